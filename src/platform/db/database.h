@@ -1,0 +1,101 @@
+#pragma once
+// One open database file over SQLite. Tables, fields and indexes are those of the system's
+// layouts; a small catalogue inside the file keeps what SQLite does not (type codes, text sizes,
+// zero-length rules, index names per table). Every stored field is a column of the same name and
+// every index a SQLite index, so any SQLite tool can read the data.
+//
+// Names of tables, fields and indexes compare without regard to ASCII case. No SQL text is built
+// from values: values are bound, identifiers go through QuoteIdentifier.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "platform/db/schema.h"
+#include "platform/db/status.h"
+
+struct sqlite3;
+
+namespace db {
+
+class Recordset;
+
+class Database {
+ public:
+  // Opens an existing file, shared and writable (WAL journal, so a second connection to the same
+  // file reads while this one writes). Never creates a file: a missing, locked, damaged or
+  // non-database file gives nullptr and, when `status` is given, the reason.
+  static std::unique_ptr<Database> Open(const QString& path, Status* status = nullptr);
+
+  // Creates a new, empty database file. Fails (nullptr) when the file exists.
+  static std::unique_ptr<Database> Create(const QString& path, Status* status = nullptr);
+
+  // Closes the connection. Recordsets opened from it must be destroyed first; any still alive
+  // are closed and fail every later operation.
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& Path() const;
+
+  // A table-type recordset on the table's first row (physical order, no index set).
+  // nullptr when the table is missing. The caller owns it; it must not outlive this Database.
+  std::unique_ptr<Recordset> OpenRecordset(const QString& table, Status* status = nullptr);
+
+  // --- Schema -------------------------------------------------------------------------------
+  bool HasTable(const QString& table) const;
+  QStringList TableNames() const;  // the system's tables, catalogue excluded, as created
+  std::optional<TableDef> GetTableDef(const QString& table) const;
+
+  // Stores a new table with its fields and indexes. Fails, changing nothing, when a table of
+  // that name exists (whatever its layout), when the name is not valid (ValidTableName), or when
+  // a field or index is malformed. The only test that creation-when-missing relies on.
+  Status AppendTable(const TableDef& def);
+  Status DeleteTable(const QString& table);
+  // Adds a field at the end of an existing table (fails when the name is taken).
+  Status AppendField(const QString& table, const FieldDef& field);
+  // Adds an index to an existing table (fails when the table has an index of that name).
+  Status AppendIndex(const QString& table, const IndexDef& index);
+  // Renames a field; fails when the new name is taken in that table.
+  Status RenameField(const QString& table, const QString& from, const QString& to);
+
+  // --- Transactions ---------------------------------------------------------------------------
+  // Nested calls nest (savepoints). Rollback leaves every row as it was at the matching Begin;
+  // open recordsets re-read their order and stand on no row.
+  Status BeginTrans();
+  Status CommitTrans();
+  Status Rollback();
+  int TransactionDepth() const;
+
+  // Writes a compacted copy of the whole database to `destination`, which must not exist.
+  Status CompactTo(const QString& destination);
+
+  // For code in this layer and for benchmarks.
+  sqlite3* handle() const;
+
+  struct Impl;
+  Impl* impl() const { return impl_.get(); }
+
+ private:
+  explicit Database(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// Rolls back on destruction unless Commit succeeded.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool ok() const { return began_.ok(); }
+  const Status& status() const { return began_; }
+  Status Commit();
+
+ private:
+  Database& db_;
+  Status began_;
+  bool done_ = false;
+};
+
+}  // namespace db

@@ -1,0 +1,24 @@
+#pragma once
+// Result of an operation of our layers: ok, or a failure with a message for the developer.
+// The windows decide what the user sees; this text is never shown as it stands.
+#include <QString>
+
+namespace db {
+
+class Status {
+ public:
+  Status() = default;
+  static Status Ok() { return Status(); }
+  static Status Error(QString message) { return Status(std::move(message), false); }
+
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  const QString& message() const { return message_; }
+
+ private:
+  Status(QString message, bool ok) : ok_(ok), message_(std::move(message)) {}
+  bool ok_ = true;
+  QString message_;
+};
+
+}  // namespace db

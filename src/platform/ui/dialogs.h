@@ -1,0 +1,55 @@
+#pragma once
+// Every message box, question, input box and file dialog of the program goes through this
+// service. The Qt implementation shows real dialogs; tests install ScriptedDialogs.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+enum class Answer { Ok, Yes, No, Cancel };
+enum class Icon { None, Information, Warning, Critical, Question };
+
+struct FileFilter {
+  QString label;    // "Veri Dosyaları"
+  QString pattern;  // "*.dat"
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // A message with an OK button.
+  virtual void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
+  // Yes/No; Yes/No/Cancel when `withCancel`. `defaultAnswer` is the focused button.
+  virtual Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
+                     Answer defaultAnswer) = 0;
+  // Input box; nullopt when cancelled.
+  virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
+                                       const QString& defaultText) = 0;
+  // Open dialog: full path, or "" on cancel. `start` is a folder or a file whose folder to start
+  // in ("" lets the dialog choose). The first filter is preselected. The chosen folder must exist;
+  // the file need not.
+  virtual QString OpenFile(QWidget* parent, const QString& title, const QString& start,
+                           const std::vector<FileFilter>& filters) = 0;
+  // Save dialog: full path, or "" on cancel; `defaultSuffix` is appended to a bare name.
+  virtual QString SaveFile(QWidget* parent, const QString& title, const QString& start,
+                           const std::vector<FileFilter>& filters, const QString& defaultSuffix) = 0;
+};
+
+// The service in use; the Qt one unless another was installed.
+DialogService& Dialogs();
+// Installs a service and returns the previous one (nullptr for the built-in Qt one).
+std::unique_ptr<DialogService> InstallDialogs(std::unique_ptr<DialogService> service);
+
+// The title every message of the program carries.
+QString ProgramTitle();
+
+// Short forms for the windows.
+void Mesaj(QWidget* parent, const QString& text, Icon icon = Icon::None);
+bool EvetMi(QWidget* parent, const QString& text);  // Yes/No, true for Yes
+
+}  // namespace ui

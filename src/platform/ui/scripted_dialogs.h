@@ -1,0 +1,59 @@
+#pragma once
+// A dialog service for tests: answers each prompt from a script, in order, and records every
+// prompt's text. A prompt with no scripted answer left is recorded and answered with the
+// neutral choice (OK, No or Cancel, "" from file dialogs, nullopt from input boxes).
+#include <deque>
+
+#include "platform/ui/dialogs.h"
+
+namespace ui {
+
+struct Prompt {
+  enum class Kind { Message, Ask, Input, OpenFile, SaveFile } kind;
+  QString text;   // message or prompt text; for file dialogs the title
+  QString title;
+  QString start;  // file dialogs: the start folder or file passed in
+  std::vector<FileFilter> filters;
+};
+
+class ScriptedDialogs : public DialogService {
+ public:
+  // Script the next answers.
+  ScriptedDialogs& Answer(ui::Answer answer);
+  ScriptedDialogs& Text(std::optional<QString> text);  // input boxes and file dialogs
+  // Recorded prompts, oldest first.
+  const std::vector<Prompt>& prompts() const { return prompts_; }
+  QStringList messages() const;  // texts of Message prompts only
+  void clear() { prompts_.clear(); }
+  int pendingAnswers() const { return int(answers_.size() + texts_.size()); }
+
+  void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
+  ui::Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
+                 ui::Answer defaultAnswer) override;
+  std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText) override;
+  QString OpenFile(QWidget* parent, const QString& title, const QString& start,
+                   const std::vector<FileFilter>& filters) override;
+  QString SaveFile(QWidget* parent, const QString& title, const QString& start,
+                   const std::vector<FileFilter>& filters, const QString& defaultSuffix) override;
+
+ private:
+  std::deque<ui::Answer> answers_;
+  std::deque<std::optional<QString>> texts_;
+  std::vector<Prompt> prompts_;
+};
+
+// Installs a ScriptedDialogs for the life of this object and restores the previous service after.
+class ScopedScriptedDialogs {
+ public:
+  ScopedScriptedDialogs();
+  ~ScopedScriptedDialogs();
+  ScriptedDialogs& operator*() { return *service_; }
+  ScriptedDialogs* operator->() { return service_; }
+
+ private:
+  ScriptedDialogs* service_;
+  std::unique_ptr<DialogService> previous_;
+};
+
+}  // namespace ui
