@@ -24,7 +24,12 @@ class Database {
  public:
   // Opens an existing file, shared and writable (WAL journal, so a second connection to the same
   // file reads while this one writes). Never creates a file: a missing, locked, damaged or
-  // non-database file gives nullptr and, when `status` is given, the reason.
+  // non-database file (also a SQLite file without our catalogue) gives nullptr and, when
+  // `status` is given, the reason.
+  //
+  // Between writes a connection reads from one snapshot of the file: rows another connection
+  // commits become visible at this connection's next write, transaction, schema call, re-read of
+  // a recordset's order, or Requery.
   static std::unique_ptr<Database> Open(const QString& path, Status* status = nullptr);
 
   // Creates a new, empty database file. Fails (nullptr) when the file exists.
@@ -46,6 +51,9 @@ class Database {
   bool HasTable(const QString& table) const;
   QStringList TableNames() const;  // the system's tables, catalogue excluded, as created
   std::optional<TableDef> GetTableDef(const QString& table) const;
+  // Re-reads the catalogue (tables, fields, indexes) when another connection changed it. The
+  // schema calls above do this themselves; fails only when the file cannot be read.
+  Status Refresh();
 
   // Stores a new table with its fields and indexes. Fails, changing nothing, when a table of
   // that name exists (whatever its layout), when the name is not valid (ValidTableName), or when

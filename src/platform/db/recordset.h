@@ -3,7 +3,9 @@
 // with one it walks them in index order: text keys in the Turkish case-insensitive collation,
 // equal keys in insertion order (walked from the end: reverse insertion order). Null sorts first.
 //
-// Current row: after a move, the row moved to; past either end, none (IsEOF / IsBOF).
+// Current row: after a move, the row moved to; past either end, none (IsEOF / IsBOF). Moving
+// while an AddNew or Edit is pending cancels it, as CancelUpdate does. After a failed Seek the
+// cursor stands past the end (IsEOF). After a Rollback it stands before the first row.
 // AddNew + Update leaves the row that was current before AddNew current; LastModified() names
 // the row just written. Edit + Update keeps the edited row current. Delete leaves no current row
 // until the next move, and MoveNext then goes to the row after the deleted one.
@@ -84,7 +86,8 @@ class Recordset {
   Status SetBookmark(Bookmark bookmark);
   Bookmark LastModified() const;  // the row last added or edited through this recordset; 0 when none
 
-  // Re-reads the table (rows other connections wrote) and moves to the first row.
+  // Re-reads the table (rows other connections wrote) and moves to the first row. Writes made
+  // through other recordsets of the same Database need no Requery: they are seen at once.
   void Requery();
 
   // --- Fields ---------------------------------------------------------------------------------

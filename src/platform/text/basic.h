@@ -8,8 +8,11 @@ namespace text {
 // Leading number of a text: blanks, tabs and line feeds are skipped wherever they stand; then an
 // optional sign, digits, at most one "." as decimal point and an optional exponent (E or D, sign,
 // digits). Reading stops at the first character that cannot continue the number. No digit gives
-// 0. "&H" and "&O" prefixes read hexadecimal and octal whole numbers. Locale-independent.
+// 0. "&H" and "&O" prefixes read hexadecimal and octal whole numbers, two's complement within 16
+// and 32 bits as BASIC reads them (&HFFFF -> -1). Locale-independent.
+// On a number beyond the range of a Double (an overflow in BASIC) Val gives 0 and TryVal nullopt.
 double Val(const QString& text);
+std::optional<double> TryVal(const QString& text);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);

@@ -22,9 +22,10 @@ struct FileFilter {
 class DialogService {
  public:
   virtual ~DialogService() = default;
-  // A message with an OK button.
+  // A message with an OK button ("Tamam"). An empty `title` shows ProgramTitle().
   virtual void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
-  // Yes/No; Yes/No/Cancel when `withCancel`. `defaultAnswer` is the focused button.
+  // Yes/No; Yes/No/Cancel when `withCancel` ("Evet", "Hayır", "İptal"). `defaultAnswer` is the
+  // focused button. Escape gives Cancel, or No without a Cancel button.
   virtual Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
                      Answer defaultAnswer) = 0;
   // Input box; nullopt when cancelled.
@@ -35,7 +36,8 @@ class DialogService {
   // the file need not.
   virtual QString OpenFile(QWidget* parent, const QString& title, const QString& start,
                            const std::vector<FileFilter>& filters) = 0;
-  // Save dialog: full path, or "" on cancel; `defaultSuffix` is appended to a bare name.
+  // Save dialog: full path, or "" on cancel; `defaultSuffix` ("xls" or ".xls") is appended to a
+  // bare name. Choosing an existing file asks before it is replaced.
   virtual QString SaveFile(QWidget* parent, const QString& title, const QString& start,
                            const std::vector<FileFilter>& filters, const QString& defaultSuffix) = 0;
 };
@@ -50,6 +52,6 @@ QString ProgramTitle();
 
 // Short forms for the windows.
 void Mesaj(QWidget* parent, const QString& text, Icon icon = Icon::None);
-bool EvetMi(QWidget* parent, const QString& text);  // Yes/No, true for Yes
+bool EvetMi(QWidget* parent, const QString& text);  // Yes/No, Yes focused; true for Yes
 
 }  // namespace ui

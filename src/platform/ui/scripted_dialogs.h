@@ -1,7 +1,9 @@
 #pragma once
 // A dialog service for tests: answers each prompt from a script, in order, and records every
 // prompt's text. A prompt with no scripted answer left is recorded and answered with the
-// neutral choice (OK, No or Cancel, "" from file dialogs, nullopt from input boxes).
+// neutral choice (OK, No or Cancel, "" from file dialogs, nullopt from input boxes). Messages take
+// no scripted answer; questions take the Answer queue, input boxes and file dialogs the Text
+// queue. Cancel scripted for a Yes/No question comes back as No, as the real box gives it.
 #include <deque>
 
 #include "platform/ui/dialogs.h"
@@ -9,11 +11,15 @@
 namespace ui {
 
 struct Prompt {
-  enum class Kind { Message, Ask, Input, OpenFile, SaveFile } kind;
+  enum class Kind { Message, Ask, Input, OpenFile, SaveFile } kind = Kind::Message;
   QString text;   // message or prompt text; for file dialogs the title
   QString title;
   QString start;  // file dialogs: the start folder or file passed in
   std::vector<FileFilter> filters;
+  QString defaultText;  // input boxes: the text offered; save dialogs: the default suffix
+  Icon icon = Icon::None;                       // messages
+  bool withCancel = false;                      // questions
+  ui::Answer defaultAnswer = ui::Answer::Yes;   // questions
 };
 
 class ScriptedDialogs : public DialogService {

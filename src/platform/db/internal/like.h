@@ -1,0 +1,10 @@
+#pragma once
+// Like patterns of FindFirst/FindNext: "*" stands for any run of characters, "?" for one;
+// letters compare in the Turkish case-insensitive collation of platform/text.
+#include <QStringView>
+
+namespace db::detail {
+
+bool LikeMatch(QStringView text, QStringView pattern);
+
+}  // namespace db::detail

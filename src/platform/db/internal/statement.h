@@ -1,0 +1,66 @@
+#pragma once
+// Owning handle of one prepared statement; SQL text here is built only from quoted identifiers.
+#include <sqlite3.h>
+
+#include <QString>
+#include <utility>
+
+#include "platform/db/status.h"
+
+namespace db::detail {
+
+class Statement {
+ public:
+  Statement() = default;
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(Statement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+  Statement& operator=(Statement&& other) noexcept {
+    if (this != &other) {
+      sqlite3_finalize(stmt_);
+      stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Status Prepare(sqlite3* db, const QString& sql) {
+    Reset();
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
+                           nullptr) != SQLITE_OK) {
+      return Status::Error(QStringLiteral("SQL hazırlanamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+    return Status::Ok();
+  }
+  void Reset() {
+    if (stmt_) sqlite3_reset(stmt_);
+  }
+  void Finalize() {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+  bool prepared() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement when the scope ends, so that no statement stays active between calls.
+class ResetGuard {
+ public:
+  explicit ResetGuard(Statement& s) : s_(s) {}
+  ~ResetGuard() { s_.Reset(); }
+  ResetGuard(const ResetGuard&) = delete;
+  ResetGuard& operator=(const ResetGuard&) = delete;
+
+ private:
+  Statement& s_;
+};
+
+inline QString SqliteError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+}  // namespace db::detail

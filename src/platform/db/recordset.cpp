@@ -1,0 +1,824 @@
+#include "platform/db/recordset.h"
+
+#include <algorithm>
+
+#include "platform/db/internal/recordset_impl.h"
+
+namespace db {
+
+using detail::KeyPart;
+using detail::ResetGuard;
+using detail::SqliteError;
+using detail::Statement;
+
+namespace {
+
+const FieldDef kNoField{};
+
+Status Closed() { return Status::Error(QStringLiteral("Kayıt kümesi kapalı.")); }
+
+QString ColumnList(const std::vector<FieldDef>& fields) {
+  QStringList cols;
+  for (const FieldDef& f : fields) cols << QuoteIdentifier(f.name);
+  return cols.join(u", ");
+}
+
+int CompareKeys(const std::vector<KeyPart>& a, const std::vector<KeyPart>& b, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (int c = detail::CompareKeyPart(a[i], b[i])) return c;
+  return 0;
+}
+
+Value ZeroOf(FieldType type) {
+  switch (type) {
+    case FieldType::Integer: return Value(int(0));
+    case FieldType::Single: return Value(float(0));
+    case FieldType::Double: return Value(double(0));
+    default: return Value();
+  }
+}
+
+}  // namespace
+
+// --- NameIndex -------------------------------------------------------------------------------------
+
+namespace detail {
+
+uint32_t NameIndex::Hash(QStringView name) {
+  uint32_t h = 2166136261u;
+  for (QChar c : name) {
+    char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z') u = char16_t(u + 32);
+    h = (h ^ u) * 16777619u;
+  }
+  return h;
+}
+
+void NameIndex::Build(const std::vector<FieldDef>& fields) {
+  fields_ = &fields;
+  hint_ = 0;
+  size_t cap = 8;
+  while (cap < fields.size() * 2) cap *= 2;
+  slots_.assign(cap, 0);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    size_t s = Hash(fields[i].name) & (cap - 1);
+    while (slots_[s]) s = (s + 1) & (cap - 1);
+    slots_[s] = int(i) + 1;
+  }
+}
+
+bool NameIndex::Matches(int position, QStringView name) const {
+  const QString& candidate = (*fields_)[size_t(position)].name;
+  if (candidate.size() != name.size()) return false;
+  const QChar* a = candidate.constData();
+  const QChar* b = name.data();
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+    if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+int NameIndex::Find(QStringView name) const {
+  if (slots_.empty()) return -1;
+  const int count = int(fields_->size());
+  if (hint_ < count && Matches(hint_, name)) return hint_++;
+  const size_t mask = slots_.size() - 1;
+  for (size_t s = Hash(name) & mask; slots_[s]; s = (s + 1) & mask) {
+    if (Matches(slots_[s] - 1, name)) {
+      hint_ = slots_[s];
+      return slots_[s] - 1;
+    }
+  }
+  return -1;
+}
+
+}  // namespace detail
+
+// --- Impl ------------------------------------------------------------------------------------------
+
+Recordset::Impl::Impl(Database::Impl* database, const detail::TableEntry& entry)
+    : db(database), table(entry.def.name), state(entry.state), fields(entry.def.fields),
+      indexes(entry.def.indexes), schemaSeen(entry.state->schema), epochSeen(database->rollbackEpoch) {
+  names.Build(fields);
+  db->recordsets.push_back(this);
+}
+
+Recordset::Impl::~Impl() {
+  if (db) {
+    auto& list = db->recordsets;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+}
+
+void Recordset::Impl::Detach() {
+  DropStatements();
+  db = nullptr;
+  mode = Mode::None;
+  place = Place::Bof;
+}
+
+void Recordset::Impl::DropStatements() {
+  fetchStmt.Finalize();
+  insertStmt.Finalize();
+  deleteStmt.Finalize();
+  updateStmts.clear();
+}
+
+void Recordset::Impl::Cancel() { mode = Mode::None; }
+
+void Recordset::Impl::SyncSchema() {
+  schemaSeen = state->schema;
+  const detail::TableEntry* entry = db->Find(table);
+  if (!entry) return;
+  fields = entry->def.fields;
+  indexes = entry->def.indexes;
+  names.Build(fields);
+  DropStatements();
+  keyFields.clear();
+  if (!indexName.isEmpty()) {
+    auto it = std::find_if(indexes.begin(), indexes.end(), [&](const IndexDef& i) { return SameName(i.name, indexName); });
+    if (it == indexes.end()) {
+      indexName.clear();
+    } else {
+      for (const QString& f : it->fields) keyFields.push_back(names.Find(f));
+    }
+  }
+  orderRead = false;
+  cacheId = 0;
+  // Fields are only ever appended or renamed, so the positions in a pending row still hold.
+  if (mode != Mode::None) {
+    buffer.resize(fields.size());
+    changed.resize(fields.size(), 0);
+  }
+}
+
+uint64_t Recordset::Impl::KeySum() const {
+  uint64_t sum = 0;
+  for (int p : keyFields)
+    if (p >= 0 && size_t(p) < state->fieldEdits.size()) sum += state->fieldEdits[size_t(p)];
+  return sum;
+}
+
+bool Recordset::Impl::OrderCurrent() const {
+  return orderRead && rowsSeen == state->rows && keysSeen == KeySum();
+}
+
+bool Recordset::Impl::NextLive(size_t from, size_t* found) const {
+  for (size_t i = from; i < order.size(); ++i)
+    if (order[i].rowid != 0) {
+      *found = i;
+      return true;
+    }
+  return false;
+}
+
+bool Recordset::Impl::PreviousLive(int64_t from, size_t* found) const {
+  for (int64_t i = std::min<int64_t>(from, int64_t(order.size()) - 1); i >= 0; --i)
+    if (order[size_t(i)].rowid != 0) {
+      *found = size_t(i);
+      return true;
+    }
+  return false;
+}
+
+void Recordset::Impl::PlaceAt(size_t p) {
+  place = Place::Row;
+  pos = p;
+  currentId = order[p].rowid;
+}
+
+void Recordset::Impl::ReadOrder() {
+  // Where to stand afterwards: the current row, or else the row that follows it.
+  int64_t stayOn = 0, following = 0;
+  if (place == Place::Row || place == Place::Gap) {
+    if (place == Place::Row) stayOn = currentId;
+    size_t f;
+    if (NextLive(place == Place::Row ? pos + 1 : pos, &f)) following = order[f].rowid;
+  }
+
+  db->Unpin();  // the new order and the rows read after it come from one fresh view
+  std::vector<Entry> fresh;
+  Statement st;
+  QString sql;
+  if (keyFields.empty()) {
+    sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table));
+  } else {
+    QStringList cols;
+    for (int p : keyFields) cols << QuoteIdentifier(fields[size_t(p)].name);
+    sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(u", "), QuoteIdentifier(table));
+  }
+  if (st.Prepare(db->db, sql)) {
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+      Entry e{sqlite3_column_int64(st.get(), 0), {}};
+      if (!keyFields.empty()) {
+        e.key.reserve(keyFields.size());
+        for (size_t k = 0; k < keyFields.size(); ++k)
+          e.key.push_back(detail::KeyFromColumn(st.get(), int(k) + 1, fields[size_t(keyFields[k])]));
+      }
+      fresh.push_back(std::move(e));
+    }
+  }
+  if (!keyFields.empty()) {
+    const size_t n = keyFields.size();
+    std::sort(fresh.begin(), fresh.end(), [n](const Entry& a, const Entry& b) {
+      const int c = CompareKeys(a.key, b.key, n);
+      return c != 0 ? c < 0 : a.rowid < b.rowid;  // equal keys in insertion order
+    });
+  }
+  order = std::move(fresh);
+  dead = 0;
+  orderRead = true;
+  rowsSeen = state->rows;
+  keysSeen = KeySum();
+
+  auto find = [this](int64_t id, size_t* at) {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (order[i].rowid == id) {
+        *at = i;
+        return true;
+      }
+    return false;
+  };
+  if (place == Place::Row || place == Place::Gap) {
+    size_t at;
+    if (stayOn != 0 && find(stayOn, &at)) {
+      PlaceAt(at);
+    } else {
+      place = Place::Gap;
+      pos = following != 0 && find(following, &at) ? at : order.size();
+    }
+  }
+}
+
+void Recordset::Impl::Compact() {
+  if (dead == 0) return;
+  size_t livesBefore = 0, out = 0;
+  const size_t target = pos;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i == target) livesBefore = out;
+    if (order[i].rowid != 0) order[out++] = std::move(order[i]);
+  }
+  if (target >= order.size()) livesBefore = out;
+  order.resize(out);
+  dead = 0;
+  if (place == Place::Row || place == Place::Gap) pos = livesBefore;
+}
+
+bool Recordset::Impl::LoadCurrent() {
+  if (place != Place::Row) return false;
+  if (cacheId == currentId && cacheData == state->data) return true;
+  if (!ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
+  cacheId = currentId;
+  cacheData = state->data;
+  return true;
+}
+
+Status Recordset::Impl::ReadRow(int64_t rowid, std::vector<Value>* row) {
+  if (!fetchStmt.prepared()) {
+    if (Status s = fetchStmt.Prepare(
+            db->db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(fields), QuoteIdentifier(table)));
+        !s)
+      return s;
+  }
+  db->Pin();
+  ResetGuard guard(fetchStmt);
+  sqlite3_bind_int64(fetchStmt.get(), 1, rowid);
+  const int rc = sqlite3_step(fetchStmt.get());
+  if (rc != SQLITE_ROW)
+    return Status::Error(rc == SQLITE_DONE ? QStringLiteral("Kayıt silinmiş.") : SqliteError(db->db));
+  row->resize(fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) detail::ReadColumnInto(fetchStmt.get(), int(i), fields[i], &(*row)[i]);
+  return Status::Ok();
+}
+
+bool Recordset::Impl::Search(const Criteria& criteria, bool forward, int64_t start) {
+  noMatch = true;
+  std::vector<detail::PreparedCondition> conditions;
+  std::vector<int> columns;  // field positions read per row
+  for (const Condition& c : criteria) {
+    const int p = names.Find(c.field);
+    if (p < 0) return false;
+    auto prepared = detail::PrepareCondition(fields[size_t(p)], p, c);
+    if (!prepared) return false;
+    auto it = std::find(columns.begin(), columns.end(), p);
+    if (it == columns.end()) {
+      columns.push_back(p);
+      it = columns.end() - 1;
+    }
+    prepared->position = int(it - columns.begin());
+    conditions.push_back(*prepared);
+  }
+  Statement st;
+  if (!columns.empty()) {
+    QStringList cols;
+    for (int p : columns) cols << QuoteIdentifier(fields[size_t(p)].name);
+    if (!st.Prepare(db->db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(u", "), QuoteIdentifier(table))))
+      return false;
+  }
+  std::vector<Value> values(columns.size());
+  db->Pin();
+  for (int64_t i = start; i >= 0 && i < int64_t(order.size()); i += forward ? 1 : -1) {
+    const int64_t id = order[size_t(i)].rowid;
+    if (id == 0) continue;
+    bool holds = true;
+    if (!columns.empty()) {
+      sqlite3_bind_int64(st.get(), 1, id);
+      if (sqlite3_step(st.get()) != SQLITE_ROW) {
+        st.Reset();
+        continue;
+      }
+      for (size_t c = 0; c < columns.size(); ++c)
+        values[c] = detail::ReadColumn(st.get(), int(c), fields[size_t(columns[c])]);
+      st.Reset();
+      for (const auto& c : conditions)
+        if (!detail::ConditionHolds(c, values[size_t(c.position)])) {
+          holds = false;
+          break;
+        }
+    }
+    if (holds) {
+      PlaceAt(size_t(i));
+      noMatch = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- Recordset -------------------------------------------------------------------------------------
+
+namespace {
+
+// Checks that the cursor is usable and follows schema changes and rollbacks.
+bool Sync(Recordset::Impl& r) {
+  if (!r.db) return false;
+  if (r.state->dropped) {
+    auto& list = r.db->recordsets;
+    list.erase(std::remove(list.begin(), list.end(), &r), list.end());
+    r.Detach();
+    return false;
+  }
+  if (r.epochSeen != r.db->rollbackEpoch) {
+    // A rollback may have undone anything: stand on no row and re-read.
+    r.epochSeen = r.db->rollbackEpoch;
+    r.Cancel();
+    r.place = Recordset::Impl::Place::Bof;
+    r.orderRead = false;
+    r.cacheId = 0;
+  }
+  if (r.schemaSeen != r.state->schema) r.SyncSchema();
+  return true;
+}
+
+}  // namespace
+
+bool Recordset::Impl::Fresh() {
+  if (!Sync(*this)) return false;
+  if (!OrderCurrent()) ReadOrder();
+  if (place == Place::First) {
+    size_t f;
+    if (NextLive(0, &f)) PlaceAt(f);
+    else place = Place::Eof;
+  }
+  return true;
+}
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Recordset::~Recordset() = default;
+
+const QString& Recordset::TableName() const { return impl_->table; }
+
+Status Recordset::SetIndex(const QString& index) {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Closed();
+  std::vector<int> keys;
+  QString name;
+  if (!index.isEmpty()) {
+    auto it = std::find_if(r.indexes.begin(), r.indexes.end(), [&](const IndexDef& i) { return SameName(i.name, index); });
+    if (it == r.indexes.end())
+      return Status::Error(QStringLiteral("%1 tablosunda %2 dizini yok.").arg(r.table, index));
+    name = it->name;
+    for (const QString& f : it->fields) keys.push_back(r.names.Find(f));
+    if (std::find(keys.begin(), keys.end(), -1) != keys.end())
+      return Status::Error(QStringLiteral("%1 dizininin alanı tabloda yok.").arg(index));
+  }
+  r.Cancel();
+  r.indexName = name;
+  r.keyFields = std::move(keys);
+  r.orderRead = false;
+  r.place = Impl::Place::First;
+  return Status::Ok();
+}
+
+const QString& Recordset::Index() const { return impl_->indexName; }
+
+void Recordset::MoveFirst() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return;
+  r.Cancel();
+  size_t f;
+  if (r.NextLive(0, &f)) r.PlaceAt(f);
+  else r.place = Impl::Place::Eof;
+}
+
+void Recordset::MoveLast() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return;
+  r.Cancel();
+  size_t f;
+  if (r.PreviousLive(int64_t(r.order.size()) - 1, &f)) r.PlaceAt(f);
+  else r.place = Impl::Place::Bof;
+}
+
+void Recordset::MoveNext() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return;
+  r.Cancel();
+  size_t start = 0;
+  switch (r.place) {
+    case Impl::Place::Eof: return;
+    case Impl::Place::Row: start = r.pos + 1; break;
+    case Impl::Place::Gap: start = r.pos; break;
+    default: start = 0;
+  }
+  size_t f;
+  if (r.NextLive(start, &f)) r.PlaceAt(f);
+  else r.place = Impl::Place::Eof;
+}
+
+void Recordset::MovePrevious() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return;
+  r.Cancel();
+  int64_t start = 0;
+  switch (r.place) {
+    case Impl::Place::Bof:
+    case Impl::Place::First: return;
+    case Impl::Place::Row:
+    case Impl::Place::Gap: start = int64_t(r.pos) - 1; break;
+    case Impl::Place::Eof: start = int64_t(r.order.size()) - 1; break;
+  }
+  size_t f;
+  if (r.PreviousLive(start, &f)) r.PlaceAt(f);
+  else r.place = Impl::Place::Bof;
+}
+
+bool Recordset::IsEOF() const {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return true;
+  return r.place == Impl::Place::Eof || r.LiveCount() == 0;
+}
+
+bool Recordset::IsBOF() const {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return true;
+  return r.place == Impl::Place::Bof || r.LiveCount() == 0;
+}
+
+bool Recordset::HasCurrent() const {
+  Impl& r = *impl_;
+  return r.Fresh() && r.place == Impl::Place::Row;
+}
+
+bool Recordset::Seek(const std::vector<Value>& keys) {
+  Impl& r = *impl_;
+  r.noMatch = true;
+  if (!r.Fresh()) return false;
+  r.Cancel();
+  r.place = Impl::Place::Eof;
+  if (r.keyFields.empty() || keys.empty() || keys.size() > r.keyFields.size()) return false;
+  std::vector<KeyPart> wanted;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    auto part = detail::KeyFromValue(r.fields[size_t(r.keyFields[k])], keys[k]);
+    if (!part) return false;
+    wanted.push_back(std::move(*part));
+  }
+  const size_t n = wanted.size();
+  auto it = std::lower_bound(r.order.begin(), r.order.end(), wanted,
+                             [n](const Impl::Entry& e, const std::vector<KeyPart>& w) { return CompareKeys(e.key, w, n) < 0; });
+  for (; it != r.order.end() && CompareKeys(it->key, wanted, n) == 0; ++it) {
+    if (it->rowid != 0) {
+      r.PlaceAt(size_t(it - r.order.begin()));
+      r.noMatch = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Recordset::NoMatch() const { return impl_->noMatch; }
+
+bool Recordset::FindFirst(const Criteria& criteria) {
+  Impl& r = *impl_;
+  r.noMatch = true;
+  if (!r.Fresh()) return false;
+  r.Cancel();
+  return r.Search(criteria, true, 0);
+}
+
+bool Recordset::FindNext(const Criteria& criteria) {
+  Impl& r = *impl_;
+  r.noMatch = true;
+  if (!r.Fresh()) return false;
+  r.Cancel();
+  int64_t start = 0;
+  switch (r.place) {
+    case Impl::Place::Row: start = int64_t(r.pos) + 1; break;
+    case Impl::Place::Gap: start = int64_t(r.pos); break;
+    case Impl::Place::Eof: return false;
+    default: start = 0;
+  }
+  return r.Search(criteria, true, start);
+}
+
+bool Recordset::FindLast(const Criteria& criteria) {
+  Impl& r = *impl_;
+  r.noMatch = true;
+  if (!r.Fresh()) return false;
+  r.Cancel();
+  return r.Search(criteria, false, int64_t(r.order.size()) - 1);
+}
+
+bool Recordset::FindPrevious(const Criteria& criteria) {
+  Impl& r = *impl_;
+  r.noMatch = true;
+  if (!r.Fresh()) return false;
+  r.Cancel();
+  int64_t start = 0;
+  switch (r.place) {
+    case Impl::Place::Row:
+    case Impl::Place::Gap: start = int64_t(r.pos) - 1; break;
+    case Impl::Place::Eof: start = int64_t(r.order.size()) - 1; break;
+    default: return false;
+  }
+  return r.Search(criteria, false, start);
+}
+
+int Recordset::RecordCount() const {
+  Impl& r = *impl_;
+  return r.Fresh() ? int(r.LiveCount()) : 0;
+}
+
+int Recordset::AbsolutePosition() const {
+  Impl& r = *impl_;
+  if (!r.Fresh() || r.place != Impl::Place::Row) return -1;
+  r.Compact();
+  return int(r.pos);
+}
+
+Status Recordset::SetAbsolutePosition(int position) {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return Closed();
+  r.Compact();
+  if (position < 0 || size_t(position) >= r.order.size())
+    return Status::Error(QStringLiteral("Geçersiz kayıt konumu: %1").arg(position));
+  r.Cancel();
+  r.PlaceAt(size_t(position));
+  return Status::Ok();
+}
+
+Bookmark Recordset::GetBookmark() const {
+  Impl& r = *impl_;
+  if (!r.Fresh() || r.place != Impl::Place::Row) return 0;
+  return r.currentId;
+}
+
+Status Recordset::SetBookmark(Bookmark bookmark) {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return Closed();
+  if (bookmark != 0) {
+    for (size_t i = 0; i < r.order.size(); ++i)
+      if (r.order[i].rowid == bookmark) {
+        r.Cancel();
+        r.PlaceAt(i);
+        return Status::Ok();
+      }
+  }
+  return Status::Error(QStringLiteral("Yer imi geçersiz."));
+}
+
+Bookmark Recordset::LastModified() const { return impl_->lastModified; }
+
+void Recordset::Requery() {
+  Impl& r = *impl_;
+  if (!Sync(r)) return;
+  r.db->Unpin();
+  r.Cancel();
+  r.orderRead = false;
+  r.cacheId = 0;
+  r.noMatch = false;
+  r.place = Impl::Place::First;
+}
+
+int Recordset::FieldCount() const {
+  Impl& r = *impl_;
+  return Sync(r) ? int(r.fields.size()) : 0;
+}
+
+const FieldDef& Recordset::FieldAt(int position) const {
+  Impl& r = *impl_;
+  if (!Sync(r) || position < 0 || size_t(position) >= r.fields.size()) return kNoField;
+  return r.fields[size_t(position)];
+}
+
+int Recordset::FieldPosition(const QString& name) const {
+  Impl& r = *impl_;
+  return Sync(r) ? r.names.Find(name) : -1;
+}
+
+namespace {
+
+Value GetAt(Recordset::Impl& r, int position) {
+  if (position < 0 || size_t(position) >= r.fields.size()) return Value();
+  if (r.mode != Recordset::Impl::Mode::None) return r.buffer[size_t(position)];
+  if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return Value();
+  if (!r.LoadCurrent()) return Value();
+  return r.cache[size_t(position)];
+}
+
+Status SetAt(Recordset::Impl& r, int position, const Value& value) {
+  if (r.mode == Recordset::Impl::Mode::None) return Status::Error(QStringLiteral("Önce AddNew ya da Edit gerekir."));
+  if (position < 0 || size_t(position) >= r.fields.size())
+    return Status::Error(QStringLiteral("Alan sırası geçersiz: %1").arg(position));
+  Value& slot = r.buffer[size_t(position)];
+  if (Status s = detail::ConvertForField(r.fields[size_t(position)], value, &slot); !s) return s;
+  r.changed[size_t(position)] = 1;
+  return Status::Ok();
+}
+
+}  // namespace
+
+Value Recordset::Get(const QString& field) const {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Value();
+  return GetAt(r, r.names.Find(field));
+}
+
+Value Recordset::Get(int position) const {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Value();
+  return GetAt(r, position);
+}
+
+Status Recordset::AddNew() {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Closed();
+  r.buffer.resize(r.fields.size());
+  for (size_t i = 0; i < r.fields.size(); ++i)
+    r.buffer[i] = r.fields[i].defaultZero ? ZeroOf(r.fields[i].type) : Value();
+  r.changed.assign(r.fields.size(), 0);
+  r.mode = Impl::Mode::Add;
+  return Status::Ok();
+}
+
+Status Recordset::Edit() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return Closed();
+  r.Cancel();
+  if (r.place != Impl::Place::Row) return Status::Error(QStringLiteral("Geçerli kayıt yok."));
+  if (r.cacheId != r.currentId || r.cacheData != r.state->data) {
+    if (Status s = r.ReadRow(r.currentId, &r.cache); !s) {
+      r.cacheId = 0;
+      return s;
+    }
+    r.cacheId = r.currentId;
+    r.cacheData = r.state->data;
+  }
+  r.buffer = r.cache;
+  r.changed.assign(r.fields.size(), 0);
+  r.editId = r.currentId;
+  r.mode = Impl::Mode::Edit;
+  return Status::Ok();
+}
+
+Status Recordset::Set(const QString& field, const Value& value) {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Closed();
+  const int p = r.names.Find(field);
+  if (p < 0) return Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(r.table, field));
+  return SetAt(r, p, value);
+}
+
+Status Recordset::Set(int position, const Value& value) {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Closed();
+  return SetAt(r, position, value);
+}
+
+Status Recordset::Update() {
+  Impl& r = *impl_;
+  if (!Sync(r)) return Closed();
+  if (r.mode == Impl::Mode::None) return Status::Error(QStringLiteral("Önce AddNew ya da Edit gerekir."));
+  sqlite3* db = r.db->db;
+  r.db->Unpin();  // a write needs the newest view of the file
+  if (r.mode == Impl::Mode::Add) {
+    if (!r.insertStmt.prepared()) {
+      QStringList marks;
+      for (size_t i = 0; i < r.fields.size(); ++i) marks << QStringLiteral("?");
+      if (Status s = r.insertStmt.Prepare(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(QuoteIdentifier(r.table), ColumnList(r.fields), marks.join(u", ")));
+          !s)
+        return s;
+    }
+    ResetGuard guard(r.insertStmt);
+    for (size_t i = 0; i < r.fields.size(); ++i) detail::BindValue(r.insertStmt.get(), int(i) + 1, r.fields[i], r.buffer[i]);
+    if (sqlite3_step(r.insertStmt.get()) != SQLITE_DONE)
+      return Status::Error(QStringLiteral("Kayıt eklenemedi: %1").arg(SqliteError(db)));
+    const int64_t rowid = sqlite3_last_insert_rowid(db);
+    const bool wasCurrent = r.OrderCurrent();
+    ++r.state->rows;
+    ++r.state->data;
+    // Without an index a new row always goes last, so the order need not be read again.
+    if (wasCurrent && r.keyFields.empty()) {
+      r.order.push_back(Impl::Entry{rowid, {}});
+      r.rowsSeen = r.state->rows;
+    }
+    r.lastModified = rowid;
+    r.mode = Impl::Mode::None;
+    return Status::Ok();
+  }
+
+  std::vector<int> dirty;
+  for (size_t i = 0; i < r.changed.size(); ++i)
+    if (r.changed[i]) dirty.push_back(int(i));
+  if (!dirty.empty()) {
+    Statement& st = r.updateStmts[dirty];
+    if (!st.prepared()) {
+      QStringList sets;
+      for (int p : dirty) sets << QuoteIdentifier(r.fields[size_t(p)].name) + QStringLiteral(" = ?");
+      if (Status s = st.Prepare(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuoteIdentifier(r.table), sets.join(u", ")));
+          !s) {
+        r.updateStmts.erase(dirty);
+        return s;
+      }
+    }
+    ResetGuard guard(st);
+    int k = 1;
+    for (int p : dirty) detail::BindValue(st.get(), k++, r.fields[size_t(p)], r.buffer[size_t(p)]);
+    sqlite3_bind_int64(st.get(), k, r.editId);
+    if (sqlite3_step(st.get()) != SQLITE_DONE)
+      return Status::Error(QStringLiteral("Kayıt güncellenemedi: %1").arg(SqliteError(db)));
+    if (sqlite3_changes(db) == 0) return Status::Error(QStringLiteral("Kayıt silinmiş; güncellenemedi."));
+    ++r.state->data;
+    for (int p : dirty) ++r.state->fieldEdits[size_t(p)];
+    if (r.cacheId == r.editId) {
+      r.cache = r.buffer;
+      r.cacheData = r.state->data;
+    }
+  }
+  r.lastModified = r.editId;
+  r.mode = Impl::Mode::None;
+  return Status::Ok();
+}
+
+void Recordset::CancelUpdate() { impl_->Cancel(); }
+
+bool Recordset::EditMode() const { return impl_->db && impl_->mode != Impl::Mode::None; }
+
+Status Recordset::Delete() {
+  Impl& r = *impl_;
+  if (!r.Fresh()) return Closed();
+  r.Cancel();
+  if (r.place != Impl::Place::Row) return Status::Error(QStringLiteral("Silinecek kayıt yok."));
+  sqlite3* db = r.db->db;
+  r.db->Unpin();
+  if (!r.deleteStmt.prepared()) {
+    if (Status s = r.deleteStmt.Prepare(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(r.table))); !s)
+      return s;
+  }
+  ResetGuard guard(r.deleteStmt);
+  sqlite3_bind_int64(r.deleteStmt.get(), 1, r.currentId);
+  if (sqlite3_step(r.deleteStmt.get()) != SQLITE_DONE)
+    return Status::Error(QStringLiteral("Kayıt silinemedi: %1").arg(SqliteError(db)));
+  const bool wasCurrent = r.OrderCurrent();
+  ++r.state->rows;
+  ++r.state->data;
+  if (wasCurrent) {
+    r.order[r.pos].rowid = 0;
+    ++r.dead;
+    r.rowsSeen = r.state->rows;
+  }
+  r.place = Impl::Place::Gap;
+  r.pos += 1;
+  r.cacheId = 0;
+  return Status::Ok();
+}
+
+void Recordset::Close() {
+  Impl& r = *impl_;
+  if (!r.db) return;
+  auto& list = r.db->recordsets;
+  list.erase(std::remove(list.begin(), list.end(), &r), list.end());
+  r.Detach();
+}
+
+bool Recordset::IsOpen() const {
+  Impl& r = *impl_;
+  return Sync(r);
+}
+
+}  // namespace db

@@ -1,0 +1,182 @@
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon ToQt(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramTitle() : title; }
+
+// Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
+// takes a typed name of a missing file (the callers answer that with their own message), but
+// never one in a missing folder.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* parent, const QString& title, const QString& start,
+             const std::vector<FileFilter>& filters, bool save)
+      : QFileDialog(parent, title) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in Turkish
+    setFileMode(QFileDialog::AnyFile);
+    setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    setLabelText(QFileDialog::Accept, save ? QStringLiteral("Kaydet") : QStringLiteral("Aç"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    QStringList names;
+    for (const FileFilter& f : filters) names << QStringLiteral("%1 (%2)").arg(f.label, f.pattern);
+    if (!names.isEmpty()) {
+      setNameFilters(names);
+      selectNameFilter(names.first());
+    }
+    if (!start.isEmpty()) {
+      const QFileInfo info(start);
+      setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    }
+  }
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+      const QFileInfo info(files.first());
+      if (!info.isDir() && !QFileInfo(info.absolutePath()).isDir()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("%1\nKlasör bulunamadı.")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())),
+                        QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+        box.exec();
+        return;
+      }
+      if (acceptMode() == QFileDialog::AcceptSave && info.exists() && !info.isDir()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("%1 zaten var.\nÜzerine yazılsın mı?")
+                            .arg(QDir::toNativeSeparators(info.absoluteFilePath())),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
+class QtDialogs : public DialogService {
+ public:
+  void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    QMessageBox box(ToQt(icon), TitleOr(title), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box.exec();
+  }
+
+  Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
+             Answer defaultAnswer) override {
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, TitleOr(title), text, buttons, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
+    if (withCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    switch (defaultAnswer) {
+      case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+      case Answer::Cancel:
+        box.setDefaultButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+        break;
+      default: box.setDefaultButton(QMessageBox::Yes); break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes)) return Answer::Yes;
+    if (withCancel && clicked != box.button(QMessageBox::No)) return Answer::Cancel;
+    return Answer::No;
+  }
+
+  std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText) override {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(TitleOr(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("İptal"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+  }
+
+  QString OpenFile(QWidget* parent, const QString& title, const QString& start,
+                   const std::vector<FileFilter>& filters) override {
+    FileDialog dialog(parent, title, start, filters, false);
+    return Run(dialog);
+  }
+
+  QString SaveFile(QWidget* parent, const QString& title, const QString& start,
+                   const std::vector<FileFilter>& filters, const QString& defaultSuffix) override {
+    FileDialog dialog(parent, title, start, filters, true);
+    QString suffix = defaultSuffix;
+    while (suffix.startsWith(u'.')) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    return Run(dialog);
+  }
+
+ private:
+  static QString Run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+  }
+};
+
+QtDialogs& BuiltIn() {
+  static QtDialogs service;
+  return service;
+}
+
+std::unique_ptr<DialogService>& Installed() {
+  static std::unique_ptr<DialogService> installed;
+  return installed;
+}
+
+}  // namespace
+
+DialogService& Dialogs() {
+  if (auto& installed = Installed()) return *installed;
+  return BuiltIn();
+}
+
+std::unique_ptr<DialogService> InstallDialogs(std::unique_ptr<DialogService> service) {
+  std::unique_ptr<DialogService> previous = std::move(Installed());
+  Installed() = std::move(service);
+  return previous;
+}
+
+QString ProgramTitle() { return QStringLiteral("Sınav Değerlendirme"); }
+
+void Mesaj(QWidget* parent, const QString& text, Icon icon) {
+  Dialogs().Message(parent, text, ProgramTitle(), icon);
+}
+
+bool EvetMi(QWidget* parent, const QString& text) {
+  return Dialogs().Ask(parent, text, ProgramTitle(), false, Answer::Yes) == Answer::Yes;
+}
+
+}  // namespace ui

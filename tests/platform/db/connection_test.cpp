@@ -1,0 +1,187 @@
+// Opening files, a second connection on the same file, transactions and compaction.
+#include <QFile>
+#include <QFileInfo>
+
+#include "db_fixture.h"
+
+namespace {
+
+using dbtest::DbTest;
+
+class ConnectionTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    db::TableDef t{QStringLiteral("Cevap"), {}, {}};
+    t.Text(QStringLiteral("No"), 5).Integer(QStringLiteral("Dogru")).Index(QStringLiteral("No"), {QStringLiteral("No")});
+    ASSERT_TRUE(db_->AppendTable(t).ok());
+    rs_ = Open(QStringLiteral("Cevap"));
+  }
+  void AddRows(const QStringList& numbers) {
+    for (const QString& n : numbers) Add(*rs_, {{"No", n}});
+  }
+  std::unique_ptr<db::Recordset> rs_;
+};
+
+TEST_F(ConnectionTest, OpeningNeverCreatesAndRefusesWhatIsNoDatabase) {
+  const QString missing = folder_.file(QStringLiteral("yok.mdb"));
+  db::Status s;
+  EXPECT_FALSE(db::Database::Open(missing, &s));
+  EXPECT_FALSE(s.ok());
+  EXPECT_FALSE(QFileInfo::exists(missing));
+
+  const QString text = folder_.file(QStringLiteral("bozuk.mdb"));
+  {
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  }
+  EXPECT_FALSE(db::Database::Open(text, &s));
+  EXPECT_FALSE(s.ok());
+  EXPECT_FALSE(db::Database::Open(folder_.path(), &s));  // a folder
+  EXPECT_FALSE(db::Database::Create(file(), &s));         // exists already
+}
+
+TEST_F(ConnectionTest, ReopenedFileKeepsTablesRowsAndLayout) {
+  AddRows({"1", "2"});
+  rs_.reset();
+  db_.reset();
+  db_ = db::Database::Open(file());
+  ASSERT_TRUE(db_);
+  EXPECT_EQ(db_->TableNames(), QStringList{QStringLiteral("Cevap")});
+  auto rs = Open(QStringLiteral("cevap"));
+  EXPECT_EQ(rs->RecordCount(), 2);
+  EXPECT_EQ(rs->FieldAt(0).size, 5);
+  EXPECT_TRUE(rs->SetIndex(QStringLiteral("no")).ok());
+}
+
+TEST_F(ConnectionTest, SecondConnectionReadsWhileTheFirstWrites) {
+  AddRows({"1"});
+  auto second = db::Database::Open(file());
+  ASSERT_TRUE(second);
+  auto reader = second->OpenRecordset(QStringLiteral("Cevap"));
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  AddRows({"2", "3"});
+  // The reader sees what was committed, not the open transaction.
+  reader->Requery();
+  EXPECT_EQ(reader->RecordCount(), 1);
+  EXPECT_EQ(reader->Get(QStringLiteral("No")).toString(), QStringLiteral("1"));
+  ASSERT_TRUE(db_->CommitTrans().ok());
+  reader->Requery();
+  EXPECT_EQ(reader->RecordCount(), 3);
+  // A table made through the first connection is found by the second.
+  db::TableDef t{QStringLiteral("Yeni"), {}, {}};
+  t.Integer(QStringLiteral("X"));
+  ASSERT_TRUE(db_->AppendTable(t).ok());
+  EXPECT_TRUE(second->HasTable(QStringLiteral("yeni")));
+}
+
+TEST_F(ConnectionTest, ReaderThatWalkedCanStillWriteAfterTheOtherCommits) {
+  AddRows({"1", "2"});
+  auto second = db::Database::Open(file());
+  ASSERT_TRUE(second);
+  auto other = second->OpenRecordset(QStringLiteral("Cevap"));
+  // This connection reads (and keeps its view of the file while it walks) ...
+  EXPECT_EQ(Walk(*rs_, QStringLiteral("No")), (QStringList{"1", "2"}));
+  rs_->MoveFirst();
+  EXPECT_EQ(rs_->Get(QStringLiteral("No")).toString(), QStringLiteral("1"));
+  // ... while the other writes and commits; then this one writes, in and out of a transaction.
+  ASSERT_TRUE(other->AddNew().ok());
+  ASSERT_TRUE(other->Set(QStringLiteral("No"), QStringLiteral("9")).ok());
+  ASSERT_TRUE(other->Update().ok());
+  AddRows({"3"});
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  AddRows({"4"});
+  ASSERT_TRUE(db_->CommitTrans().ok());
+  rs_->Requery();
+  EXPECT_EQ(Walk(*rs_, QStringLiteral("No")), (QStringList{"1", "2", "9", "3", "4"}));
+  // Schema changes and compaction need no statement left standing.
+  rs_->MoveFirst();
+  rs_->Get(0);
+  EXPECT_TRUE(db_->CompactTo(folder_.file(QStringLiteral("kopya.mdb"))).ok());
+  rs_->MoveFirst();
+  rs_->Get(0);
+  EXPECT_TRUE(db_->DeleteTable(QStringLiteral("Cevap")).ok());
+}
+
+TEST_F(ConnectionTest, RollbackLeavesEarlierRowsIntact) {
+  AddRows({"1", "2"});
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  AddRows({"3", "4"});
+  rs_->MoveFirst();
+  ASSERT_TRUE(rs_->Edit().ok());
+  ASSERT_TRUE(rs_->Set(QStringLiteral("Dogru"), 5).ok());
+  ASSERT_TRUE(rs_->Update().ok());
+  rs_->MoveLast();
+  ASSERT_TRUE(rs_->Delete().ok());
+  EXPECT_EQ(rs_->RecordCount(), 3);
+  ASSERT_TRUE(db_->Rollback().ok());
+  EXPECT_EQ(db_->TransactionDepth(), 0);
+  EXPECT_FALSE(rs_->HasCurrent());
+  EXPECT_EQ(rs_->RecordCount(), 2);
+  EXPECT_EQ(Walk(*rs_, QStringLiteral("No")), (QStringList{"1", "2"}));
+  rs_->MoveFirst();
+  EXPECT_TRUE(db::IsNull(rs_->Get(QStringLiteral("Dogru"))));
+}
+
+TEST_F(ConnectionTest, NestedTransactionsUndoOnlyTheirOwnPart) {
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  AddRows({"1"});
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  EXPECT_EQ(db_->TransactionDepth(), 2);
+  AddRows({"2"});
+  ASSERT_TRUE(db_->Rollback().ok());
+  EXPECT_EQ(db_->TransactionDepth(), 1);
+  AddRows({"3"});
+  ASSERT_TRUE(db_->CommitTrans().ok());
+  EXPECT_FALSE(db_->CommitTrans().ok());
+  EXPECT_FALSE(db_->Rollback().ok());
+  EXPECT_EQ(Walk(*rs_, QStringLiteral("No")), (QStringList{"1", "3"}));
+}
+
+TEST_F(ConnectionTest, TransactionObjectRollsBackUnlessCommitted) {
+  {
+    db::Transaction tx(*db_);
+    ASSERT_TRUE(tx.ok());
+    AddRows({"1"});
+  }
+  EXPECT_EQ(rs_->RecordCount(), 0);
+  {
+    db::Transaction tx(*db_);
+    AddRows({"2"});
+    ASSERT_TRUE(tx.Commit().ok());
+  }
+  EXPECT_EQ(rs_->RecordCount(), 1);
+}
+
+TEST_F(ConnectionTest, TableCreatedInARolledBackTransactionIsGone) {
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  db::TableDef t{QStringLiteral("Gecici"), {}, {}};
+  t.Integer(QStringLiteral("X"));
+  ASSERT_TRUE(db_->AppendTable(t).ok());
+  EXPECT_TRUE(db_->HasTable(QStringLiteral("Gecici")));
+  ASSERT_TRUE(db_->Rollback().ok());
+  EXPECT_FALSE(db_->HasTable(QStringLiteral("Gecici")));
+  EXPECT_TRUE(db_->AppendTable(t).ok());
+}
+
+TEST_F(ConnectionTest, CompactToWritesAReadableCopy) {
+  AddRows({"1", "2", "3"});
+  rs_->MoveFirst();
+  ASSERT_TRUE(rs_->Delete().ok());
+  const QString copy = folder_.file(QStringLiteral("kopya.mdb"));
+  ASSERT_TRUE(db_->CompactTo(copy).ok());
+  EXPECT_FALSE(db_->CompactTo(copy).ok());  // never overwrites
+  ASSERT_TRUE(db_->BeginTrans().ok());
+  EXPECT_FALSE(db_->CompactTo(folder_.file(QStringLiteral("ikinci.mdb"))).ok());
+  ASSERT_TRUE(db_->Rollback().ok());
+  auto compacted = db::Database::Open(copy);
+  ASSERT_TRUE(compacted);
+  auto rs = compacted->OpenRecordset(QStringLiteral("Cevap"));
+  ASSERT_TRUE(rs);
+  ASSERT_TRUE(rs->SetIndex(QStringLiteral("No")).ok());
+  EXPECT_EQ(Walk(*rs, QStringLiteral("No")), (QStringList{"2", "3"}));
+}
+
+}  // namespace

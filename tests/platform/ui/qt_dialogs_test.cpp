@@ -1,0 +1,213 @@
+// The real dialogs, driven from the event loop they run in.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ui/dialogs.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Runs `act` on the next modal dialog of type T once it is up; retries from the event loop
+// until the dialog has been shown.
+template <typename T>
+void WhenModal(std::function<void(T*)> act, int tries = 1000) {
+  QTimer::singleShot(0, [act, tries] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+      act(dialog);
+    } else if (tries > 0) {
+      WhenModal<T>(act, tries - 1);
+    } else {
+      ADD_FAILURE() << "no modal dialog came up";
+    }
+  });
+}
+
+QStringList ButtonTexts(QMessageBox* box) {
+  QStringList texts;
+  for (QAbstractButton* b : box->buttons()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+QAbstractButton* ButtonNamed(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* b : box->buttons())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// The service under test is the built-in one, whatever another test installed.
+ui::DialogService& Qt() {
+  ui::InstallDialogs(nullptr);
+  return ui::Dialogs();
+}
+
+TEST(QtDialogs, MessageHasTurkishOkAndTheProgramTitle) {
+  QString title, text;
+  QStringList buttons;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    buttons = ButtonTexts(box);
+    box->button(QMessageBox::Ok)->click();
+  });
+  Qt().Message(nullptr, QStringLiteral("Dosya bulunamadı"), QString(), ui::Icon::Warning);
+  EXPECT_EQ(title, QStringLiteral("Sınav Değerlendirme"));
+  EXPECT_EQ(text, QStringLiteral("Dosya bulunamadı"));
+  EXPECT_EQ(buttons, QStringList{QStringLiteral("Tamam")});
+}
+
+TEST(QtDialogs, QuestionsAnswerByTheButtonClicked) {
+  struct Case {
+    bool withCancel;
+    ui::Answer defaultAnswer;
+    const char16_t* click;  // nullptr: Escape
+    ui::Answer expected;
+  };
+  const Case cases[] = {
+      {false, ui::Answer::Yes, u"Evet", ui::Answer::Yes},
+      {false, ui::Answer::No, u"Hayır", ui::Answer::No},
+      {false, ui::Answer::Yes, nullptr, ui::Answer::No},
+      {true, ui::Answer::Cancel, u"İptal", ui::Answer::Cancel},
+      {true, ui::Answer::Yes, nullptr, ui::Answer::Cancel},
+      {true, ui::Answer::No, u"Hayır", ui::Answer::No},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.click ? QString::fromUtf16(c.click).toStdString() : "Escape");
+    QStringList buttons;
+    QString focused;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      buttons = ButtonTexts(box);
+      focused = box->defaultButton() ? box->defaultButton()->text() : QString();
+      if (c.click) ButtonNamed(box, QString::fromUtf16(c.click))->click();
+      else box->reject();
+    });
+    EXPECT_EQ(Qt().Ask(nullptr, QStringLiteral("Silinsin mi?"), QString(), c.withCancel,
+                       c.defaultAnswer),
+              c.expected);
+    QStringList expected = {QStringLiteral("Evet"), QStringLiteral("Hayır")};
+    if (c.withCancel) expected << QStringLiteral("İptal");
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+    const char16_t* name = c.defaultAnswer == ui::Answer::Yes  ? u"Evet"
+                           : c.defaultAnswer == ui::Answer::No ? u"Hayır"
+                                                               : u"İptal";
+    EXPECT_EQ(focused, QString::fromUtf16(name));
+  }
+}
+
+TEST(QtDialogs, InputGivesTheTextOrNothing) {
+  for (bool accept : {true, false}) {
+    QString offered;
+    QStringList buttons;
+    WhenModal<QInputDialog>([&](QInputDialog* d) {
+      offered = d->textValue();
+      for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
+      buttons.sort();
+      d->setTextValue(QStringLiteral("2009"));
+      accept ? d->accept() : d->reject();
+    });
+    const auto got = Qt().Input(nullptr, QStringLiteral("Sınav numarası"), QString(),
+                                QStringLiteral("1"));
+    EXPECT_EQ(offered, QStringLiteral("1"));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Tamam"), QStringLiteral("İptal")}));
+    EXPECT_EQ(got, accept ? std::optional<QString>(QStringLiteral("2009")) : std::nullopt);
+  }
+}
+
+const std::vector<ui::FileFilter> kFilters = {
+    {QStringLiteral("Veri Dosyaları"), QStringLiteral("*.dat")},
+    {QStringLiteral("Metin Dosyaları"), QStringLiteral("*.txt")},
+    {QStringLiteral("Tüm Dosyalar"), QStringLiteral("*.*")},
+};
+
+// Typing selects matching files in the list, and only a focused box drops them again; the
+// offscreen dialog has no focus, so the list is cleared by hand.
+void TypeName(QFileDialog* d, const QString& name) {
+  d->findChild<QListView*>(QStringLiteral("listView"))->clearSelection();
+  d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+}
+
+TEST(QtDialogs, OpenOffersTheFiltersInOrderAndStartsAtTheRememberedFile) {
+  testsupport::TempFolder folder;
+  QStringList filters;
+  QString selected, directory, title;
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    filters = d->nameFilters();
+    selected = d->selectedNameFilter();
+    directory = d->directory().absolutePath();
+    title = d->windowTitle();
+    d->reject();
+  });
+  const QString result =
+      Qt().OpenFile(nullptr, QStringLiteral("Dosya Aç"), folder.file("SINAV1.DAT"), kFilters);
+  EXPECT_EQ(result, QString());
+  EXPECT_EQ(title, QStringLiteral("Dosya Aç"));
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("Veri Dosyaları (*.dat)"),
+                                  QStringLiteral("Metin Dosyaları (*.txt)"),
+                                  QStringLiteral("Tüm Dosyalar (*.*)")}));
+  EXPECT_EQ(selected, QStringLiteral("Veri Dosyaları (*.dat)"));
+  EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+}
+
+TEST(QtDialogs, OpenTakesAMissingFileButNotAMissingFolder) {
+  testsupport::TempFolder folder;
+  QString warning;
+  bool stayedOpen = false;
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      warning = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    TypeName(d, folder.file("yok/a.dat"));
+    static_cast<QDialog*>(d)->accept();  // refused: the folder is missing
+    stayedOpen = d->isVisible();
+    TypeName(d, QStringLiteral("yeni.dat"));
+    static_cast<QDialog*>(d)->accept();
+  });
+  const QString result = Qt().OpenFile(nullptr, QStringLiteral("Dosya Aç"), folder.path(), kFilters);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(warning.contains(QStringLiteral("Klasör bulunamadı"))) << warning.toStdString();
+  EXPECT_EQ(QDir::fromNativeSeparators(result), QDir(folder.path()).absoluteFilePath("yeni.dat"));
+  EXPECT_FALSE(QFile::exists(result));
+}
+
+TEST(QtDialogs, SaveAddsTheSuffixAndAsksBeforeReplacing) {
+  testsupport::TempFolder folder;
+  {
+    QFile existing(folder.file("liste.xls"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  }
+  QString question;
+  bool stayedOpen = false;
+  WhenModal<QFileDialog>([&](QFileDialog* d) {
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      question = box->text();
+      ButtonNamed(box, QStringLiteral("Hayır"))->click();
+    });
+    TypeName(d, QStringLiteral("liste"));
+    static_cast<QDialog*>(d)->accept();  // exists; "Hayır" keeps the dialog open
+    stayedOpen = d->isVisible();
+    TypeName(d, QStringLiteral("yeni"));
+    static_cast<QDialog*>(d)->accept();
+  });
+  const QString result =
+      Qt().SaveFile(nullptr, QStringLiteral("Kaydet"), folder.path(),
+                    {{QStringLiteral("Excel Dosyaları"), QStringLiteral("*.xls")}}, ".xls");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(question.contains(QStringLiteral("liste.xls"))) << question.toStdString();
+  EXPECT_EQ(QDir::fromNativeSeparators(result), QDir(folder.path()).absoluteFilePath("yeni.xls"));
+}
+
+}  // namespace
