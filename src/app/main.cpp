@@ -1,11 +1,29 @@
+// The program's entry: prepare the program folder, run start-up, then either show the start-up
+// message and end, or hand the session to the main window.
 #include <QApplication>
 
+#include "platform/ui/dialogs.h"
 #include "shell/ana.h"
+#include "startup/seed.h"
+#include "startup/session.h"
+#include "startup/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("sinav");
-  shell::Ana ana;
+
+  const QString klasor = startup::ProgramKlasoru();
+  startup::KlasoruHazirla(klasor);  // what failed here shows as a missing table below
+
+  // Declared before the window so that it outlives it.
+  startup::Oturum oturum;
+  const startup::BaslangicSonucu sonuc = startup::Baslat(oturum, klasor);
+  if (!sonuc.tamam) {
+    ui::Mesaj(nullptr, sonuc.Mesaj());
+    return 1;
+  }
+
+  shell::Ana ana(oturum);
   ana.show();
   return app.exec();
 }

@@ -1,0 +1,267 @@
+#include "startup/optik_kayit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <utility>
+
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/text/codepage.h"
+
+namespace startup {
+
+namespace {
+
+// Builds a layout from its blocks in line order; a field named twice gets a second block.
+class DuzenYapici {
+ public:
+  DuzenYapici(QString ad, QString tablo) {
+    d_.ad = std::move(ad);
+    d_.tablo = std::move(tablo);
+  }
+  // Declares the table's fields first, so that their order is the table's order.
+  DuzenYapici& Alanlar(std::initializer_list<const char*> adlar) {
+    for (const char* a : adlar) d_.alanlar.push_back({QString::fromLatin1(a), 0});
+    return *this;
+  }
+  DuzenYapici& Blok(const char* alan, int genislik) {
+    const int i = d_.AlanSirasi(QString::fromLatin1(alan));
+    d_.kolonlar.push_back({i, kolon_, genislik});
+    d_.alanlar[size_t(i)].genislik += genislik;
+    kolon_ += genislik;
+    return *this;
+  }
+  OptikDuzeni Bitir(std::initializer_list<const char*> bosIseBosluk = {}) {
+    d_.uzunluk = kolon_ - 1;
+    d_.adAlani = d_.AlanSirasi("E_Adi");
+    d_.noAlani = d_.AlanSirasi("E_Derno");
+    d_.kitapcikAlani = d_.AlanSirasi("E_Kt");
+    for (const char* a : bosIseBosluk) d_.bosIseBosluk.push_back(d_.AlanSirasi(a));
+    return d_;
+  }
+
+ private:
+  OptikDuzeni d_;
+  int kolon_ = 1;
+};
+
+// Empty, or nothing but NUL: what the reader leaves where there is no sheet.
+bool Bos(QStringView alan) {
+  return std::all_of(alan.begin(), alan.end(), [](QChar c) { return c.unicode() == 0; });
+}
+
+QStringView Parca(QStringView satir, int kolon, int genislik) {
+  const qsizetype bas = kolon - 1;
+  if (bas >= satir.size()) return {};
+  return satir.mid(bas, std::min<qsizetype>(genislik, satir.size() - bas));
+}
+
+// The blocks of one field, in line order, for the skip test without building the row.
+QString AlanMetni(const OptikDuzeni& duzen, QStringView satir, int alan) {
+  QString s;
+  for (const OptikKolon& k : duzen.kolonlar)
+    if (k.alan == alan) s += Parca(satir, k.kolon, k.genislik);
+  return s;
+}
+
+}  // namespace
+
+int OptikDuzeni::AlanSirasi(const QString& alan) const {
+  for (size_t i = 0; i < alanlar.size(); ++i)
+    if (db::SameName(alanlar[i].ad, alan)) return int(i);
+  return -1;
+}
+
+const OptikDuzeni& OssOptikKaydi() {
+  static const OptikDuzeni d =
+      DuzenYapici("OssOptikKaydi", "OSGECICI")
+          .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik", "E_CevSoz1",
+                    "E_CevSay1", "E_CEVSOZ2", "E_CEVSAY2"})
+          .Blok("E_Adi", 18)
+          .Blok("E_GrNo", 3)
+          .Blok("E_Derno", 5)
+          .Blok("E_Kt", 1)
+          .Blok("E_Bolum", 1)
+          .Blok("E_Kimlik", 11)
+          .Blok("E_CevSoz1", 30)
+          .Blok("E_CevSoz1", 30)
+          .Blok("E_CevSay1", 30)
+          .Blok("E_CevSay1", 30)
+          .Blok("E_CEVSOZ2", 30)
+          .Blok("E_CEVSOZ2", 30)
+          .Blok("E_CEVSAY2", 30)
+          .Blok("E_CEVSAY2", 30)
+          .Bitir();
+  return d;
+}
+
+const OptikDuzeni& YgsOptikKaydi() {
+  // The file runs Türkçe, Matematik, Sosyal, Fen; the table pairs Türkçe with Sosyal.
+  static const OptikDuzeni d =
+      DuzenYapici("YgsOptikKaydi", "YGGecici")
+          .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik", "E_CevSoz1",
+                    "E_CevSay1", "E_Evtel", "E_CepTel"})
+          .Blok("E_Adi", 18)
+          .Blok("E_GrNo", 3)
+          .Blok("E_Derno", 5)
+          .Blok("E_Kt", 1)
+          .Blok("E_Bolum", 1)
+          .Blok("E_Kimlik", 11)
+          .Blok("E_CevSoz1", 50)
+          .Blok("E_CevSay1", 50)
+          .Blok("E_CevSoz1", 50)
+          .Blok("E_CevSay1", 50)
+          .Blok("E_Evtel", 10)
+          .Blok("E_CepTel", 10)
+          .Bitir();
+  return d;
+}
+
+const OptikDuzeni& SbsOptikKaydi() {
+  static const OptikDuzeni d =
+      DuzenYapici("SbsOptikKaydi", "FNGECICI")
+          .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_TelNo", "E_TC", "E_Kt", "E_CEVTUR", "E_CEVMAT",
+                    "E_CEVFEN", "E_CEVSOS", "E_CEVING", "E_Gr2"})
+          .Blok("E_Adi", 20)
+          .Blok("E_GrNo", 3)
+          .Blok("E_Derno", 5)
+          .Blok("E_TelNo", 10)
+          .Blok("E_TC", 11)
+          .Blok("E_Kt", 1)
+          .Blok("E_CEVTUR", 30)
+          .Blok("E_CEVMAT", 30)
+          .Blok("E_CEVFEN", 30)
+          .Blok("E_CEVSOS", 30)
+          .Blok("E_CEVING", 30)
+          .Blok("E_Gr2", 3)
+          .Bitir({"E_CEVING", "E_Gr2"});
+  return d;
+}
+
+OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
+  const int n = std::clamp(ogrenciNoUzunlugu, 3, 11);
+  return DuzenYapici("DbsOptikKaydi", "OSGECICI")
+      .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_CEVSOS"})
+      .Blok("E_Adi", 20)
+      .Blok("E_GrNo", 3)
+      .Blok("E_Derno", n)
+      .Blok("E_Kt", 1)
+      .Blok("E_CEVSOS", 120)
+      .Bitir();
+}
+
+bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
+              OkumaSecenegi secenek) {
+  // The skip test looks at the line as read, before any padding.
+  if (Bos(AlanMetni(duzen, satir, duzen.adAlani)) && Bos(AlanMetni(duzen, satir, duzen.noAlani)))
+    return false;
+  QString dolu;
+  if (secenek.doldur && satir.size() < duzen.uzunluk) {
+    dolu.reserve(duzen.uzunluk);
+    dolu.append(satir);
+    dolu.append(QString(duzen.uzunluk - satir.size(), QLatin1Char(' ')));
+    satir = dolu;
+  }
+  kayit.assign(duzen.alanlar.size(), QString());
+  for (size_t i = 0; i < duzen.alanlar.size(); ++i) kayit[i].reserve(duzen.alanlar[i].genislik);
+  for (const OptikKolon& k : duzen.kolonlar)
+    kayit[size_t(k.alan)] += Parca(satir, k.kolon, k.genislik);
+  QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
+  if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
+  for (int i : duzen.bosIseBosluk)
+    if (kayit[size_t(i)].isEmpty()) kayit[size_t(i)] = QStringLiteral(" ");
+  return true;
+}
+
+QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit) {
+  QString satir;
+  satir.reserve(duzen.uzunluk);
+  std::vector<int> kullanilan(duzen.alanlar.size(), 0);  // characters of each field already placed
+  for (const OptikKolon& k : duzen.kolonlar) {
+    const size_t a = size_t(k.alan);
+    QStringView deger = a < kayit.size() ? QStringView(kayit[a]) : QStringView();
+    QStringView blok = Parca(deger, kullanilan[a] + 1, k.genislik);
+    kullanilan[a] += k.genislik;
+    satir += blok;
+    satir.append(QString(k.genislik - blok.size(), QLatin1Char(' ')));
+  }
+  return satir;
+}
+
+db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
+                           OkumaSecenegi secenek) {
+  dosya = OptikDosyasi();
+  QFile f(yol);
+  if (!f.open(QIODevice::ReadOnly))
+    return db::Status::Error(QStringLiteral("%1 açılamadı: %2").arg(yol, f.errorString()));
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    return db::Status::Error(QStringLiteral("%1 okunamadı: %2").arg(yol, f.errorString()));
+  // One byte is one character in this code page, so the columns survive the conversion.
+  const QString metin = text::FromCp1254(bytes);
+  const QStringView v(metin);
+  dosya.kayitlar.reserve(size_t(bytes.size() / std::max(duzen.uzunluk, 1) + 1));
+  OptikKaydi kayit;
+  qsizetype bas = 0;
+  const qsizetype n = v.size();
+  while (bas < n) {
+    qsizetype son = bas;
+    while (son < n && v[son] != QLatin1Char('\r') && v[son] != QLatin1Char('\n')) ++son;
+    ++dosya.satirSayisi;
+    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) dosya.kayitlar.push_back(kayit);
+    if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
+      ++son;
+    bas = son + 1;
+  }
+  return db::Status::Ok();
+}
+
+db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
+                           const std::vector<OptikKaydi>& kayitlar) {
+  QString metin;
+  metin.reserve(qsizetype(kayitlar.size()) * (duzen.uzunluk + 2));
+  for (const OptikKaydi& k : kayitlar) {
+    metin += SatirYap(duzen, k);
+    metin += QLatin1String("\r\n");
+  }
+  const QByteArray bytes = text::ToCp1254(metin);
+  // QSaveFile writes beside the original and renames over it only on commit.
+  QSaveFile f(yol);
+  if (!f.open(QIODevice::WriteOnly))
+    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
+  if (f.write(bytes) != bytes.size()) {
+    const QString neden = f.errorString();
+    f.cancelWriting();
+    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, neden));
+  }
+  if (!f.commit())
+    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
+  return db::Status::Ok();
+}
+
+db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit) {
+  db::Status s = tablo.AddNew();
+  if (!s) return s;
+  for (size_t i = 0; i < duzen.alanlar.size() && i < kayit.size(); ++i) {
+    if (kayit[i].isEmpty()) continue;
+    s = tablo.Set(duzen.alanlar[i].ad, kayit[i]);
+    if (!s) {
+      tablo.CancelUpdate();
+      return s;
+    }
+  }
+  return tablo.Update();
+}
+
+OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen) {
+  OptikKaydi kayit(duzen.alanlar.size());
+  for (size_t i = 0; i < duzen.alanlar.size(); ++i) {
+    const db::Value v = tablo.Get(duzen.alanlar[i].ad);
+    if (!db::IsNull(v)) kayit[i] = v.toString();
+  }
+  return kayit;
+}
+
+}  // namespace startup

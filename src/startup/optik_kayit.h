@@ -1,0 +1,88 @@
+#pragma once
+// The optical reader's answer-sheet files: one sheet per line, every field at fixed byte columns,
+// code page 1254. The check screens and the evaluators read these files through here, and the
+// check screens write them back through here, so a layout is written down only once.
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+#include "platform/db/status.h"
+
+namespace db {
+class Recordset;
+}
+
+namespace startup {
+
+// A field of the sheet table and its width in that table.
+struct OptikAlani {
+  QString ad;
+  int genislik = 0;
+};
+
+// One block of columns of a line. A table field may take several blocks (the joined answer
+// fields); its blocks follow one another in the field in line order.
+struct OptikKolon {
+  int alan = 0;      // index into OptikDuzeni::alanlar
+  int kolon = 0;     // first byte of the block in the line, from 1
+  int genislik = 0;  // bytes; the DBS answers take "up to" this many
+};
+
+struct OptikDuzeni {
+  QString ad;                        // "OssOptikKaydi", ...
+  QString tablo;                     // the sheet table it loads into
+  std::vector<OptikAlani> alanlar;   // sheet-table fields, in table order
+  std::vector<OptikKolon> kolonlar;  // blocks in line order
+  int uzunluk = 0;                   // characters of a written line, CR LF not counted
+  int adAlani = 0, noAlani = 0, kitapcikAlani = 0;
+  std::vector<int> bosIseBosluk;  // fields that become " " when the line ends before them
+
+  // Index of a field by name (ASCII case ignored); -1 when the layout lacks it.
+  int AlanSirasi(const QString& alan) const;
+};
+
+// The four layouts. OgrenciNoUzunlugu (3..11) sets the DBS number width; others are clamped.
+const OptikDuzeni& OssOptikKaydi();                // 279 characters and CR LF, 281 bytes
+const OptikDuzeni& YgsOptikKaydi();                // 259 and CR LF
+const OptikDuzeni& SbsOptikKaydi();                // 203 and CR LF
+OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu);  // 144 + N and CR LF
+
+// One sheet: a value per layout field, in the order of OptikDuzeni::alanlar.
+using OptikKaydi = std::vector<QString>;
+
+struct OkumaSecenegi {
+  // Pads every line to the layout's width before it is cut, so every field has its full width.
+  // The evaluators ask for this; the check screens keep a short line's fields short.
+  bool doldur = false;
+};
+
+// Cuts one line (without its line end). Returns false for a line that is no sheet: its name and
+// number fields are both empty or hold nothing but NUL characters.
+bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
+              OkumaSecenegi secenek = {});
+
+// The line of a sheet, without line end: every field left-aligned and blank-filled to its width,
+// joined answer fields split back into their blocks; exactly `uzunluk` characters.
+QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit);
+
+struct OptikDosyasi {
+  std::vector<OptikKaydi> kayitlar;  // the sheets, in file order
+  int satirSayisi = 0;               // lines read, sheets and skipped lines alike
+};
+
+// Reads a whole file. A line ends at CR LF, a CR alone or a LF alone; the last needs none.
+// Fails (status set, `dosya` left empty) when the file cannot be opened or read.
+db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
+                           OkumaSecenegi secenek = {});
+
+// Writes the sheets as lines ending in CR LF, into a temporary file of the same folder that
+// replaces `yol` only once it is complete; on failure the original stays as it was.
+db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
+                           const std::vector<OptikKaydi>& kayitlar);
+
+// Sheet tables. KaydiEkle adds one row from a sheet (AddNew, the fields, Update); an empty value
+// leaves its field Null. KaydiOku reads the current row, Null as "".
+db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit);
+OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen);
+
+}  // namespace startup

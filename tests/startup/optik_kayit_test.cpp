@@ -1,0 +1,181 @@
+// The reader-file layouts: cutting lines into sheets and writing sheets back as lines.
+#include "startup/optik_kayit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/text/codepage.h"
+#include "support/temp_folder.h"
+
+namespace startup {
+namespace {
+
+QByteArray Bytes(const QString& s) { return text::ToCp1254(s); }
+QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
+// A line of `n` characters, column c holding the character ('0' + c % 10) after `on`.
+QString Dolgu(int n) {
+  QString s;
+  for (int c = 1; c <= n; ++c) s += QChar('0' + c % 10);
+  return s;
+}
+
+QByteArray Oku(const OptikDuzeni& d, const QByteArray& icerik, std::vector<OptikKaydi>* kayitlar,
+               OkumaSecenegi secenek = {}) {
+  testsupport::TempFolder k;
+  const QString yol = k.file("veri.dat");
+  QFile f(yol);
+  f.open(QIODevice::WriteOnly);
+  f.write(icerik);
+  f.close();
+  OptikDosyasi dosya;
+  EXPECT_TRUE(OptikDosyasiOku(yol, d, dosya, secenek));
+  if (kayitlar) *kayitlar = dosya.kayitlar;
+  EXPECT_TRUE(OptikDosyasiYaz(yol, d, dosya.kayitlar));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+struct Duzen {
+  const char* ad;
+  OptikDuzeni duzen;
+  int uzunluk;
+  int kitapcikKolonu;
+};
+
+class OptikDuzenleri : public ::testing::TestWithParam<Duzen> {};
+
+TEST_P(OptikDuzenleri, CompleteLinesComeBackByteForByte) {
+  const Duzen& p = GetParam();
+  EXPECT_EQ(p.duzen.uzunluk, p.uzunluk);
+  // Turkish capitals and every column filled; the booklet column holds a letter.
+  QString a = "İŞÇĞÜÖ" + Dolgu(p.uzunluk).mid(6);
+  a[p.kitapcikKolonu - 1] = 'C';
+  QString b = Pad("ığüşöç", p.uzunluk);
+  b[p.kitapcikKolonu - 1] = 'E';
+  const QByteArray icerik = Bytes(a + "\r\n" + b + "\r\n");
+  std::vector<OptikKaydi> k;
+  EXPECT_EQ(Oku(p.duzen, icerik, &k), icerik);
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_EQ(k[0][size_t(p.duzen.kitapcikAlani)], "C");
+  EXPECT_EQ(k[0][size_t(p.duzen.adAlani)].left(6), "İŞÇĞÜÖ");
+}
+
+TEST_P(OptikDuzenleri, BlankBookletShortLinesAndEmptyLines) {
+  const Duzen& p = GetParam();
+  // A line of blanks is a sheet; its booklet comes back as "A". Empty lines are dropped, a bare
+  // LF and a lone CR end lines too, the last line needs no end, and what lies past the last
+  // column is dropped.
+  QString bos(p.uzunluk, QLatin1Char(' '));
+  QString kisa = Pad("KISA", 23) + "7";
+  const QByteArray icerik = Bytes(bos + "\n\r\n" + Dolgu(p.uzunluk) + "FAZLA\r" + kisa);
+  std::vector<OptikKaydi> k;
+  const QByteArray geri = Oku(p.duzen, icerik, &k);
+  ASSERT_EQ(k.size(), 3u);
+  QString bosA = bos;
+  bosA[p.kitapcikKolonu - 1] = 'A';
+  QString kisaGeri = Pad(kisa, p.uzunluk);  // padded, booklet stays blank: the line ended before it
+  EXPECT_EQ(geri, Bytes(bosA + "\r\n" + Dolgu(p.uzunluk) + "\r\n" + kisaGeri + "\r\n"));
+  EXPECT_TRUE(k[2][size_t(p.duzen.kitapcikAlani)].isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
+                         ::testing::Values(Duzen{"oss", OssOptikKaydi(), 279, 27},
+                                           Duzen{"ygs", YgsOptikKaydi(), 259, 27},
+                                           Duzen{"sbs", SbsOptikKaydi(), 203, 50},
+                                           Duzen{"dbs3", DbsOptikKaydi(3), 147, 27},
+                                           Duzen{"dbs5", DbsOptikKaydi(5), 149, 29},
+                                           Duzen{"dbs11", DbsOptikKaydi(11), 155, 35}),
+                         [](const ::testing::TestParamInfo<Duzen>& i) {
+                           return std::string(i.param.ad);
+                         });
+
+TEST(OssOptikKaydi, ColumnsAndJoinedAnswerFields) {
+  const OptikDuzeni& d = OssOptikKaydi();
+  const QString s = Dolgu(279);
+  OptikKaydi k;
+  ASSERT_TRUE(SatirKes(d, s, k));
+  EXPECT_EQ(k[d.AlanSirasi("E_Adi")], s.mid(0, 18));
+  EXPECT_EQ(k[d.AlanSirasi("E_GrNo")], s.mid(18, 3));
+  EXPECT_EQ(k[d.AlanSirasi("E_Derno")], s.mid(21, 5));
+  EXPECT_EQ(k[d.AlanSirasi("E_Kt")], s.mid(26, 1));
+  EXPECT_EQ(k[d.AlanSirasi("E_Bolum")], s.mid(27, 1));
+  EXPECT_EQ(k[d.AlanSirasi("E_Kimlik")], s.mid(28, 11));
+  EXPECT_EQ(k[d.AlanSirasi("E_CevSoz1")], s.mid(39, 60));
+  EXPECT_EQ(k[d.AlanSirasi("E_CevSay1")], s.mid(99, 60));
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVSOZ2")], s.mid(159, 60));
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVSAY2")], s.mid(219, 60));
+
+  // 250 characters: E_CEVSAY2 holds Matematik-2 and one character of Fen-2; written back, Fen-2
+  // is that character and 29 blanks.
+  ASSERT_TRUE(SatirKes(d, s.left(250), k));
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVSAY2")].size(), 31);
+  EXPECT_EQ(SatirYap(d, k), Pad(s.left(250), 279));
+  // 25 characters: a 4-character number and no booklet.
+  ASSERT_TRUE(SatirKes(d, s.left(25), k));
+  EXPECT_EQ(k[d.AlanSirasi("E_Derno")], s.mid(21, 4));
+  EXPECT_TRUE(k[d.AlanSirasi("E_Kt")].isEmpty());
+  // Padded for the evaluation: every field full width, and the blank booklet is "A".
+  ASSERT_TRUE(SatirKes(d, s.left(25), k, {.doldur = true}));
+  EXPECT_EQ(k[d.AlanSirasi("E_Kt")], "A");
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVSAY2")], QString(60, ' '));
+  // No sheet: empty, or NUL name and number.
+  EXPECT_FALSE(SatirKes(d, QString(), k, {.doldur = true}));
+  EXPECT_FALSE(SatirKes(d, QString(281, QChar(0)), k));
+  EXPECT_TRUE(SatirKes(d, QString(17, QChar(0)) + "X", k));
+}
+
+TEST(YgsOptikKaydi, FileOrderInterleavesTheTable) {
+  const OptikDuzeni& d = YgsOptikKaydi();
+  QString s = Pad("AD", 39) + QString(50, 'T') + QString(50, 'M') + QString(50, 'S') +
+              QString(50, 'F') + "0212345678" + "0532123456";
+  OptikKaydi k;
+  ASSERT_TRUE(SatirKes(d, s, k));
+  EXPECT_EQ(k[d.AlanSirasi("E_CevSoz1")], QString(50, 'T') + QString(50, 'S'));
+  EXPECT_EQ(k[d.AlanSirasi("E_CevSay1")], QString(50, 'M') + QString(50, 'F'));
+  EXPECT_EQ(k[d.AlanSirasi("E_CepTel")], "0532123456");
+  EXPECT_EQ(SatirYap(d, k), s.left(27 - 1) + "A" + s.mid(27));  // blank booklet became "A"
+}
+
+TEST(SbsOptikKaydi, MissingLanguageAndSecondGroupAreOneBlank) {
+  const OptikDuzeni& d = SbsOptikKaydi();
+  OptikKaydi k;
+  ASSERT_TRUE(SatirKes(d, Dolgu(170), k));
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVING")], " ");
+  EXPECT_EQ(k[d.AlanSirasi("E_Gr2")], " ");
+  EXPECT_EQ(SatirYap(d, k), Pad(Dolgu(170), 203));
+}
+
+TEST(DbsOptikKaydi, AnswersAreTheRestCutTo120) {
+  const OptikDuzeni d = DbsOptikKaydi(5);
+  const QString s = Pad("AD", 23) + "12345" + "B" + QString(150, 'C');
+  OptikKaydi k;
+  ASSERT_TRUE(SatirKes(d, s, k));
+  EXPECT_EQ(k[d.AlanSirasi("E_Derno")], "12345");
+  EXPECT_EQ(k[d.AlanSirasi("E_Kt")], "B");
+  EXPECT_EQ(k[d.AlanSirasi("E_CEVSOS")], QString(120, 'C'));
+  ASSERT_TRUE(SatirKes(d, s.left(40), k));
+  EXPECT_EQ(SatirYap(d, k), Pad(s.left(40), 149));
+}
+
+TEST(OptikDosyasi, MissingFileAndFailedWriteLeaveTheOriginal) {
+  testsupport::TempFolder k;
+  OptikDosyasi dosya;
+  EXPECT_FALSE(OptikDosyasiOku(k.file("yok.dat"), OssOptikKaydi(), dosya));
+  // A folder in place of the file cannot be replaced; nothing else is touched.
+  const QString yol = k.file("veri.dat");
+  QFile f(yol);
+  f.open(QIODevice::WriteOnly);
+  f.write("eski");
+  f.close();
+  OptikKaydi r(OssOptikKaydi().alanlar.size());
+  r[0] = "AD";
+  EXPECT_FALSE(OptikDosyasiYaz(k.file("klasor-yok/veri.dat"), OssOptikKaydi(), {r}));
+  EXPECT_TRUE(OptikDosyasiYaz(yol, OssOptikKaydi(), {r}));
+  EXPECT_EQ(QFileInfo(yol).size(), 281);
+  EXPECT_EQ(QDir(k.path()).entryList(QDir::Files), QStringList{"veri.dat"});  // no temporary left
+}
+
+}  // namespace
+}  // namespace startup
