@@ -1,0 +1,404 @@
+// Second pass: pages, sections and objects, with the format hooks and print-time functions.
+#include <QFileInfo>
+
+#include "platform/report/report_impl.h"
+
+namespace report {
+namespace {
+
+struct ObjState {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool hidden = false;
+  QImage picture;
+};
+
+class Formatter;
+
+class HookContext : public FormatContext {
+ public:
+  HookContext(Formatter& f, int section) : f_(f), section_(section) {}
+  const QString& SectionName() const override;
+  int RecordNumber() const override;
+  QVariant AlanDegeri(const QString& fieldObject) override;
+  std::optional<QString> MetinDegeri(const QString& textObject) override;
+  std::optional<int> Top(const QString& object) override;
+  bool SetTop(const QString& object, int twips) override;
+  bool BolumYuksekligi(int twips) override;
+  bool BolumYuksekligi(const QString& section, int twips) override;
+  bool Suppress(const QString& object, bool hidden) override;
+  bool FormattedPicture(const QString& pictureObject, const QString& file) override;
+
+ private:
+  Formatter& f_;
+  int section_;
+};
+
+class Formatter {
+ public:
+  Formatter(Report::Impl& im, ReportLayout& out, const QRect* frame, int pageNumber)
+      : im_(im), out_(out), ctx_(im, true), embedded_(frame != nullptr) {
+    if (frame) frame_ = *frame;
+    ctx_.SetPage(pageNumber);
+    state_.resize(im.objects.size());
+    for (size_t i = 0; i < im.objects.size(); ++i) Reset(int(i));
+    height_.resize(im.sections.size());
+    for (size_t s = 0; s < im.sections.size(); ++s) height_[s] = im.sections[s].def->height;
+  }
+
+  void Run();
+
+  Report::Impl& im_;
+  ReportLayout& out_;
+  Ctx ctx_;
+  std::vector<ObjState> state_;
+  std::vector<int> height_;
+
+ private:
+  friend class HookContext;
+  void Reset(int object) {
+    const ObjectDef& d = *im_.objects[size_t(object)].def;
+    ObjState& s = state_[size_t(object)];
+    s.left = d.left;
+    s.top = d.top;
+    s.width = d.width;
+    s.height = d.height;
+    s.hidden = d.suppress;
+    s.picture = im_.objects[size_t(object)].designedPicture;
+  }
+  std::vector<int> SectionsOf(SectionKind kind, int group = 0) const {
+    std::vector<int> found;
+    for (size_t s = 0; s < im_.sections.size(); ++s) {
+      const SectionDef& d = *im_.sections[s].def;
+      if (d.kind == kind && (group == 0 || d.group == group)) found.push_back(int(s));
+    }
+    return found;
+  }
+  bool Condition(const NodePtr& node) {
+    if (!node) return false;
+    QVariant v = Evaluate(*node, ctx_);
+    return !IsNullValue(v) && IsTrue(v);
+  }
+  // Runs the section's formatting: designed objects, hooks, suppression. False when it does
+  // not print.
+  bool FormatSection(int s, int pos) {
+    ctx_.SetPos(pos);
+    CompiledSection& cs = im_.sections[size_t(s)];
+    for (int o : cs.objects) Reset(o);
+    for (auto& hook : cs.hooks) {
+      HookContext hc(*this, s);
+      hook(hc);
+    }
+    if (cs.def->suppress || Condition(cs.suppressIf)) return false;
+    return true;
+  }
+  void StartPage(int pos);
+  void FinishPage();
+  void PlaceBody(int s, int pos);
+  void Emit(int s, int y);
+  void EmitObject(int object, int x0, int y0);
+  std::vector<LayoutItem>& Items() { return out_.pages.back().items; }
+
+  bool embedded_;
+  QRect frame_;
+  int y_ = 0;
+  int bottomLimit_ = 0;
+  bool pageHasBody_ = false;
+  bool pendingBreak_ = false;
+  bool full_ = false;  // embedded: the frame is full, the rest is cut
+  int lastPos_ = -1;
+};
+
+const QString& HookContext::SectionName() const {
+  return f_.im_.sections[size_t(section_)].def->name;
+}
+int HookContext::RecordNumber() const { return f_.ctx_.RecordNumber(); }
+
+QVariant HookContext::AlanDegeri(const QString& fieldObject) {
+  auto it = f_.im_.objectIndex.find(fieldObject.toLower());
+  if (it == f_.im_.objectIndex.end()) return QVariant();
+  const CompiledObject& o = f_.im_.objects[size_t(it.value())];
+  if (o.def->type == ObjectType::Field && o.value) return Evaluate(*o.value, f_.ctx_);
+  if (o.def->type == ObjectType::Text) return *MetinDegeri(fieldObject);
+  return QVariant();
+}
+
+std::optional<QString> HookContext::MetinDegeri(const QString& textObject) {
+  auto it = f_.im_.objectIndex.find(textObject.toLower());
+  if (it == f_.im_.objectIndex.end()) return std::nullopt;
+  const CompiledObject& o = f_.im_.objects[size_t(it.value())];
+  if (o.def->type != ObjectType::Text) return std::nullopt;
+  return f_.im_.texts.value(textObject.toLower(), o.def->text);
+}
+
+std::optional<int> HookContext::Top(const QString& object) {
+  auto it = f_.im_.objectIndex.find(object.toLower());
+  if (it == f_.im_.objectIndex.end()) return std::nullopt;
+  return f_.state_[size_t(it.value())].top;
+}
+
+bool HookContext::SetTop(const QString& object, int twips) {
+  auto it = f_.im_.objectIndex.find(object.toLower());
+  if (it == f_.im_.objectIndex.end()) return false;
+  f_.state_[size_t(it.value())].top = twips;
+  return true;
+}
+
+bool HookContext::BolumYuksekligi(int twips) {
+  if (twips < 0) return false;
+  f_.height_[size_t(section_)] = twips;
+  return true;
+}
+
+bool HookContext::BolumYuksekligi(const QString& section, int twips) {
+  auto it = f_.im_.sectionIndex.find(section.toLower());
+  if (it == f_.im_.sectionIndex.end() || twips < 0) return false;
+  f_.height_[size_t(it.value())] = twips;
+  return true;
+}
+
+bool HookContext::Suppress(const QString& object, bool hidden) {
+  auto it = f_.im_.objectIndex.find(object.toLower());
+  if (it == f_.im_.objectIndex.end()) return false;
+  f_.state_[size_t(it.value())].hidden = hidden;
+  return true;
+}
+
+bool HookContext::FormattedPicture(const QString& pictureObject, const QString& file) {
+  auto it = f_.im_.objectIndex.find(pictureObject.toLower());
+  if (it == f_.im_.objectIndex.end() ||
+      f_.im_.objects[size_t(it.value())].def->type != ObjectType::Picture) {
+    return false;
+  }
+  QImage image(file);
+  if (image.isNull()) return false;
+  f_.state_[size_t(it.value())].picture = image;
+  return true;
+}
+
+void Formatter::StartPage(int pos) {
+  const PageDef& page = im_.def->page;
+  const bool first = out_.pages.empty();
+  out_.pages.emplace_back();
+  ctx_.SetPage(int(out_.pages.size()));
+  y_ = im_.topMargin >= 0 ? im_.topMargin : page.top;
+  int footer = 0;
+  for (int s : SectionsOf(SectionKind::PageFooter)) {
+    if (!im_.sections[size_t(s)].def->suppress) footer += height_[size_t(s)];
+  }
+  bottomLimit_ = page.height - page.bottom - footer;
+  pageHasBody_ = false;
+  if (first) {
+    // The report header opens the first page, above its page header.
+    for (int s : SectionsOf(SectionKind::ReportHeader)) {
+      if (!FormatSection(s, pos)) continue;
+      Emit(s, y_);
+      if (!im_.sections[size_t(s)].def->underlay) y_ += height_[size_t(s)];
+      if (height_[size_t(s)] > 0) pageHasBody_ = true;
+      lastPos_ = pos;
+    }
+  }
+  for (int s : SectionsOf(SectionKind::PageHeader)) {
+    if (!FormatSection(s, pos)) continue;
+    Emit(s, y_);
+    if (!im_.sections[size_t(s)].def->underlay) y_ += height_[size_t(s)];
+  }
+}
+
+void Formatter::FinishPage() {
+  const PageDef& page = im_.def->page;
+  int footer = 0;
+  std::vector<int> footers = SectionsOf(SectionKind::PageFooter);
+  for (int s : footers) {
+    if (!im_.sections[size_t(s)].def->suppress) footer += height_[size_t(s)];
+  }
+  int y = page.height - page.bottom - footer;
+  for (int s : footers) {
+    if (!FormatSection(s, lastPos_)) continue;
+    Emit(s, y);
+    y += height_[size_t(s)];
+  }
+}
+
+void Formatter::PlaceBody(int s, int pos) {
+  if (full_) return;
+  if (!FormatSection(s, pos)) return;
+  const SectionDef& d = *im_.sections[size_t(s)].def;
+  const int h = height_[size_t(s)];
+  if (embedded_) {
+    if (y_ + h > frame_.bottom() + 1 && h > 0) {
+      full_ = true;  // a subreport keeps to its frame
+      return;
+    }
+  } else {
+    if ((pendingBreak_ || d.newPageBefore) && pageHasBody_) {
+      FinishPage();
+      StartPage(pos);
+    }
+    // A band that does not fit moves to the next page; one taller than a page prints alone.
+    if (!d.underlay && y_ + h > bottomLimit_ && pageHasBody_) {
+      FinishPage();
+      StartPage(pos);
+    }
+  }
+  pendingBreak_ = false;
+  ctx_.SetPos(pos);
+  Emit(s, y_);
+  if (!d.underlay) y_ += h;
+  pageHasBody_ = true;
+  lastPos_ = pos;
+  if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
+}
+
+void Formatter::Emit(int s, int y) {
+  const int x0 = embedded_ ? frame_.left() : im_.def->page.left;
+  for (int o : im_.sections[size_t(s)].objects) EmitObject(o, x0, y);
+}
+
+void Formatter::EmitObject(int object, int x0, int y0) {
+  CompiledObject& co = im_.objects[size_t(object)];
+  const ObjState& st = state_[size_t(object)];
+  const ObjectDef& d = *co.def;
+  if (st.hidden || Condition(co.suppressIf)) return;
+  LayoutItem item;
+  item.section = im_.sections[size_t(co.section)].def->name;
+  item.object = d.name;
+  item.rect = QRect(x0 + st.left, y0 + st.top, st.width, st.height);
+  item.font = out_.FontIndex(d.font);
+  item.color = d.color;
+  item.backColor = d.backColor;
+  item.lineWidth = d.lineWidth;
+  item.align = d.align == Align::Default ? Align::Left : d.align;
+  if (co.colorIf) {
+    QVariant c = Evaluate(*co.colorIf, ctx_);
+    if (c.typeId() == QMetaType::QColor) item.color = c.value<QColor>();
+  }
+  if (co.backColorIf) {
+    QVariant c = Evaluate(*co.backColorIf, ctx_);
+    if (c.typeId() == QMetaType::QColor) item.backColor = c.value<QColor>();
+  }
+  switch (d.type) {
+    case ObjectType::Text:
+      item.kind = LayoutItem::Kind::Text;
+      item.text = im_.texts.value(d.name.toLower(), d.text);
+      break;
+    case ObjectType::Field: {
+      item.kind = LayoutItem::Kind::Text;
+      bool number = false;
+      item.text = FormatValue(Evaluate(*co.value, ctx_), d, &number);
+      if (d.align == Align::Default) item.align = number ? Align::Right : Align::Left;
+      break;
+    }
+    case ObjectType::Line:
+      item.kind = LayoutItem::Kind::Line;
+      break;
+    case ObjectType::Box:
+      item.kind = LayoutItem::Kind::Box;
+      break;
+    case ObjectType::Picture:
+      if (st.picture.isNull()) return;
+      item.kind = LayoutItem::Kind::Picture;
+      item.picture = st.picture;
+      break;
+    case ObjectType::Chart: {
+      item.kind = LayoutItem::Kind::Chart;
+      auto chart = std::make_shared<ChartData>();
+      chart->title = d.chart.title;
+      chart->decimals = d.chart.decimals;
+      for (size_t b = 0; b < co.bars.size(); ++b) {
+        QVariant v = co.bars[b] ? Evaluate(*co.bars[b], ctx_) : QVariant();
+        chart->bars.emplace_back(d.chart.bars[b].label, NumberOf(v));
+      }
+      if (co.groupSummary >= 0 && ctx_.pos() >= 0 && im_.recordsReady) {
+        // One bar per group of the chart's level; inside an outer group's section only the
+        // groups of that outer group.
+        const int level = d.chart.groupLevel - 1;
+        int from = 0, to = int(im_.order.size()) - 1;
+        const SectionDef& sd = *im_.sections[size_t(co.section)].def;
+        const bool inGroup =
+            sd.kind == SectionKind::GroupHeader || sd.kind == SectionKind::GroupFooter;
+        if (inGroup && sd.group - 1 < level) {
+          const auto& outer = im_.instance[size_t(sd.group - 1)];
+          const int inst = outer[size_t(ctx_.pos())];
+          from = im_.instanceStart[size_t(sd.group - 1)][size_t(inst)];
+          to = from;
+          while (to + 1 < int(outer.size()) && outer[size_t(to + 1)] == inst) ++to;
+        }
+        const SummaryResult& r = im_.summaryResults[size_t(co.groupSummary)];
+        const auto& starts = im_.instanceStart[size_t(level)];
+        Ctx rec(im_, false);
+        ObjectDef plain;
+        for (size_t i = 0; i < starts.size(); ++i) {
+          if (starts[i] < from || starts[i] > to) continue;
+          rec.SetRow(im_.order[size_t(starts[i])]);
+          QString label = FormatValue(Evaluate(*im_.groupValues[size_t(level)], rec), plain);
+          chart->bars.emplace_back(label, NumberOf(r.values[i]));
+        }
+      }
+      item.chart = chart;
+      item.text = chart->title;
+      break;
+    }
+    case ObjectType::Subreport: {
+      Report::Impl& sub = *co.sub->impl();
+      for (size_t l = 0; l < co.linkValues.size(); ++l) {
+        QVariant v = co.linkValues[l] ? Evaluate(*co.linkValues[l], ctx_) : QVariant();
+        ObjectDef plain;
+        const QString key = d.links[l].parameter.toLower();
+        sub.params.insert(key, IsNullValue(v) ? QString() : FormatValue(v, plain));
+      }
+      sub.recordsReady = false;
+      sub.PrepareData();
+      sub.PrepareRecords();
+      sub.Format(out_, &item.rect, int(out_.pages.size()));
+      return;
+    }
+  }
+  Items().push_back(std::move(item));
+}
+
+void Formatter::Run() {
+  const int n = int(im_.order.size());
+  const int levels = int(im_.groupValues.size());
+  if (embedded_) {
+    y_ = frame_.top();
+    for (int s : SectionsOf(SectionKind::ReportHeader)) PlaceBody(s, n > 0 ? 0 : -1);
+  } else {
+    StartPage(n > 0 ? 0 : -1);
+  }
+  for (int pos = 0; pos < n; ++pos) {
+    int firstChanged = levels;
+    for (int level = 0; level < levels; ++level) {
+      if (pos == 0 || im_.instance[size_t(level)][size_t(pos)] !=
+                          im_.instance[size_t(level)][size_t(pos - 1)]) {
+        firstChanged = level;
+        break;
+      }
+    }
+    for (int level = firstChanged; level < levels; ++level) {
+      for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) PlaceBody(s, pos);
+    }
+    for (int s : SectionsOf(SectionKind::Details)) PlaceBody(s, pos);
+    for (int level = levels - 1; level >= 0; --level) {
+      const auto& inst = im_.instance[size_t(level)];
+      if (pos + 1 < n && inst[size_t(pos + 1)] == inst[size_t(pos)]) break;
+      for (int s : SectionsOf(SectionKind::GroupFooter, level + 1)) PlaceBody(s, pos);
+    }
+  }
+  for (int s : SectionsOf(SectionKind::ReportFooter)) PlaceBody(s, n > 0 ? n - 1 : -1);
+  if (!embedded_) {
+    lastPos_ = n > 0 ? n - 1 : -1;
+    FinishPage();
+  }
+}
+
+}  // namespace
+
+void Report::Impl::Format(ReportLayout& out, const QRect* frame, int pageNumber) {
+  PrepareData();
+  PrepareRecords();
+  printVars.clear();
+  Formatter f(*this, out, frame, pageNumber);
+  f.Run();
+}
+
+}  // namespace report

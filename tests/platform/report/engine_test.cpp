@@ -1,0 +1,338 @@
+// The engine on in-memory tables: binding and links, selection, grouping, summaries in the
+// first pass, print-time functions, paging and the layout dump.
+#include <gtest/gtest.h>
+
+#include "report_test_util.h"
+
+using reporttest::Lines;
+using reporttest::Make;
+using reporttest::Table;
+
+namespace {
+
+// A grouped list like the grouped twins: heading in the group header, group averages in its
+// footer, the report's running number and the in-group number of the formulas @Toplam/@SiraNo.
+const char* kGroupedList = R"J({
+  "name": "Liste1",
+  "page": {"margins": {"top": 500, "bottom": 500, "left": 600, "right": 600}},
+  "tables": [{"number": 1, "name": "osmaster"}, {"number": 2, "name": "gruplar"}],
+  "links": [{"from": "osmaster.Grno", "to": "gruplar.E_Grno"}],
+  "formulas": {
+    "saydogort": "Average ({osmaster.say1d},{osmaster.grno})",
+    "genelort": "Average ({osmaster.say1d})",
+    "toplam": "Count ({osmaster.derno})",
+    "Toplam2": ["if OnFirstRecord then", "numberVar kkk :=1",
+                "else if {osmaster.grno} <> Previous ({osmaster.grno}) then",
+                "numberVar kkk := RecordNumber", "else", "numberVar kkk"],
+    "SiraNo": "RecordNumber-{@Toplam2}+1"
+  },
+  "groups": [{"value": "{osmaster.Grno}"}],
+  "sections": [
+    {"name": "Section2", "kind": "pageHeader", "height": 300,
+     "objects": [{"name": "Text19", "type": "text", "text": "", "left": 0, "top": 0, "width": 5000, "height": 240},
+                 {"name": "Field9", "type": "field", "value": "{@genelort}", "decimals": 2, "left": 6000, "top": 0, "width": 800, "height": 240}]},
+    {"name": "Section6", "kind": "groupHeader", "group": 1, "height": 300,
+     "objects": [{"name": "Field20", "type": "field", "value": "{osmaster.Grno}", "left": 0, "top": 0, "width": 500, "height": 240},
+                 {"name": "Field21", "type": "field", "value": "{gruplar.E_Grad}", "left": 600, "top": 0, "width": 3000, "height": 240}]},
+    {"name": "Section3", "kind": "details", "height": 250,
+     "objects": [{"name": "Field1", "type": "field", "value": "RecordNumber", "left": 0, "top": 0, "width": 400, "height": 240},
+                 {"name": "Field2", "type": "field", "value": "{@SiraNo}", "left": 500, "top": 0, "width": 400, "height": 240},
+                 {"name": "Field3", "type": "field", "value": "{osmaster.Adi}", "left": 1000, "top": 0, "width": 3000, "height": 240},
+                 {"name": "Field4", "type": "field", "value": "{osmaster.SAY1D}", "left": 4000, "top": 0, "width": 600, "height": 240}]},
+    {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 300,
+     "objects": [{"name": "Text5", "type": "text", "text": "Ortalamalar", "left": 0, "top": 0, "width": 1500, "height": 240},
+                 {"name": "Field30", "type": "field", "value": "{@saydogort}", "decimals": 2, "left": 4000, "top": 0, "width": 600, "height": 240}]},
+    {"name": "Section4", "kind": "reportFooter", "height": 300,
+     "objects": [{"name": "Field40", "type": "field", "value": "{@toplam}", "left": 0, "top": 0, "width": 600, "height": 240}]},
+    {"name": "Section5", "kind": "pageFooter", "height": 300,
+     "objects": [{"name": "Field17", "type": "field", "value": "PageNumber", "left": 9000, "top": 0, "width": 600, "height": 240}]}
+  ]
+})J";
+
+report::TableSnapshot Students() {
+  // Group 5 comes back after group 7: a new group in arrival order.
+  return Table({"Adi", "Grno", "DERNO", "SAY1D"}, {{"Ali", 5, "101", 10},
+                                                   {"Veli", 5, "102", 20},
+                                                   {"Ayşe", 7, "103", 30},
+                                                   {"Fatma", 5, "104", 5}});
+}
+
+TEST(Engine, GroupsAreRunsInArrivalOrderWithTheirOwnSummaries) {
+  auto r = Make(kGroupedList);
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(r->BindSnapshot(Students(), 1).ok());
+  ASSERT_TRUE(r->BindSnapshot(Table({"E_Grno", "E_Grad"}, {{5, "5-A"}, {7, "7-B"}}), 2).ok());
+  r->VeriyiTazele();
+  ASSERT_TRUE(r->SetText("Text19", "Kurum").ok());
+  report::ReportLayout layout = r->Format();
+  ASSERT_EQ(layout.PageCount(), 1);
+  EXPECT_EQ(layout.Texts("Field20"), QStringList({"5", "7", "5"}));
+  EXPECT_EQ(layout.Texts("Field21"), QStringList({"5-A", "7-B", "5-A"}));
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"1", "2", "3", "4"}));  // not restarted
+  EXPECT_EQ(layout.Texts("Field2"), QStringList({"1", "2", "1", "1"}));  // restarted per group
+  EXPECT_EQ(layout.Texts("Field30"), QStringList({"15,00", "30,00", "5,00"}));
+  EXPECT_EQ(layout.Texts("Field9"), QStringList({"16,25"}));  // summary known in the page header
+  EXPECT_EQ(layout.Texts("Field40"), QStringList({"4"}));
+  EXPECT_EQ(layout.Texts("Text19"), QStringList({"Kurum"}));
+  EXPECT_EQ(layout.Texts("Field17"), QStringList({"1"}));
+  // Bands follow each other from the top margin; the page footer stands at the bottom.
+  const QStringList dump = layout.Dump();
+  EXPECT_EQ(dump[0], "1 Section2 Text19 600,500 5000x240 \"Kurum\"");
+  EXPECT_EQ(dump[2], "1 Section6 Field20 600,800 500x240 \"5\"");
+  EXPECT_EQ(dump[4], "1 Section3 Field1 600,1100 400x240 \"1\"");
+  EXPECT_EQ(dump.last(), "1 Section5 Field17 9600,16038 600x240 \"1\"");
+}
+
+TEST(Engine, SelectionFormulaPicksRecordsBeforeSummariesAndNumbers) {
+  auto r = Make(kGroupedList);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Students(), 1);
+  ASSERT_TRUE(r->KayitSecimFormulu("{osmaster.SAY1D} >= 10 and {osmaster.Grno} = 5").ok());
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Field3"), QStringList({"Ali", "Veli"}));
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"1", "2"}));
+  EXPECT_EQ(layout.Texts("Field40"), QStringList({"2"}));
+  EXPECT_EQ(layout.Texts("Field9"), QStringList({"15,00"}));
+
+  // A formula that does not parse is refused and leaves the selection as it was.
+  db::Status bad = r->KayitSecimFormulu("{osmaster.SAY1D} >=");
+  EXPECT_FALSE(bad.ok());
+  EXPECT_FALSE(bad.message().isEmpty());
+  EXPECT_EQ(r->Format().Texts("Field3"), QStringList({"Ali", "Veli"}));
+  EXPECT_FALSE(r->KayitSecimFormulu("{nosuch.table} = 1").ok());
+  ASSERT_TRUE(r->KayitSecimFormulu("").ok());
+  EXPECT_EQ(r->SelectedCount(), 4);
+}
+
+TEST(Engine, LinksAreLeftOuterAndUnlinkedTablesReadTheirFirstRow) {
+  auto r = Make(R"J({
+    "name": "Karne",
+    "tables": [{"number": 1, "name": "osmaster"}, {"number": 2, "name": "Osmaster1"},
+               {"number": 3, "name": "Osmaster2"}, {"number": 4, "name": "Gecicicevap"},
+               {"number": 5, "name": "bos"}],
+    "links": [{"from": "Osmaster1.e_derno", "to": "Osmaster2.e_derno"},
+              {"from": "osmaster.e_derno", "to": "Osmaster1.e_derno"}],
+    "sections": [{"name": "Section3", "kind": "details", "height": 300, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.e_adi}", "width": 1000, "height": 240},
+      {"name": "Field2", "type": "field", "value": "{Osmaster1.E_TOPPUAN}", "left": 1000, "width": 1000, "height": 240},
+      {"name": "Field3", "type": "field", "value": "{Osmaster2.e_toppuan}", "left": 2000, "width": 1000, "height": 240},
+      {"name": "Field4", "type": "field", "value": "{Gecicicevap.TUR1A}", "left": 3000, "width": 1000, "height": 240},
+      {"name": "Field5", "type": "field", "value": "if IsNull({bos.x}) then 'yok' else 'var'", "left": 4000, "width": 600, "height": 240},
+      {"name": "Field6", "type": "field", "value": "{osmaster.eksik}", "left": 5000, "width": 600, "height": 240}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"e_adi", "E_DERNO"}, {{"Ali", "1"}, {"Veli", "2"}, {"Can", "3"}}), 1);
+  r->BindSnapshot(Table({"E_DERNO", "E_TOPPUAN"}, {{"2", 300.5}, {"1", 250.0}}), 2);
+  r->BindSnapshot(Table({"E_DERNO", "E_TOPPUAN"}, {{"1", 240.0}}), 3);
+  // Two key rows: every card reads the first, none is doubled.
+  r->BindSnapshot(Table({"TUR1A"}, {{"ABCDE"}, {"EDCBA"}}), 4);
+  r->BindSnapshot(Table({"x"}, {}), 5);
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"Ali", "Veli", "Can"}));
+  EXPECT_EQ(layout.Texts("Field2"), QStringList({"250", "300,50", ""}));
+  EXPECT_EQ(layout.Texts("Field3"), QStringList({"240", "", ""}));  // chain through table 2
+  EXPECT_EQ(layout.Texts("Field4"), QStringList({"ABCDE", "ABCDE", "ABCDE"}));
+  EXPECT_EQ(layout.Texts("Field5"), QStringList({"yok", "yok", "yok"}));
+  EXPECT_EQ(layout.Texts("Field6"), QStringList({"", "", ""}));
+}
+
+TEST(Engine, FieldsBindByPositionWhenTheDefinitionSaysSo) {
+  auto r = Make(R"J({
+    "name": "KarneLYS4",
+    "tables": [{"number": 1, "name": "LYS4Master", "fields": [{"name": "Adi", "position": 1}, {"name": "Puan", "position": 7}]}],
+    "sections": [{"name": "Section3", "kind": "details", "height": 300, "objects": [
+      {"name": "Field1", "type": "field", "value": "{LYS4Master.adi}", "width": 1000, "height": 240},
+      {"name": "Field2", "type": "field", "value": "{LYS4Master.Puan}", "left": 1000, "width": 1000, "height": 240}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"No", "E_Adi", "Grno"}, {{1, "Ali", 5}}), 1);
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"Ali"}));
+  EXPECT_EQ(layout.Texts("Field2"), QStringList({""}));  // position past the table: Null
+}
+
+TEST(Engine, GroupsCanBeGatheredAndOrderedByASummary) {
+  auto r = Make(R"J({
+    "name": "ToplamGrafikF",
+    "tables": [{"number": 1, "name": "Osmaster"}],
+    "groups": [{"value": "{Osmaster.e_grno}", "orderBy": {"function": "Average", "value": "{Osmaster.e_toppuan}", "descending": true}}],
+    "formulas": {"toport": "Average ({Osmaster.e_toppuan},{Osmaster.e_grno} )"},
+    "sections": [
+      {"name": "Section1", "kind": "reportHeader", "height": 2000, "objects": [
+        {"name": "Graph1", "type": "chart", "width": 4000, "height": 1800,
+         "chart": {"title": "Toplam Puana Göre", "group": 1, "function": "Average", "groupValue": "{Osmaster.e_toppuan}", "decimals": 0}}]},
+      {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 300, "objects": [
+        {"name": "Field1", "type": "field", "value": "{Osmaster.e_grno}", "width": 500, "height": 240},
+        {"name": "Field2", "type": "field", "value": "{@toport}", "decimals": 0, "left": 600, "width": 800, "height": 240}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(
+      Table({"e_grno", "e_toppuan"}, {{1, 250.0}, {2, 300.0}, {3, 280.0}, {2, 320.0}, {1, 250.0}}),
+      1);
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"2", "3", "1"}));
+  EXPECT_EQ(layout.Texts("Field2"), QStringList({"310", "280", "250"}));
+  auto charts = layout.Find("Graph1");
+  ASSERT_EQ(charts.size(), 1u);
+  ASSERT_EQ(charts[0]->chart->bars.size(), 3u);
+  EXPECT_EQ(charts[0]->chart->bars[0], std::make_pair(QString("2"), 310.0));
+  EXPECT_EQ(charts[0]->chart->bars[2], std::make_pair(QString("1"), 250.0));
+  EXPECT_TRUE(layout.Dump()[0].endsWith("\"Toplam Puana Göre\" [2=310 3=280 1=250]"));
+}
+
+TEST(Engine, ChartsInAGroupFooterShowThatGroupOnly) {
+  auto r = Make(R"J({
+    "name": "GenelGrafikF2",
+    "tables": [{"number": 1, "name": "Osmaster"}],
+    "groups": [{"value": "{Osmaster.e_grno}"}, {"value": "{Osmaster.s_no}"}],
+    "formulas": {"genel": "Average ({Osmaster.p})"},
+    "sections": [
+      {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 2000, "objects": [
+        {"name": "Graph1", "type": "chart", "width": 4000, "height": 1800,
+         "chart": {"title": "Fen", "group": 2, "function": "Average", "groupValue": "{Osmaster.p}"}}]},
+      {"name": "Section9", "kind": "groupFooter", "group": 2, "height": 1500, "objects": [
+        {"name": "Graph2", "type": "chart", "width": 4000, "height": 1400,
+         "chart": {"title": "Öğrenci", "bars": [{"label": "Sınav", "value": "Average ({Osmaster.p}, {Osmaster.s_no})"},
+                                              {"label": "Genel", "value": "{@genel}"}]}}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(
+      Table({"e_grno", "s_no", "p"},
+            {{5, "1", 10.0}, {5, "1", 20.0}, {5, "2", 30.0}, {5, "3", 40.0}, {6, "1", 50.0}}),
+      1);
+  report::ReportLayout layout = r->Format();
+  auto groupCharts = layout.Find("Graph1");
+  ASSERT_EQ(groupCharts.size(), 2u);
+  EXPECT_EQ(groupCharts[0]->chart->bars.size(), 3u);
+  EXPECT_EQ(groupCharts[0]->chart->bars[0].second, 15.0);
+  ASSERT_EQ(groupCharts[1]->chart->bars.size(), 1u);
+  EXPECT_EQ(groupCharts[1]->chart->bars[0], std::make_pair(QString("1"), 50.0));
+  auto barCharts = layout.Find("Graph2");
+  ASSERT_EQ(barCharts.size(), 4u);
+  EXPECT_EQ(barCharts[0]->chart->bars[0].second, 15.0);
+  EXPECT_EQ(barCharts[0]->chart->bars[1].second, 30.0);
+  EXPECT_EQ(barCharts[3]->chart->bars[0].second, 50.0);
+}
+
+TEST(Engine, BandsThatDoNotFitMoveToTheNextPageAndForcedBreaksHold) {
+  auto r = Make(R"J({
+    "name": "Frekans",
+    "page": {"height": 3000, "margins": {"top": 200, "bottom": 200, "left": 0, "right": 0}},
+    "tables": [{"number": 1, "name": "frekans"}],
+    "sections": [
+      {"name": "Section2", "kind": "pageHeader", "height": 400, "objects": [
+        {"name": "Text1", "type": "text", "text": "Başlık", "width": 2000, "height": 240}]},
+      {"name": "Section3", "kind": "details", "height": 500, "newPageAfterIf": "{frekans.SoruNo} = 2", "objects": [
+        {"name": "Field1", "type": "field", "value": "{frekans.SoruNo}", "width": 500, "height": 240}]},
+      {"name": "Section5", "kind": "pageFooter", "height": 300, "objects": [
+        {"name": "Field9", "type": "field", "value": "PageNumber", "width": 500, "height": 240}]}]
+  })J");
+  ASSERT_TRUE(r);
+  std::vector<std::vector<QVariant>> rows;
+  for (int q = 1; q <= 7; ++q) rows.push_back({q});
+  r->BindSnapshot(Table({"SoruNo"}, rows), 1);
+  report::ReportLayout layout = r->Format();
+  // Body room: 3000 - 200 - 200 - 300 footer - 400 header = 1900: three bands of 500 a page.
+  ASSERT_EQ(layout.PageCount(), 3);
+  auto pageOf = [&](const QString& text) {
+    for (int p = 0; p < layout.PageCount(); ++p) {
+      for (const auto& item : layout.pages[size_t(p)].items) {
+        if (item.object == "Field1" && item.text == text) return p + 1;
+      }
+    }
+    return 0;
+  };
+  EXPECT_EQ(pageOf("2"), 1);
+  EXPECT_EQ(pageOf("3"), 2);  // forced break after question 2
+  EXPECT_EQ(pageOf("5"), 2);
+  EXPECT_EQ(pageOf("6"), 3);
+  EXPECT_EQ(layout.Texts("Text1").size(), 3);
+  EXPECT_EQ(layout.Texts("Field9"), QStringList({"1", "2", "3"}));
+  EXPECT_EQ(layout.Find("Field1")[2]->rect.top(), 600);  // page 2 starts under the header
+}
+
+TEST(Engine, EmptyReportPrintsItsFramesWithNullFields) {
+  auto r = Make(kGroupedList);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi", "Grno", "DERNO", "SAY1D"}, {}), 1);
+  report::ReportLayout layout = r->Format();
+  ASSERT_EQ(layout.PageCount(), 1);
+  EXPECT_TRUE(layout.Texts("Field3").isEmpty());
+  EXPECT_EQ(layout.Texts("Field40"), QStringList({"0"}));
+  EXPECT_EQ(layout.Texts("Field9"), QStringList({""}));
+}
+
+TEST(Engine, DefinitionErrorsNameTheMemberAtFault) {
+  struct BadCase {
+    const char* json;
+    const char* mentions;
+  } cases[] = {
+      {R"({"formulas": {"x": "1 +"}})", "@x"},
+      {R"({"formulas": {"x": "{@y}"}})", "@y"},
+      {R"({"tables": [{"number": 1, "name": "t"}], "formulas": {"x": "{u.a}"}})", "u"},
+      {R"({"sections": [{"name": "Section3", "kind": "details", "objects": [{"name": "Field1", "type": "field", "value": "Mid("}]}]})",
+       "Field1"},
+      {R"({"sections": [{"name": "Section3", "kind": "nonsense"}]})", "Section3"},
+      {R"({"sections": [{"name": "Section6", "kind": "groupHeader", "group": 1}]})", "Section6"},
+      {R"({"selection": "Count({t.a}) > 1", "tables": [{"number": 1, "name": "t"}]})", "Count"},
+      {R"({"formulas": {"toplam": "1", "Toplam": "2"}})", "twice"},
+      {"not json", "JSON"},
+  };
+  for (const auto& c : cases) {
+    db::Status status;
+    auto r = Make(c.json, &status);
+    EXPECT_FALSE(r) << c.json;
+    EXPECT_TRUE(status.message().contains(c.mentions)) << status.message().toStdString();
+  }
+}
+
+TEST(Engine, CallsOnMembersTheReportLacksFailAndChangeNothing) {
+  auto r = Make(kGroupedList);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->SetText("Text999", "x").ok());
+  EXPECT_FALSE(r->SetText("Field1", "x").ok());  // not a text object
+  EXPECT_FALSE(r->BindSnapshot(Students(), 6).ok());
+  EXPECT_FALSE(r->SetParameter("UstDeger", "1").ok());
+  EXPECT_FALSE(r->UstKenarBoslugu(-1).ok());
+  EXPECT_EQ(r->AltRaporuAc("Subreport1"), nullptr);
+  r->BindSnapshot(Students(), 1);
+  ASSERT_TRUE(r->UstKenarBoslugu(1000).ok());
+  EXPECT_EQ(r->Format().Find("Text19")[0]->rect.top(), 1000);
+}
+
+TEST(Engine, UnderlaysSuppressedSectionsAndConditionalColours) {
+  auto r = Make(R"J({
+    "name": "Frekans1",
+    "page": {"margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+    "tables": [{"number": 1, "name": "frekans"}],
+    "groups": [{"value": "{frekans.Kitap}"}],
+    "sections": [
+      {"name": "Section2", "kind": "pageHeader", "height": 400, "objects": [
+        {"name": "Text1", "type": "text", "text": "Başlık", "width": 2000, "height": 240}]},
+      {"name": "Section10", "kind": "pageHeader", "height": 16000, "underlay": true, "objects": [
+        {"name": "Box1", "type": "box", "width": 11000, "height": 15000}]},
+      {"name": "Section6", "kind": "groupHeader", "group": 1, "height": 300, "objects": [
+        {"name": "Field1", "type": "field", "value": "GroupName ({frekans.Kitap})", "width": 2000, "height": 240}]},
+      {"name": "Section3", "kind": "details", "height": 300, "suppressIf": "{frekans.SoruNo} = 2", "objects": [
+        {"name": "Field2", "type": "field", "value": "{frekans.A}", "width": 500, "height": 240,
+         "backColorIf": ["if {frekans.Dogru} = \"A\" then", "Silver", "else", "White"]}]},
+      {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 300, "suppress": true, "objects": [
+        {"name": "Text9", "type": "text", "text": "gizli", "width": 500, "height": 240}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Kitap", "SoruNo", "Dogru", "A"},
+                        {{"A", 1, "A", 4}, {"A", 2, "B", 5}, {"B", 1, "C", 6}}),
+                  1);
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Find("Box1")[0]->rect.top(), 400);  // under the header, taking no room
+  EXPECT_EQ(layout.Find("Field1")[0]->rect.top(), 400);
+  EXPECT_EQ(layout.Texts("Field1"), QStringList({"A", "B"}));
+  EXPECT_EQ(layout.Texts("Field2"), QStringList({"4", "6"}));  // question 2 suppressed
+  EXPECT_EQ(layout.Find("Field2")[0]->backColor, QColor(192, 192, 192));
+  EXPECT_EQ(layout.Find("Field2")[1]->backColor, QColor(Qt::white));
+  EXPECT_TRUE(layout.Find("Text9").empty());
+  // The underlay is drawn first, so the bands print over it.
+  EXPECT_EQ(layout.pages[0].items[1].object, "Box1");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Format hooks, prompted parameters and subreports.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "report_test_util.h"
+
+using reporttest::Lines;
+using reporttest::Make;
+using reporttest::Table;
+
+namespace {
+
+// A half-page printed card: hidden carriers of the record number and the two parameters.
+const char* kCard = R"J({
+  "name": "KarneDeneme",
+  "page": {"margins": {"top": 284, "bottom": 284, "left": 0, "right": 0}},
+  "tables": [{"number": 1, "name": "osmaster"}],
+  "parameters": [{"name": "UstDeger", "prompt": "Lutfen Ust Degeri giriniz.", "default": "0"},
+                 {"name": "IkinciKarne", "prompt": "Ikinci karne yerini yaziniz", "default": "8350"}],
+  "sections": [
+    {"name": "Section2", "kind": "pageHeader", "height": 0, "suppress": true},
+    {"name": "Section3", "kind": "details", "height": 8450, "objects": [
+      {"name": "Field74", "type": "field", "value": "RecordNumber", "suppress": true, "left": 1800, "width": 1095, "height": 236},
+      {"name": "Field102", "type": "field", "value": "{?UstDeger}", "suppress": true, "left": 6960, "width": 780, "height": 236},
+      {"name": "Field104", "type": "field", "value": "{?IkinciKarne}", "suppress": true, "left": 7800, "width": 1200, "height": 226},
+      {"name": "Field1", "type": "field", "value": "{osmaster.Adi}", "left": 1000, "top": 3300, "width": 3000, "height": 240},
+      {"name": "Text2", "type": "text", "text": "Açıklama", "left": 1000, "top": 7192, "width": 3000, "height": 240},
+      {"name": "Picture1", "type": "picture", "left": 0, "top": 0, "width": 500, "height": 500}]}]
+})J";
+
+void CardHook(report::FormatContext& c) {
+  const int n = c.AlanDegeri("Field74").toInt();
+  if (n % 2 == 0) {
+    c.BolumYuksekligi(7432);
+  } else {
+    c.BolumYuksekligi(c.AlanDegeri("Field104").toString().toInt());
+  }
+  const int offset = c.AlanDegeri("Field102").toString().toInt();
+  for (const char* name : {"Field74", "Field102", "Field104", "Field1", "Text2"}) {
+    c.SetTop(name, *c.Top(name) + offset);
+  }
+}
+
+TEST(Hooks, MoveObjectsAndSetHeightsFromTheDesignEveryTime) {
+  auto r = Make(kCard);
+  ASSERT_TRUE(r);
+  r->OnFormat("Section3", CardHook);
+  r->BindSnapshot(Table({"Adi"}, {{"Ali"}, {"Veli"}, {"Can"}}), 1);
+  ASSERT_EQ(r->UnsetParameters().size(), 2u);
+  ASSERT_TRUE(r->SetParameter("UstDeger", "100").ok());
+  ASSERT_TRUE(r->SetParameter("IkinciKarne", "8350").ok());
+  EXPECT_TRUE(r->UnsetParameters().empty());
+  report::ReportLayout first = r->Format();
+  ASSERT_EQ(first.PageCount(), 2);  // two cards a sheet: 284 + 8350 + 7432 leaves no room
+  auto names = first.Find("Field1");
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0]->rect.top(), 284 + 3300 + 100);
+  EXPECT_EQ(names[1]->rect.top(), 284 + 8350 + 3300 + 100);  // moved once, not twice
+  EXPECT_EQ(names[2]->rect.top(), 284 + 3300 + 100);         // third card opens sheet 2
+  EXPECT_TRUE(first.Find("Field102").empty());               // carriers never print
+  // A second formatting (zoom, print, PDF) gives the same pages.
+  EXPECT_EQ(Lines(r->Format().Dump()), Lines(first.Dump()));
+}
+
+TEST(Hooks, HideObjectsAndLoadPictures) {
+  QTemporaryDir dir;
+  QImage logo(16, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(dir.filePath("logo.bmp")));
+  auto r = Make(kCard);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi"}, {{"Ali"}, {"Veli"}}), 1);
+  r->OnFormat("Section3", [&](report::FormatContext& c) {
+    EXPECT_EQ(*c.MetinDegeri("Text2"), "Açıklama");
+    EXPECT_FALSE(c.MetinDegeri("Field1").has_value());
+    EXPECT_FALSE(c.SetTop("Field999", 1));
+    EXPECT_FALSE(c.BolumYuksekligi(-5));
+    EXPECT_FALSE(c.FormattedPicture("Picture1", dir.filePath("yok.bmp")));
+    if (c.RecordNumber() == 1) {
+      c.Suppress("Text2");
+      EXPECT_TRUE(c.FormattedPicture("Picture1", dir.filePath("logo.bmp")));
+    }
+  });
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Text2"), QStringList({"Açıklama"}));  // hidden on the first card only
+  auto pictures = layout.Find("Picture1");
+  ASSERT_EQ(pictures.size(), 1u);  // no designed picture: only the loaded one prints
+  EXPECT_EQ(pictures[0]->picture.size(), QSize(16, 8));
+}
+
+TEST(Hooks, RegisteredHooksReachEveryReportOfTheirDefinition) {
+  int calls = 0;
+  report::RegisterFormatHook("karnedeneme", "section3",
+                             [&calls](report::FormatContext&) { ++calls; });
+  auto r = Make(kCard);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi"}, {{"Ali"}, {"Veli"}}), 1);
+  r->Format();
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Subreports, SelectTheRowsOfTheirLinkedParameter) {
+  auto r = Make(R"J({
+    "name": "KarneYGSMadde",
+    "tables": [{"number": 1, "name": "osmaster"}],
+    "sections": [{"name": "Section3", "kind": "details", "height": 2000, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240},
+      {"name": "Subreport1", "type": "subreport", "left": 100, "top": 300, "width": 8000, "height": 900,
+       "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
+       "report": {
+         "name": "MadAn",
+         "tables": [{"number": 1, "name": "Madde"}, {"number": 2, "name": "Konular"}],
+         "links": [{"from": "Madde.Sec_Kod", "to": "Konular.E_GrNo"}],
+         "parameters": [{"name": "Pm-Madde.E_Derno"}],
+         "selection": "{Madde.E_Derno}={?Pm-Madde.E_Derno}",
+         "formulas": {"Yuzdesi": ["if {Madde.Sor} > 0 then", "({Madde.Dog} / {Madde.Sor}) * 100", "else", "0"]},
+         "groups": [{"value": "{Konular.E_Ders}"}],
+         "sections": [{"name": "Section3", "kind": "details", "height": 250, "objects": [
+           {"name": "Field1", "type": "field", "value": "{Konular.E_GrAd}", "width": 3000, "height": 240},
+           {"name": "Field2", "type": "field", "value": "{@Yuzdesi}", "decimals": 0, "left": 4000, "width": 600, "height": 240}]}]
+       }}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi", "DERNO"}, {{"Ali", "1"}, {"Veli", "2"}, {"Can", "3"}}), 1);
+  report::Report* sub = r->AltRaporuAc("Subreport1");
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(r->AltRaporuAc("subreport1"), sub);  // the same subreport every time
+  EXPECT_TRUE(sub->UnsetParameters().empty());   // a linked parameter is never asked
+  std::vector<std::vector<QVariant>> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back({"1", QString("K%1").arg(i), 4, i});
+  rows.push_back({"2", "K0", 0, 0});
+  sub->BindSnapshot(Table({"E_Derno", "Sec_Kod", "Sor", "Dog"}, rows), 1);
+  sub->BindSnapshot(
+      Table({"E_GrNo", "E_GrAd", "E_Ders"}, {{"K0", "Sayılar", "Mat"}, {"K1", "Kümeler", "Mat"}}),
+      2);
+  report::ReportLayout layout = r->Format();
+  // Card 1 has five topic rows, but its 900-twip frame holds three; card 2 one; card 3 none.
+  QStringList subFields;
+  for (const auto* item : layout.Find("Field2")) subFields << item->text;
+  EXPECT_EQ(subFields, QStringList({"0", "25", "50", "0"}));
+  auto topics = layout.Find("Field1");
+  ASSERT_EQ(topics.size(), 3u + 4u);
+  EXPECT_EQ(topics[1]->text, "Sayılar");
+  EXPECT_EQ(topics[1]->rect.topLeft(), QPoint(720 + 100, 720 + 300));
+  EXPECT_EQ(topics[3]->text, "");  // topic without a Konular row: Null, the row still prints
+}
+
+}  // namespace

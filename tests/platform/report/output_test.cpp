@@ -1,0 +1,153 @@
+// What leaves the engine: PDF files, page images, the viewer's paging, zoom, parameters and
+// export.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/report/render.h"
+#include "platform/report/viewer.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "report_test_util.h"
+#include "sample_data.h"
+
+using namespace reporttest;
+
+namespace {
+
+QString PdfText(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(Output, SampleRendersToAReadablePdf) {
+  db::Status status;
+  auto r = report::Report::Load(SamplePath(), &status);
+  ASSERT_TRUE(r) << status.message().toStdString();
+  BindSample(*r, 60);
+  report::ReportLayout layout = r->Format();
+  ASSERT_EQ(layout.PageCount(), 3);
+  // SINAV_RENDER_SAMPLE_OUT keeps the PDF for scripts/render-sample.
+  QTemporaryDir dir;
+  const QString out = qEnvironmentVariableIsSet("SINAV_RENDER_SAMPLE_OUT")
+                          ? qEnvironmentVariable("SINAV_RENDER_SAMPLE_OUT") + "/sample.pdf"
+                          : dir.filePath("sample.pdf");
+  ASSERT_TRUE(report::ExportPdf(layout, out).ok());
+  const QString text = PdfText(out);
+  EXPECT_EQ(text.count('\f'), 3);  // one form feed per page
+  EXPECT_TRUE(text.contains("Özel Güneş Dershanesi"));
+  EXPECT_TRUE(text.contains("İbrahim Güneş"));
+  EXPECT_TRUE(text.contains("Gruplara Göre Sayısal Puan Ortalaması"));
+  EXPECT_TRUE(text.contains("10-Ç Sınıfı"));
+  EXPECT_TRUE(text.contains("ABCDEABCDEABCDEABCDEABCDEABCDE"));
+  EXPECT_TRUE(text.contains(layout.Texts("Field32").first()));  // a group average, Turkish comma
+}
+
+TEST(Output, FailsToWriteWhereNoFileCanBe) {
+  auto r = report::Report::Load(SamplePath());
+  ASSERT_TRUE(r);
+  BindSample(*r, 3);
+  EXPECT_FALSE(report::ExportPdf(r->Format(), "/nonexistent-folder/x.pdf").ok());
+}
+
+TEST(Output, PageImageShowsTheTextOnWhitePaper) {
+  auto r = report::Report::Load(SamplePath());
+  ASSERT_TRUE(r);
+  BindSample(*r, 5);
+  QImage page = report::RenderPage(r->Format(), 0, 72);
+  EXPECT_EQ(page.size(), QSize(595, 842));  // A4 at 72 dpi
+  int dark = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(dark, 100);  // the heading prints at the top
+  EXPECT_EQ(page.pixel(5, 830), qRgb(255, 255, 255));
+}
+
+TEST(Output, TurkishNumberFormats) {
+  struct Case {
+    double value;
+    int decimals;
+    bool thousands;
+    const char* text;
+  } cases[] = {{1234.5, 2, false, "1234,50"}, {1234.5, 2, true, "1.234,50"},
+               {2.675, 2, false, "2,68"},     {-0.4, 0, false, "0"},
+               {-1.5, 0, false, "-2"},        {1234567.891, 3, true, "1.234.567,891"},
+               {0.05, 1, false, "0,1"},       {12, 0, true, "12"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(report::FormatNumber(c.value, c.decimals, c.thousands), c.text) << c.value;
+  }
+}
+
+const char* kPrompted = R"J({
+  "name": "Soru",
+  "tables": [{"number": 1, "name": "t"}],
+  "parameters": [{"name": "UstDeger", "prompt": "Lutfen Ust Degeri giriniz.", "default": "500"},
+                 {"name": "SablonKoyulacakmi", "prompt": "Sablon goruntulensin mi? (E/H)", "default": "H"}],
+  "page": {"height": 2000, "margins": {"top": 100, "bottom": 100, "left": 100, "right": 100}},
+  "sections": [{"name": "Section3", "kind": "details", "height": 600, "objects": [
+    {"name": "Field1", "type": "field", "value": "{?UstDeger} + '/' + {?SablonKoyulacakmi}", "width": 2000, "height": 240}]}]
+})J";
+
+TEST(Viewer, AsksParametersOncePagesZoomsAndExports) {
+  ui::ScopedScriptedDialogs dialogs;
+  dialogs->Text(QString("120")).Text(std::nullopt);  // the second prompt is cancelled
+  auto r = Make(kPrompted);
+  ASSERT_TRUE(r);
+  std::vector<std::vector<QVariant>> rows(7, std::vector<QVariant>{1});
+  r->BindSnapshot(Table({"a"}, rows), 1);
+  report::ReportViewer viewer;
+  viewer.RaporKaynagi(r.get());
+  viewer.RaporuGoster();
+  ASSERT_EQ(dialogs->prompts().size(), 2u);
+  EXPECT_EQ(dialogs->prompts()[0].text, "Lutfen Ust Degeri giriniz.");
+  EXPECT_EQ(viewer.Layout().Texts("Field1").first(), "120/H");  // cancel keeps the default
+  ASSERT_EQ(viewer.PageCount(), 3);                             // three bands of 600 in 1800
+  EXPECT_EQ(viewer.CurrentPage(), 1);
+
+  auto* next = viewer.findChild<QToolButton*>("SonrakiSayfa");
+  auto* last = viewer.findChild<QToolButton*>("SonSayfa");
+  auto* first = viewer.findChild<QToolButton*>("IlkSayfa");
+  ASSERT_TRUE(next && last && first);
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(viewer.CurrentPage(), 2);
+  QTest::mouseClick(last, Qt::LeftButton);
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(viewer.CurrentPage(), 3);
+  EXPECT_EQ(viewer.findChild<QLabel*>("SayfaBilgisi")->text(), "3 / 3");
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_EQ(viewer.CurrentPage(), 1);
+
+  viewer.SetZoom(200);
+  EXPECT_EQ(viewer.Zoom(), 200);
+  EXPECT_EQ(viewer.findChild<QComboBox*>("Yakinlik")->currentText(), "%200");
+
+  // Showing again formats afresh but asks nothing: the parameters are set.
+  viewer.RaporuGoster();
+  EXPECT_EQ(dialogs->prompts().size(), 2u);
+
+  QTemporaryDir dir;
+  dialogs->Text(dir.filePath("rapor.pdf"));
+  QTest::mouseClick(viewer.findChild<QToolButton*>("PdfAktar"), Qt::LeftButton);
+  ASSERT_TRUE(QFile::exists(dir.filePath("rapor.pdf")));
+  EXPECT_EQ(PdfText(dir.filePath("rapor.pdf")).count('\f'), 3);
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST(Viewer, WithoutAReportShowsNothingAndExportsNothing) {
+  report::ReportViewer viewer;
+  viewer.RaporuGoster();
+  EXPECT_EQ(viewer.PageCount(), 0);
+  EXPECT_EQ(viewer.CurrentPage(), 0);
+  QTemporaryDir dir;
+  EXPECT_FALSE(viewer.ExportPdf(dir.filePath("x.pdf")).ok());
+}
+
+}  // namespace
