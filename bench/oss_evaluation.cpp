@@ -1,0 +1,166 @@
+// ÖSS evaluation of 100,000 generated sheets end to end, beside a bare reference that inserts the
+// same number of result rows into the same layout with one prepared SQLite statement in one
+// transaction.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <random>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "scoring/oss_degerlendir.h"
+#include "scoring/puanlama.h"
+#include "startup/creators.h"
+#include "startup/layouts.h"
+#include "startup/optik_kayit.h"
+#include "startup/session.h"
+
+namespace {
+
+constexpr int kKagit = 100000;
+
+QString Rastgele(std::mt19937& r, int n, const char* harfler) {
+  QString s(n, QLatin1Char(' '));
+  const int k = int(strlen(harfler));
+  for (int i = 0; i < n; ++i) s[i] = QLatin1Char(harfler[r() % unsigned(k)]);
+  return s;
+}
+
+bool SinavHazirla(startup::Oturum& o, const QString& klasor, const QString& dosya) {
+  o.VeriTabaniYgs = db::Database::Create(klasor + "/ygs.mdb");
+  if (!o.VeriTabaniYgs) return false;
+  for (const db::TableDef& t :
+       {startup::SabitDuzeni(), startup::CevapDuzeni(), startup::OsGeciciDuzeni()})
+    if (!startup::TabloOlustur(*o.VeriTabaniYgs, t)) return false;
+  o.TabloSabit = o.VeriTabaniYgs->OpenRecordset("sabit");
+  o.TabloCevap = o.VeriTabaniYgs->OpenRecordset("cevap");
+  o.TabloOSGECICI = o.VeriTabaniYgs->OpenRecordset("OSGECICI");
+  o.KabulSiklari = scoring::VarsayilanKabulSiklari();
+  // A full exam: 30 + 30 questions in each of the four answer fields, standard-score method.
+  db::Recordset& s = *o.TabloSabit;
+  s.AddNew();
+  s.Set("s_no", "1");
+  s.Set("dy", 4.0);
+  const std::pair<const char*, double> sayilar[] = {
+      {"MatSS", 22}, {"geoss", 8},  {"fizikss", 11}, {"kimyass", 10}, {"biyoss", 9}, {"TurSS", 30},
+      {"tarss", 11}, {"Cogss", 10}, {"felss", 9},    {"Mat2", 22},    {"Geo2", 8},   {"fiz2", 11},
+      {"kim2", 10},  {"biy2", 9},   {"Tur2", 20},    {"Cog2", 6},     {"Psi2", 4},   {"Tar2", 8},
+      {"Ucog2", 8},  {"Sos2", 7},   {"Man2", 7}};
+  for (const auto& [a, v] : sayilar) s.Set(a, v);
+  for (const char* g : {"TUR", "SOS", "MAT", "FEN", "TUR2", "SOS2", "MAT2", "FEN2"}) {
+    s.Set(QString(g) + "_ORT", 12.0);
+    s.Set(QString(g) + "_SAP", 6.0);
+  }
+  for (const char* p : {"Soz", "Say", "Ea", "Soz2", "Say2", "Ea2"}) {
+    s.Set(QString(p) + "say", 66.0);
+    s.Set(QString(p) + "soz", 176.0);
+  }
+  s.Set("formulmu", 0);
+  s.Set("OobpSec", 0);
+  if (!s.Update()) return false;
+  std::mt19937 r(7);
+  db::Recordset& c = *o.TabloCevap;
+  c.AddNew();
+  c.Set("S_No", "1");
+  for (const char* t : {"Tur1", "Sos1", "Mat1", "Fen1", "Tur2", "Sos2", "Mat2", "Fen2"})
+    for (const char* k : {"A", "B", "C", "D", "E"}) c.Set(QString(t) + k, Rastgele(r, 30, "ABCDE"));
+  if (!c.Update()) return false;
+
+  QString metin;
+  metin.reserve(qsizetype(kKagit) * 281);
+  const startup::OptikDuzeni& d = startup::OssOptikKaydi();
+  for (int i = 0; i < kKagit; ++i) {
+    startup::OptikKaydi k = {QStringLiteral("ÖĞRENCİ %1").arg(i),
+                             QString::number(100 + i % 40),
+                             QString::number(i).rightJustified(5, '0').right(5),
+                             QString(QLatin1Char("ABCDE"[i % 5])),
+                             "1",
+                             "12345678901",
+                             Rastgele(r, 60, "ABCDE  *"),
+                             Rastgele(r, 60, "ABCDE  *"),
+                             Rastgele(r, 60, "ABCDE  *"),
+                             Rastgele(r, 60, "ABCDE  *")};
+    metin += startup::SatirYap(d, k);
+    metin += "\r\n";
+  }
+  QFile f(dosya);
+  return f.open(QIODevice::WriteOnly) && f.write(text::ToCp1254(metin)) > 0;
+}
+
+// The bare reference: one prepared INSERT of all 109 columns, 100,000 times, one transaction.
+double Referans(const QString& klasor) {
+  auto vt = db::Database::Create(klasor + "/referans.mdb");
+  const db::TableDef duzen = startup::OssSonucDuzeni("oss1");
+  if (!vt || !startup::TabloOlustur(*vt, duzen)) return -1;
+  QString sql = "INSERT INTO " + db::QuoteIdentifier("oss1") + " VALUES (";
+  for (size_t i = 0; i < duzen.fields.size(); ++i) sql += i ? ",?" : "?";
+  sql += ")";
+  QElapsedTimer t;
+  t.start();
+  sqlite3* h = vt->handle();
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  const QByteArray sql8 = sql.toUtf8();
+  sqlite3_prepare_v2(h, sql8.constData(), -1, &st, nullptr);
+  std::mt19937 r(7);
+  const QByteArray metin60 = QByteArray(60, 'A');
+  for (int i = 0; i < kKagit; ++i) {
+    for (int c = 0; c < int(duzen.fields.size()); ++c) {
+      const db::FieldDef& f = duzen.fields[size_t(c)];
+      if (f.type == db::FieldType::Text)
+        sqlite3_bind_text(st, c + 1, metin60.constData(), std::min(f.size, 60), SQLITE_STATIC);
+      else
+        sqlite3_bind_double(st, c + 1, double(float(r() % 30000) / 100.0f));
+    }
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  return double(t.nsecsElapsed()) / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir klasor;
+  const QString dosya = klasor.filePath("oss.dat");
+  startup::Oturum oturum;
+  if (!SinavHazirla(oturum, klasor.path(), dosya)) {
+    std::fprintf(stderr, "fixture failed\n");
+    return 1;
+  }
+  ui::ScopedScriptedDialogs dialogs;
+  scoring::OssDegerlendirmeOrtami o;
+  o.dosyaSor = [&] { return dosya; };
+  int gosterim = 0;
+  o.ilerleme.goster = [&](int) { ++gosterim; };  // the window's repaint runs through processEvents
+  QElapsedTimer t;
+  // Time of each stage, from the status texts the run shows.
+  o.ilerleme.durum = [&](const QString& metin) {
+    std::printf("  %6.2f s  %s\n", double(t.nsecsElapsed()) / 1e9, metin.toUtf8().constData());
+  };
+  t.start();
+  const auto rapor = scoring::OssDegerlendir(oturum, "1", o);
+  const double sure = double(t.nsecsElapsed()) / 1e9;
+  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
+    std::fprintf(stderr, "evaluation failed: %s\n",
+                 dialogs->messages().join(" / ").toUtf8().constData());
+    return 1;
+  }
+  const double referans = Referans(klasor.path());
+  std::printf("ÖSS evaluation of %d sheets (load, score, 12 rank walks): %.2f s\n", kKagit, sure);
+  std::printf("reference: %d prepared INSERTs into the same layout, one transaction: %.2f s\n",
+              kKagit, referans);
+  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n", sure / referans,
+              gosterim);
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "scoring/cevap_sayimi.h"
+
+#include <algorithm>
+
+namespace scoring {
+
+std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayilari,
+                                              int ilkTestAdedi, int taban) {
+  std::vector<AltTestAraligi> araliklar;
+  araliklar.reserve(soruSayilari.size());
+  int son = 0;
+  for (size_t i = 0; i < soruSayilari.size(); ++i) {
+    if (int(i) == ilkTestAdedi) son = std::max(son, taban);
+    araliklar.push_back({son + 1, son + soruSayilari[i]});
+    son += soruSayilari[i];
+  }
+  return araliklar;
+}
+
+bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
+             const std::vector<AltTestAraligi>& araliklar, const KabulSiklari& kabul,
+             BlokSayimi& sonuc) {
+  sonuc.altTestler.assign(araliklar.size(), DogruYanlis());
+  sonuc.toplam = DogruYanlis();
+  sonuc.isaretli.clear();
+  sonuc.isaretli.reserve(uzunluk);
+  sonuc.hataliSoru = 0;
+  const QChar bosluk(QLatin1Char(' '));
+  for (int soru = 1; soru <= uzunluk; ++soru) {
+    const QStringView k = soru <= anahtar.size() ? anahtar.mid(soru - 1, 1) : QStringView();
+    const QChar m = soru <= cevaplar.size() ? cevaplar[soru - 1] : bosluk;
+    int alt = -1;
+    for (size_t a = 0; a < araliklar.size(); ++a)
+      if (araliklar[a].Icerir(soru)) {
+        alt = int(a);
+        break;
+      }
+    if (k == QLatin1String("X")) {
+      if (alt < 0) continue;
+      ++sonuc.altTestler[size_t(alt)].dogru;
+      sonuc.isaretli += m;
+    } else if (k == QLatin1String(" ")) {
+      sonuc.isaretli += m.toLower();
+    } else if (m == bosluk) {
+      sonuc.isaretli += bosluk;
+    } else {
+      if (alt < 0) continue;
+      switch (CevapKontrol(k, QStringView(&m, 1), kabul)) {
+        case Dogru:
+          ++sonuc.altTestler[size_t(alt)].dogru;
+          sonuc.isaretli += m;
+          break;
+        case Yanlis:
+          ++sonuc.altTestler[size_t(alt)].yanlis;
+          sonuc.isaretli += m.toLower();
+          break;
+        default:
+          sonuc.hataliSoru = soru;
+          return false;
+      }
+    }
+  }
+  for (const DogruYanlis& d : sonuc.altTestler) {
+    sonuc.toplam.dogru += d.dogru;
+    sonuc.toplam.yanlis += d.yanlis;
+  }
+  return true;
+}
+
+}  // namespace scoring

@@ -1,0 +1,49 @@
+#pragma once
+// Counting one block of a student's answers against the key of the same questions, split into
+// sub-tests by position. Every exam type counts its blocks with this one loop; what differs
+// between them (block widths, sub-test ranges) is data.
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+#include "scoring/puanlama.h"
+
+namespace scoring {
+
+// Positions ilk..son of a block, from 1, both included; empty when son < ilk.
+struct AltTestAraligi {
+  int ilk = 1;
+  int son = 0;
+  bool Icerir(int soru) const { return soru >= ilk && soru <= son; }
+};
+
+struct DogruYanlis {
+  int dogru = 0;
+  int yanlis = 0;
+};
+
+struct BlokSayimi {
+  std::vector<DogruYanlis> altTestler;  // one per range, in the order given
+  DogruYanlis toplam;                   // over all ranges
+  // One character per position: right marks and marks under "X" as read, wrong marks and marks
+  // of cancelled questions in lower case, a blank for no mark. A position in no range whose key
+  // is "X" or a letter with a mark adds nothing.
+  QString isaretli;
+  int hataliSoru = 0;  // position of the faulty key character that stopped the count; 0 if none
+};
+
+// Sub-test ranges of a block made of two tests: the first `ilkTestAdedi` counts run from
+// position 1 without gaps; the rest start after max(their sum, taban) (taban: the first test's
+// width in the block).
+std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayilari,
+                                              int ilkTestAdedi, int taban);
+
+// Counts `uzunluk` positions. Key "X" counts right whatever the mark, a blank key cancels the
+// question, a blank (or missing) mark is no answer; other marks go to CevapKontrol. Returns
+// false, with hataliSoru set, at the first marked position inside a range whose key character
+// CevapKontrol rejects.
+bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
+             const std::vector<AltTestAraligi>& araliklar, const KabulSiklari& kabul,
+             BlokSayimi& sonuc);
+
+}  // namespace scoring

@@ -1,0 +1,137 @@
+#include "scoring/oss_puan.h"
+
+#include <algorithm>
+
+namespace scoring {
+
+const std::array<OssAltTest, 21>& OSSAltTestleri() {
+  static const std::array<OssAltTest, 21> t = {{
+      {"MAT1", "MatSS", Say1, MatNet1},   {"GEO1", "geoss", Say1, MatNet1},
+      {"FIZ1", "fizikss", Say1, FenNet1}, {"KIM1", "kimyass", Say1, FenNet1},
+      {"BIY1", "biyoss", Say1, FenNet1},  {"TUR1", "TurSS", Soz1, TurNet1},
+      {"TAR1", "tarss", Soz1, SosNet1},   {"COG1", "Cogss", Soz1, SosNet1},
+      {"FEL1", "felss", Soz1, SosNet1},   {"MAT2", "Mat2", Say2, MatNet2},
+      {"GEO2", "Geo2", Say2, MatNet2},    {"FIZ2", "fiz2", Say2, FenNet2},
+      {"KIM2", "kim2", Say2, FenNet2},    {"BIY2", "biy2", Say2, FenNet2},
+      {"TUR2", "Tur2", Soz2, TurNet2},    {"COG2", "Cog2", Soz2, TurNet2},
+      {"PSI2", "Psi2", Soz2, TurNet2},    {"TAR2", "Tar2", Soz2, SosNet2},
+      {"UCOG2", "Ucog2", Soz2, SosNet2},  {"SOS2", "Sos2", Soz2, SosNet2},
+      {"MAN2", "Man2", Soz2, SosNet2},
+  }};
+  return t;
+}
+
+std::array<std::vector<AltTestAraligi>, 4> OSSAltTestAraliklari(const std::array<int, 21>& s) {
+  // Sub-tests of the first 30-question test of each field, then those of the second.
+  return {AltTestAraliklari({s[0], s[1], s[2], s[3], s[4]}, 2, 30),
+          AltTestAraliklari({s[5], s[6], s[7], s[8]}, 1, 30),
+          AltTestAraliklari({s[9], s[10], s[11], s[12], s[13]}, 2, 30),
+          AltTestAraliklari({s[14], s[15], s[16], s[17], s[18], s[19], s[20]}, 3, 30)};
+}
+
+namespace {
+// Index of the first sub-test of each answer field in OSSAltTestleri order.
+constexpr std::array<int, 4> kIlkAltTest = {0, 5, 9, 14};
+}  // namespace
+
+DogruYanlis OssSayim::AltTest(int i) const {
+  const OssBlok b = OSSAltTestleri()[size_t(i)].blok;
+  return bloklar[b].altTestler[size_t(i - kIlkAltTest[b])];
+}
+
+bool OSSCevapSay(const std::array<QString, 4>& cevaplar, const std::array<QString, 4>& anahtarlar,
+                 const std::array<std::vector<AltTestAraligi>, 4>& araliklar,
+                 const KabulSiklari& kabul, OssSayim& sayim) {
+  for (int b = 0; b < 4; ++b)
+    if (!BlokSay(cevaplar[b], anahtarlar[b], 60, araliklar[b], kabul, sayim.bloklar[b]))
+      return false;
+  return true;
+}
+
+OssNetleri OSSNetHesapla(const OssSayim& sayim, short dy) {
+  OssNetleri n;
+  for (int i = 0; i < 21; ++i) {
+    const DogruYanlis d = sayim.AltTest(i);
+    n.altTest[i] = Net(d.dogru, d.yanlis, dy);
+    n.grup[OSSAltTestleri()[size_t(i)].grup] += n.altTest[i];
+  }
+  // A total is the net of the field's total counts, not the sum of its sub-test nets.
+  for (int b = 0; b < 4; ++b)
+    n.toplam[b] = Net(sayim.bloklar[b].toplam.dogru, sayim.bloklar[b].toplam.yanlis, dy);
+  return n;
+}
+
+namespace {
+
+// Weights of the standard scores (OssGrup order) per score (OssPuan order); 0: not used.
+constexpr double kAgirlik[6][8] = {
+    {1, 0.7, 0.3, 0.2, 0, 0, 0, 0},          // SÖZ-1
+    {0.3, 0.2, 1, 0.7, 0, 0, 0, 0},          // SAY-1
+    {0.8, 0.3, 0.9, 0.2, 0, 0, 0, 0},        // EA-1
+    {0.5, 0.35, 0.3, 0.2, 0.5, 0.35, 0, 0},  // SÖZ-2
+    {0.3, 0.2, 0.5, 0.35, 0, 0, 0.5, 0.35},  // SAY-2
+    {0.4, 0.3, 0.45, 0.2, 0.4, 0, 0.45, 0},  // EA-2
+};
+
+// Shortcut method: constant, then the coefficients of the test-group nets (OssGrup order).
+constexpr double kKisayolSabit[6] = {127.05, 128.37, 126.45, 123.63, 115.23, 120.12};
+constexpr double kKisayol[6][8] = {
+    {2.549, 1.886, 0.682, 0.648, 0, 0, 0, 0},          // SÖZ-1
+    {0.75, 0.527, 2.226, 2.218, 0, 0, 0, 0},           // SAY-1
+    {2.128, 0.842, 2.138, 0.677, 0, 0, 0, 0},          // EA-1
+    {1.219, 0.901, 0.653, 0.62, 1.323, 1.163, 0, 0},   // SÖZ-2
+    {0.801, 0.563, 1.191, 1.187, 0, 0, 1.372, 1.045},  // SAY-2
+    {1.056, 0.838, 1.061, 0.672, 1.149, 0, 1.22, 0},   // EA-2
+};
+
+// An empty value selects the shortcut method and adds the extra points: only a stored 0 is 0.
+bool SifirDegil(const Sayi& s) { return !s || *s != 0; }
+
+}  // namespace
+
+std::array<Sayi, 6> OSSPuanHesapla(const std::array<double, 8>& net, const OssSabitleri& c) {
+  std::array<Sayi, 6> puan;
+  if (SifirDegil(c.formulmu)) {
+    for (int p = 0; p < 6; ++p) {
+      double s = kKisayolSabit[p];
+      for (int g = 0; g < 8; ++g) s += kKisayol[p][g] * net[size_t(g)];
+      puan[size_t(p)] = s;
+    }
+  } else {
+    std::array<Sayi, 8> std;
+    for (int g = 0; g < 8; ++g)
+      if (c.ortalama[size_t(g)] && c.sapma[size_t(g)] && *c.sapma[size_t(g)] != 0)
+        std[size_t(g)] = 50 + 10 * (net[size_t(g)] - *c.ortalama[size_t(g)]) / *c.sapma[size_t(g)];
+    for (int p = 0; p < 6; ++p) {
+      Sayi w = 0.0;
+      for (int g = 0; g < 8 && w; ++g) {
+        if (kAgirlik[p][g] == 0) continue;
+        if (!std[size_t(g)])
+          w.reset();
+        else
+          *w += kAgirlik[p][g] * *std[size_t(g)];
+      }
+      const Sayi& alt = c.alt[size_t(p)];
+      const Sayi& ust = c.ust[size_t(p)];
+      if (!w || !alt || !ust || *ust == *alt) continue;
+      double s = 100 + 200 * (*w - *alt) / (*ust - *alt);
+      if (s > 300) s = 300;
+      if (s < 100) s = 100;
+      puan[size_t(p)] = s;
+    }
+  }
+  if (SifirDegil(c.oobpSec)) {
+    for (Sayi& p : puan) {
+      if (!p) continue;
+      if (!c.oobp) {
+        p.reset();
+        continue;
+      }
+      *p += *c.oobp;
+      if (*p > 300) *p = 300;
+    }
+  }
+  return puan;
+}
+
+}  // namespace scoring

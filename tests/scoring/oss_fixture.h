@@ -1,0 +1,163 @@
+#pragma once
+// A small ygs.mdb with the ÖSS constants, keys and sheet tables, a session over it and reader
+// files made on the spot.
+#include <QFile>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "scoring/oss_degerlendir.h"
+#include "scoring/puanlama.h"
+#include "startup/creators.h"
+#include "startup/layouts.h"
+#include "startup/optik_kayit.h"
+#include "startup/session.h"
+#include "support/temp_folder.h"
+
+namespace scoring::test {
+
+inline QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
+
+// One sheet; the answer blocks in file order, each up to 30 characters.
+struct Kagit {
+  QString ad, grup, no, kt;
+  QString tur1, sos1, mat1, fen1, tur2, sos2, mat2, fen2;
+};
+
+inline QByteArray Satir(const Kagit& k) {
+  startup::OptikKaydi r = {k.ad,
+                           k.grup,
+                           k.no,
+                           k.kt,
+                           " ",
+                           "",
+                           Pad(k.tur1, 30) + Pad(k.sos1, 30),
+                           Pad(k.mat1, 30) + Pad(k.fen1, 30),
+                           Pad(k.tur2, 30) + Pad(k.sos2, 30),
+                           Pad(k.mat2, 30) + Pad(k.fen2, 30)};
+  return text::ToCp1254(startup::SatirYap(startup::OssOptikKaydi(), r)) + "\r\n";
+}
+
+class OssOrtami {
+ public:
+  OssOrtami() {
+    oturum.programKlasoru = klasor.path();
+    oturum.VeriTabaniYgs = db::Database::Create(klasor.file("ygs.mdb"));
+    for (const db::TableDef& t :
+         {startup::SabitDuzeni(), startup::CevapDuzeni(), startup::OsGeciciDuzeni()})
+      startup::TabloOlustur(*oturum.VeriTabaniYgs, t);
+    oturum.TabloSabit = oturum.VeriTabaniYgs->OpenRecordset("sabit");
+    oturum.TabloCevap = oturum.VeriTabaniYgs->OpenRecordset("cevap");
+    oturum.TabloOSGECICI = oturum.VeriTabaniYgs->OpenRecordset("OSGECICI");
+    oturum.KabulSiklari = VarsayilanKabulSiklari();
+  }
+  bool ok() const { return oturum.TabloSabit && oturum.TabloCevap && oturum.TabloOSGECICI; }
+
+  // A constants row: the counts of the small exam, dy 4; `degisiklik` may change any field.
+  void SabitYaz(const QString& sinavNo, const std::map<QString, db::Value>& degisiklik = {}) {
+    std::map<QString, db::Value> v = {
+        {"s_no", sinavNo}, {"dy", 4.0},     {"MatSS", 3.0}, {"geoss", 2.0},  {"fizikss", 2.0},
+        {"kimyass", 1.0},  {"biyoss", 1.0}, {"TurSS", 4.0}, {"tarss", 2.0},  {"Cogss", 1.0},
+        {"felss", 1.0},    {"Mat2", 2.0},   {"Geo2", 1.0},  {"fiz2", 1.0},   {"kim2", 1.0},
+        {"biy2", 1.0},     {"Tur2", 2.0},   {"Cog2", 1.0},  {"Psi2", 1.0},   {"Tar2", 1.0},
+        {"Ucog2", 1.0},    {"Sos2", 1.0},   {"Man2", 1.0},  {"formulmu", 1}, {"OobpSec", 1},
+        {"OObp", 10.0}};
+    for (const char* g : {"TUR", "SOS", "MAT", "FEN", "TUR2", "SOS2", "MAT2", "FEN2"}) {
+      v[QString(g) + "_ORT"] = 0.0;
+      v[QString(g) + "_SAP"] = 10.0;
+    }
+    for (const char* p : {"Soz", "Say", "Ea", "Soz2", "Say2", "Ea2"}) {
+      v[QString(p) + "say"] = 110.0;
+      v[QString(p) + "soz"] = 176.0;
+    }
+    for (const auto& [k, d] : degisiklik) v[k] = d;
+    db::Recordset& t = *oturum.TabloSabit;
+    t.SetIndex("S_NO");
+    if (t.Seek({sinavNo}))
+      t.Edit();
+    else
+      t.AddNew();
+    for (const auto& [k, d] : v) {
+      if (db::IsNull(d))
+        t.Set(k, db::Value());  // "no value"
+      else
+        EXPECT_TRUE(t.Set(k, d)) << k.toStdString();
+    }
+    EXPECT_TRUE(t.Update());
+  }
+
+  // Keys of booklets A and B; C..E stay Null.
+  void AnahtarYaz(const QString& sinavNo, const QString& sos2A = "ABCZ") {
+    db::Recordset& t = *oturum.TabloCevap;
+    t.SetIndex("S_No");
+    if (t.Seek({sinavNo}))
+      t.Edit();
+    else
+      t.AddNew();
+    t.Set("S_No", sinavNo);
+    const std::map<QString, QString> a = {{"Tur1", "AFCD"}, {"Sos1", "ABCD"}, {"Mat1", "ABXDE"},
+                                          {"Fen1", "ABCD"}, {"Tur2", "ABCD"}, {"Sos2", sos2A},
+                                          {"Mat2", "ABC"},  {"Fen2", "ABC"}};
+    for (const auto& [k, d] : a) {
+      EXPECT_TRUE(t.Set(k + "A", Pad(d, 30)));
+      EXPECT_TRUE(t.Set(k + "B", Pad(QString(d.size(), QLatin1Char('B')), 30)));
+    }
+    EXPECT_TRUE(t.Update());
+  }
+
+  QString DosyaYaz(const std::vector<Kagit>& kagitlar, const QString& ad = "oss.dat") {
+    QFile f(klasor.file(ad));
+    f.open(QIODevice::WriteOnly);
+    for (const Kagit& k : kagitlar) f.write(Satir(k));
+    return klasor.file(ad);
+  }
+
+  // Runs the evaluation; `dosya` is what the open dialog returns.
+  OssDegerlendirmeRaporu Calistir(const QString& sinavNo, const QString& dosya) {
+    olaylar.clear();
+    durumlar.clear();
+    OssDegerlendirmeOrtami o;
+    o.dosyaSor = [&] {
+      olaylar << "dosyaSor";
+      return dosya;
+    };
+    o.menuKilidiAc = [&] { olaylar << "kilidiAc"; };
+    o.sabitlerAc = [&] { olaylar << "sabitlerAc"; };
+    o.ilerleme.durum = [&](const QString& s) { durumlar << s; };
+    o.ilerleme.goster = [&](int y) { yuzdeler.push_back(y); };
+    o.ilerleme.olaylariIsle = [] {};
+    return OssDegerlendir(oturum, sinavNo, o);
+  }
+
+  // Every table's layout and rows, as text, for "left exactly as it was".
+  QStringList Goruntu() {
+    QStringList g;
+    db::Database& vt = *oturum.VeriTabaniYgs;
+    for (const QString& tablo : vt.TableNames()) {
+      g << "table " + tablo;
+      auto r = vt.OpenRecordset(tablo);
+      if (!r) continue;
+      for (r->MoveFirst(); !r->IsEOF(); r->MoveNext()) {
+        QStringList satir;
+        for (int i = 0; i < r->FieldCount(); ++i) {
+          const db::Value v = r->Get(i);
+          satir << (db::IsNull(v) ? QString("<null>") : v.toString());
+        }
+        g << satir.join('|');
+      }
+    }
+    return g;
+  }
+
+  testsupport::TempFolder klasor;
+  startup::Oturum oturum;
+  ui::ScopedScriptedDialogs dialogs;
+  QStringList olaylar, durumlar;
+  std::vector<int> yuzdeler;
+};
+
+}  // namespace scoring::test
