@@ -1,0 +1,200 @@
+#include "constants/frm_sabity.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "constants/pencere_araclari.h"
+#include "constants/varsayilanlar.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
+#include "startup/session.h"
+
+namespace constants {
+
+namespace {
+
+constexpr unsigned kYgsRengi = 0x808000;  // teal
+constexpr unsigned kSari = 0x00FFFF;
+
+QPointer<frmSABITY> acikPencere;
+
+}  // namespace
+
+frmSABITY::frmSABITY(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
+                     QWidget* parent)
+    : QDialog(parent), oturum_(oturum), sinavNo_(sinavNo), kancalar_(std::move(kancalar)) {
+  setObjectName("frmSABITY");
+  setWindowTitle(QString::fromUtf8("Sabitlerin Girilmesi"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  KontrolleriKur();
+  Yukle();
+}
+
+frmSABITY::~frmSABITY() = default;
+
+void frmSABITY::KontrolleriKur() {
+  setFixedSize(ui::Px(8300), ui::Px(7600));
+  Renklendir(this, kYgsRengi, kSari);
+  auto satir = [this](QWidget* p, int kutu, const char* baslik, int uzunluk, int top, int genislik) {
+    Etiket(p, DiziAdi("lblLabels", kutu), QString::fromUtf8(baslik), 120, top + 30, 3100);
+    txtFields_[std::size_t(kutu)] = Kutu(p, DiziAdi("txtFields", kutu), uzunluk, 3300, top, genislik);
+  };
+  satir(this, 14, "Sınav Numarası", 4, 120, 900);
+  satir(this, 13, "Tarih", 10, 500, 1400);
+  satir(this, 12, "Kurum Adı", 50, 880, 4700);
+  satir(this, 10, "Kaç Yanlış 1 Doğruyu Götürsün?", 1, 1260, 400);
+  txtFields_[14]->setEnabled(false);
+
+  auto* formuller = new QGroupBox(QString::fromUtf8("Formüller"), this);
+  formuller->setObjectName("Frame1");
+  formuller->setGeometry(ui::TwipsRect(120, 1700, 7900, 700));
+  const char* const secenekler[] = {"Basit Formül", "Kısayol Formül"};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(secenekler[i]), formuller);
+    o->setObjectName(DiziAdi("Option1", i));
+    o->setGeometry(ui::TwipsRect(240 + i * 3600, 300, 3000, 285));
+    option1_[std::size_t(i)] = o;
+  }
+  option1_[1]->setChecked(true);
+
+  auto* sayilar = new QGroupBox(this);
+  sayilar->setObjectName("Frame2");
+  sayilar->setGeometry(ui::TwipsRect(120, 2500, 7900, 4200));
+  struct Sayi {
+    int kutu;
+    const char* baslik;
+    int uzunluk;
+  };
+  const Sayi sayiKutulari[] = {{0, "Sayısal Soru Sayısı", 3},  {1, "Matematik Soru Sayısı", 2},
+                               {11, "Geometri Soru Sayısı", 2}, {2, "Fizik Soru Sayısı", 2},
+                               {3, "Kimya Soru Sayısı", 2},     {4, "Biyoloji Soru Sayısı", 2},
+                               {5, "Sözel Soru Sayısı", 3},     {6, "Türkçe Soru Sayısı", 2},
+                               {7, "Tarih Soru Sayısı", 2},     {8, "Coğrafya Soru Sayısı", 2},
+                               {9, "Felsefe Soru Sayısı", 2}};
+  int top = 200;
+  for (const Sayi& s : sayiKutulari) {
+    satir(sayilar, s.kutu, s.baslik, s.uzunluk, top, 600);
+    top += 360;
+  }
+  txtFields_[0]->setEnabled(false);
+  txtFields_[5]->setEnabled(false);
+
+  command1_ = Dugme(this, "Command1", QString::fromUtf8("Kay&det"), 2400, 6900, 1500);
+  command1_->setDefault(true);
+  command1_->setEnabled(false);
+  command2_ = Dugme(this, "Command2", QString::fromUtf8("Çı&kış"), 4200, 6900, 1500);
+  connect(command1_, &QPushButton::clicked, this, &frmSABITY::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &frmSABITY::Command2_Click);
+  for (QLineEdit* k : txtFields_)
+    connect(k, &QLineEdit::textChanged, this, &frmSABITY::txtFields_Change);
+
+  // Top to bottom, as the boxes stand.
+  QWidget* sira[] = {txtFields_[14], txtFields_[13], txtFields_[12], txtFields_[10], option1_[0],
+                     option1_[1],    txtFields_[1],  txtFields_[11], txtFields_[2],  txtFields_[3],
+                     txtFields_[4],  txtFields_[6],  txtFields_[7],  txtFields_[8],  txtFields_[9],
+                     command1_,      command2_};
+  for (std::size_t i = 0; i + 1 < std::size(sira); ++i) setTabOrder(sira[i], sira[i + 1]);
+}
+
+void frmSABITY::Yukle() {
+  db::Recordset* tablo = oturum_.TabloSabit2.get();
+  yukleniyor_ = true;
+  if (tablo) {
+    if (std::optional<YgsSatiri> satir = YgsSatiriOku(*tablo, sinavNo_)) {
+      for (int i = 0; i < kYgsKutuSayisi; ++i)
+        if (i != 0 && i != 5) MetinKoy(txtFields_[std::size_t(i)], satir->kutular.txt[std::size_t(i)]);
+      if (satir->formulmu) option1_[std::size_t(*satir->formulmu)]->setChecked(true);
+    } else {
+      SabitSatiriEkle(*tablo, sinavNo_);
+      MetinKoy(txtFields_[14], sinavNo_);
+      MetinKoy(txtFields_[12], YgsVarsayilanKurum(startup::GenelAyarlariOku(oturum_.programKlasoru)));
+    }
+  } else {
+    MetinKoy(txtFields_[14], sinavNo_);
+  }
+  yukleniyor_ = false;
+  txtFields_Change();
+}
+
+YgsKutulari frmSABITY::Kutular() const {
+  YgsKutulari k;
+  for (int i = 0; i < kYgsKutuSayisi; ++i) k.txt[std::size_t(i)] = txtFields_[std::size_t(i)]->text();
+  k.formulmu = option1_[0]->isChecked() ? 0 : 1;
+  return k;
+}
+
+void frmSABITY::txtFields_Change() {
+  if (yukleniyor_) return;
+  const YgsToplamlar t = YgsToplamlariHesapla(Kutular());
+  MetinKoy(txtFields_[0], t.say1);
+  MetinKoy(txtFields_[5], t.soz1);
+  command1_->setEnabled(!YgsToplamlariHesapla(Kutular()).kayitEngelli);
+}
+
+void frmSABITY::Command1_Click() {
+  if (!command1_->isEnabled()) return;
+  db::Recordset* tablo = oturum_.TabloSabit2.get();
+  if (!tablo) {
+    ui::Mesaj(this, QString::fromUtf8("YGS sabit tablosu açılamadı; bilgiler kaydedilemedi."),
+              ui::Icon::Critical);
+    return;
+  }
+  YgsKutulari k = Kutular();
+  const KayitSonucu sonuc = YgsKaydet(*tablo, sinavNo_, k);
+  yukleniyor_ = true;
+  for (int i = 0; i < kYgsKutuSayisi; ++i) MetinKoy(txtFields_[std::size_t(i)], k.txt[std::size_t(i)]);
+  yukleniyor_ = false;
+  txtFields_Change();
+  switch (sonuc.durum) {
+    case KayitSonucu::Durum::SatirYok:
+      ui::Mesaj(this,
+                QString::fromUtf8("Bu sınavın sabit kaydı bulunamadı (silinmiş olabilir).\n"
+                                  "Bilgiler kaydedilmedi."),
+                ui::Icon::Critical);
+      return;
+    case KayitSonucu::Durum::Hata:
+      ui::Mesaj(this, QString::fromUtf8("Bilgiler kaydedilemedi."), ui::Icon::Critical);
+      return;
+    case KayitSonucu::Durum::Kaydedildi:
+      break;
+  }
+  if (kancalar_.ygsKaydedildi) kancalar_.ygsKaydedildi(k.txt[12], k.txt[13]);
+  if (!sonuc.reddedilenler.isEmpty()) {
+    ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
+    txtFields_[std::size_t(sonuc.reddedilenKutular.front())]->setFocus();
+    return;
+  }
+  close();
+}
+
+void frmSABITY::Command2_Click() { close(); }
+
+void frmSABITY::reject() { close(); }
+
+void frmSABITY::closeEvent(QCloseEvent* event) {
+  if (!kapandi_) {
+    kapandi_ = true;
+    if (kancalar_.kapandi) kancalar_.kapandi();
+  }
+  // Not QDialog::closeEvent: it would go round through reject() again.
+  event->accept();
+}
+
+frmSABITY* frmSABITYAc(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
+                       QWidget* parent) {
+  if (!acikPencere) {
+    acikPencere = new frmSABITY(oturum, sinavNo, std::move(kancalar), parent);
+    acikPencere->show();
+  }
+  acikPencere->raise();
+  acikPencere->activateWindow();
+  return acikPencere;
+}
+
+}  // namespace constants

@@ -1,0 +1,209 @@
+#include "constants/oss_sabit.h"
+
+#include <QDateTime>
+#include <set>
+
+#include "constants/sayi_metni.h"
+#include "platform/text/basic.h"
+#include "platform/text/dates.h"
+
+namespace constants {
+
+namespace {
+
+constexpr int kToplamUzunlugu = 2;
+
+// Boxes whose field is text or a date; an empty one of these shows "" rather than "0".
+bool MetinKutusu(int kutu) { return kutu == 13 || kutu == 81 || kutu == 12 || kutu == 14; }
+
+// The question counts; an empty one counts 0 towards its total and is stored as 0.
+const std::set<int>& SayiKutulari() {
+  static const std::set<int> k = {1,  80, 2,  3,  4,  6,  7,  8,  9,  49, 59, 50, 51,
+                                  52, 54, 55, 56, 57, 58, 60, 61, 0,  5,  48, 53};
+  return k;
+}
+
+double ValToplami(const OssKutulari& k, std::initializer_list<int> kutular) {
+  double toplam = 0;
+  for (int i : kutular) toplam += text::Val(k.txt[std::size_t(i)]);
+  return toplam;
+}
+
+}  // namespace
+
+const std::vector<OssKutuAlani>& OssKutuAlanlari() {
+  static const std::vector<OssKutuAlani> alanlar = {
+      {13, "tarih", "Tarih", 10},
+      {81, "Aciklama", "Sınav Açıklaması", 25},
+      {12, "der_adi", "Kurum Adı", 50},
+      {10, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1},
+      {15, "SOZ_SAP", "1. Bölüm Sözel Sapma", 6},
+      {16, "SOZ_ORT", "1. Bölüm Sözel Ortalama", 6},
+      {17, "SAY_SAP", "1. Bölüm Sayısal Sapma", 6},
+      {18, "SAY_ORT", "1. Bölüm Sayısal Ortalama", 6},
+      {19, "TUR_SAP", "1. Bölüm Türkçe Sapma", 6},
+      {20, "TUR_ORT", "1. Bölüm Türkçe Ortalama", 6},
+      {21, "MAT_SAP", "1. Bölüm Matematik Sapma", 6},
+      {22, "MAT_ORT", "1. Bölüm Matematik Ortalama", 6},
+      {23, "SOS_SAP", "1. Bölüm Sosyal Sapma", 6},
+      {24, "SOS_ORT", "1. Bölüm Sosyal Ortalama", 6},
+      {25, "FEN_SAP", "1. Bölüm Fen Bilgisi Sapma", 6},
+      {26, "FEN_ORT", "1. Bölüm Fen Bilgisi Ortalama", 6},
+      {62, "SOZ2_SAP", "2. Bölüm Sözel Sapma", 6},
+      {63, "SOZ2_ORT", "2. Bölüm Sözel Ortalama", 6},
+      {64, "SAY2_SAP", "2. Bölüm Sayısal Sapma", 6},
+      {65, "SAY2_ORT", "2. Bölüm Sayısal Ortalama", 6},
+      {66, "TUR2_SAP", "2. Bölüm Türkçe Sapma", 6},
+      {67, "TUR2_ORT", "2. Bölüm Türkçe Ortalama", 6},
+      {68, "MAT2_SAP", "2. Bölüm Matematik Sapma", 6},
+      {69, "MAT2_ORT", "2. Bölüm Matematik Ortalama", 6},
+      {70, "SOS2_SAP", "2. Bölüm Sosyal Sapma", 6},
+      {71, "SOS2_ORT", "2. Bölüm Sosyal Ortalama", 6},
+      {72, "FEN2_SAP", "2. Bölüm Fen Bilgisi Sapma", 6},
+      {73, "FEN2_ORT", "2. Bölüm Fen Bilgisi Ortalama", 6},
+      {0, "Say1ss", "1. Bölüm Sayısal Soru Sayısı", 2},
+      {1, "MatSS", "1. Bölüm Matematik Soru Sayısı", 2},
+      {80, "geoss", "1. Bölüm Geometri Soru Sayısı", 2},
+      {2, "fizikss", "1. Bölüm Fizik Soru Sayısı", 2},
+      {3, "kimyass", "1. Bölüm Kimya Soru Sayısı", 2},
+      {4, "biyoss", "1. Bölüm Biyoloji Soru Sayısı", 2},
+      {5, "Soz1ss", "1. Bölüm Sözel Soru Sayısı", 2},
+      {6, "TurSS", "1. Bölüm Türkçe Soru Sayısı", 2},
+      {7, "tarss", "1. Bölüm Tarih Soru Sayısı", 2},
+      {8, "Cogss", "1. Bölüm Coğrafya Soru Sayısı", 2},
+      {9, "felss", "1. Bölüm Felsefe Soru Sayısı", 2},
+      {48, "Say2ss", "2. Bölüm Sayısal Soru Sayısı", 2},
+      {49, "Mat2", "2. Bölüm Matematik Soru Sayısı", 2},
+      {59, "Geo2", "2. Bölüm Geometri Soru Sayısı", 2},
+      {50, "fiz2", "2. Bölüm Fizik Soru Sayısı", 2},
+      {51, "kim2", "2. Bölüm Kimya Soru Sayısı", 2},
+      {52, "biy2", "2. Bölüm Biyoloji Soru Sayısı", 2},
+      {53, "Soz2ss", "2. Bölüm Sözel Soru Sayısı", 2},
+      {54, "Tur2", "2. Bölüm Türk D. E. Soru Sayısı", 2},
+      {55, "Cog2", "2. Bölüm T. Coğrafyası Soru Say.", 2},
+      {56, "Psi2", "2. Bölüm Psikoloji Soru Sayısı", 2},
+      {57, "Tar2", "2. Bölüm Tarih Soru Sayısı", 2},
+      {58, "Ucog2", "2. Bölüm Ü. Coğrafyası Soru Say.", 2},
+      {60, "Sos2", "2. Bölüm Sosyoloji Soru Sayısı", 2},
+      {61, "Man2", "2. Bölüm Mantık Soru Sayısı", 2},
+      {27, "Sozsoz", "1. Bölüm Sözel En Yüksek", 7},
+      {28, "Sozsay", "1. Bölüm Sözel En Düşük", 7},
+      {29, "Saysoz", "1. Bölüm Sayısal En Yüksek", 7},
+      {30, "Saysay", "1. Bölüm Sayısal En Düşük", 7},
+      {31, "Easoz", "1. Bölüm Eşit Ağırlıklı En Yüksek", 7},
+      {32, "Easay", "1. Bölüm Eşit Ağırlıklı En Düşük", 7},
+      {74, "Soz2soz", "2. Bölüm Sözel En Yüksek", 7},
+      {75, "Soz2say", "2. Bölüm Sözel En Düşük", 7},
+      {76, "Say2soz", "2. Bölüm Sayısal En Yüksek", 7},
+      {77, "Say2say", "2. Bölüm Sayısal En Düşük", 7},
+      {78, "Ea2soz", "2. Bölüm Eşit Ağırlıklı En Yüksek", 7},
+      {79, "Ea2say", "2. Bölüm Eşit Ağırlıklı En Düşük", 7},
+      {11, "OObp", "İlave Puan", 6},
+      {33, "fsostab", "Kısayol Sözel Taban", 7},
+      {38, "fsaytab", "Kısayol Sayısal Taban", 7},
+      {43, "featab", "Kısayol Eşit Ağırlık Taban", 7},
+      {34, "fsotkat", "Kısayol Sözel Türkçe", 7},
+      {35, "fsoskat", "Kısayol Sözel Sosyal", 7},
+      {36, "fsomkat", "Kısayol Sözel Matematik", 7},
+      {37, "fsofkat", "Kısayol Sözel Fen", 7},
+      {39, "fsatkat", "Kısayol Sayısal Türkçe", 7},
+      {40, "fsaskat", "Kısayol Sayısal Sosyal", 7},
+      {41, "fsamkat", "Kısayol Sayısal Matematik", 7},
+      {42, "fsafkat", "Kısayol Sayısal Fen", 7},
+      {44, "featkat", "Kısayol Eşit Ağırlık Türkçe", 7},
+      {45, "feaskat", "Kısayol Eşit Ağırlık Sosyal", 7},
+      {46, "feamkat", "Kısayol Eşit Ağırlık Matematik", 7},
+      {47, "feafkat", "Kısayol Eşit Ağırlık Fen", 7},
+  };
+  return alanlar;
+}
+
+const OssKutuAlani* OssKutu(int kutu) {
+  static const OssKutuAlani sinavNo{14, "s_no", "Sınav No", 4};
+  if (kutu == 14) return &sinavNo;
+  for (const OssKutuAlani& a : OssKutuAlanlari())
+    if (a.kutu == kutu) return &a;
+  return nullptr;
+}
+
+std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo) {
+  if (!SabitSatiriBul(tablo, sinavNo)) return std::nullopt;
+  OssKutulari k;
+  k.txt[14] = Kes(AlanMetni(tablo.Get("s_no")), 4);
+  for (const OssKutuAlani& a : OssKutuAlanlari()) {
+    const QString metin = AlanMetni(tablo.Get(QString::fromLatin1(a.alan)));
+    k.txt[std::size_t(a.kutu)] =
+        Kes(metin.isEmpty() ? (MetinKutusu(a.kutu) ? QString() : QStringLiteral("0")) : metin, a.uzunluk);
+  }
+  const db::Value oobpSec = tablo.Get("OobpSec"), formulmu = tablo.Get("formulmu");
+  k.check2 = !db::IsNull(oobpSec) && oobpSec.toInt() != 0;
+  k.check1 = !db::IsNull(formulmu) && formulmu.toInt() != 0;
+  return k;
+}
+
+OssToplamlar OssToplamlariHesapla(const OssKutulari& k) {
+  OssToplamlar t;
+  const double say1 = ValToplami(k, {1, 80, 2, 3, 4});
+  const double soz1 = ValToplami(k, {6, 7, 8, 9});
+  t.say1 = Kes(BolgeselMetin(say1), kToplamUzunlugu);
+  t.soz1 = Kes(BolgeselMetin(soz1), kToplamUzunlugu);
+  t.say2 = Kes(BolgeselMetin(ValToplami(k, {49, 59, 50, 51, 52})), kToplamUzunlugu);
+  t.soz2 = Kes(BolgeselMetin(ValToplami(k, {54, 55, 56, 57, 58, 60, 61})), kToplamUzunlugu);
+  // The totals are read back as the boxes will hold them.
+  const double say1Kutu = text::Val(t.say1), soz1Kutu = text::Val(t.soz1);
+  t.kayitEngelli = soz1Kutu + say1Kutu == 0 || !GecerliTarih(k.txt[13]) || say1Kutu != say1 ||
+                   soz1Kutu != soz1;
+  return t;
+}
+
+KayitSonucu OssKaydet(db::Recordset& tablo, const QString& sinavNo, OssKutulari& k) {
+  for (int i = 1; i <= 32; ++i)
+    if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
+  for (int i : SayiKutulari())
+    if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
+
+  KayitSonucu sonuc;
+  if (!SabitSatiriBul(tablo, sinavNo)) {
+    sonuc.durum = KayitSonucu::Durum::SatirYok;
+    return sonuc;
+  }
+  if (db::Status s = tablo.Edit(); !s) {
+    sonuc.durum = KayitSonucu::Durum::Hata;
+    sonuc.status = s;
+    return sonuc;
+  }
+  auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
+    if (!tablo.Set(alan, deger)) {
+      sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
+      sonuc.reddedilenKutular.push_back(kutu);
+    }
+  };
+  yaz(14, "s_no", k.txt[14]);
+  for (const OssKutuAlani& a : OssKutuAlanlari()) {
+    const QString& metin = k.txt[std::size_t(a.kutu)];
+    const QString alan = QString::fromLatin1(a.alan);
+    if (a.kutu == 81) {
+      yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
+    } else if (a.kutu == 13) {
+      const std::optional<QDateTime> tarih = text::ReadDate(metin);
+      yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
+    } else if (MetinKutusu(a.kutu)) {
+      yaz(a.kutu, alan, metin);
+    } else if (!metin.trimmed().isEmpty()) {
+      yaz(a.kutu, alan, metin);
+    }
+  }
+  tablo.Set("OobpSec", k.check2 ? 1 : 0);
+  tablo.Set("formulmu", k.check1 ? 1 : 0);
+  if (db::Status s = tablo.Update(); !s) {
+    tablo.CancelUpdate();
+    sonuc.durum = KayitSonucu::Durum::Hata;
+    sonuc.status = s;
+    sonuc.reddedilenler.clear();
+    sonuc.reddedilenKutular.clear();
+  }
+  return sonuc;
+}
+
+
+}  // namespace constants

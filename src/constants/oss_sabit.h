@@ -1,0 +1,55 @@
+#pragma once
+// The ÖSS constants row of table `sabit` as the boxes of frmSABITLER hold it: box texts by their
+// index in the control array txtFields (0..81) and the two check boxes. Reading, adding, the
+// totals with the save block, and the save with the list of boxes whose field refused the text.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "constants/sabit_satiri.h"
+
+namespace constants {
+
+constexpr int kOssKutuSayisi = 82;
+
+struct OssKutulari {
+  std::array<QString, kOssKutuSayisi> txt;
+  bool check1 = false;  // formulmu, "Kısayol Hesaplama"
+  bool check2 = false;  // OobpSec, "İlave puan eklenecek"
+};
+
+// One box of the form and the field it holds.
+struct OssKutuAlani {
+  int kutu;
+  const char* alan;
+  const char* baslik;  // how messages name the box
+  int uzunluk;         // most characters the box holds
+};
+// Every box of the form, in the order a row is loaded.
+const std::vector<OssKutuAlani>& OssKutuAlanlari();
+// The box's entry; nullptr for an index no box has.
+const OssKutuAlani* OssKutu(int kutu);
+
+// The boxes of the exam's row: a field with a value shows its text (numbers in Turkish notation,
+// dates dd.MM.yyyy), cut to its box; an empty field shows "" for tarih, Aciklama and der_adi and "0"
+// for the others. nullopt when the row is missing.
+std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo);
+
+// Change rule: the four group totals (boxes 0, 5, 48, 53) from Val of their members, written in
+// Turkish notation and cut to two characters, and whether the save is blocked: both first-part
+// totals 0, no valid date in box 13, or a first-part total that does not read back as its sum.
+struct OssToplamlar {
+  QString say1, soz1, say2, soz2;
+  bool kayitEngelli = false;
+};
+OssToplamlar OssToplamlariHesapla(const OssKutulari& kutular);
+
+// "Kay&det": fills the empty boxes 1..32 and every empty question count with "0" (so a stored
+// total always equals its stored members), then writes every field of the exam's row from its
+// box. A non-empty text the field refuses leaves that field as it was and is listed; an empty
+// text of any other number box leaves its field as it was, unlisted. The rest is stored.
+KayitSonucu OssKaydet(db::Recordset& tablo, const QString& sinavNo, OssKutulari& kutular);
+
+}  // namespace constants

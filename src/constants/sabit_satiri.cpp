@@ -1,0 +1,45 @@
+#include "constants/sabit_satiri.h"
+
+#include "constants/sayi_metni.h"
+#include "platform/text/dates.h"
+
+namespace constants {
+
+QString AlanMetni(const db::Value& deger) {
+  if (db::IsNull(deger)) return QString();
+  switch (deger.typeId()) {
+    case QMetaType::Double:
+      return BolgeselMetin(deger.toDouble());
+    case QMetaType::Float:
+      return QString::number(double(deger.toFloat()), 'g', 7).replace(QChar('.'), QChar(','));
+    case QMetaType::QDateTime:
+      return text::KisaTarih(deger.toDateTime());
+    case QMetaType::QDate:
+      return text::KisaTarih(deger.toDate());
+    default:
+      return deger.toString();
+  }
+}
+
+bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {
+  if (!tablo.IsOpen() || tablo.RecordCount() == 0) return false;
+  tablo.MoveFirst();
+  return tablo.FindFirst({db::WhereEqual("s_no", sinavNo)});
+}
+
+db::Status SabitSatiriEkle(db::Recordset& tablo, const QString& sinavNo) {
+  if (db::Status s = tablo.AddNew(); !s) return s;
+  if (db::Status s = tablo.Set("s_no", sinavNo); !s) {
+    tablo.CancelUpdate();
+    return s;
+  }
+  return tablo.Update();
+}
+
+QString ReddedilenlerMesaji(const QStringList& reddedilenler) {
+  if (reddedilenler.isEmpty()) return QString();
+  return QString::fromUtf8("Şu kutulardaki değerler kaydedilemedi, eski değerleri korundu:\n") +
+         reddedilenler.join('\n') + QString::fromUtf8("\nDiğer bilgiler kaydedildi.");
+}
+
+}  // namespace constants

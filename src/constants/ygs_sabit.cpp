@@ -1,0 +1,120 @@
+#include "constants/ygs_sabit.h"
+
+#include <QDateTime>
+
+#include "constants/sayi_metni.h"
+#include "platform/text/basic.h"
+#include "platform/text/dates.h"
+
+namespace constants {
+
+namespace {
+
+struct YgsKutuAlani {
+  int kutu;
+  const char* alan;
+  const char* baslik;
+  int uzunluk;
+};
+
+// In the order a row is saved.
+const std::array<YgsKutuAlani, kYgsKutuSayisi>& Alanlar() {
+  static const std::array<YgsKutuAlani, kYgsKutuSayisi> a = {{
+      {14, "s_no", "Sınav Numarası", 4},
+      {13, "tarih", "Tarih", 10},
+      {12, "der_adi", "Kurum Adı", 50},
+      {10, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1},
+      {0, "Say1ss", "Sayısal Soru Sayısı", 3},
+      {1, "MatSS", "Matematik Soru Sayısı", 2},
+      {11, "geoss", "Geometri Soru Sayısı", 2},
+      {2, "fizikss", "Fizik Soru Sayısı", 2},
+      {3, "kimyass", "Kimya Soru Sayısı", 2},
+      {4, "biyoss", "Biyoloji Soru Sayısı", 2},
+      {5, "Soz1ss", "Sözel Soru Sayısı", 3},
+      {6, "TurSS", "Türkçe Soru Sayısı", 2},
+      {7, "tarss", "Tarih Soru Sayısı", 2},
+      {8, "Cogss", "Coğrafya Soru Sayısı", 2},
+      {9, "felss", "Felsefe Soru Sayısı", 2},
+  }};
+  return a;
+}
+
+bool SayiKutusu(int kutu) { return kutu <= 9 || kutu == 11; }
+
+double Toplam(const YgsKutulari& k, std::initializer_list<int> kutular) {
+  double t = 0;
+  for (int i : kutular) t += text::Val(k.txt[std::size_t(i)]);
+  return t;
+}
+
+}  // namespace
+
+QString YgsKutuBasligi(int kutu) {
+  for (const YgsKutuAlani& a : Alanlar())
+    if (a.kutu == kutu) return QString::fromUtf8(a.baslik);
+  return QString();
+}
+
+std::optional<YgsSatiri> YgsSatiriOku(db::Recordset& tablo, const QString& sinavNo) {
+  if (!SabitSatiriBul(tablo, sinavNo)) return std::nullopt;
+  YgsSatiri s;
+  for (const YgsKutuAlani& a : Alanlar()) {
+    if (a.kutu == 0 || a.kutu == 5) continue;  // the stored totals are never shown
+    QString metin = AlanMetni(tablo.Get(QString::fromLatin1(a.alan)));
+    if (metin.isEmpty() && (SayiKutusu(a.kutu) || a.kutu == 10)) metin = QStringLiteral("0");
+    s.kutular.txt[std::size_t(a.kutu)] = Kes(metin, a.uzunluk);
+  }
+  const db::Value formulmu = tablo.Get("formulmu");
+  if (!db::IsNull(formulmu) && (formulmu.toInt() == 0 || formulmu.toInt() == 1) &&
+      formulmu.toDouble() == formulmu.toInt())
+    s.formulmu = formulmu.toInt();
+  return s;
+}
+
+YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& k) {
+  YgsToplamlar t;
+  const double say = Toplam(k, {1, 11, 2, 3, 4}), soz = Toplam(k, {6, 7, 8, 9});
+  t.say1 = Kes(BolgeselMetin(say), 3);
+  t.soz1 = Kes(BolgeselMetin(soz), 3);
+  const double sayKutu = text::Val(t.say1), sozKutu = text::Val(t.soz1);
+  t.kayitEngelli = sayKutu + sozKutu == 0 || !GecerliTarih(k.txt[13]) || sayKutu != say || sozKutu != soz;
+  return t;
+}
+
+KayitSonucu YgsKaydet(db::Recordset& tablo, const QString& sinavNo, YgsKutulari& k) {
+  for (const YgsKutuAlani& a : Alanlar())
+    if (SayiKutusu(a.kutu) && k.txt[std::size_t(a.kutu)].trimmed().isEmpty())
+      k.txt[std::size_t(a.kutu)] = QStringLiteral("0");
+  KayitSonucu sonuc;
+  if (!SabitSatiriBul(tablo, sinavNo)) {
+    sonuc.durum = KayitSonucu::Durum::SatirYok;
+    return sonuc;
+  }
+  if (db::Status s = tablo.Edit(); !s) {
+    sonuc.durum = KayitSonucu::Durum::Hata;
+    sonuc.status = s;
+    return sonuc;
+  }
+  for (const YgsKutuAlani& a : Alanlar()) {
+    const QString& metin = k.txt[std::size_t(a.kutu)];
+    db::Value deger = metin;
+    // An empty institution clears the field: the box and the row then agree.
+    if (a.kutu == 12 && metin.isEmpty()) deger = db::Value();
+    if (a.kutu == 13)
+      if (const std::optional<QDateTime> tarih = text::ReadDate(metin)) deger = *tarih;
+    // An empty penalty keeps what was stored, as an empty text cannot become a number.
+    if (a.kutu == 10 && metin.trimmed().isEmpty()) continue;
+    if (!tablo.Set(QString::fromLatin1(a.alan), deger)) {
+      sonuc.reddedilenler << QString::fromUtf8(a.baslik);
+      sonuc.reddedilenKutular.push_back(a.kutu);
+    }
+  }
+  tablo.Set("formulmu", k.formulmu == 0 ? 0 : 1);
+  if (db::Status s = tablo.Update(); !s) {
+    tablo.CancelUpdate();
+    sonuc = KayitSonucu{KayitSonucu::Durum::Hata, s, {}, {}};
+  }
+  return sonuc;
+}
+
+}  // namespace constants

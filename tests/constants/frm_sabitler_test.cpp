@@ -1,0 +1,408 @@
+// The ÖSS constants window: finding or adding the row, totals and the save block, the save with
+// its refused boxes, the defaults and "Hesapla".
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "constants/frm_sabitler.h"
+#include "oturum_fixture.h"
+
+namespace constants_test {
+namespace {
+
+using constants::frmSABITLER;
+
+class FrmSabitlerTest : public OturumFixture {
+ protected:
+  void TearDown() override { delete pencere; }
+
+  frmSABITLER* Ac(const QString& sinavNo) {
+    constants::SabitKancalari k;
+    k.kapandi = [this] { ++kapanma; };
+    k.ossKaydedildi = [this](const constants::OssBaglamBilgisi& b) {
+      baglam = b;
+      ++kayit;
+    };
+    delete pencere;  // a closed window waits for an event loop that tests do not run
+    pencere = new frmSABITLER(oturum, sinavNo, k);
+    pencere->show();
+    return pencere;
+  }
+  QLineEdit* Kutu(int i) {
+    return pencere->findChild<QLineEdit*>(QString("txtFields(%1)").arg(i));
+  }
+  QPushButton* Dugme(const char* ad) { return pencere->findChild<QPushButton*>(ad); }
+  QCheckBox* Onay(const char* ad) { return pencere->findChild<QCheckBox*>(ad); }
+  // Types into a box as the user does: the box's own length and key rule apply.
+  void Yaz(int i, const QString& metin) {
+    Kutu(i)->clear();
+    QTest::keyClicks(Kutu(i), metin);
+  }
+  bool Kapandi() const { return pencere.isNull() || !pencere->isVisible(); }
+
+  QPointer<frmSABITLER> pencere;
+  int kapanma = 0, kayit = 0;
+  constants::OssBaglamBilgisi baglam;
+};
+
+TEST_F(FrmSabitlerTest, ANewExamGetsARowHoldingItsNumberAlone) {
+  Ac("12");
+  EXPECT_EQ(SatirSayisi(*oturum.TabloSabit), 1);
+  EXPECT_EQ(Alan(*oturum.TabloSabit, "12", "s_no").toString(), "12");
+  EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "12", "tarih")));
+  EXPECT_EQ(Kutu(14)->text(), "12");
+  EXPECT_FALSE(Kutu(14)->isEnabled());
+  EXPECT_EQ(Kutu(12)->text(), "");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled());
+}
+
+TEST_F(FrmSabitlerTest, AKeyOnlyRowReadsAsEmpty) {
+  Ac("7")->close();
+  Ac("7");
+  EXPECT_EQ(SatirSayisi(*oturum.TabloSabit), 1);
+  EXPECT_EQ(Kutu(13)->text(), "");
+  EXPECT_EQ(Kutu(81)->text(), "");
+  EXPECT_EQ(Kutu(12)->text(), "");
+  EXPECT_EQ(Kutu(20)->text(), "0");
+  EXPECT_EQ(Kutu(1)->text(), "0");
+  EXPECT_EQ(Kutu(33)->text(), "0");
+  EXPECT_FALSE(Onay("Check1")->isChecked());
+  EXPECT_FALSE(Onay("Check2")->isChecked());
+}
+
+TEST_F(FrmSabitlerTest, TotalsFollowTheCountsAndGuardTheSave) {
+  Ac("1");
+  Yaz(13, "05.03.2009");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "a date alone";
+  Yaz(49, "20");
+  EXPECT_EQ(Kutu(48)->text(), "20");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "second-part counts do not count";
+  Yaz(1, "30");
+  Yaz(80, "5");
+  Yaz(6, "40");
+  EXPECT_EQ(Kutu(0)->text(), "35");
+  EXPECT_EQ(Kutu(5)->text(), "40");
+  EXPECT_TRUE(Dugme("Command1")->isEnabled());
+  Yaz(13, "");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "date cleared";
+  Yaz(13, "31.02.2009");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "no such day";
+  Yaz(13, "1.3.2009");
+  EXPECT_TRUE(Dugme("Command1")->isEnabled());
+  Yaz(2, "70");  // 105 does not fit two characters
+  EXPECT_EQ(Kutu(0)->text(), "10");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled());
+  Yaz(2, ".5");  // 35,5 cut to "35"
+  EXPECT_EQ(Kutu(0)->text(), "35");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled());
+}
+
+TEST_F(FrmSabitlerTest, TypedLettersAreUpperCasedAndBoxesKeepTheirLength) {
+  Ac("1");
+  Yaz(12, "istanbul lisesi");
+  EXPECT_EQ(Kutu(12)->text(), QString::fromUtf8("İSTANBUL LİSESİ"));
+  Yaz(20, "12345678");
+  EXPECT_EQ(Kutu(20)->text(), "123456");
+  Yaz(10, "10");
+  EXPECT_EQ(Kutu(10)->text(), "1");
+}
+
+TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(12, "KURUM");
+  Yaz(10, "4");
+  Yaz(20, "14,2");
+  Yaz(19, "5.1");
+  Yaz(1, "30");
+  Yaz(80, "5");
+  Yaz(6, "40");
+  Yaz(49, "12");
+  Yaz(27, "191,149");
+  QTest::mouseClick(Onay("Check2"), Qt::LeftButton);
+  Yaz(11, "2,5");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+
+  EXPECT_TRUE(dialoglar->prompts().empty());
+  EXPECT_TRUE(Kapandi());
+  EXPECT_EQ(kapanma, 1);
+  db::Recordset& t = *oturum.TabloSabit;
+  EXPECT_EQ(Alan(t, "3", "tarih").toDateTime().date(), QDate(2009, 3, 5));
+  EXPECT_EQ(Alan(t, "3", "der_adi").toString(), "KURUM");
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "dy").toDouble(), 4);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "TUR_ORT").toDouble(), 14.2);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "TUR_SAP").toDouble(), 5.1);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "Say1ss").toDouble(), 35);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "geoss").toDouble(), 5);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "Say2ss").toDouble(), 12);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "Sozsoz").toDouble(), 191.149);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "OObp").toDouble(), 2.5);
+  EXPECT_EQ(Alan(t, "3", "OobpSec").toInt(), 1);
+  EXPECT_EQ(Alan(t, "3", "formulmu").toInt(), 0);
+  // Empty boxes 1..32 are stored as "0"; an empty description as one blank.
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "fizikss").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "SOZ_ORT").toDouble(), 0);
+  EXPECT_EQ(Alan(t, "3", "Aciklama").toString(), " ");
+  // Empty boxes beyond them hand nothing to their fields.
+  EXPECT_TRUE(db::IsNull(Alan(t, "3", "TUR2_ORT")));
+  EXPECT_TRUE(db::IsNull(Alan(t, "3", "fsostab")));
+
+  EXPECT_EQ(kayit, 1);
+  EXPECT_EQ(baglam.KurumOSS, "KURUM");
+  EXPECT_EQ(baglam.TarihOSS, "05.03.2009");
+  EXPECT_EQ(baglam.SoruMat, "30");
+  EXPECT_EQ(baglam.SoruGeo, "5");
+  EXPECT_EQ(baglam.SoruFiz, "0");
+  EXPECT_EQ(baglam.SoruSay1, "35");
+  EXPECT_EQ(baglam.SoruSoz1, "40");
+  EXPECT_EQ(baglam.SoruTur, "40");
+  EXPECT_EQ(baglam.IlavePuan, "2,5");
+}
+
+TEST_F(FrmSabitlerTest, AStoredRowComesBackInItsBoxes) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(81, "deneme 1");
+  Yaz(20, "14,2");
+  Yaz(1, "30");
+  Yaz(33, "127,05");
+  QTest::mouseClick(Onay("Check1"), Qt::LeftButton);
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi());
+
+  Ac("3");
+  EXPECT_EQ(Kutu(13)->text(), "05.03.2009");
+  EXPECT_EQ(Kutu(81)->text(), "DENEME 1");
+  EXPECT_EQ(Kutu(20)->text(), "14,2");
+  EXPECT_EQ(Kutu(0)->text(), "30");
+  EXPECT_EQ(Kutu(33)->text(), "127,05");
+  EXPECT_TRUE(Onay("Check1")->isChecked());
+  EXPECT_TRUE(pencere->findChild<QGroupBox*>("Frame1")->isHidden());
+  EXPECT_FALSE(pencere->findChild<QGroupBox*>("Frame2")->isHidden());
+  EXPECT_TRUE(Dugme("Command1")->isEnabled());
+}
+
+TEST_F(FrmSabitlerTest, RefusedBoxesAreNamedAndTheWindowStaysOpen) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(20, "14,2");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi());
+  kapanma = kayit = 0;
+
+  Ac("3");
+  Yaz(20, "ABC");    // a mean that is no number
+  Yaz(80, "X");      // a count that is no number: 0 towards the total
+  Yaz(12, "YENI KURUM");
+  ASSERT_TRUE(Dugme("Command1")->isEnabled());
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+
+  ASSERT_EQ(dialoglar->messages().size(), 1);
+  const QString mesaj = dialoglar->messages().front();
+  EXPECT_TRUE(mesaj.contains(QString::fromUtf8("1. Bölüm Türkçe Ortalama"))) << mesaj.toStdString();
+  EXPECT_TRUE(mesaj.contains(QString::fromUtf8("1. Bölüm Geometri Soru Sayısı")));
+  EXPECT_FALSE(mesaj.contains(QString::fromUtf8("Kurum Adı")));
+  EXPECT_FALSE(Kapandi());
+  EXPECT_EQ(kapanma, 0);
+  // The refused fields keep what they held; the rest is stored and the context refreshed.
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "TUR_ORT").toDouble(), 14.2);
+  EXPECT_EQ(Alan(*oturum.TabloSabit, "3", "der_adi").toString(), "YENI KURUM");
+  EXPECT_EQ(kayit, 1);
+  EXPECT_EQ(Kutu(20)->text(), "ABC") << "what the user typed stays to be mended";
+
+  Yaz(20, "15");
+  Yaz(80, "5");
+  dialoglar->clear();
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  EXPECT_TRUE(dialoglar->messages().isEmpty());
+  EXPECT_TRUE(Kapandi());
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "TUR_ORT").toDouble(), 15);
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "Say1ss").toDouble(), 35);
+}
+
+TEST_F(FrmSabitlerTest, AnEmptyCountIsStoredAsZeroSoTheTotalMatchesItsMembers) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(80, "5");
+  Yaz(50, "7");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi());
+  Ac("3");
+  Yaz(80, "");
+  Yaz(50, "");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi());
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "Say1ss").toDouble(), 30);
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "geoss").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "fiz2").toDouble(), 0);
+}
+
+TEST_F(FrmSabitlerTest, WorksOnTheExamNumberItWasOpenedWith) {
+  Ac("1")->close();
+  Ac("2");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(12, "IKINCI");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  EXPECT_EQ(pencere.isNull() ? QString("2") : pencere->SinavNo(), "2");
+  EXPECT_EQ(Alan(*oturum.TabloSabit, "2", "der_adi").toString(), "IKINCI");
+  EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "1", "der_adi")));
+}
+
+TEST_F(FrmSabitlerTest, ARowGoneBeforeTheSaveIsReportedAndNothingIsLost) {
+  Ac("5");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  oturum.TabloSabit->Requery();
+  ASSERT_TRUE(oturum.TabloSabit->FindFirst({db::WhereEqual("s_no", "5")}));
+  ASSERT_TRUE(oturum.TabloSabit->Delete().ok());
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_EQ(dialoglar->messages().size(), 1);
+  EXPECT_TRUE(dialoglar->messages().front().contains(QString::fromUtf8("kaydedilmedi")));
+  EXPECT_FALSE(Kapandi());
+  EXPECT_EQ(kayit, 0);
+  EXPECT_EQ(Kutu(1)->text(), "30");
+}
+
+TEST_F(FrmSabitlerTest, ComingBackToTheWindowKeepsWhatWasTyped) {
+  Ac("1");
+  pencere->show();
+  Yaz(12, "YAZILAN");
+  QEvent etkin(QEvent::WindowActivate);
+  QApplication::sendEvent(pencere, &etkin);
+  pencere->activateWindow();
+  EXPECT_EQ(Kutu(12)->text(), "YAZILAN");
+  EXPECT_EQ(SatirSayisi(*oturum.TabloSabit), 1);
+}
+
+TEST_F(FrmSabitlerTest, ExitWritesNothingAndUnlocksOnce) {
+  Ac("1");
+  Yaz(12, "YAZILAN");
+  QTest::mouseClick(Dugme("Command2"), Qt::LeftButton);
+  EXPECT_TRUE(Kapandi());
+  EXPECT_EQ(kapanma, 1);
+  EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "1", "der_adi")));
+  Ac("1");
+  QTest::keyClick(pencere, Qt::Key_Escape);
+  EXPECT_EQ(kapanma, 2);
+}
+
+TEST_F(FrmSabitlerTest, CheckBoxesSwapFramesAndGuardTheExtraPoints) {
+  Ac("1");
+  Yaz(11, "5");
+  QTest::mouseClick(Onay("Check2"), Qt::LeftButton);
+  EXPECT_TRUE(Kutu(11)->isEnabled());
+  QTest::mouseClick(Onay("Check2"), Qt::LeftButton);
+  EXPECT_EQ(Kutu(11)->text(), "0");
+  EXPECT_FALSE(Kutu(11)->isEnabled());
+  QTest::mouseClick(Onay("Check1"), Qt::LeftButton);
+  EXPECT_TRUE(pencere->findChild<QGroupBox*>("Frame1")->isHidden());
+  EXPECT_FALSE(pencere->findChild<QGroupBox*>("Frame2")->isHidden());
+  QTest::mouseClick(Onay("Check1"), Qt::LeftButton);
+  EXPECT_FALSE(pencere->findChild<QGroupBox*>("Frame1")->isHidden());
+}
+
+// Boxes (mean, deviation) of Türkçe, Sosyal, Matematik, Fen of both parts.
+constexpr int kTestKutulari[8][2] = {{20, 19}, {24, 23}, {22, 21}, {26, 25},
+                                     {67, 66}, {71, 70}, {69, 68}, {73, 72}};
+constexpr int kDusuk[6] = {28, 30, 32, 75, 77, 79};
+constexpr int kYuksek[6] = {27, 29, 31, 74, 76, 78};
+
+TEST_F(FrmSabitlerTest, HesaplaFillsTheBoundBoxes) {
+  Ac("1");
+  const char* const degerler[8][2] = {{"14,2", "5,1"}, {"9,8", "4,6"}, {"8,5", "6,3"},  {"6,1", "5,2"},
+                                      {"11", "5,5"},   {"10,3", "4,9"}, {"7,4", "6,8"}, {"5,9", "5"}};
+  for (int i = 0; i < 8; ++i) {
+    Yaz(kTestKutulari[i][0], degerler[i][0]);
+    Yaz(kTestKutulari[i][1], degerler[i][1]);
+  }
+  // The "Sözel" and "Sayısal" rows play no part.
+  Yaz(16, "99");
+  Yaz(15, "0");
+  QTest::mouseClick(Dugme("Command5"), Qt::LeftButton);
+  const char* const dusuk[] = {"60,8500", "75,6825", "66,8451", "64,8709", "76,9632", "71,1567"};
+  const char* const yuksek[] = {"191,149", "194,376", "187,864", "191,634", "194,714", "188,889"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Kutu(kDusuk[i])->text(), QString(dusuk[i]));
+    EXPECT_EQ(Kutu(kYuksek[i])->text(), QString(yuksek[i]));
+  }
+  EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "1", "Sozsay"))) << "nothing stored before Kaydet";
+}
+
+TEST_F(FrmSabitlerTest, HesaplaWithAMissingDeviationWritesNoBoundAndSaysWhy) {
+  Ac("1");
+  for (const auto& t : kTestKutulari) {
+    Yaz(t[0], "12");
+    Yaz(t[1], "6");
+  }
+  Yaz(27, "1");
+  Yaz(66, "0");
+  QTest::mouseClick(Dugme("Command5"), Qt::LeftButton);
+  ASSERT_EQ(dialoglar->messages().size(), 1);
+  EXPECT_TRUE(dialoglar->messages().front().contains(QString::fromUtf8("2. Bölüm Türkçe sapması 0 olamaz.")));
+  EXPECT_EQ(Kutu(27)->text(), "1");
+  EXPECT_EQ(Kutu(28)->text(), "");
+}
+
+TEST_F(FrmSabitlerTest, VarsayilanTakesTheSettingsLinesButNotTheCoefficients) {
+  QStringList satirlar = {"Ossfen=1", "Sozel=41,5;12,3", "Sayısal= 1 ; 2 ", "Türkçe=14,2;5,1",
+                          "Sosyal=9,8;4,6", "Matematik=8,5;6,3", "Fen=12345678;6,1"};
+  for (int i = 8; i <= 13; ++i) satirlar << QString("X%1=%1;%1").arg(i);
+  for (int i = 14; i <= 17; ++i) satirlar << "FFen=1;2;3;4;5;6";
+  satirlar << "Donustur1=1;2;3;4;5;6;7" << "Donustur2=a;b;c;d;e;f"
+           << QString::fromUtf8("KURUM; A=B") << "Logo= 1 " << "Isim= 1 " << "30" << "40";
+  IniYaz(satirlar);
+  Ac("1");
+  Yaz(33, "9");
+  Yaz(12, "ESKI");
+  QTest::mouseClick(Dugme("Command3"), Qt::LeftButton);
+  EXPECT_EQ(Kutu(16)->text(), "41,5");
+  EXPECT_EQ(Kutu(15)->text(), "12,3");
+  EXPECT_EQ(Kutu(18)->text(), "1");
+  EXPECT_EQ(Kutu(17)->text(), " 2 ") << "the last item keeps its blanks";
+  EXPECT_EQ(Kutu(26)->text(), "123456") << "cut to the box";
+  EXPECT_EQ(Kutu(63)->text(), "8");
+  EXPECT_EQ(Kutu(72)->text(), "13");
+  EXPECT_EQ(Kutu(32)->text(), "6;7") << "the last bound takes the rest of the line";
+  EXPECT_EQ(Kutu(74)->text(), "a");
+  EXPECT_EQ(Kutu(79)->text(), "f");
+  EXPECT_EQ(Kutu(12)->text(), QString::fromUtf8("KURUM; A=B"));
+  EXPECT_EQ(Kutu(33)->text(), "9") << "lines 22 to 24 hold other settings";
+  EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "1", "SOZ_ORT")));
+}
+
+TEST_F(FrmSabitlerTest, VarsayilanWithAShortFileSetsOnlyTheLinesItHas) {
+  IniYaz({"Ossfen=1", "Sozel=41,5;12,3"});
+  Ac("1");
+  Yaz(18, "7");
+  QTest::mouseClick(Dugme("Command3"), Qt::LeftButton);
+  EXPECT_EQ(Kutu(16)->text(), "41,5");
+  EXPECT_EQ(Kutu(18)->text(), "7");
+  EXPECT_TRUE(dialoglar->prompts().empty());
+}
+
+TEST_F(FrmSabitlerTest, VarsayilanWithoutAFileEmptiesItsBoxes) {
+  Ac("1");
+  Yaz(16, "7");
+  Yaz(12, "K");
+  QTest::mouseClick(Dugme("Command3"), Qt::LeftButton);
+  EXPECT_EQ(Kutu(16)->text(), "");
+  EXPECT_EQ(Kutu(12)->text(), "");
+}
+
+TEST_F(FrmSabitlerTest, OpenerBringsAnOpenWindowForwardWithoutReloading) {
+  constants::SabitKancalari k;
+  frmSABITLER* ilk = constants::frmSABITLERAc(oturum, "1", k);
+  pencere = ilk;
+  ilk->findChild<QLineEdit*>("txtFields(12)")->setText("YAZILAN");
+  EXPECT_EQ(constants::frmSABITLERAc(oturum, "1", k), ilk);
+  EXPECT_EQ(Kutu(12)->text(), "YAZILAN");
+}
+
+}  // namespace
+}  // namespace constants_test
