@@ -1,0 +1,42 @@
+#pragma once
+// The answer-key rows of the four types whose keys are typed on the main window, as data: which
+// tests a booklet has, the field each test's key lies in and how wide it is. ÖSS `cevap`, YGS
+// `cevap2`, SBS `cevap1` of ygs.mdb and DBS `cevap` of dbs.mdb.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "shell/sinav_turu.h"
+
+namespace keys {
+
+struct AnahtarTesti {
+  QString baslik;    // caption beside the box, also the click grid's title unless `izgaraBasligi`
+  QString onek;      // field prefix; the booklet letter follows it
+  int kutu = -1;     // element of txtFields (DBS: the first of its two boxes)
+  int resim = -1;    // element of Image28 that opens the click grid; -1: none
+  QString izgaraBasligi;
+};
+
+struct AnahtarDuzeni {
+  shell::SinavTuru tur = shell::SinavTuru::OSS;
+  QStringList kitapciklar;            // "A".."E", SBS "A","B"
+  std::vector<AnahtarTesti> testler;  // top to bottom, the order of every step
+  int genislik = 30;                  // characters of every key field
+  bool kucukHarf = false;             // DBS spells the booklet in lower case: sozel_a
+  bool dortSik = false;               // SBS keys have four options
+
+  // Field of test `test` for booklet `kitapcik` ("A".."E"); "" when the booklet is not one of
+  // this type's.
+  QString AlanAdi(int test, const QString& kitapcik) const;
+  bool KitapcikVar(const QString& kitapcik) const { return kitapciklar.contains(kitapcik); }
+  QString IzgaraBasligi(int test) const;
+};
+
+// The layout of ÖSS, YGS, SBS or DBS; the other types have no key frame (nullptr).
+const AnahtarDuzeni* Duzen(shell::SinavTuru tur);
+
+// The stored form of a key: `metin` filled on the right with spaces, or cut, to `genislik`.
+QString Doldur(const QString& metin, int genislik);
+
+}  // namespace keys

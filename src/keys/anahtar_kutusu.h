@@ -1,0 +1,18 @@
+#pragma once
+// A key box of the control array txtFields: single line, fixed pitch, at most its key width
+// (which also cuts text the program puts in), and every typed key upper-cased by BuyukHarf so
+// that "a" arrives as "A" and "i" as "I". Pasted text arrives as it is.
+#include <QLineEdit>
+
+namespace keys {
+
+class AnahtarKutusu : public QLineEdit {
+  Q_OBJECT
+ public:
+  AnahtarKutusu(int index, int genislik, double punto, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace keys

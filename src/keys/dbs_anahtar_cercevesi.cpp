@@ -1,0 +1,63 @@
+#include "keys/dbs_anahtar_cercevesi.h"
+
+#include "keys/anahtar_kaydi.h"
+#include "keys/anahtar_kutusu.h"
+#include "keys/sabit_yazi.h"
+#include "platform/ui/dialogs.h"
+#include "shell/sinav_baglami.h"
+#include "startup/session.h"
+
+namespace keys {
+
+namespace {
+constexpr int kKutuGenisligi = 60;
+}
+
+DbsAnahtarCercevesi::DbsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+                                         QWidget* parent)
+    : AnahtarCercevesi(shell::SinavTuru::DBS, oturum, baglam, std::move(kabuk), parent) {
+  setObjectName(QStringLiteral("Frame8"));
+  Boya(0x00C0C000, Qt::black, 11055, 6015);
+  const CetvelSatirlari cetvel = Cetvel(kKutuGenisligi);
+  CetvelEkle(QStringLiteral("Label42"), cetvel.onlar, QStringLiteral("Label41"), cetvel.birler, 9.75, 930, 120);
+  EtiketEkle(QStringLiteral("lblLabels(13)"), QStringLiteral("Test"), 120, 630, 720, 255);
+  KutuEkle(10, kKutuGenisligi, 9.75, 900, 600, 7300);
+  CetvelEkle(QStringLiteral("Label44"),
+             QStringLiteral("6         7         8         9       10        11        12"),
+             QStringLiteral("Label43"), cetvel.birler, 9.75, 930, 1080);
+  KutuEkle(11, kKutuGenisligi, 9.75, 900, 1560, 7300);
+  LejantEkle(QStringLiteral("Label35"), 8340, 120, false, QStringLiteral("Label12"), 40);
+  KitapcikListesiEkle(QStringLiteral("Combo5"), QStringLiteral("Label36"), QStringLiteral("Label37"), 120, 2400);
+  DugmeleriEkle(QStringLiteral("Command18"), QStringLiteral("Command19"), QStringLiteral("Çı&kış"), 5640, 3600,
+                false);
+}
+
+void DbsAnahtarCercevesi::KutulariDoldur(const QStringList& degerler) {
+  const QString anahtar = degerler.value(0);
+  kutular_[0]->setText(anahtar.left(kKutuGenisligi));
+  kutular_[1]->setText(anahtar.mid(kKutuGenisligi, kKutuGenisligi));
+}
+
+QStringList DbsAnahtarCercevesi::KutuMetinleri() const {
+  return {Doldur(kutular_[0]->text(), kKutuGenisligi) + Doldur(kutular_[1]->text(), kKutuGenisligi)};
+}
+
+void DbsAnahtarCercevesi::KayittanSonra(const QString&, const QStringList&) {
+  std::array<QString, 5> anahtarlar;
+  const db::Status s =
+      DbsCalismaSatiriYenile(Oturum().TabloDbsCevap.get(), Oturum().TabloDbsGecicicevap.get(), SinavNo(), &anahtarlar);
+  shell::SinavBaglami& b = Baglam();
+  if (!anahtarlar[0].isEmpty()) {
+    b.AnahtarDBSA = anahtarlar[0];
+    b.AnahtarDBSB = anahtarlar[1];
+    b.AnahtarDBSC = anahtarlar[2];
+    b.AnahtarDBSD = anahtarlar[3];
+    b.AnahtarDBSE = anahtarlar[4];
+  }
+  if (!s.ok())
+    ui::Mesaj(this,
+              QStringLiteral("Cevap anahtarı kaydedildi, ancak karnelerin okuduğu geçici cevap satırı yazılamadı."),
+              ui::Icon::Warning);
+}
+
+}  // namespace keys

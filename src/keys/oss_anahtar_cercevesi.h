@@ -1,0 +1,18 @@
+#pragma once
+// Frame1, the ÖSS key frame: eight tests of 30 questions (Türkçe, Sosyal, Matematik, Fen of each
+// part), booklets "A" to "E" (Combo1), "Kay&det" (Command1) and "Çı&kış" (Command2). A save also
+// writes the booklet's keys into the working key row gecicicevap, which the report cards read.
+#include "keys/anahtar_cercevesi.h"
+
+namespace keys {
+
+class OssAnahtarCercevesi : public AnahtarCercevesi {
+  Q_OBJECT
+ public:
+  OssAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+
+ protected:
+  void KayittanSonra(const QString& kitapcik, const QStringList& saklanan) override;
+};
+
+}  // namespace keys
