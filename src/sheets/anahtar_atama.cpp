@@ -1,0 +1,108 @@
+#include "sheets/anahtar_atama.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/db/recordset.h"
+
+namespace sheets {
+
+namespace {
+
+using Alanlar = std::vector<std::pair<QString, QString>>;
+
+QString Doldur(QString s, int genislik) {
+  if (s.size() < genislik) s.append(QString(genislik - s.size(), QLatin1Char(' ')));
+  return s;
+}
+
+db::Value Deger(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s); }
+
+db::Status AlanlariYaz(db::Recordset& tablo, const Alanlar& alanlar) {
+  for (const auto& [ad, deger] : alanlar)
+    if (db::Status s = tablo.Set(ad, Deger(deger)); !s) return s;
+  return db::Status::Ok();
+}
+
+// The exam's key row: the first one carrying the number, or a new one.
+db::Status AnahtarSatiriYaz(db::Recordset& cevap, const QString& sinavNo, const Alanlar& alanlar) {
+  bool bulundu = false;
+  if (cevap.RecordCount() > 0) {
+    cevap.MoveFirst();
+    bulundu = cevap.FindFirst({db::WhereEqual(QStringLiteral("S_NO"), sinavNo)});
+  }
+  db::Status s = bulundu ? cevap.Edit() : cevap.AddNew();
+  if (!s) return s;
+  s = AlanlariYaz(cevap, alanlar);
+  if (s) s = cevap.Set(QStringLiteral("s_no"), sinavNo);
+  if (s) s = cevap.Update();
+  if (!s) {
+    cevap.CancelUpdate();
+    return s;
+  }
+  return cevap.SetBookmark(cevap.LastModified());
+}
+
+db::Status CalismaSatiriYaz(db::Recordset* gecici, const Alanlar& alanlar) {
+  if (!gecici) return db::Status::Ok();
+  gecici->MoveFirst();
+  if (!gecici->HasCurrent()) return db::Status::Ok();  // no row to write; none is ever added
+  db::Status s = gecici->Edit();
+  if (s) s = AlanlariYaz(*gecici, alanlar);
+  if (s) s = gecici->Update();
+  if (!s) gecici->CancelUpdate();
+  return s;
+}
+
+}  // namespace
+
+bool KitapcikGecerli(KagitTuru tur, const QString& kitapcik) {
+  const QString kabul = tur == KagitTuru::SBS ? QStringLiteral("AB") : QStringLiteral("ABCDE");
+  return kitapcik.size() == 1 && kabul.contains(kitapcik[0]);
+}
+
+db::Status AnahtarYaz(KagitTuru tur, const QString& sinavNo, const QString& kitapcik,
+                      const std::function<QString(int)>& kutu, AnahtarHedefi hedef) {
+  if (!hedef.cevap) return db::Status::Error(QStringLiteral("Cevap anahtarı tablosu açık değil."));
+  const QString x = kitapcik;
+  Alanlar alanlar;
+  switch (tur) {
+    case KagitTuru::OSS: {
+      const char* testler[] = {"Tur1", "Sos1", "Mat1", "Fen1", "Tur2", "Sos2", "Mat2", "Fen2"};
+      for (int i = 0; i < 8; ++i) alanlar.emplace_back(QLatin1String(testler[i]) + x, Doldur(kutu(4 + i), 30));
+      if (db::Status s = AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar); !s) return s;
+      Alanlar calisma = alanlar;
+      for (size_t i = 0; i < kOssSoruAlanlari.size(); ++i)
+        calisma.emplace_back(QLatin1String(kOssSoruAlanlari[i]), QString::number(hedef.sorular[i]));
+      return CalismaSatiriYaz(hedef.gecici, calisma);
+    }
+    case KagitTuru::YGS:
+      // The screen pairs Türkçe with Sosyal as the file does not: boxes 4, 6, 5, 7.
+      alanlar = {{"Tur1" + x, Doldur(kutu(4), 50)},
+                 {"Sos1" + x, Doldur(kutu(6), 50)},
+                 {"Mat1" + x, Doldur(kutu(5), 50)},
+                 {"Fen1" + x, Doldur(kutu(7), 50)}};
+      return AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar);
+    case KagitTuru::SBS:
+      alanlar = {{"FenCev" + x, kutu(4)},
+                 {"MatCev" + x, kutu(5)},
+                 {"TurCev" + x, kutu(6)},
+                 {"SosCev" + x, kutu(7)},
+                 {"IngCev" + x, kutu(10)}};
+      return AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar);
+    case KagitTuru::DBS: {
+      alanlar = {{"sozel_" + x.toLower(), Doldur(kutu(4), 60) + Doldur(kutu(5), 60)}};
+      if (db::Status s = AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar); !s) return s;
+      Alanlar bes;
+      for (const char* k : {"a", "b", "c", "d", "e"}) {
+        const QString ad = QStringLiteral("sozel_") + QLatin1String(k);
+        const db::Value v = hedef.cevap->Get(ad);
+        bes.emplace_back(ad, db::IsNull(v) ? QString() : v.toString());
+      }
+      return CalismaSatiriYaz(hedef.gecici, bes);
+    }
+  }
+  return db::Status::Ok();
+}
+
+}  // namespace sheets

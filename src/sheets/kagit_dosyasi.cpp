@@ -1,0 +1,47 @@
+#include "sheets/kagit_dosyasi.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace sheets {
+
+YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
+                             const startup::OptikDuzeni& duzen, const QString& yol) {
+  YuklemeSonucu sonuc;
+  startup::OptikDosyasi dosya;
+  // Read the whole file before the table is touched: an unreadable file changes nothing.
+  if (db::Status s = startup::OptikDosyasiOku(yol, duzen, dosya); !s) {
+    sonuc.durum = YuklemeSonucu::Okunamadi;
+    sonuc.neden = s.message();
+    return sonuc;
+  }
+  db::Transaction islem(veritabani);
+  auto hata = [&](const QString& neden) {
+    sonuc.durum = YuklemeSonucu::Yazilamadi;
+    sonuc.neden = neden;
+    return sonuc;  // the transaction rolls back on leaving
+  };
+  if (!islem.ok()) return hata(islem.status().message());
+  tablo.MoveFirst();
+  while (!tablo.IsEOF()) {
+    if (db::Status s = tablo.Delete(); !s) return hata(s.message());
+    tablo.MoveNext();
+  }
+  for (const startup::OptikKaydi& kayit : dosya.kayitlar)
+    if (db::Status s = startup::KaydiEkle(tablo, duzen, kayit); !s) return hata(s.message());
+  if (db::Status s = islem.Commit(); !s) return hata(s.message());
+  sonuc.kayitSayisi = int(dosya.kayitlar.size());
+  tablo.MoveFirst();
+  return sonuc;
+}
+
+db::Status KagitlariYaz(db::Recordset& tablo, const startup::OptikDuzeni& duzen, const QString& yol) {
+  if (!tablo.IsOpen()) return db::Status::Error(QStringLiteral("Kağıt tablosu açık değil."));
+  std::vector<startup::OptikKaydi> kayitlar;
+  kayitlar.reserve(size_t(tablo.RecordCount()));
+  for (tablo.MoveFirst(); !tablo.IsEOF(); tablo.MoveNext())
+    kayitlar.push_back(startup::KaydiOku(tablo, duzen));
+  return startup::OptikDosyasiYaz(yol, duzen, kayitlar);
+}
+
+}  // namespace sheets

@@ -1,0 +1,88 @@
+#pragma once
+// The four check screens. The ÖSS one is the frame `Frame2` that the main window hosts on its
+// body at Left 10, Top CerceveUst; YGS, SBS and DBS are the modeless windows `frmYGSKontrol`,
+// `frmOSGECICI` and `frmDBSGECICI`, titled "Okunan Kağıtların Kontrolü".
+//
+// A window asks for its file when it is first shown and loads it; each later call of Goster()
+// only brings it to the front, so what the user typed stays. Closing it in any way writes the
+// sheets back once, unless its open was cancelled or failed, and unlocks the main menu.
+#include "sheets/kontrol_ekrani.h"
+
+namespace sheets {
+
+class OSSKontrol : public KontrolEkrani {
+  Q_OBJECT
+ public:
+  // Hidden until a load brings sheets. `baglanti.govde` is its parent.
+  explicit OSSKontrol(const KontrolBaglantisi& baglanti);
+
+  // "Kontrol" with ÖSS active: locks the menu, asks for the file ("Dosya Aç") and loads it into
+  // OSGECICI; shows the frame with the first sheet, or unlocks the menu again when the open was
+  // cancelled, the file is missing or unreadable, or it holds no sheet.
+  void KontrolAc();
+  void Image1_Click() override;  // "Çıkış": write back, unlock, hide
+
+  static constexpr int CerceveUst = 2055;
+
+ protected:
+  void IzgaradanDonus(int konum) override;
+
+ private:
+  void Kapat();
+};
+
+class KontrolPenceresi : public KontrolEkrani {
+  Q_OBJECT
+ public:
+  // Shows the window; the first time also asks for the file and loads it.
+  void Goster();
+  void Image1_Click() override;  // "Çıkış": write back and close
+  bool AcmaIptal() const { return acmaIptal_; }
+  bool Kapandi() const { return kapandi_; }  // closed, waiting to be deleted
+
+ protected:
+  KontrolPenceresi(const KontrolBaglantisi& baglanti, const QString& ad, unsigned renk, bool sabitKenar,
+                   KontrolTanimi tanim, startup::OptikDuzeni duzen, db::Database& veritabani,
+                   db::Recordset& tablo, const IzgaraTanimi& izgara);
+
+  // What every activation does before the load or the repositioning (YGS: clears).
+  virtual void HerEtkinlesmede() {}
+  // After a successful load.
+  virtual void YuklemeSonrasi();
+  void IzgaradanDonus(int konum) override;
+
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool ilkAcilis_ = true;
+  bool acmaIptal_ = false;
+  bool yazildi_ = false;
+  bool kapandi_ = false;
+};
+
+class frmYGSKontrol : public KontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmYGSKontrol(const KontrolBaglantisi& baglanti);
+
+ protected:
+  void HerEtkinlesmede() override;
+  void YuklemeSonrasi() override;
+};
+
+class frmOSGECICI : public KontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmOSGECICI(const KontrolBaglantisi& baglanti);
+};
+
+// Takes the student-number width of the settings once, here: the load, the number box and the
+// write back all use the same width even if the settings change while the window is open.
+class frmDBSGECICI : public KontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmDBSGECICI(const KontrolBaglantisi& baglanti);
+};
+
+}  // namespace sheets

@@ -1,0 +1,53 @@
+#pragma once
+// The four answer-sheet check screens are one design; what differs between them is data, kept
+// here: the boxes and the fields they hold, what the clear step empties, and the small
+// differences of behaviour.
+#include <QString>
+#include <vector>
+
+#include "startup/optik_kayit.h"
+
+namespace sheets {
+
+enum class KagitTuru { OSS, YGS, SBS, DBS };
+
+// One text box of a check screen.
+struct KutuTanimi {
+  int no = 0;           // index in the control array (`txtFi(no)` / `txtFields(no)`)
+  QString baslik;       // caption beside the box
+  int uzunluk = 0;      // MaxLength
+  QString alan;         // field of the sheet table
+  int bas = 1;          // first character of the part the box holds, from 1
+  int parca = 0;        // width of that part; 0: the box holds the whole field
+  bool gerekli = false;   // "Kaydet" refuses an exactly empty box
+  int bosDolgu = 0;       // an exactly empty box becomes this many blanks on "Kaydet"
+  bool hepDoldur = false; // stored filled with blanks to `uzunluk` (YGS identity and section)
+  bool cevap = false;     // answer box: fixed-pitch font, upper-cased keys where the screen does
+};
+
+struct KontrolTanimi {
+  KagitTuru tur = KagitTuru::OSS;
+  QString kutuOnEki;              // "txtFi" or "txtFields"
+  std::vector<KutuTanimi> kutular;  // in screen order
+  std::vector<int> temizlenenler;   // boxes the clear step empties
+  int adKutusu = 0, noKutusu = 2, kitapcikKutusu = 3;
+  bool buyukHarf = true;             // typed keys upper-cased (all but YGS)
+  bool temizlemeAramayiBitirir = true;  // the clear step ends a name search (ÖSS, DBS)
+  bool adAramaGizlenir = true;          // "Ara" beside the name box is switched (ÖSS, DBS)
+  QString bosTabloBasligi;              // title of "Dosyada Kayıt Bulunmamaktadır" ("Durvena")
+  bool bosTablodaIzgaraAcilmaz = false; // "Tablo" on an empty table does nothing (YGS, SBS)
+
+  const KutuTanimi* Kutu(int no) const;
+  QString KutuAdi(int no) const { return QStringLiteral("%1(%2)").arg(kutuOnEki).arg(no); }
+};
+
+// The screens. The DBS number box is as wide as the student number of the settings.
+const KontrolTanimi& OssKontrolTanimi();
+const KontrolTanimi& YgsKontrolTanimi();
+const KontrolTanimi& SbsKontrolTanimi();
+KontrolTanimi DbsKontrolTanimi(int ogrenciNoUzunlugu);
+
+// The reader-file layout of a type (DBS at the given number width).
+startup::OptikDuzeni KagitDuzeni(KagitTuru tur, int ogrenciNoUzunlugu);
+
+}  // namespace sheets

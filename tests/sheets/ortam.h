@@ -1,0 +1,117 @@
+#pragma once
+// Small ygs.mdb and dbs.mdb with the sheet and key tables, a session over them, reader files made
+// on the spot and a connection whose menu lock the tests can watch.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <map>
+#include <optional>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "sheets/kontrol_baglantisi.h"
+#include "sheets/kontrol_ekrani.h"
+#include "startup/creators.h"
+#include "startup/layouts.h"
+#include "startup/session.h"
+#include "support/temp_folder.h"
+
+namespace sheets::test {
+
+inline QString Bosluk(int n) { return QString(n, QLatin1Char(' ')); }
+inline QString Doldur(const QString& s, int n) { return s + Bosluk(n - int(s.size())); }
+
+class Ortam {
+ public:
+  // `osgecici` replaces the layout of the ÖSS sheet table (to make a table refuse a load).
+  explicit Ortam(std::optional<db::TableDef> osgecici = std::nullopt) {
+    o.programKlasoru = klasor.path();
+    o.VeriTabaniYgs = db::Database::Create(klasor.file("ygs.mdb"));
+    o.VeriTabaniDbs = db::Database::Create(klasor.file("dbs.mdb"));
+    db::Database& ygs = *o.VeriTabaniYgs;
+    db::Database& dbs = *o.VeriTabaniDbs;
+    for (const db::TableDef& t : {osgecici.value_or(startup::OsGeciciDuzeni()), startup::YgGeciciDuzeni(),
+                                  startup::FnGeciciDuzeni(), startup::CevapDuzeni(), startup::Cevap1Duzeni(),
+                                  startup::Cevap2Duzeni(), startup::GeciciCevapDuzeni()})
+      startup::TabloOlustur(ygs, t);
+    for (const db::TableDef& t :
+         {startup::DbsOsGeciciDuzeni(), startup::DbsCevapDuzeni(), startup::DbsGeciciCevapDuzeni()})
+      startup::TabloOlustur(dbs, t);
+    o.TabloOSGECICI = ygs.OpenRecordset("OSGECICI");
+    o.TabloYGGecici = ygs.OpenRecordset("YGGecici");
+    o.TabloFNGECICI = ygs.OpenRecordset("FNGECICI");
+    o.TabloCevap = ygs.OpenRecordset("cevap");
+    o.TabloCevap1 = ygs.OpenRecordset("cevap1");
+    o.TabloCevap2 = ygs.OpenRecordset("cevap2");
+    o.TabloGecicicevap = ygs.OpenRecordset("gecicicevap");
+    o.TabloDbsOSGECICI = dbs.OpenRecordset("OSGECICI");
+    o.TabloDbsCevap = dbs.OpenRecordset("cevap");
+    o.TabloDbsGecicicevap = dbs.OpenRecordset("gecicicevap");
+    for (db::Recordset* r : {o.TabloGecicicevap.get(), o.TabloDbsGecicicevap.get()}) {
+      r->AddNew();
+      r->Update();
+    }
+    b.oturum = &o;
+    b.SinavNo = [this](KagitTuru t) { return sinavNo[t]; };
+    b.MenuKilitle = [this] { kilitli = true; };
+    b.MenuKilidiAc = [this] { kilitli = false; };
+    b.OssSorulari = [] {
+      OssSoruSayilari s{};
+      for (int i = 0; i < 21; ++i) s[size_t(i)] = i + 1;
+      return s;
+    };
+  }
+
+  bool ok() const {
+    return o.TabloOSGECICI && o.TabloYGGecici && o.TabloFNGECICI && o.TabloDbsOSGECICI && o.TabloCevap &&
+           o.TabloCevap1 && o.TabloCevap2 && o.TabloDbsCevap;
+  }
+
+  // A reader file of these lines (CR LF after each unless `son` is given for the last).
+  QString Dosya(const QStringList& satirlar, const QString& ad = "kagit.dat", const char* ayirici = "\r\n") {
+    QFile f(klasor.file(ad));
+    f.open(QIODevice::WriteOnly);
+    for (const QString& s : satirlar) f.write(text::ToCp1254(s) + ayirici);
+    return klasor.file(ad);
+  }
+  QByteArray Oku(const QString& yol) {
+    QFile f(yol);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  QStringList Satirlar(const QString& yol) {
+    const QString s = text::FromCp1254(Oku(yol));
+    QStringList l = s.split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+  }
+
+  testsupport::TempFolder klasor;
+  startup::Oturum o;
+  KontrolBaglantisi b;
+  std::map<KagitTuru, QString> sinavNo;
+  bool kilitli = false;
+};
+
+// Driving a screen by control names.
+inline QLineEdit* Kutu(QWidget* ekran, const QString& ad) { return ekran->findChild<QLineEdit*>(ad); }
+inline void Tikla(QWidget* ekran, const QString& ad) {
+  QPushButton* d = ekran->findChild<QPushButton*>(ad);
+  ASSERT_NE(d, nullptr) << ad.toStdString();
+  QTest::mouseClick(d, Qt::LeftButton);
+}
+inline bool Gorunur(QWidget* ekran, const QString& ad) {
+  QWidget* w = ekran->findChild<QWidget*>(ad);
+  return w && !w->isHidden();
+}
+inline void Yaz(QWidget* ekran, const QString& kutu, const QString& metin) {
+  QLineEdit* k = Kutu(ekran, kutu);
+  ASSERT_NE(k, nullptr) << kutu.toStdString();
+  k->clear();
+  QTest::keyClicks(k, metin);
+}
+
+}  // namespace sheets::test

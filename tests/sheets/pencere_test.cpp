@@ -1,0 +1,230 @@
+// The check windows of YGS, SBS and DBS and their picker grids.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+
+#include "ortam.h"
+#include "sheets/kagit_izgarasi.h"
+#include "sheets/kontrol_ac.h"
+
+namespace sheets::test {
+namespace {
+
+QString Ygs(const QString& ad, const QString& no, const QString& kt = "A") {
+  return Doldur(ad, 18) + "102" + Doldur(no, 5) + kt + "2" + "98765432109" + QString("T").repeated(50) +
+         QString("M").repeated(50) + QString("S").repeated(50) + QString("F").repeated(50) + "2125550000" +
+         "5321110000";
+}
+QString Sbs(const QString& ad, const QString& no, const QString& kt = "A") {
+  return Doldur(ad, 20) + "103" + Doldur(no, 5) + "2125550000" + "12345678901" + kt + QString("ABCDE").repeated(30) +
+         "007";
+}
+QString Dbs(const QString& ad, const QString& no, int n, const QString& kt = "A") {
+  return Doldur(ad, 20) + "104" + Doldur(no, n) + kt + QString("ABCDE").repeated(24);
+}
+
+void IzgaradaYap(std::function<void(SonKontrolIzgarasi*)> adim) {
+  QTimer::singleShot(0, [adim] {
+    auto* g = qobject_cast<SonKontrolIzgarasi*>(QApplication::activeModalWidget());
+    ASSERT_NE(g, nullptr);
+    adim(g);
+  });
+}
+
+class PencereTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(o.ok()); }
+  KontrolPenceresi* Ac(KagitTuru tur, const QString& dosya) {
+    d->Text(dosya);
+    acici.KontrolAc(tur);
+    return acici.Pencere(tur);
+  }
+  Ortam o;
+  ui::ScopedScriptedDialogs d;
+  KontrolAcici acici{o.b};
+};
+
+TEST_F(PencereTest, CancelledOpenClosesWithoutWriting) {
+  for (KagitTuru tur : {KagitTuru::YGS, KagitTuru::SBS, KagitTuru::DBS}) {
+    d->clear();
+    EXPECT_EQ(Ac(tur, ""), nullptr);  // closed at once
+    EXPECT_TRUE(d->messages().isEmpty());
+    EXPECT_FALSE(o.kilitli);
+  }
+  // A second "Kontrol" asks for a file again.
+  const QString yol = o.Dosya({Ygs("AYDIN", "1")});
+  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->objectName(), "frmYGSKontrol");
+  EXPECT_EQ(p->windowTitle(), "Okunan Kağıtların Kontrolü");
+}
+
+TEST_F(PencereTest, YgsFileWithoutSheetsKeepsTheMenuLockedUntilClosed) {
+  const QString yol = o.Dosya({"", ""});
+  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(d->messages(), QStringList{"Dosyada bilgi bulunmamaktadır"});
+  EXPECT_TRUE(o.kilitli);
+  EXPECT_FALSE(p->isHidden());
+  Tikla(p, "Image1");
+  EXPECT_FALSE(o.kilitli);
+  EXPECT_EQ(o.Oku(yol), QByteArray());
+}
+
+TEST_F(PencereTest, YgsEditWriteBackAndEscape) {
+  const QString yol = o.Dosya({Ygs("AYDIN", "1"), Ygs("BAYRAK", "2")});
+  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Kutu(p, "txtFi(4)")->text(), QString("T").repeated(50));
+  EXPECT_EQ(Kutu(p, "txtFi(6)")->text(), QString("S").repeated(50));
+  EXPECT_EQ(p->findChild<QGroupBox*>("Frame2")->title(), yol);
+  // Typed keys stay as typed; identity and section are stored filled to their width.
+  Yaz(p, "txtFi(4)", "ab");
+  Yaz(p, "txtFi(12)", "12345");
+  Kutu(p, "txtFi(13)")->clear();
+  Tikla(p, "Image8");
+  db::Recordset& t = *o.o.TabloYGGecici;
+  t.MoveFirst();
+  EXPECT_EQ(t.Get("E_Kimlik").toString(), Doldur("12345", 11));
+  EXPECT_EQ(t.Get("E_Bolum").toString(), " ");
+  EXPECT_EQ(t.Get("E_CevSoz1").toString(), Doldur("ab", 50) + QString("S").repeated(50));
+
+  // Escape typed into a box does not close the window; on the window itself it does.
+  QTest::keyClick(Kutu(p, "txtFi(0)"), Qt::Key_Escape);
+  EXPECT_FALSE(p->isHidden());
+  QPointer<KontrolPenceresi> izle(p);
+  QTest::keyClick(p, Qt::Key_Escape);
+  EXPECT_FALSE(o.kilitli);
+  QStringList satirlar = o.Satirlar(yol);
+  ASSERT_EQ(satirlar.size(), 2);
+  EXPECT_EQ(satirlar[0].mid(39, 50), Doldur("ab", 50));
+  EXPECT_EQ(satirlar[0].mid(139, 50), QString("S").repeated(50));
+  EXPECT_EQ(satirlar[0].mid(28, 11), Doldur("12345", 11));
+  EXPECT_EQ(satirlar[1], Ygs("BAYRAK", "2"));
+}
+
+TEST_F(PencereTest, BroughtBackToTheFrontKeepsWhatWasTyped) {
+  KontrolPenceresi* p = Ac(KagitTuru::SBS, o.Dosya({Sbs("KARA", "9")}));
+  ASSERT_NE(p, nullptr);
+  Kutu(p, "txtFields(0)")->setText("DUZELTILIYOR");
+  d->Text(o.klasor.file("baska.dat"));  // not asked: the file is read only once
+  acici.KontrolAc(KagitTuru::SBS);
+  EXPECT_EQ(acici.Pencere(KagitTuru::SBS), p);
+  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "DUZELTILIYOR");
+  EXPECT_EQ(d->pendingAnswers(), 1);
+}
+
+TEST_F(PencereTest, SbsTypedKeysAreUpperCasedAndEmptyFileGivesEmptyBoxes) {
+  KontrolPenceresi* p = Ac(KagitTuru::SBS, o.Dosya({}));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(d->messages().isEmpty());
+  EXPECT_TRUE(o.kilitli);
+  EXPECT_FALSE(Gorunur(p, "Image10"));
+  EXPECT_FALSE(Gorunur(p, "Image8"));
+  QTest::keyClicks(Kutu(p, "txtFields(0)"), "ali");
+  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "ALI");
+  Tikla(p, "Image11");  // "Tablo" on an empty SBS table does nothing
+  Tikla(p, "Image4");
+  EXPECT_EQ(d->prompts().back().title, "Durvena");
+  EXPECT_EQ(d->messages().last(), "Dosyada Kayıt Bulunmamaktadır");
+}
+
+TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
+  o.o.ayarlar.OgrenciNoUzunlugu = 11;
+  const QString yol = o.Dosya({Dbs("DEMİR", "12345678901", 11), Dbs("CAN", "7", 11)});
+  KontrolPenceresi* p = Ac(KagitTuru::DBS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Kutu(p, "txtFields(2)")->maxLength(), 11);
+  EXPECT_EQ(Kutu(p, "txtFields(2)")->text(), "12345678901");
+  EXPECT_EQ(Kutu(p, "txtFields(4)")->text(), QString("ABCDE").repeated(12));
+  o.o.ayarlar.OgrenciNoUzunlugu = 5;  // changed while the window is open
+  Tikla(p, "Image1");
+  const QStringList satirlar = o.Satirlar(yol);
+  ASSERT_EQ(satirlar.size(), 2);
+  EXPECT_EQ(satirlar[0], Dbs("DEMİR", "12345678901", 11));
+  EXPECT_EQ(satirlar[1].size(), 155);
+}
+
+TEST_F(PencereTest, SheetAsKeyPerType) {
+  o.sinavNo[KagitTuru::SBS] = "7";
+  o.sinavNo[KagitTuru::DBS] = "8";
+  o.sinavNo[KagitTuru::YGS] = "9";
+  // SBS: booklet C does nothing; booklet B writes the five keys as they stand.
+  KontrolPenceresi* s = Ac(KagitTuru::SBS, o.Dosya({Sbs("ANAHTAR", "1", "C"), Sbs("OGR", "2")}, "sbs.dat"));
+  d->clear();
+  Tikla(s, "Command24");
+  EXPECT_TRUE(d->prompts().empty());
+  EXPECT_EQ(o.o.TabloCevap1->RecordCount(), 0);
+  Kutu(s, "txtFields(3)")->setText("B");
+  Kutu(s, "txtFields(6)")->setText("ABC");
+  d->Answer(ui::Answer::Yes);
+  Tikla(s, "Command24");
+  db::Recordset& c1 = *o.o.TabloCevap1;
+  c1.MoveFirst();
+  EXPECT_EQ(c1.Get("TurCevB").toString(), "ABC");
+  EXPECT_EQ(c1.Get("FenCevB").toString(), QString("ABCDE").repeated(6));
+  EXPECT_TRUE(db::IsNull(c1.Get("TurCevA")));
+  EXPECT_EQ(o.o.TabloFNGECICI->RecordCount(), 1);  // answered OK: the key sheet is gone
+  Tikla(s, "Image1");
+
+  // DBS: 60 answers and an empty second box give 120 characters, copied to the working row.
+  KontrolPenceresi* b = Ac(KagitTuru::DBS, o.Dosya({Dbs("ANAHTAR", "1", 5, "C")}, "dbs.dat"));
+  Kutu(b, "txtFields(5)")->clear();
+  d->Answer(ui::Answer::No);
+  Tikla(b, "Command24");
+  db::Recordset& c = *o.o.TabloDbsCevap;
+  c.MoveFirst();
+  EXPECT_EQ(c.Get("sozel_c").toString(), QString("ABCDE").repeated(12) + Bosluk(60));
+  o.o.TabloDbsGecicicevap->MoveFirst();
+  EXPECT_EQ(o.o.TabloDbsGecicicevap->Get("sozel_c").toString(), c.Get("sozel_c").toString());
+  Tikla(b, "Image1");
+
+  // YGS: a lower-case booklet is refused with its message; a 37-character box gets 13 blanks.
+  KontrolPenceresi* y = Ac(KagitTuru::YGS, o.Dosya({Ygs("ANAHTAR", "1", "a")}, "ygs.dat"));
+  Tikla(y, "Command24");
+  EXPECT_EQ(d->messages().last(), "Kitapçık türünü kontrol edin");
+  Kutu(y, "txtFi(3)")->setText("E");
+  Kutu(y, "txtFi(4)")->setText(QString("A").repeated(37));
+  d->Answer(ui::Answer::No);
+  Tikla(y, "Command24");
+  db::Recordset& c2 = *o.o.TabloCevap2;
+  c2.MoveFirst();
+  EXPECT_EQ(c2.Get("Tur1E").toString(), QString("A").repeated(37) + Bosluk(13));
+  EXPECT_EQ(c2.Get("Sos1E").toString(), QString("S").repeated(50));
+  EXPECT_EQ(c2.Get("S_No").toString(), "9");
+}
+
+TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
+  KontrolPenceresi* y = Ac(KagitTuru::YGS, o.Dosya({Ygs("A1", "1"), Ygs("A2", "2"), Ygs("A3", "3")}, "y.dat"));
+  IzgaradaYap([](SonKontrolIzgarasi* g) {
+    EXPECT_EQ(g->objectName(), "FrmGridY");
+    EXPECT_EQ(g->findChild<QLabel*>("datPrimaryRS")->text(), "Record: 1");
+    auto* grid = g->findChild<QTableView*>("grdDataGrid");
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    emit grid->doubleClicked(grid->model()->index(2, 0));  // a double click closes with that row
+  });
+  Tikla(y, "Image11");
+  EXPECT_EQ(Kutu(y, "txtFi(0)")->text(), Doldur("A3", 18));
+  Tikla(y, "Image1");
+
+  KontrolPenceresi* s = Ac(KagitTuru::SBS, o.Dosya({Sbs("B1", "1"), Sbs("B2", "2")}, "s.dat"));
+  IzgaradaYap([](SonKontrolIzgarasi* g) {
+    EXPECT_EQ(g->objectName(), "FrmGridF");
+    auto* grid = g->findChild<QTableView*>("grdDataGrid");
+    EXPECT_EQ(grid->model()->rowCount(), 3);  // the two sheets and the new-row line
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(1, 1), "DEGISTI"));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    g->close();  // the close box hands back the row too
+  });
+  Tikla(s, "Image11");
+  EXPECT_EQ(Kutu(s, "txtFields(0)")->text(), "DEGISTI");
+  o.o.TabloFNGECICI->SetAbsolutePosition(1);
+  EXPECT_EQ(o.o.TabloFNGECICI->Get("E_Adi").toString(), "DEGISTI");
+}
+
+}  // namespace
+}  // namespace sheets::test
