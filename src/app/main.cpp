@@ -2,6 +2,7 @@
 // message and end, or hand the session to the main window.
 #include <QApplication>
 
+#include "app/ozellikler.h"
 #include "platform/ui/dialogs.h"
 #include "shell/ana.h"
 #include "startup/seed.h"
@@ -9,7 +10,7 @@
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication uygulama(argc, argv);
   QApplication::setApplicationName("sinav");
 
   const QString klasor = startup::ProgramKlasoru();
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   }
 
   shell::Ana ana(oturum);
+  app::OzellikleriBagla(ana);
   ana.show();
-  return app.exec();
+  return uygulama.exec();
 }
