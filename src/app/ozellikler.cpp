@@ -9,6 +9,10 @@
 #include "keys/cevap_anahtari_girisi.h"
 #include "platform/text/basic.h"
 #include "platform/ui/cls_dialog.h"
+#include "reports/baglam_okuma.h"
+#include "reports/logo.h"
+#include "reports/rapor_kabugu.h"
+#include "reports/rapor_menusu.h"
 #include "scoring/oss_degerlendir.h"
 #include "sheets/kontrol_ac.h"
 #include "shell/ana.h"
@@ -74,9 +78,25 @@ SinavTuru SinavTuruOf(sheets::KagitTuru t) {
   return SinavTuru::OSS;
 }
 
+class RaporKabugu : public reports::RaporKabugu {
+ public:
+  explicit RaporKabugu(shell::Ana& ana) : ana_(ana) {}
+  reports::OssBilgisi Oss() const override { return reports::OssBilgisiOku(ana_.Baglam()); }
+  reports::DbsBilgisi Dbs() const override { return reports::DbsBilgisiOku(ana_.Baglam()); }
+  void MenuKilidiAc() override {
+    ana_.MenuKilidiAc();
+    ana_.Etkinlestir();
+  }
+
+ private:
+  shell::Ana& ana_;
+};
+
 // The objects that must live as long as the main window.
 struct Baglantilar : QObject {
   explicit Baglantilar(QObject* parent) : QObject(parent) {}
+  std::unique_ptr<RaporKabugu> raporKabugu;
+  std::unique_ptr<reports::RaporMenusu> raporlar;
   std::unique_ptr<keys::CevapAnahtariGirisi> cevap;
   std::unique_ptr<sheets::KontrolAcici> kontrol;
   ui::clsDialog DosyaDiyalogu;  // the main window's own remembered reader file
@@ -169,6 +189,18 @@ void OzellikleriBagla(shell::Ana& ana) {
   };
 
   DegerlendirmeyiBagla(ana, b);
+
+  b->raporKabugu = std::make_unique<RaporKabugu>(ana);
+  b->raporlar = std::make_unique<reports::RaporMenusu>(oturum.programKlasoru, *b->raporKabugu, ana.Govde());
+  reports::RaporMenusu* m = b->raporlar.get();
+  g.KarneVeListelerAc[SinavTuru::OSS] = [m] { m->Frame3Goster(); };
+  g.KarneVeListelerAc[SinavTuru::SBS] = [m] { m->Frame7Goster(); };
+  g.KarneVeListelerAc[SinavTuru::DBS] = [m] { m->Frame9Goster(); };
+  g.KarneVeListelerAc[SinavTuru::YGS] = [m] { m->Frame19Goster(); };
+  g.GrafikVeListelerAc = [m] { m->Frame22Goster(); };
+  g.SoruAnalizleriAc = [m] { m->Frame21Goster(); };
+  g.SinavNoOnaylandi.push_back([m] { m->SinavNoOnaylandi(); });
+  reports::LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }
 
 }  // namespace app

@@ -123,6 +123,11 @@ TEST_F(UctanUca, OssExamIsCheckedAndEvaluatedThroughTheMainWindow) {
   EXPECT_EQ(sonuc->RecordCount(), 3);
   ASSERT_TRUE(sonuc->FindFirst({db::WhereEqual("DERNO", "00001")}));
   EXPECT_EQ(sonuc->Get("Adi").toString().trimmed(), QStringLiteral("AYŞE YILMAZ"));
+
+  // "Karne ve Listeler" shows the ÖSS list frame with the panels locked until it closes.
+  Tikla("Image27");
+  EXPECT_TRUE(W("Frame3")->isVisible());
+  EXPECT_FALSE(W("Frame18")->isEnabled());
 }
 
 TEST_F(UctanUca, EvaluationWithoutConstantsStopsAndLeavesThePanelsUsable) {

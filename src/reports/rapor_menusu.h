@@ -1,0 +1,111 @@
+#pragma once
+// The report frames of the main window: the four list frames Frame3 (ÖSS), Frame7 (Fen and SBS),
+// Frame9 (DBS) and Frame19 (YGS) with their sort lists and report buttons, and the frames
+// Frame22 "Grafik ve Diğer Listeler" and Frame21 "Soru Analizleri". A report button runs its
+// frame's sort choice and opens the preview, or its grouped twin after a group entry.
+//
+// The ÖSS and DBS previews are this folder's own. Everything else the buttons reach (the Fen,
+// SBS and YGS previews, the Excel export, graphs, history lists, question analysis) is looked up
+// by name in a registry that the owning features fill in; a button whose name is not registered
+// does nothing at all.
+#include <QFrame>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "reports/rapor_kabugu.h"
+#include "reports/siralama.h"
+
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+
+namespace reports {
+
+// One frame of report buttons; controls carry their own names (Combo2, Command4, Command88(3)).
+class RaporCercevesi : public QFrame {
+  Q_OBJECT
+ public:
+  RaporCercevesi(const QString& ad, unsigned int bgrRenk, QWidget* parent);
+  QComboBox* SiralamaListesi() const { return combo_; }  // nullptr for Frame22 and Frame21
+  QPushButton* Dugme(const QString& ad) const;
+
+  // Built by RaporMenusu.
+  void SiralamaListesiEkle(const QString& ad, const std::vector<SiralamaGirdisi>& girdiler);
+  QPushButton* DugmeEkle(const QString& ad, const QString& baslik, int satir, int sutun,
+                         std::function<void()> tiklaninca, int satirSayisi = 1);
+
+ private:
+  QComboBox* combo_ = nullptr;
+  QGridLayout* dugmeler_ = nullptr;
+};
+
+class RaporMenusu {
+ public:
+  // The frames are made hidden, as children of `govde` (the main window's body, positions in
+  // twips). `programKlasoru` is where the previews open their databases.
+  RaporMenusu(const QString& programKlasoru, RaporKabugu& kabuk, QWidget* govde);
+  ~RaporMenusu();
+  RaporMenusu(const RaporMenusu&) = delete;
+  RaporMenusu& operator=(const RaporMenusu&) = delete;
+
+  RaporCercevesi* Frame3() const { return frame3_; }
+  RaporCercevesi* Frame7() const { return frame7_; }
+  RaporCercevesi* Frame9() const { return frame9_; }
+  RaporCercevesi* Frame19() const { return frame19_; }
+  RaporCercevesi* Frame22() const { return frame22_; }
+  RaporCercevesi* Frame21() const { return frame21_; }
+
+  // "Listeler": the shell has locked the menu panels; these place the frame at Left 60 and Top
+  // CerceveUst and show it.
+  void Frame3Goster();
+  void Frame7Goster();
+  void Frame9Goster();
+  void Frame19Goster();
+  // Shown at Left 0 and Top CerceveUst, without any lock.
+  void Frame22Goster();
+  void Frame21Goster();
+
+  // The four sort choices: each reads its list's text into Secimler().
+  void SiralamaOSS();
+  void SiralamaDBS();
+  void SiralamaSBS();
+  void SiralamaYGS();
+
+  // Exam-number confirmation: every sort list shows "Adı Soyadı".
+  void SinavNoOnaylandi();
+
+  // Close button of the ÖSS frame, which the SBS evaluation and calculator also run.
+  void Command5_Click();
+
+  // What a button of another feature reaches: a preview window name (PreKarneF6, PreListeYGS,
+  // ...) or a routine name (ListeExcel, pugrgraf_Click, grbbaz_tum_Click, degrgraf_Click,
+  // ogrbaztum_Click, DersGraf_Click, yapama_Click, SoruAnaliziGenel, SoruAnaliziGrup,
+  // SoruAnaliziOgrenci). Registering a name again replaces it.
+  void Kaydet(const QString& ad, std::function<void()> calistir);
+  bool Kayitli(const QString& ad) const { return kayit_.contains(ad); }
+
+ private:
+  void Frame3Kur();
+  void Frame7Kur();
+  void Frame9Kur();
+  void Frame19Kur();
+  void Frame22Kur();
+  void Frame21Kur();
+  void Yerlestir(RaporCercevesi* cerceve, int solTwips);
+  void Kapat(RaporCercevesi* cerceve);
+  bool Calistir(const QString& ad);
+  // A Fen, SBS or YGS button: preview `tek`, or `gruplu` after a group entry when it has one.
+  void BaskaOnizleme(void (RaporMenusu::*siralama)(), bool kum, int sutunModu,
+                     const QString& tek, const QString& gruplu);
+
+  QString programKlasoru_;
+  RaporKabugu& kabuk_;
+  // The body owns the frames; the menu deletes those still there when it goes first.
+  QPointer<RaporCercevesi> frame3_, frame7_, frame9_, frame19_, frame22_, frame21_;
+  QHash<QString, std::function<void()>> kayit_;
+};
+
+}  // namespace reports

@@ -1,0 +1,140 @@
+// The DBS lists, cards and "Liste &Dosya" on the small DBS exam of dbs.mdb.
+#include "ornek_sinav.h"
+
+#include "platform/report/layout.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "reports/onizlemeler.h"
+
+namespace {
+
+using namespace raportest;
+using reports::DbsKarne;
+using reports::DbsListe;
+using reports::SiralamaListesi;
+
+class DbsRaporlari : public OrnekSinav {};
+
+TEST_F(DbsRaporlari, ListsFollowTheSortAndPrintTheirHeading) {
+  struct Case {
+    DbsListe liste;
+    const char* metin;
+    const char* pencere;
+    QStringList numaralar;
+  } cases[] = {
+      {DbsListe::Liste, "Puan", "PreListeD", {"11", "12", "10", "13"}},
+      {DbsListe::Liste, "Adı Soyadı", "PreListeD", {"10", "11", "12", "13"}},
+      {DbsListe::Numara, "Öğrenci No", "PreListeDNo", {"10", "11", "12", "13"}},
+      // Group 9 came first in the table, but the index orders by group number, then rank.
+      {DbsListe::Numara, "Grup No", "PreListeD1No", {"10", "13", "11", "12"}},
+      {DbsListe::Liste, "Grup No", "PreListeD1", {"10", "13", "11", "12"}},
+  };
+  for (const auto& c : cases) {
+    const auto secim = Sira(SiralamaListesi::DBS, c.metin);
+    report::PreviewWindow* w =
+        reports::DbsListeGoster(c.liste, secim.GrupluListe == 1, dbs_bilgi_, secim, klasor_.path());
+    ASSERT_NE(w, nullptr) << c.metin;
+    EXPECT_EQ(w->objectName(), c.pencere);
+    EXPECT_EQ(w->windowTitle(), "Liste");
+    const QString tablo = c.liste == DbsListe::Liste ? "DBSMASTER" : "osmaster";
+    EXPECT_EQ(Degerler(w, "{" + tablo + ".e_derno}"), c.numaralar) << c.metin;
+    EXPECT_EQ(Degerler(w, "RecordNumber"), QStringList({"1", "2", "3", "4"}));
+    const auto& layout = w->viewer()->Layout();
+    const int bloklar = secim.GrupluListe ? 2 : 1;
+    EXPECT_EQ(layout.Texts("Text19"), QStringList(bloklar, "Gündüz Öğretim Kurumu"));
+    EXPECT_EQ(layout.Texts("Text17"), QStringList(bloklar, "Coğrafya"));
+    EXPECT_EQ(layout.Texts("Text25"), QStringList(bloklar, c.metin));
+    EXPECT_EQ(layout.Texts("Text23"),
+              QStringList(bloklar, "02.04.2010 Tarihinde yapılan 3 numaralı Ders Başarı Sınavı"));
+    if (secim.GrupluListe) {
+      EXPECT_EQ(Degerler(w, "{" + tablo + ".e_grno}"), QStringList({"8", "9"}));  // "Grubu" lines
+      EXPECT_EQ(Degerler(w, "{@sozpuanort}"),
+                QStringList({report::FormatNumber((61.0 + 45.0) / 2, 3, false),
+                             report::FormatNumber((72.5 + 88.25) / 2, 3, false)}));
+    } else {
+      EXPECT_EQ(Degerler(w, "{@sozdogort}"),
+                QStringList({report::FormatNumber((30 + 25 + 35 + 20) / 4.0, 2, false)}));
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(DbsRaporlari, CardsShowTheBookletKeyCountsAndTheExamTexts) {
+  const auto secim = Sira(SiralamaListesi::DBS, "Adı Soyadı");  // 10 (C), 11 (D), 12 (A), 13 (X)
+  report::PreviewWindow* w = reports::DbsKarneGoster(DbsKarne::Karne, dbs_bilgi_, secim, klasor_.path());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->objectName(), "PreKarneD");
+  EXPECT_EQ(w->windowTitle(), "Karne");
+  QStringList ilk, ikinci;
+  for (QChar k : {QChar('C'), QChar('D'), QChar('A'), QChar('E')}) {
+    ilk << DbsAnahtar(k).left(60);
+    ikinci << DbsAnahtar(k).mid(60);
+  }
+  EXPECT_EQ(Degerler(w, "{@sozelcev}"), ilk);
+  EXPECT_EQ(Degerler(w, "{@saycev}"), ikinci);
+  EXPECT_EQ(Degerler(w, "{@OgrCevap2}").first(), QString("ABCDEabcde").repeated(6));
+  EXPECT_EQ(Degerler(w, "{@toplam}"), QStringList(4, "4"));
+  // Groups by name order: 8, 9, 9, 8: runs of 1, 2, 1.
+  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"1", "2", "2", "1"}));
+  const auto& layout = w->viewer()->Layout();
+  EXPECT_EQ(layout.Texts("Text6").first(), "Coğrafya");
+  EXPECT_EQ(layout.Texts("Text9").first(), "3");
+  EXPECT_EQ(layout.Texts("Text32").first(), "Gündüz Öğretim Kurumu");
+  EXPECT_EQ(layout.Texts("Text64").first(), "120");
+  EXPECT_EQ(layout.Texts("Text31").first(), "02.04.2010");
+}
+
+TEST_F(DbsRaporlari, ChartCardComparesTheStudentWithGroupAndExam) {
+  const auto secim = Sira(SiralamaListesi::DBS, "Grup No");
+  report::PreviewWindow* w =
+      reports::DbsKarneGoster(DbsKarne::Grafikli, dbs_bilgi_, secim, klasor_.path());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->objectName(), "PreKarneD2");
+  const auto grafikler = w->viewer()->Layout().Find("Graph1");
+  ASSERT_EQ(grafikler.size(), 4u);  // one after each card
+  const auto& ilk = grafikler.front()->chart->bars;  // student 10 of group 8
+  ASSERT_EQ(ilk.size(), 3u);
+  EXPECT_DOUBLE_EQ(ilk[0].second, 61.0);
+  EXPECT_DOUBLE_EQ(ilk[1].second, (61.0 + 45.0) / 2);
+  EXPECT_DOUBLE_EQ(ilk[2].second, (72.5 + 61.0 + 88.25 + 45.0) / 4);
+}
+
+TEST_F(DbsRaporlari, NotEvaluatedOrNoNumberGivesTheMessageAndNoWindow) {
+  for (const char* no : {"", "4"}) {
+    ui::ScopedScriptedDialogs dialogs;
+    reports::DbsBilgisi dbs = dbs_bilgi_;
+    dbs.SinavNoDBS = no;
+    const auto secim = Sira(SiralamaListesi::DBS, "Adı Soyadı");
+    EXPECT_EQ(reports::DbsListeGoster(DbsListe::Liste, false, dbs, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(reports::DbsKarneGoster(DbsKarne::Karne, dbs, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(reports::DbsListeDosyasiHazirla(dbs, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(dialogs->messages(), QStringList(3, report::DegerlendirilmemisMesaji())) << no;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  // An ÖSS index left by the last sort of another frame is missing too.
+  ui::ScopedScriptedDialogs dialogs;
+  reports::RaporSecimleri s;
+  s.SiralamaAlani = "Adi";
+  EXPECT_EQ(reports::DbsListeGoster(DbsListe::Numara, false, dbs_bilgi_, s, klasor_.path()), nullptr);
+  EXPECT_EQ(dialogs->messages().size(), 1);
+}
+
+TEST_F(DbsRaporlari, ListFilePreparesTheReportWithoutWindowOrFile) {
+  const QStringList onceki = QDir(klasor_.path()).entryList(QDir::Files);
+  const int pencereler = QApplication::topLevelWidgets().size();
+  for (const char* metin : {"Puan", "Grup No"}) {
+    const auto secim = Sira(SiralamaListesi::DBS, metin);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto rapor = reports::DbsListeDosyasiHazirla(dbs_bilgi_, secim, klasor_.path());
+    ASSERT_TRUE(rapor);
+    EXPECT_EQ(rapor->Definition().name, secim.GrupluListe ? "ListeD1" : "ListeD");
+    EXPECT_EQ(rapor->SelectedCount(), 4);
+    const auto layout = rapor->Format();
+    EXPECT_EQ(layout.Texts("Text25").first(), metin);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), pencereler);
+  EXPECT_EQ(QDir(klasor_.path()).entryList(QDir::Files), onceki);
+}
+
+}  // namespace

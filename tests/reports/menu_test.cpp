@@ -1,0 +1,226 @@
+// The report frames: sort list, buttons, grouped twins, close buttons and the registry of what
+// other features open from these frames.
+#include "ornek_sinav.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/scripted_dialogs.h"
+#include "reports/rapor_menusu.h"
+
+namespace {
+
+using namespace raportest;
+
+class SahteKabuk : public reports::RaporKabugu {
+ public:
+  reports::OssBilgisi Oss() const override { return oss; }
+  reports::DbsBilgisi Dbs() const override { return dbs; }
+  void MenuKilidiAc() override { ++kilitAcma; }
+  reports::OssBilgisi oss;
+  reports::DbsBilgisi dbs;
+  int kilitAcma = 0;
+};
+
+class Menu : public OrnekSinav {
+ protected:
+  void SetUp() override {
+    OrnekSinav::SetUp();
+    kabuk_.oss = oss_;
+    kabuk_.dbs = dbs_bilgi_;
+    govde_ = std::make_unique<QWidget>();
+    govde_->resize(1200, 900);
+    menu_ = std::make_unique<reports::RaporMenusu>(klasor_.path(), kabuk_, govde_.get());
+  }
+  void TearDown() override {
+    menu_.reset();
+    govde_.reset();
+    OrnekSinav::TearDown();
+  }
+  void Tikla(reports::RaporCercevesi* c, const QString& dugme) {
+    QPushButton* b = c->Dugme(dugme);
+    ASSERT_NE(b, nullptr) << dugme.toStdString();
+    b->click();
+  }
+  static void Kapat(const char* pencere) {
+    if (auto* w = report::PreviewWindow::Find(pencere)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  SahteKabuk kabuk_;
+  std::unique_ptr<QWidget> govde_;
+  std::unique_ptr<reports::RaporMenusu> menu_;
+};
+
+TEST_F(Menu, FramesCarryTheirControlsAndSortListsStartEmpty) {
+  struct Case {
+    reports::RaporCercevesi* cerceve;
+    const char* combo;
+    QStringList dugmeler;
+  } cases[] = {
+      {menu_->Frame3(), "Combo2", {"Command4", "Command3", "Command13", "Command14", "Command21",
+                                   "Command5", "Command66", "Command56", "Command25", "Command26",
+                                   "Command63", "Command27"}},
+      {menu_->Frame7(), "Combo4", {"Command47", "Command48", "Command67", "Command69", "Command57",
+                                   "Command39", "Command68", "Command61", "Command70", "Command38",
+                                   "Command32", "Command17"}},
+      {menu_->Frame9(), "Combo6", {"Command22", "Command37", "Command20", "Command28", "Command51",
+                                   "Command23"}},
+      {menu_->Frame19(), "Combo14", {"Command88(0)", "Command88(2)", "Command88(12)"}},
+      {menu_->Frame22(), nullptr, {"Command76", "Command77", "Command75", "Command78", "Command80",
+                                   "Command74", "Command79"}},
+      {menu_->Frame21(), nullptr, {"Command71", "Command72", "Command73", "Command81"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.cerceve->isVisible());
+    if (c.combo) {
+      ASSERT_NE(c.cerceve->SiralamaListesi(), nullptr);
+      EXPECT_EQ(c.cerceve->SiralamaListesi()->objectName(), c.combo);
+      EXPECT_EQ(c.cerceve->SiralamaListesi()->currentText(), "");
+    }
+    for (const auto& d : c.dugmeler) EXPECT_NE(c.cerceve->Dugme(d), nullptr) << d.toStdString();
+  }
+  EXPECT_EQ(menu_->Frame3()->Dugme("Command3")->text(), "Genel &Liste");
+  EXPECT_EQ(menu_->Frame9()->Dugme("Command28")->text(), "Liste &Dosya");
+  menu_->SinavNoOnaylandi();
+  for (auto* c : {menu_->Frame3(), menu_->Frame7(), menu_->Frame9(), menu_->Frame19()})
+    EXPECT_EQ(c->SiralamaListesi()->currentText(), "Adı Soyadı");
+}
+
+TEST_F(Menu, ButtonBeforeAnyConfirmationReportsNotEvaluatedAndKeepsTheFrame) {
+  ui::ScopedScriptedDialogs dialogs;
+  kabuk_.oss.SinavNoOSS = "";
+  govde_->show();
+  menu_->Frame3Goster();
+  Tikla(menu_->Frame3(), "Command3");
+  EXPECT_EQ(dialogs->messages(), QStringList({report::DegerlendirilmemisMesaji()}));
+  EXPECT_TRUE(menu_->Frame3()->isVisible());
+  EXPECT_EQ(kabuk_.kilitAcma, 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Menu, OssButtonsOpenThePlainOrTheGroupedTwinByTheSortEntry) {
+  menu_->SinavNoOnaylandi();
+  Tikla(menu_->Frame3(), "Command3");
+  report::PreviewWindow* duz = report::PreviewWindow::Find("PreListe");
+  ASSERT_NE(duz, nullptr);
+  EXPECT_EQ(Degerler(duz, "{osmaster.Adi}").first(), "AKSOY IŞIL");
+  EXPECT_EQ(reports::Secimler().SiralamaAlani, "Adi");
+
+  menu_->Frame3()->SiralamaListesi()->setCurrentText("Grup No (Sözel - 2)");
+  struct Case {
+    const char* dugme;
+    const char* pencere;
+  } cases[] = {{"Command3", "PreListe1"},  {"Command13", "PreSayisal1"}, {"Command14", "PreSozel1"},
+               {"Command66", "PreTum3"},   {"Command25", "PreSayisal3"}, {"Command26", "PreSozel3"},
+               {"Command63", "PreEsitAgirlik1"}, {"Command27", "PreTum1"},
+               {"Command4", "PreKarne"}};  // the card has no twin: the group index's order
+  for (const auto& c : cases) {
+    Tikla(menu_->Frame3(), c.dugme);
+    EXPECT_NE(report::PreviewWindow::Find(c.pencere), nullptr) << c.dugme;
+  }
+  EXPECT_EQ(reports::Secimler().SiralamaAlani, "GrupSoz2");
+  QStringList gruplar;
+  for (const auto& ad : Degerler(report::PreviewWindow::Find("PreKarne"), "{osmaster.Adi}"))
+    for (const auto& o : OssOgrencileri())
+      if (o.adi == ad) gruplar << o.grno;
+  EXPECT_EQ(gruplar, QStringList({"10", "10", "10", "11", "11"}));
+  // The printed-form cards have no definition yet: nothing happens.
+  Tikla(menu_->Frame3(), "Command21");
+  Tikla(menu_->Frame3(), "Command56");
+  EXPECT_EQ(report::PreviewWindow::Find("PreKarneMatbu"), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  // An open preview only comes to the front: the plain list keeps its name order.
+  menu_->Frame3()->SiralamaListesi()->setCurrentText("Öğrenci No");
+  Tikla(menu_->Frame3(), "Command3");
+  EXPECT_EQ(report::PreviewWindow::Find("PreListe"), duz);
+  EXPECT_EQ(Degerler(duz, "{osmaster.Adi}").first(), "AKSOY IŞIL");
+  Kapat("PreListe");
+  Tikla(menu_->Frame3(), "Command3");
+  EXPECT_EQ(Degerler(report::PreviewWindow::Find("PreListe"), "{osmaster.Adi}").first(),
+            "ÇELİK ŞÜKRÜ");
+}
+
+TEST_F(Menu, CloseButtonsUnlockAndHideWhileOtherFramesOnlyHide) {
+  int calisan = 0;
+  menu_->Kaydet("pugrgraf_Click", [&] { ++calisan; });
+  govde_->show();
+  struct Case {
+    reports::RaporCercevesi* cerceve;
+    void (reports::RaporMenusu::*goster)();
+    const char* dugme;
+    int kilitAcma;
+  } cases[] = {{menu_->Frame3(), &reports::RaporMenusu::Frame3Goster, "Command5", 1},
+               {menu_->Frame7(), &reports::RaporMenusu::Frame7Goster, "Command17", 1},
+               {menu_->Frame9(), &reports::RaporMenusu::Frame9Goster, "Command20", 1},
+               {menu_->Frame19(), &reports::RaporMenusu::Frame19Goster, "Command88(2)", 1},
+               {menu_->Frame22(), &reports::RaporMenusu::Frame22Goster, "Command80", 0},
+               {menu_->Frame21(), &reports::RaporMenusu::Frame21Goster, "Command81", 0},
+               // A graph button hides its frame and runs the registered routine.
+               {menu_->Frame22(), &reports::RaporMenusu::Frame22Goster, "Command76", 0},
+               // An unregistered routine: the frame hides and nothing else happens.
+               {menu_->Frame21(), &reports::RaporMenusu::Frame21Goster, "Command71", 0}};
+  for (const auto& c : cases) {
+    kabuk_.kilitAcma = 0;
+    ((*menu_).*c.goster)();
+    EXPECT_TRUE(c.cerceve->isVisible()) << c.dugme;
+    EXPECT_EQ(c.cerceve->pos(), QPoint(c.kilitAcma ? 4 : 0, 137)) << c.dugme;
+    Tikla(c.cerceve, c.dugme);
+    EXPECT_FALSE(c.cerceve->isVisible()) << c.dugme;
+    EXPECT_EQ(kabuk_.kilitAcma, c.kilitAcma) << c.dugme;
+  }
+  EXPECT_EQ(calisan, 1);
+}
+
+TEST_F(Menu, OtherFeaturesPreviewsGetTheSortAndColumnModeOrNothingUntilRegistered) {
+  menu_->SinavNoOnaylandi();
+  QStringList acilan;
+  Tikla(menu_->Frame7(), "Command39");  // nothing registered yet
+  EXPECT_EQ(reports::Secimler().SiralamaBasligi, "");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  for (const char* ad : {"PreListeF1TToplam", "PreListeFTToplam", "PreListeFTToplam2",
+                         "PreKarneYGS", "PreTum4YGS", "PreTum4YGSgr"}) {
+    menu_->Kaydet(ad, [&acilan, ad] {
+      acilan << ad;
+      QGuiApplication::restoreOverrideCursor();  // as a preview does when it has loaded
+    });
+  }
+  Tikla(menu_->Frame7(), "Command39");
+  EXPECT_EQ(reports::Secimler().ListeSutunModu, 1);
+  Tikla(menu_->Frame7(), "Command48");
+  EXPECT_EQ(reports::Secimler().ListeSutunModu, 0);
+  menu_->Frame7()->SiralamaListesi()->setCurrentText("Grup 2 (Okul)");
+  Tikla(menu_->Frame7(), "Command39");  // grouped twin
+  Tikla(menu_->Frame7(), "Command69");  // no twin
+  EXPECT_EQ(reports::Secimler().SiralamaAlani, "E_Gr2");
+  EXPECT_EQ(acilan, QStringList({"PreListeF1TToplam", "PreListeF1TToplam", "PreListeFTToplam",
+                                 "PreListeFTToplam2"}));
+  // The YGS cards run the YGS sort, so an index of another type never reaches them.
+  acilan.clear();
+  menu_->Frame19()->SiralamaListesi()->setCurrentText("YGS2 Puanı (Grup)");
+  Tikla(menu_->Frame19(), "Command88(1)");
+  EXPECT_EQ(reports::Secimler().SiralamaAlani, "gder2");
+  Tikla(menu_->Frame19(), "Command88(4)");
+  EXPECT_EQ(acilan, QStringList({"PreKarneYGS", "PreTum4YGSgr"}));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Menu, DbsButtonsOpenTheirPreviewsAndTheListFileOpensNone) {
+  menu_->SinavNoOnaylandi();
+  menu_->Frame9()->SiralamaListesi()->setCurrentText("Grup No");
+  const int once = QApplication::topLevelWidgets().size();
+  Tikla(menu_->Frame9(), "Command28");
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), once);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  struct Case {
+    const char* dugme;
+    const char* pencere;
+  } cases[] = {{"Command22", "PreListeD1"}, {"Command37", "PreListeD1No"},
+               {"Command51", "PreKarneD"}, {"Command23", "PreKarneD2"}};
+  for (const auto& c : cases) {
+    Tikla(menu_->Frame9(), c.dugme);
+    EXPECT_NE(report::PreviewWindow::Find(c.pencere), nullptr) << c.dugme;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The ÖSS report card Karne2 through PreKarne: one card per student in the sort order, the
+// booklet's keys, counts, averages and slices, the question counts of the ÖSS exam, and the
+// selection the missed-question list may leave behind.
+#include "ornek_sinav.h"
+
+#include "platform/report/layout.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "reports/baglam_okuma.h"
+#include "reports/onizlemeler.h"
+#include "shell/sinav_baglami.h"
+
+namespace {
+
+using namespace raportest;
+using reports::OssKarne;
+using reports::SiralamaListesi;
+
+class OssKarnesi : public OrnekSinav {
+ protected:
+  report::PreviewWindow* Ac(const QString& metin, const QString& secimFormulu = QString()) {
+    auto secim = Sira(SiralamaListesi::OSS, metin);
+    secim.SecimFormulu = secimFormulu;
+    return reports::OssKarneGoster(OssKarne::Karne, oss_, secim, klasor_.path());
+  }
+};
+
+TEST_F(OssKarnesi, OneCardPerStudentInSortOrderWithTheExamTexts) {
+  report::PreviewWindow* w = Ac("Öğrenci No");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->objectName(), "PreKarne");
+  EXPECT_EQ(w->windowTitle(), "Karne");
+  EXPECT_EQ(w->viewer()->PageCount(), 5);
+  QStringList adlar;
+  for (int i : {1, 3, 2, 4, 0}) adlar << OssOgrencileri()[size_t(i)].adi;
+  EXPECT_EQ(Degerler(w, "{osmaster.Adi}"), adlar);
+  const auto& layout = w->viewer()->Layout();
+  EXPECT_EQ(layout.Texts("Text32").first(), "Özel Işık Dershanesi");
+  EXPECT_EQ(layout.Texts("Text31").first(), "14.03.2010");
+  EXPECT_EQ(layout.Texts("Text64").first(), "30");
+  EXPECT_EQ(layout.Texts("Text67").first(), "");  // a count the constants leave empty
+  EXPECT_EQ(layout.Texts("Text113").first(), "60");
+  EXPECT_EQ(Degerler(w, "{@toplam}"), QStringList(5, "5"));
+  // Every card shows the same whole-exam net average.
+  double t = 0;
+  for (int i = 0; i < 5; ++i) t += NetOf(i, AltTestler().indexOf("TUR1"));
+  EXPECT_EQ(Degerler(w, "{@turnetort}"), QStringList(5, report::FormatNumber(t / 5, 2, false)));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(OssKarnesi, KeysFollowTheBookletAndAnyOtherLetterTakesE) {
+  report::PreviewWindow* w = Ac("Adı Soyadı");  // rows 4 (B), 1 (C), 3 (blank), 2 (E), 0 (A)
+  ASSERT_NE(w, nullptr);
+  const QList<QChar> kitapcik = {'B', 'C', 'E', 'E', 'A'};
+  QStringList soz1, say1, soz2, say2;
+  for (QChar k : kitapcik) {
+    soz1 << Anahtar(0, 1, k) + Anahtar(1, 1, k);
+    say1 << Anahtar(2, 1, k) + Anahtar(3, 1, k);
+    soz2 << Anahtar(0, 2, k) + Anahtar(1, 2, k);
+    say2 << Anahtar(2, 2, k) + Anahtar(3, 2, k);
+  }
+  EXPECT_EQ(Degerler(w, "{@sozelcev}"), soz1);
+  EXPECT_EQ(Degerler(w, "{@saycev}"), say1);
+  EXPECT_EQ(Degerler(w, "{@sozel2cev}"), soz2);
+  EXPECT_EQ(Degerler(w, "{@say2cev}"), say2);
+  EXPECT_EQ(Degerler(w, "{osmaster.C_Soz1}").first(), QString("ABCDEabcde").repeated(6));
+}
+
+TEST_F(OssKarnesi, GroupCountsRunsAndSlicesAgainstTheBestScore) {
+  report::PreviewWindow* w = Ac("Adı Soyadı");  // groups 10, 10, 11, 10, 11
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"2", "2", "1", "1", "1"}));
+  // Sayısal-1: best 310,25 (row 1) gets 1, worst 198,75 (row 2) gets 100.
+  auto dilim = [](double p) {
+    return QString::number(qRound((310.25 - p) / ((310.25 - 198.75) / 100)));
+  };
+  QStringList beklenen;
+  for (int i : {4, 1, 3, 2, 0}) {
+    const double p = OssOgrencileri()[size_t(i)].puan[0];
+    beklenen << (p == 310.25 ? "1" : dilim(p));
+  }
+  EXPECT_EQ(Degerler(w, "{@sayyuzde1}"), beklenen);
+  EXPECT_EQ(beklenen[3], "100");
+}
+
+TEST_F(OssKarnesi, OneStudentOrEqualScoresGiveSliceOne) {
+  OssOgrenci o = OssOgrencileri()[0];
+  OssYaz(*ygs_, "oss8", {o});
+  oss_.SinavNoOSS = "8";
+  report::PreviewWindow* w = Ac("Adı Soyadı");
+  ASSERT_NE(w, nullptr);
+  for (const char* f : {"{@sayyuzde1}", "{@sozyuzde1}", "{@ea2yuzde1}"})
+    EXPECT_EQ(Degerler(w, f), QStringList({"1"})) << f;
+}
+
+TEST_F(OssKarnesi, SelectionLeftByTheMissedQuestionListNarrowsCardsAndCounts) {
+  report::PreviewWindow* w = Ac("Adı Soyadı", "{osmaster.Grno} = \"10\"");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->viewer()->PageCount(), 3);
+  EXPECT_EQ(Degerler(w, "{@toplam}"), QStringList(3, "3"));
+  EXPECT_EQ(w->report()->KayitSecimFormulu(), "{osmaster.Grno} = \"10\"");
+  // The card leaves the formula for its owner to clear.
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  report::PreviewWindow* hepsi = Ac("Adı Soyadı");
+  ASSERT_NE(hepsi, nullptr);
+  EXPECT_EQ(hepsi->viewer()->PageCount(), 5);
+}
+
+TEST_F(OssKarnesi, CardAfterAYgsConfirmationShowsTheOssCounts) {
+  shell::SinavBaglami baglam;
+  baglam.SinavNoOSS = "7";
+  baglam.KurumOSS = "Özel Işık Dershanesi";
+  baglam.TarihOSS = "14.03.2010";
+  baglam.Soru(shell::SinavTuru::OSS).SoruMat = "30";
+  baglam.Soru(shell::SinavTuru::OSS).SoruTur = "25";
+  // A YGS exam confirmed afterwards fills its own copy of the counts.
+  baglam.SinavNoYGS = "2";
+  baglam.Soru(shell::SinavTuru::YGS).SoruMat = "40";
+  baglam.Soru(shell::SinavTuru::YGS).SoruTur = "40";
+  const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
+  report::PreviewWindow* w = reports::OssKarneGoster(OssKarne::Karne, reports::OssBilgisiOku(baglam),
+                                                     secim, klasor_.path());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->viewer()->Layout().Texts("Text69").first(), "30");
+  EXPECT_EQ(w->viewer()->Layout().Texts("Text64").first(), "25");
+  EXPECT_EQ(Degerler(w, "{@sozelcev}").last(), Anahtar(0, 1, 'A') + Anahtar(1, 1, 'A'));
+}
+
+TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDefinitions) {
+  ui::ScopedScriptedDialogs dialogs;
+  oss_.SinavNoOSS = "12";
+  EXPECT_EQ(Ac("Adı Soyadı"), nullptr);
+  EXPECT_EQ(dialogs->messages(), QStringList({report::DegerlendirilmemisMesaji()}));
+  oss_.SinavNoOSS = "7";
+  // A missing key table is not reported: the cards print without keys.
+  ASSERT_TRUE(ygs_->DeleteTable("gecicicevap").ok());
+  report::PreviewWindow* w = Ac("Adı Soyadı");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), "");
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
+  EXPECT_EQ(reports::OssKarneGoster(OssKarne::Matbu, oss_, secim, klasor_.path()), nullptr);
+  const auto f = reports::OssKarneBilgileri(OssKarne::MatbuGrafikli, oss_, secim, klasor_.path());
+  EXPECT_EQ(f.texts.size(), 11u);
+  EXPECT_EQ(f.tables.size(), 2u);
+  EXPECT_EQ(dialogs->messages().size(), 1);
+}
+
+}  // namespace
