@@ -286,12 +286,12 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
   const QString tabloAdi = QStringLiteral("oss") + sinavNo;
   std::unique_ptr<db::Recordset> sonuclar = vt->OpenRecordset(tabloAdi);
   if (sonuclar) {
-    const ui::Answer cevap = ui::Dialogs().Ask(
+    const ui::Answer cevap = ui::Dialogs().AskOkCancel(
         ortam.pencere,
         QStringLiteral("Bu sınav daha önceden değerlendirilmiş.") + kSatirSonu +
             QStringLiteral("Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın."),
-        ui::ProgramTitle(), false, ui::Answer::Yes);
-    if (cevap != ui::Answer::Yes && cevap != ui::Answer::Ok) {
+        ui::ProgramTitle());
+    if (cevap != ui::Answer::Ok) {
       rapor.sonuc = DegerlendirmeSonucu::Vazgecildi;
       return rapor;
     }

@@ -111,6 +111,17 @@ class QtDialogs : public DialogService {
     return Answer::No;
   }
 
+  Answer AskOkCancel(QWidget* parent, const QString& text, const QString& title) override {
+    QMessageBox box(QMessageBox::Question, TitleOr(title), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
+  }
+
   std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                const QString& defaultText) override {
     QInputDialog dialog(parent);

@@ -28,6 +28,8 @@ class DialogService {
   // focused button. Escape gives Cancel, or No without a Cancel button.
   virtual Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
                      Answer defaultAnswer) = 0;
+  // OK/Cancel question, for texts that name those buttons; Answer::Ok or Answer::Cancel.
+  virtual Answer AskOkCancel(QWidget* parent, const QString& text, const QString& title) = 0;
   // Input box; nullopt when cancelled.
   virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                        const QString& defaultText) = 0;

@@ -54,6 +54,19 @@ ui::Answer ScriptedDialogs::Ask(QWidget*, const QString& text, const QString& ti
   return answer;
 }
 
+ui::Answer ScriptedDialogs::AskOkCancel(QWidget*, const QString& text, const QString& title) {
+  Prompt p = MakePrompt(Prompt::Kind::Ask, text, title);
+  p.withCancel = true;
+  p.defaultAnswer = ui::Answer::Ok;
+  prompts_.push_back(std::move(p));
+  ui::Answer answer = ui::Answer::Cancel;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  return answer == ui::Answer::Ok || answer == ui::Answer::Yes ? ui::Answer::Ok : ui::Answer::Cancel;
+}
+
 std::optional<QString> ScriptedDialogs::Input(QWidget*, const QString& prompt,
                                               const QString& title, const QString& defaultText) {
   Prompt p = MakePrompt(Prompt::Kind::Input, prompt, title);

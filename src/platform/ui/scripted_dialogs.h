@@ -36,6 +36,8 @@ class ScriptedDialogs : public DialogService {
   void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
   ui::Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
                  ui::Answer defaultAnswer) override;
+  // Takes the next scripted answer too; Yes counts as Ok and No as Cancel.
+  ui::Answer AskOkCancel(QWidget* parent, const QString& text, const QString& title) override;
   std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                const QString& defaultText) override;
   QString OpenFile(QWidget* parent, const QString& title, const QString& start,

@@ -107,6 +107,26 @@ TEST(QtDialogs, QuestionsAnswerByTheButtonClicked) {
   }
 }
 
+TEST(QtDialogs, OkCancelQuestionShowsTamamAndIptal) {
+  const struct {
+    const char16_t* click;  // nullptr: Escape
+    ui::Answer expected;
+  } cases[] = {{u"Tamam", ui::Answer::Ok}, {u"İptal", ui::Answer::Cancel}, {nullptr, ui::Answer::Cancel}};
+  for (const auto& c : cases) {
+    QStringList buttons;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      buttons = ButtonTexts(box);
+      if (c.click) ButtonNamed(box, QString::fromUtf16(c.click))->click();
+      else box->reject();
+    });
+    EXPECT_EQ(Qt().AskOkCancel(nullptr, QStringLiteral("Tekrar değerlendirilsin mi?"), QString()),
+              c.expected);
+    QStringList expected = {QStringLiteral("Tamam"), QStringLiteral("İptal")};
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+  }
+}
+
 TEST(QtDialogs, InputGivesTheTextOrNothing) {
   for (bool accept : {true, false}) {
     QString offered;
