@@ -274,19 +274,7 @@ void frmSABITLER::Command1_Click() {
   OssKutulari k = Kutular();
   const KayitSonucu sonuc = OssKaydet(*tablo, sinavNo_, k);
   KutulariYaz(k);  // the boxes the save filled with "0" show it
-  switch (sonuc.durum) {
-    case KayitSonucu::Durum::SatirYok:
-      ui::Mesaj(this,
-                QString::fromUtf8("Bu sınavın sabit kaydı bulunamadı (silinmiş olabilir).\n"
-                                  "Bilgiler kaydedilmedi."),
-                ui::Icon::Critical);
-      return;
-    case KayitSonucu::Durum::Hata:
-      ui::Mesaj(this, QString::fromUtf8("Bilgiler kaydedilemedi."), ui::Icon::Critical);
-      return;
-    case KayitSonucu::Durum::Kaydedildi:
-      break;
-  }
+  if (!KayitBasarili(this, sonuc)) return;
   if (kancalar_.ossKaydedildi) {
     OssBaglamBilgisi b;
     auto t = [&k](int i) { return k.txt[std::size_t(i)]; };
@@ -306,11 +294,7 @@ void frmSABITLER::Command1_Click() {
     b.IlavePuan = t(11);
     kancalar_.ossKaydedildi(b);
   }
-  if (!sonuc.reddedilenler.isEmpty()) {
-    ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
-    txtFields_[std::size_t(sonuc.reddedilenKutular.front())]->setFocus();
-    return;
-  }
+  if (ReddedilenleriBildir(this, sonuc, txtFields_.data())) return;
   close();
 }
 

@@ -151,25 +151,9 @@ void frmSABITY::Command1_Click() {
   for (int i = 0; i < kYgsKutuSayisi; ++i) MetinKoy(txtFields_[std::size_t(i)], k.txt[std::size_t(i)]);
   yukleniyor_ = false;
   txtFields_Change();
-  switch (sonuc.durum) {
-    case KayitSonucu::Durum::SatirYok:
-      ui::Mesaj(this,
-                QString::fromUtf8("Bu sınavın sabit kaydı bulunamadı (silinmiş olabilir).\n"
-                                  "Bilgiler kaydedilmedi."),
-                ui::Icon::Critical);
-      return;
-    case KayitSonucu::Durum::Hata:
-      ui::Mesaj(this, QString::fromUtf8("Bilgiler kaydedilemedi."), ui::Icon::Critical);
-      return;
-    case KayitSonucu::Durum::Kaydedildi:
-      break;
-  }
+  if (!KayitBasarili(this, sonuc)) return;
   if (kancalar_.ygsKaydedildi) kancalar_.ygsKaydedildi(k.txt[12], k.txt[13]);
-  if (!sonuc.reddedilenler.isEmpty()) {
-    ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
-    txtFields_[std::size_t(sonuc.reddedilenKutular.front())]->setFocus();
-    return;
-  }
+  if (ReddedilenleriBildir(this, sonuc, txtFields_.data())) return;
   close();
 }
 
