@@ -19,7 +19,7 @@ struct FieldDef {
 
 struct IndexDef {
   QString name;
-  QStringList fields;  // one or two field names, ascending
+  QStringList fields;  // up to ten field names, ascending
 };
 
 struct TableDef {
