@@ -162,47 +162,31 @@ KayitSonucu OssKaydet(db::Recordset& tablo, const QString& sinavNo, OssKutulari&
   for (int i : SayiKutulari())
     if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
 
-  KayitSonucu sonuc;
-  if (!SabitSatiriBul(tablo, sinavNo)) {
-    sonuc.durum = KayitSonucu::Durum::SatirYok;
-    return sonuc;
-  }
-  if (db::Status s = tablo.Edit(); !s) {
-    sonuc.durum = KayitSonucu::Durum::Hata;
-    sonuc.status = s;
-    return sonuc;
-  }
-  auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
-    if (!tablo.Set(alan, deger)) {
-      sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
-      sonuc.reddedilenKutular.push_back(kutu);
+  return SabitSatiriniYaz(tablo, sinavNo, [&](KayitSonucu& sonuc) {
+    auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
+      if (!tablo.Set(alan, deger)) {
+        sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
+        sonuc.reddedilenKutular.push_back(kutu);
+      }
+    };
+    yaz(14, "s_no", k.txt[14]);
+    for (const OssKutuAlani& a : OssKutuAlanlari()) {
+      const QString& metin = k.txt[std::size_t(a.kutu)];
+      const QString alan = QString::fromLatin1(a.alan);
+      if (a.kutu == 81) {
+        yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
+      } else if (a.kutu == 13) {
+        const std::optional<QDateTime> tarih = text::ReadDate(metin);
+        yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
+      } else if (MetinKutusu(a.kutu)) {
+        yaz(a.kutu, alan, metin);
+      } else if (!metin.trimmed().isEmpty()) {
+        yaz(a.kutu, alan, metin);
+      }
     }
-  };
-  yaz(14, "s_no", k.txt[14]);
-  for (const OssKutuAlani& a : OssKutuAlanlari()) {
-    const QString& metin = k.txt[std::size_t(a.kutu)];
-    const QString alan = QString::fromLatin1(a.alan);
-    if (a.kutu == 81) {
-      yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
-    } else if (a.kutu == 13) {
-      const std::optional<QDateTime> tarih = text::ReadDate(metin);
-      yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
-    } else if (MetinKutusu(a.kutu)) {
-      yaz(a.kutu, alan, metin);
-    } else if (!metin.trimmed().isEmpty()) {
-      yaz(a.kutu, alan, metin);
-    }
-  }
-  tablo.Set("OobpSec", k.check2 ? 1 : 0);
-  tablo.Set("formulmu", k.check1 ? 1 : 0);
-  if (db::Status s = tablo.Update(); !s) {
-    tablo.CancelUpdate();
-    sonuc.durum = KayitSonucu::Durum::Hata;
-    sonuc.status = s;
-    sonuc.reddedilenler.clear();
-    sonuc.reddedilenKutular.clear();
-  }
-  return sonuc;
+    tablo.Set("OobpSec", k.check2 ? 1 : 0);
+    tablo.Set("formulmu", k.check1 ? 1 : 0);
+  });
 }
 
 

@@ -27,6 +27,22 @@ bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {
   return tablo.FindFirst({db::WhereEqual("s_no", sinavNo)});
 }
 
+KayitSonucu SabitSatiriniYaz(db::Recordset& tablo, const QString& sinavNo,
+                             const std::function<void(KayitSonucu&)>& alanlariYaz) {
+  KayitSonucu sonuc;
+  if (!SabitSatiriBul(tablo, sinavNo)) {
+    sonuc.durum = KayitSonucu::Durum::SatirYok;
+    return sonuc;
+  }
+  if (db::Status s = tablo.Edit(); !s) return KayitSonucu{KayitSonucu::Durum::Hata, s, {}, {}};
+  alanlariYaz(sonuc);
+  if (db::Status s = tablo.Update(); !s) {
+    tablo.CancelUpdate();
+    return KayitSonucu{KayitSonucu::Durum::Hata, s, {}, {}};
+  }
+  return sonuc;
+}
+
 db::Status SabitSatiriEkle(db::Recordset& tablo, const QString& sinavNo) {
   if (db::Status s = tablo.AddNew(); !s) return s;
   if (db::Status s = tablo.Set("s_no", sinavNo); !s) {

@@ -3,6 +3,7 @@
 // exam, the text a stored value shows in a box, and the outcome of a save.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "platform/db/recordset.h"
@@ -23,6 +24,12 @@ struct KayitSonucu {
   QStringList reddedilenler;    // Kaydedildi: the boxes whose field kept its old value
   std::vector<int> reddedilenKutular;
 };
+
+// Finds the exam's row, lets `alanlariYaz` assign its fields (recording refused boxes in the
+// result) and stores the row. A row that is gone gives SatirYok; a failed edit or write gives Hata
+// with no refused boxes, and the row keeps what it held.
+KayitSonucu SabitSatiriniYaz(db::Recordset& tablo, const QString& sinavNo,
+                             const std::function<void(KayitSonucu&)>& alanlariYaz);
 
 // The message naming refused boxes; "" when there are none.
 QString ReddedilenlerMesaji(const QStringList& reddedilenler);
