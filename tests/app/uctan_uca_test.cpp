@@ -16,6 +16,7 @@
 #include "startup/optik_kayit.h"
 #include "startup/seed.h"
 #include "startup/startup.h"
+#include "support/bul.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -38,9 +39,7 @@ class UctanUca : public ::testing::Test {
 
   template <typename T = QWidget>
   T* W(const char* ad) {
-    T* w = ana->findChild<T*>(QString::fromLatin1(ad));
-    EXPECT_NE(w, nullptr) << ad;
-    return w;
+    return testsupport::Bul<T>(ana.get(), QString::fromLatin1(ad));
   }
   void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "anahtar_fixture.h"
+#include "support/bul.h"
 #include "keys/anahtar_kaydi.h"
 #include "keys/cevap_anahtari_girisi.h"
 #include "keys/cevap_gir.h"
@@ -44,9 +45,7 @@ class CerceveTesti : public OturumTesti {
 
   template <typename T = QWidget>
   T* Bul(const QString& ad) {
-    T* c = govde.findChild<T*>(ad);
-    EXPECT_NE(c, nullptr) << ad.toStdString();
-    return c;
+    return testsupport::Bul<T>(&govde, ad);
   }
   QLineEdit* Kutu(int i) { return Bul<QLineEdit>(QString("txtFields(%1)").arg(i)); }
   void Tikla(const QString& ad) { QTest::mouseClick(Bul<QWidget>(ad), Qt::LeftButton); }

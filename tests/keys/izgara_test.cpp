@@ -8,6 +8,7 @@
 #include "anahtar_fixture.h"
 #include "keys/cevap_gir.h"
 #include "keys/izgara_metni.h"
+#include "support/bul.h"
 
 namespace keystest {
 namespace {
@@ -41,12 +42,7 @@ TEST(IzgaraMetni, LengthFollowsTheQuestionCount) {
   EXPECT_EQ(uzun.Metin(), QString(30, 'A') + "XYZ");
 }
 
-template <typename T>
-T* Bul(QWidget* w, const QString& ad) {
-  T* c = w->findChild<T*>(ad);
-  EXPECT_NE(c, nullptr) << ad.toStdString();
-  return c;
-}
+using testsupport::Bul;
 
 QRadioButton* Secenek(QWidget* w, int q, int k) { return Bul<QRadioButton>(w, QString("Option1(%1)").arg(5 * q + k)); }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/twips.h"
 #include "shell/menu_kilidi.h"
+#include "support/bul.h"
 
 namespace shelltest {
 namespace {
@@ -32,9 +33,7 @@ class AnaTesti : public OturumTesti {
 
   template <typename T = QWidget>
   T* W(const char* ad) {
-    T* w = ana->findChild<T*>(QString::fromLatin1(ad));
-    EXPECT_NE(w, nullptr) << ad;
-    return w;
+    return testsupport::Bul<T>(ana.get(), QString::fromLatin1(ad));
   }
   void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
   void TurTikla(int i) { QTest::mouseClick(W(QString("Label58(%1)").arg(i).toLatin1().constData()), Qt::LeftButton); }
