@@ -253,7 +253,7 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
   db::Recordset* sabit = oturum.TabloSabit.get();
   if (!sabit || !sabit->SetIndex("S_NO") || sabit->RecordCount() <= 0) {
     cikis.SabitlerAcilsin();
-    return durdur(kSabitYok + kSatirSonu + kSabitGirin);
+    return durdur(kSabitYok + ui::SatirSonu + kSabitGirin);
   }
   sabit->MoveFirst();
   OssSabitleri sabitler;
@@ -261,11 +261,11 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
   // penalty would give wrong nets.
   if (!sabit->Seek({sinavNo}) || !SabitleriOku(*sabit, sabitler)) {
     cikis.SabitlerAcilsin();
-    return durdur(kSabitYok + "." + kSatirSonu + kSabitGirin);
+    return durdur(kSabitYok + "." + ui::SatirSonu + kSabitGirin);
   }
   AktifDY = sabitler.dy;
   if (const QString hata = YontemHatasi(sabitler); !hata.isEmpty())
-    return durdur(QStringLiteral("Sabit değerlerde hata: ") + hata + kSatirSonu + kSabitGirin);
+    return durdur(QStringLiteral("Sabit değerlerde hata: ") + hata + ui::SatirSonu + kSabitGirin);
 
   // The reader's file.
   rapor.veriDosyasi = ortam.dosyaSor ? ortam.dosyaSor() : QString();
@@ -288,7 +288,7 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
   if (sonuclar) {
     const ui::Answer cevap = ui::Dialogs().AskOkCancel(
         ortam.pencere,
-        QStringLiteral("Bu sınav daha önceden değerlendirilmiş.") + kSatirSonu +
+        QStringLiteral("Bu sınav daha önceden değerlendirilmiş.") + ui::SatirSonu +
             QStringLiteral("Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın."),
         ui::ProgramTitle());
     if (cevap != ui::Answer::Ok) {
@@ -315,7 +315,7 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
     return durdur(rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
-                  kSatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));
+                  ui::SatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));
   if (!TabloyuBosalt(*sayfalar))
     return durdur(QStringLiteral("Okunan kağıtlar tablosu boşaltılamadı."));
   for (const startup::OptikKaydi& k : dosya.kayitlar)
@@ -349,7 +349,7 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
       return durdur(
           QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
               .arg(k[size_t(iNo)].trimmed(), k[size_t(iAd)].trimmed(), kt) +
-          kSatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
+          ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
     if (kitapciklar[size_t(i)].bos) return durdur(kAnahtarKontrol);
     kitapcikSirasi.push_back(i);
   }
@@ -368,7 +368,7 @@ OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& si
     for (size_t b = 0; b < 4; ++b) cevaplar[b] = k[size_t(iCevap[b])];
     if (!OSSCevapSay(cevaplar, kit.anahtar, araliklar, kabul, sayim))
       return durdur(
-          QStringLiteral("Cevap anahtarında hatalı giriş.") + kSatirSonu +
+          QStringLiteral("Cevap anahtarında hatalı giriş.") + ui::SatirSonu +
           QStringLiteral("Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin."));
     const OssNetleri net = OSSNetHesapla(sayim, sabitler.dy);
     const std::array<Sayi, 6> puan = OSSPuanHesapla(net.grup, sabitler);

@@ -44,7 +44,5 @@ struct OssDegerlendirmeRaporu {
 OssDegerlendirmeRaporu OssDegerlendir(startup::Oturum& oturum, const QString& sinavNo,
                                       const OssDegerlendirmeOrtami& ortam);
 
-// The line break of two-line messages.
-inline const QString kSatirSonu = QStringLiteral("\n");
 
 }  // namespace scoring

@@ -239,7 +239,7 @@ KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
   // Closing now would write a table that does not match the file over the reader's file.
   ui::Mesaj(window(),
             QStringLiteral("Dosyadaki kağıtların hepsi tabloya yazılamadı; dosya yüklenmedi.") +
-                metin::SatirSonu + QStringLiteral("Ekran, dosyaya hiçbir şey yazmadan kapanacak."),
+                ui::SatirSonu + QStringLiteral("Ekran, dosyaya hiçbir şey yazmadan kapanacak."),
             ui::Icon::Warning);
   return Acilis::Hata;
 }
@@ -256,7 +256,7 @@ bool KontrolEkrani::GeriYaz() {
   // The old file is still whole; the corrections live only in the table until it is refilled.
   return ui::EvetMi(window(), dosya_ + QStringLiteral(" dosyasına yazılamadı; dosya eski hâliyle duruyor ve "
                                                       "bu ekrandaki düzeltmeler dosyaya geçmedi.") +
-                                  metin::SatirSonu + QStringLiteral("Ekran yine de kapatılsın mı?"));
+                                  ui::SatirSonu + QStringLiteral("Ekran yine de kapatılsın mı?"));
 }
 
 void KontrolEkrani::Image2_Click() { EkrandanOku(); Sonuc s = mantik_->IlkKayit(); EkranaYaz(); Bildir(s); }
@@ -335,7 +335,7 @@ void KontrolEkrani::Command24_Click() {
     ui::Mesaj(window(), metin::AtamaTamam);
     return;
   }
-  mantik_->BekleyenDurum = metin::AtamaTamam + metin::SatirSonu;
+  mantik_->BekleyenDurum = metin::AtamaTamam + ui::SatirSonu;
   Image10_Click();
 }
 

@@ -35,8 +35,6 @@ inline const QString Bulunamadi = QStringLiteral("Aradığınız Kayıt Bulunama
 inline const QString Eksik = QStringLiteral("Eksik bilgi girişi yaptınız");
 inline const QString Silinecek = QStringLiteral("Bu kayıt silinecek");
 inline const QString AtamaTamam = QStringLiteral("Cevap Anahtarı olarak atama tamam.");
-// Joins the lines of a message; the boxes break lines at a line feed.
-inline const QString SatirSonu = QStringLiteral("\n");
 }  // namespace metin
 
 class KontrolMantigi {

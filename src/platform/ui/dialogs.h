@@ -49,6 +49,9 @@ DialogService& Dialogs();
 // Installs a service and returns the previous one (nullptr for the built-in Qt one).
 std::unique_ptr<DialogService> InstallDialogs(std::unique_ptr<DialogService> service);
 
+// What joins the lines of a message: Qt's boxes break on a line feed.
+inline const QString SatirSonu = QStringLiteral("\n");
+
 // The title every message of the program carries.
 QString ProgramTitle();
 
