@@ -16,10 +16,10 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "scoring/oss_degerlendir.h"
 #include "scoring/puanlama.h"
-#include "startup/creators.h"
-#include "startup/layouts.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
 #include "startup/optik_kayit.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace {
 

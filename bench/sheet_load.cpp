@@ -12,8 +12,8 @@
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
 #include "sheets/kagit_dosyasi.h"
-#include "startup/creators.h"
-#include "startup/layouts.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
 #include "startup/optik_kayit.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "app/ozellikler.h"
 #include "platform/ui/dialogs.h"
 #include "shell/ana.h"
-#include "startup/seed.h"
-#include "startup/session.h"
-#include "startup/startup.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/oturum.h"
+#include "startup/baslat.h"
 
 int main(int argc, char** argv) {
   QApplication uygulama(argc, argv);

@@ -10,7 +10,7 @@
 #include "constants/varsayilanlar.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace constants {
 

@@ -15,8 +15,8 @@
 #include "constants/pencere_araclari.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "shell/tema.h"
-#include "startup/session.h"
+#include "startup/tema.h"
+#include "startup/oturum.h"
 
 namespace constants {
 
@@ -226,7 +226,7 @@ void GenSabit::Frame4Kur() {
   combo15_ = new QComboBox(tema);
   combo15_->setObjectName("Combo15");
   combo15_->setGeometry(ui::TwipsRect(120, 180, 2700, 315));
-  combo15_->addItems(shell::TemaAdlari());
+  combo15_->addItems(startup::TemaAdlari());
   combo15_->setCurrentIndex(-1);
   connect(combo15_, &QComboBox::activated, this, [this](int) { Combo15_Click(); });
 }
@@ -308,7 +308,7 @@ void GenSabit::Option1_Click(int indeks) { oturum_.ayarlar.IlkSinavTuru = short(
 
 void GenSabit::Combo15_Click() {
   const QString tema = combo15_->currentText();
-  shell::TemaUygula(oturum_.programKlasoru, tema);
+  startup::TemaUygula(oturum_.programKlasoru, tema);
   oturum_.ayarlar.TemaAdi = tema;
   if (kancalar_.temaSecildi) kancalar_.temaSecildi(tema);
 }

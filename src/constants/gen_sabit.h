@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "constants/kancalar.h"
-#include "startup/general_settings.h"
+#include "startup/genel_ayarlar.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "startup/general_settings.h"
+#include "startup/genel_ayarlar.h"
 
 namespace constants {
 

@@ -11,10 +11,10 @@
 #include "keys/sabit_yazi.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "shell/ana.h"
-#include "shell/sinav_baglami.h"
-#include "shell/tiklanir.h"
-#include "startup/session.h"
+#include "shell/kabuk.h"
+#include "sinav/sinav_baglami.h"
+#include "platform/ui/clickable_label.h"
+#include "startup/oturum.h"
 
 namespace keys {
 
@@ -49,7 +49,7 @@ QPixmap IzgaraResmi() {
 
 }  // namespace
 
-AnahtarCercevesi::AnahtarCercevesi(shell::SinavTuru tur, startup::Oturum& oturum, shell::SinavBaglami& baglam,
+AnahtarCercevesi::AnahtarCercevesi(sinav::SinavTuru tur, startup::Oturum& oturum, sinav::SinavBaglami& baglam,
                                    KabukIslemleri kabuk, QWidget* parent)
     : QFrame(parent), duzen_(keys::Duzen(tur)), oturum_(oturum), baglam_(baglam), kabuk_(std::move(kabuk)) {
   Q_ASSERT(duzen_);
@@ -59,10 +59,10 @@ AnahtarCercevesi::AnahtarCercevesi(shell::SinavTuru tur, startup::Oturum& oturum
 
 db::Recordset* AnahtarCercevesi::Tablo() const {
   switch (duzen_->tur) {
-    case shell::SinavTuru::OSS: return oturum_.TabloCevap.get();
-    case shell::SinavTuru::YGS: return oturum_.TabloCevap2.get();
-    case shell::SinavTuru::SBS: return oturum_.TabloCevap1.get();
-    case shell::SinavTuru::DBS: return oturum_.TabloDbsCevap.get();
+    case sinav::SinavTuru::OSS: return oturum_.TabloCevap.get();
+    case sinav::SinavTuru::YGS: return oturum_.TabloCevap2.get();
+    case sinav::SinavTuru::SBS: return oturum_.TabloCevap1.get();
+    case sinav::SinavTuru::DBS: return oturum_.TabloDbsCevap.get();
     default: return nullptr;
   }
 }
@@ -74,7 +74,7 @@ QString AnahtarCercevesi::Kitapcik() const { return kitapcikListesi_ ? kitapcikL
 void AnahtarCercevesi::Ac() {
   if (kabuk_.MenuKilitle) kabuk_.MenuKilitle();
   AcilmadanOnce();
-  move(0, ui::Px(shell::Ana::CerceveUst));
+  move(0, ui::Px(shell::Kabuk::CerceveUst));
   show();
   raise();
   // A row that can be neither found nor added leaves the boxes as they are; the save then says so.
@@ -163,12 +163,12 @@ void AnahtarCercevesi::CetvelEkle(const QString& onlarAdi, const QString& onlar,
 }
 
 void AnahtarCercevesi::ResimEkle(int test, int left, int top) {
-  auto* resim = new shell::TiklanirEtiket(this);
+  auto* resim = new ui::ClickableLabel(this);
   resim->setObjectName(QStringLiteral("Image28(%1)").arg(duzen_->testler[size_t(test)].resim));
   resim->setPixmap(IzgaraResmi());
   resim->setGeometry(ui::TwipsRect(left, top, 315, 315));
   resim->setToolTip(QStringLiteral("Tıklayarak gir"));
-  connect(resim, &shell::TiklanirEtiket::tiklandi, this, [this, test] { IzgaraAc(test); });
+  connect(resim, &ui::ClickableLabel::clicked, this, [this, test] { IzgaraAc(test); });
 }
 
 void AnahtarCercevesi::LejantEkle(const QString& baslikAdi, int left, int top, bool dortSik, const QString& adOneki,

@@ -24,7 +24,7 @@ class Recordset;
 namespace startup {
 struct Oturum;
 }
-namespace shell {
+namespace sinav {
 class SinavBaglami;
 }
 
@@ -38,7 +38,7 @@ inline constexpr char kKaydedilemedi[] = "Cevap anahtarı kaydedilemedi. Daha ö
 class AnahtarCercevesi : public QFrame {
   Q_OBJECT
  public:
-  AnahtarCercevesi(shell::SinavTuru tur, startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+  AnahtarCercevesi(sinav::SinavTuru tur, startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
                    QWidget* parent);
 
   const AnahtarDuzeni& Duzen() const { return *duzen_; }
@@ -72,7 +72,7 @@ class AnahtarCercevesi : public QFrame {
   db::Recordset* Tablo() const;
   QString SinavNo() const;
   startup::Oturum& Oturum() { return oturum_; }
-  shell::SinavBaglami& Baglam() { return baglam_; }
+  sinav::SinavBaglami& Baglam() { return baglam_; }
 
   // Building blocks for the frames' layouts; positions in twips.
   void Boya(unsigned artRenkBgr, const QColor& yaziRengi, int width, int height);
@@ -95,7 +95,7 @@ class AnahtarCercevesi : public QFrame {
  private:
   const AnahtarDuzeni* duzen_;
   startup::Oturum& oturum_;
-  shell::SinavBaglami& baglam_;
+  sinav::SinavBaglami& baglam_;
   KabukIslemleri kabuk_;
   QComboBox* kitapcikListesi_ = nullptr;
 };

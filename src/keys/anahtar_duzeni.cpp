@@ -8,7 +8,7 @@ const QStringList kBesKitapcik = {"A", "B", "C", "D", "E"};
 
 AnahtarDuzeni OssDuzeni() {
   AnahtarDuzeni d;
-  d.tur = shell::SinavTuru::OSS;
+  d.tur = sinav::SinavTuru::OSS;
   d.kitapciklar = kBesKitapcik;
   d.genislik = 30;
   d.testler = {{"Türkçe - 1", "Tur1", 0, 0, {}},     {"Sosyal - 1", "Sos1", 1, 1, {}},
@@ -20,7 +20,7 @@ AnahtarDuzeni OssDuzeni() {
 
 AnahtarDuzeni YgsDuzeni() {
   AnahtarDuzeni d;
-  d.tur = shell::SinavTuru::YGS;
+  d.tur = sinav::SinavTuru::YGS;
   d.kitapciklar = kBesKitapcik;
   d.genislik = 50;
   d.testler = {{"Türkçe", "Tur1", 19, 13, {}},
@@ -32,7 +32,7 @@ AnahtarDuzeni YgsDuzeni() {
 
 AnahtarDuzeni SbsDuzeni() {
   AnahtarDuzeni d;
-  d.tur = shell::SinavTuru::SBS;
+  d.tur = sinav::SinavTuru::SBS;
   d.kitapciklar = {"A", "B"};
   d.genislik = 30;
   d.dortSik = true;
@@ -46,7 +46,7 @@ AnahtarDuzeni SbsDuzeni() {
 
 AnahtarDuzeni DbsDuzeni() {
   AnahtarDuzeni d;
-  d.tur = shell::SinavTuru::DBS;
+  d.tur = sinav::SinavTuru::DBS;
   d.kitapciklar = kBesKitapcik;
   d.genislik = 120;
   d.kucukHarf = true;
@@ -66,13 +66,13 @@ QString AnahtarDuzeni::IzgaraBasligi(int test) const {
   return t.izgaraBasligi.isEmpty() ? t.baslik : t.izgaraBasligi;
 }
 
-const AnahtarDuzeni* Duzen(shell::SinavTuru tur) {
+const AnahtarDuzeni* Duzen(sinav::SinavTuru tur) {
   static const AnahtarDuzeni oss = OssDuzeni(), ygs = YgsDuzeni(), sbs = SbsDuzeni(), dbs = DbsDuzeni();
   switch (tur) {
-    case shell::SinavTuru::OSS: return &oss;
-    case shell::SinavTuru::YGS: return &ygs;
-    case shell::SinavTuru::SBS: return &sbs;
-    case shell::SinavTuru::DBS: return &dbs;
+    case sinav::SinavTuru::OSS: return &oss;
+    case sinav::SinavTuru::YGS: return &ygs;
+    case sinav::SinavTuru::SBS: return &sbs;
+    case sinav::SinavTuru::DBS: return &dbs;
     default: return nullptr;
   }
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "shell/sinav_turu.h"
+#include "sinav/sinav_turu.h"
 
 namespace keys {
 
@@ -19,7 +19,7 @@ struct AnahtarTesti {
 };
 
 struct AnahtarDuzeni {
-  shell::SinavTuru tur = shell::SinavTuru::OSS;
+  sinav::SinavTuru tur = sinav::SinavTuru::OSS;
   QStringList kitapciklar;            // "A".."E", SBS "A","B"
   std::vector<AnahtarTesti> testler;  // top to bottom, the order of every step
   int genislik = 30;                  // characters of every key field
@@ -34,7 +34,7 @@ struct AnahtarDuzeni {
 };
 
 // The layout of ÖSS, YGS, SBS or DBS; the other types have no key frame (nullptr).
-const AnahtarDuzeni* Duzen(shell::SinavTuru tur);
+const AnahtarDuzeni* Duzen(sinav::SinavTuru tur);
 
 // The stored form of a key: `metin` filled on the right with spaces, or cut, to `genislik`.
 QString Doldur(const QString& metin, int genislik);

@@ -4,11 +4,11 @@
 #include "keys/oss_anahtar_cercevesi.h"
 #include "keys/sbs_anahtar_cercevesi.h"
 #include "keys/ygs_anahtar_cercevesi.h"
-#include "shell/sinav_baglami.h"
+#include "sinav/sinav_baglami.h"
 
 namespace keys {
 
-CevapAnahtariGirisi::CevapAnahtariGirisi(startup::Oturum& oturum, shell::SinavBaglami& baglam,
+CevapAnahtariGirisi::CevapAnahtariGirisi(startup::Oturum& oturum, sinav::SinavBaglami& baglam,
                                          KabukIslemleri islemler, QWidget* govde)
     : baglam_(baglam),
       islemler_(islemler),
@@ -17,16 +17,16 @@ CevapAnahtariGirisi::CevapAnahtariGirisi(startup::Oturum& oturum, shell::SinavBa
       frame6_(new SbsAnahtarCercevesi(oturum, baglam, islemler, govde)),
       frame8_(new DbsAnahtarCercevesi(oturum, baglam, islemler, govde)) {}
 
-void CevapAnahtariGirisi::CevapAnahtariAc(shell::SinavOgesi aktif) {
+void CevapAnahtariGirisi::CevapAnahtariAc(sinav::SinavOgesi aktif) {
   if (islemler_.DurumTemizle) islemler_.DurumTemizle();
-  const shell::SinavTuru tur = shell::OgeTuru(aktif);
+  const sinav::SinavTuru tur = sinav::OgeTuru(aktif);
   if (baglam_.SinavNo(tur).isEmpty()) return;
   switch (tur) {
-    case shell::SinavTuru::OSS: frame1_->Ac(); break;
-    case shell::SinavTuru::YGS: frame23_->Ac(); break;
-    case shell::SinavTuru::SBS: frame6_->Ac(); break;
-    case shell::SinavTuru::DBS: frame8_->Ac(); break;
-    case shell::SinavTuru::TANI:
+    case sinav::SinavTuru::OSS: frame1_->Ac(); break;
+    case sinav::SinavTuru::YGS: frame23_->Ac(); break;
+    case sinav::SinavTuru::SBS: frame6_->Ac(); break;
+    case sinav::SinavTuru::DBS: frame8_->Ac(); break;
+    case sinav::SinavTuru::TANI:
       if (islemler_.TaniCevapAc) {
         if (islemler_.MenuKilitle) islemler_.MenuKilitle();
         islemler_.TaniCevapAc();
@@ -34,7 +34,7 @@ void CevapAnahtariGirisi::CevapAnahtariAc(shell::SinavOgesi aktif) {
       break;
     default:  // LYS1..LYS4
       if (islemler_.LysCevapAc) {
-        const int lys = shell::LysNo(tur);
+        const int lys = sinav::LysNo(tur);
         baglam_.LYSTuru = lys;
         if (islemler_.MenuKilitle) islemler_.MenuKilitle();
         islemler_.LysCevapAc(lys);

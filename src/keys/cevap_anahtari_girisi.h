@@ -9,14 +9,14 @@
 //   keys::CevapAnahtariGirisi giris(oturum, ana.Baglam(), islemler, ana.Govde());
 //   ana.GorevKaydi().CevapAnahtariAc = [&] { giris.CevapAnahtariAc(ana.AktifOge()); };
 #include "keys/kabuk_islemleri.h"
-#include "shell/sinav_turu.h"
+#include "sinav/sinav_turu.h"
 
 class QWidget;
 
 namespace startup {
 struct Oturum;
 }
-namespace shell {
+namespace sinav {
 class SinavBaglami;
 }
 
@@ -32,11 +32,11 @@ class CevapAnahtariGirisi {
  public:
   // The frames become children of `govde` (the main window's body), which owns them. `oturum`
   // and `baglam` must outlive this object and the frames.
-  CevapAnahtariGirisi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri islemler, QWidget* govde);
+  CevapAnahtariGirisi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri islemler, QWidget* govde);
 
   // CevapAnahtariAc for the item of menu `Sinav` that bears the check mark (`Fen` and `SBS`
   // alike open the SBS frame).
-  void CevapAnahtariAc(shell::SinavOgesi aktif);
+  void CevapAnahtariAc(sinav::SinavOgesi aktif);
 
   OssAnahtarCercevesi* Frame1() const { return frame1_; }
   YgsAnahtarCercevesi* Frame23() const { return frame23_; }
@@ -44,7 +44,7 @@ class CevapAnahtariGirisi {
   DbsAnahtarCercevesi* Frame8() const { return frame8_; }
 
  private:
-  shell::SinavBaglami& baglam_;
+  sinav::SinavBaglami& baglam_;
   KabukIslemleri islemler_;
   OssAnahtarCercevesi* frame1_;
   YgsAnahtarCercevesi* frame23_;

@@ -9,7 +9,7 @@
 
 #include "keys/sabit_yazi.h"
 #include "platform/ui/twips.h"
-#include "shell/tiklanir.h"
+#include "platform/ui/clickable_label.h"
 
 namespace keys {
 
@@ -44,12 +44,12 @@ void CevapGir::SatirlariKur(bool dortSik) {
     satir->setGeometry(ui::TwipsRect(SatirSol(q), SatirUst(q), kNumaraGenisligi + secenekSayisi * kSecenekGenisligi,
                                      kSatirYuksekligi));
     satir->setVisible(q < n);
-    auto* numara = new shell::TiklanirEtiket(satir);
+    auto* numara = new ui::ClickableLabel(satir);
     numara->setObjectName(QStringLiteral("Label1(%1)").arg(q));
     numara->setText(QString::number(q + 1));
     numara->setGeometry(ui::TwipsRect(0, 60, kNumaraGenisligi - 30, kSatirYuksekligi - 120));
     numara->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(numara, &shell::TiklanirEtiket::tiklandi, this, [this, q] { Label1_Click(q); });
+    connect(numara, &ui::ClickableLabel::clicked, this, [this, q] { Label1_Click(q); });
     auto* grup = new QButtonGroup(satir);
     grup->setExclusive(true);
     for (int k = 0; k < 5; ++k) {

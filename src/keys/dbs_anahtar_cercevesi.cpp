@@ -4,8 +4,8 @@
 #include "keys/anahtar_kutusu.h"
 #include "keys/sabit_yazi.h"
 #include "platform/ui/dialogs.h"
-#include "shell/sinav_baglami.h"
-#include "startup/session.h"
+#include "sinav/sinav_baglami.h"
+#include "startup/oturum.h"
 
 namespace keys {
 
@@ -13,9 +13,9 @@ namespace {
 constexpr int kKutuGenisligi = 60;
 }
 
-DbsAnahtarCercevesi::DbsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+DbsAnahtarCercevesi::DbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
                                          QWidget* parent)
-    : AnahtarCercevesi(shell::SinavTuru::DBS, oturum, baglam, std::move(kabuk), parent) {
+    : AnahtarCercevesi(sinav::SinavTuru::DBS, oturum, baglam, std::move(kabuk), parent) {
   setObjectName(QStringLiteral("Frame8"));
   Boya(0x00C0C000, Qt::black, 11055, 6015);
   const CetvelSatirlari cetvel = Cetvel(kKutuGenisligi);
@@ -46,7 +46,7 @@ void DbsAnahtarCercevesi::KayittanSonra(const QString&, const QStringList&) {
   std::array<QString, 5> anahtarlar;
   const db::Status s =
       DbsCalismaSatiriYenile(Oturum().TabloDbsCevap.get(), Oturum().TabloDbsGecicicevap.get(), SinavNo(), &anahtarlar);
-  shell::SinavBaglami& b = Baglam();
+  sinav::SinavBaglami& b = Baglam();
   if (!anahtarlar[0].isEmpty()) {
     b.AnahtarDBSA = anahtarlar[0];
     b.AnahtarDBSB = anahtarlar[1];

@@ -12,7 +12,7 @@ namespace keys {
 class DbsAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  DbsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  DbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
 
  protected:
   void KutulariDoldur(const QStringList& degerler) override;

@@ -3,13 +3,13 @@
 #include "keys/anahtar_kaydi.h"
 #include "keys/sabit_yazi.h"
 #include "platform/ui/dialogs.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace keys {
 
-OssAnahtarCercevesi::OssAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+OssAnahtarCercevesi::OssAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
                                          QWidget* parent)
-    : AnahtarCercevesi(shell::SinavTuru::OSS, oturum, baglam, std::move(kabuk), parent) {
+    : AnahtarCercevesi(sinav::SinavTuru::OSS, oturum, baglam, std::move(kabuk), parent) {
   setObjectName(QStringLiteral("Frame1"));
   Boya(0x000080FF, Qt::black, 9735, 6495);
   const CetvelSatirlari cetvel = Cetvel(30);

@@ -9,7 +9,7 @@ namespace keys {
 class OssAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  OssAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  OssAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
 
  protected:
   void KayittanSonra(const QString& kitapcik, const QStringList& saklanan) override;

@@ -10,13 +10,13 @@
 #include "keys/sabit_yazi.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace keys {
 
-SbsAnahtarCercevesi::SbsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+SbsAnahtarCercevesi::SbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
                                          QWidget* parent)
-    : AnahtarCercevesi(shell::SinavTuru::SBS, oturum, baglam, std::move(kabuk), parent) {
+    : AnahtarCercevesi(sinav::SinavTuru::SBS, oturum, baglam, std::move(kabuk), parent) {
   setObjectName(QStringLiteral("Frame6"));
   Boya(0x000000C0, Qt::white, 9015, 6615);
   const CetvelSatirlari cetvel = Cetvel(30);

@@ -4,9 +4,9 @@
 
 namespace keys {
 
-YgsAnahtarCercevesi::YgsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk,
+YgsAnahtarCercevesi::YgsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
                                          QWidget* parent)
-    : AnahtarCercevesi(shell::SinavTuru::YGS, oturum, baglam, std::move(kabuk), parent) {
+    : AnahtarCercevesi(sinav::SinavTuru::YGS, oturum, baglam, std::move(kabuk), parent) {
   setObjectName(QStringLiteral("Frame23"));
   Boya(0x00808000, QColor(255, 255, 0), 9735, 6495);
   const CetvelSatirlari cetvel = Cetvel(50);

@@ -9,7 +9,7 @@ namespace keys {
 class YgsAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  YgsAnahtarCercevesi(startup::Oturum& oturum, shell::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  YgsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
 };
 
 }  // namespace keys

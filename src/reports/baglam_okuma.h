@@ -4,13 +4,13 @@
 // type was confirmed last.
 #include "reports/rapor_kabugu.h"
 
-namespace shell {
+namespace sinav {
 class SinavBaglami;
 }
 
 namespace reports {
 
-OssBilgisi OssBilgisiOku(const shell::SinavBaglami& baglam);
-DbsBilgisi DbsBilgisiOku(const shell::SinavBaglami& baglam);
+OssBilgisi OssBilgisiOku(const sinav::SinavBaglami& baglam);
+DbsBilgisi DbsBilgisiOku(const sinav::SinavBaglami& baglam);
 
 }  // namespace reports

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "scoring/ilerleme.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "scoring/oss_tablosu.h"
 
-#include "startup/creators.h"
-#include "startup/layouts.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
 
 namespace scoring {
 

@@ -1,7 +1,7 @@
 #include "sheets/kontrol_ac.h"
 
 #include "platform/ui/dialogs.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace sheets {
 

@@ -16,7 +16,7 @@
 #include "sheets/anahtar_atama.h"
 #include "sheets/kagit_dosyasi.h"
 #include "sheets/kagit_izgarasi.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace sheets {
 

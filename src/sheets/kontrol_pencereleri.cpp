@@ -8,7 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/kagit_izgarasi.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace sheets {
 

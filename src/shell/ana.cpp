@@ -17,11 +17,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "shell/menu_kilidi.h"
-#include "shell/baglam_yukle.h"
+#include "sinav/baglam_yukle.h"
 #include "shell/sinav_no.h"
-#include "shell/tema.h"
-#include "shell/tiklanir.h"
-#include "startup/session.h"
+#include "startup/tema.h"
+#include "platform/ui/clickable_label.h"
+#include "shell/menu_paneli.h"
+#include "startup/oturum.h"
 
 namespace shell {
 
@@ -72,13 +73,13 @@ struct TurGirisleri {  // Label9 Label15 Label40 Label50(0) Label50(1) Label51 L
   std::array<bool, 8> acik;
 };
 
-TurGirisleri Girisler(SinavTuru tur) {
+TurGirisleri Girisler(sinav::SinavTuru tur) {
   switch (tur) {
-    case SinavTuru::OSS:
-    case SinavTuru::DBS: return {{false, false, false, true, false, true, true, true}};
-    case SinavTuru::YGS: return {{false, true, true, false, false, true, false, false}};
-    case SinavTuru::SBS: return {{true, true, true, true, true, true, true, true}};
-    case SinavTuru::TANI: return {{true, false, false, false, false, false, false, false}};
+    case sinav::SinavTuru::OSS:
+    case sinav::SinavTuru::DBS: return {{false, false, false, true, false, true, true, true}};
+    case sinav::SinavTuru::YGS: return {{false, true, true, false, false, true, false, false}};
+    case sinav::SinavTuru::SBS: return {{true, true, true, true, true, true, true, true}};
+    case sinav::SinavTuru::TANI: return {{true, false, false, false, false, false, false, false}};
     default: return {{false, false, false, false, false, false, false, false}};  // LYS1..LYS4
   }
 }
@@ -103,7 +104,7 @@ Ana::Ana(startup::Oturum& oturum, QWidget* parent) : QMainWindow(parent), oturum
   govde_ = new QWidget(this);
   govde_->setObjectName(QStringLiteral("govde"));
   setCentralWidget(govde_);
-  ArkaRengi(govde_, ui::BgrColor(TurRengi(SinavTuru::OSS)));
+  ArkaRengi(govde_, ui::BgrColor(sinav::TurRengi(sinav::SinavTuru::OSS)));
 
   // Beneath everything else.
   image14_ = new QLabel(govde_);
@@ -125,7 +126,7 @@ Ana::Ana(startup::Oturum& oturum, QWidget* parent) : QMainWindow(parent), oturum
   staLabel_->setObjectName(QStringLiteral("staLabel"));
 
   // The load step checks ÖSS; the first activation then selects the start-up type.
-  ogeler_[int(SinavOgesi::OSS)]->setChecked(true);
+  ogeler_[int(sinav::SinavOgesi::OSS)]->setChecked(true);
   resize(ui::Px(13200), ui::Px(9600));
   BaslikGuncelle();
 }
@@ -143,9 +144,9 @@ void Ana::MenuleriKur() {
   sag->setObjectName(QStringLiteral("mnuSag"));
   sinavMenu_ = menuBar()->addMenu(QStringLiteral("Sinav"));
   sinavMenu_->setObjectName(QStringLiteral("Sinav"));
-  for (SinavOgesi oge : kOgeler) {
-    QAction* a = sinavMenu_->addAction(OgeBasligi(oge));
-    a->setObjectName(OgeAdi(oge));
+  for (sinav::SinavOgesi oge : sinav::kOgeler) {
+    QAction* a = sinavMenu_->addAction(sinav::OgeBasligi(oge));
+    a->setObjectName(sinav::OgeAdi(oge));
     a->setCheckable(true);
     ogeler_[int(oge)] = a;
   }
@@ -155,9 +156,9 @@ void Ana::MenuleriKur() {
   menuBar()->hide();
 }
 
-TiklanirEtiket* Ana::Etiket(QWidget* parent, const QString& ad, const QString& baslik, int left, int top, int width,
+ui::ClickableLabel* Ana::Etiket(QWidget* parent, const QString& ad, const QString& baslik, int left, int top, int width,
                             int height) {
-  auto* e = new TiklanirEtiket(parent);
+  auto* e = new ui::ClickableLabel(parent);
   e->setObjectName(ad);
   e->setTextFormat(Qt::RichText);
   e->setText(Zengin(baslik));
@@ -165,12 +166,12 @@ TiklanirEtiket* Ana::Etiket(QWidget* parent, const QString& ad, const QString& b
   return e;
 }
 
-TiklanirEtiket* Ana::Resim(QWidget* parent, const QString& ad, const QString& ipucu, int left, int top) {
-  auto* r = new TiklanirEtiket(parent);
+ui::ClickableLabel* Ana::Resim(QWidget* parent, const QString& ad, const QString& ipucu, int left, int top) {
+  auto* r = new ui::ClickableLabel(parent);
   r->setObjectName(ad);
   r->setGeometry(ui::TwipsRect(left, top, 480, 480));
   r->setAlignment(Qt::AlignCenter);
-  if (!ipucu.isEmpty()) connect(r, &TiklanirEtiket::fareGeldi, this, [this, ipucu] { DurumYaz(ipucu); });
+  if (!ipucu.isEmpty()) connect(r, &ui::ClickableLabel::hovered, this, [this, ipucu] { DurumYaz(ipucu); });
   return r;
 }
 
@@ -191,7 +192,7 @@ void Ana::PanelleriKur() {
     QFont f = e->font();
     f.setBold(true);
     e->setFont(f);
-    connect(e, &TiklanirEtiket::tiklandi, this, [this, i] { TurSec(EtiketOgesi(i)); });
+    connect(e, &ui::ClickableLabel::clicked, this, [this, i] { TurSec(sinav::EtiketOgesi(i)); });
   }
 
   struct Giris {
@@ -218,12 +219,12 @@ void Ana::PanelleriKur() {
   };
   for (const Giris& g : girisler) {
     auto* e = Etiket(frame18_, QString::fromLatin1(g.ad), QString::fromUtf8(g.baslik), g.left, g.top, 2340, 240);
-    if (g.isle) connect(e, &TiklanirEtiket::tiklandi, this, g.isle);
+    if (g.isle) connect(e, &ui::ClickableLabel::clicked, this, g.isle);
   }
   // Entries whose routine is a feature's own: the shell only passes the click on.
   auto gec = [this](const char* ad, Gorev Gorevler::*uye) {
-    auto* e = frame18_->findChild<TiklanirEtiket*>(QString::fromLatin1(ad));
-    connect(e, &TiklanirEtiket::tiklandi, this, [this, uye] {
+    auto* e = frame18_->findChild<ui::ClickableLabel*>(QString::fromLatin1(ad));
+    connect(e, &ui::ClickableLabel::clicked, this, [this, uye] {
       if (gorevler_.*uye) (gorevler_.*uye)();
     });
   };
@@ -247,7 +248,7 @@ void Ana::PanelleriKur() {
     int left;
   };
   const ResimGiris resimler[] = {
-      {"Image23", "Label46", "Cevap", "Cevap Anahtarları", "A", 0x2E7D32, 270},
+      {"Image23", "Label46", "Cevap", "Cevap sinav::Anahtarları", "A", 0x2E7D32, 270},
       {"Image22", "Label48", "Sabit", "Sabitler", "S", 0x1565C0, 1020},
       {"Image21", "Label54", "Optik Okuyucu", "Optik Okuyucu", "OO", 0x6A1B9A, 1770},
       {"Image25", "Label55", "Kontrol", "Kontrol", "K", 0xEF6C00, 2760},
@@ -270,8 +271,8 @@ void Ana::PanelleriKur() {
       else if (ad == QLatin1String("Image26")) Degerlendir();
       else if (ad == QLatin1String("Image27")) KarneVeListelerAc();
     };
-    connect(resim, &TiklanirEtiket::tiklandi, this, isle);
-    connect(etiket, &TiklanirEtiket::tiklandi, this, isle);
+    connect(resim, &ui::ClickableLabel::clicked, this, isle);
+    connect(etiket, &ui::ClickableLabel::clicked, this, isle);
   }
 
   // Separator lines.
@@ -297,15 +298,15 @@ void Ana::PanelleriKur() {
   frame25->setGeometry(ui::TwipsRect(0, 0, 2655, 855));
   combo15_ = new QComboBox(frame25);
   combo15_->setObjectName(QStringLiteral("Combo15"));
-  combo15_->addItems(TemaAdlari());
+  combo15_->addItems(startup::TemaAdlari());
   combo15_->setCurrentIndex(-1);
   combo15_->setGeometry(ui::TwipsRect(120, 300, 2400, 330));
   connect(combo15_, &QComboBox::activated, this, [this](int) { Combo15_Click(); });
   auto* cikis = Resim(frame20_, QStringLiteral("Image17"), QStringLiteral("Çıkış"), 120, 1080);
   cikis->setPixmap(GirisResmi(QStringLiteral("X"), QColor(120, 120, 120)));
   auto* cikisEtiketi = Etiket(frame20_, QStringLiteral("Label45"), QStringLiteral("Çıkış"), 600, 1200, 900, 240);
-  connect(cikis, &TiklanirEtiket::tiklandi, this, &Ana::ProgramiKapat);
-  connect(cikisEtiketi, &TiklanirEtiket::tiklandi, this, &Ana::ProgramiKapat);
+  connect(cikis, &ui::ClickableLabel::clicked, this, &Ana::ProgramiKapat);
+  connect(cikisEtiketi, &ui::ClickableLabel::clicked, this, &Ana::ProgramiKapat);
   auto* image24 = new QLabel(frame20_);
   image24->setObjectName(QStringLiteral("Image24"));
   image24->setGeometry(ui::TwipsRect(1560, 1080, 480, 480));
@@ -349,13 +350,13 @@ void Ana::SinavNoCercevesiniKur() {
   frame13_->hide();
 }
 
-SinavOgesi Ana::AktifOge() const {
-  for (SinavOgesi oge : kOgeler)
+sinav::SinavOgesi Ana::AktifOge() const {
+  for (sinav::SinavOgesi oge : sinav::kOgeler)
     if (ogeler_[int(oge)]->isChecked()) return oge;
-  return SinavOgesi::OSS;
+  return sinav::SinavOgesi::OSS;
 }
 
-bool Ana::OgeIsaretli(SinavOgesi oge) const { return ogeler_[int(oge)]->isChecked(); }
+bool Ana::OgeIsaretli(sinav::SinavOgesi oge) const { return ogeler_[int(oge)]->isChecked(); }
 
 void Ana::MenuKilitle() {
   frame18_->setEnabled(false);
@@ -369,14 +370,29 @@ void Ana::MenuKilidiAc() {
 
 bool Ana::MenuKilitli() const { return !frame18_->isEnabled() && !frame20_->isEnabled(); }
 
-void Ana::DurumYaz(const QString& metin) { staLabel_->setText(metin); }
+void Ana::DurumYaz(const QString& metin, bool hemen) {
+  staLabel_->setText(metin);
+  if (hemen) repaint();
+}
 
-void Ana::TurSec(SinavOgesi oge) {
-  for (SinavOgesi o : kOgeler) ogeler_[int(o)]->setChecked(o == oge);
-  const SinavTuru tur = OgeTuru(oge);
-  if (const int lys = LysNo(tur)) baglam_.LYSTuru = lys;
+void Ana::IlerlemeGoster(int yuzde) {
+  ilerleme_->IlerlemeToplam = 100;
+  ilerleme_->IlerlemeSayac = yuzde;
+  ilerleme_->IlerlemeGoster();
+}
+
+void Ana::CerceveYerlestir(QWidget* cerceve, int solTwips) {
+  cerceve->move(ui::Px(solTwips), ui::Px(CerceveUst));
+  cerceve->raise();
+  cerceve->show();
+}
+
+void Ana::TurSec(sinav::SinavOgesi oge) {
+  for (sinav::SinavOgesi o : sinav::kOgeler) ogeler_[int(o)]->setChecked(o == oge);
+  const sinav::SinavTuru tur = sinav::OgeTuru(oge);
+  if (const int lys = sinav::LysNo(tur)) baglam_.LYSTuru = lys;
   BaslikGuncelle();
-  ArkaRengi(govde_, ui::BgrColor(TurRengi(tur)));
+  ArkaRengi(govde_, ui::BgrColor(sinav::TurRengi(tur)));
   ArkaPlanYukle();
   if (baglam_.SinavNo(tur).isEmpty()) {
     SinavNoSor();
@@ -386,7 +402,7 @@ void Ana::TurSec(SinavOgesi oge) {
   GirisleriAyarla(tur);
 }
 
-void Ana::GirisleriAyarla(SinavTuru tur) {
+void Ana::GirisleriAyarla(sinav::SinavTuru tur) {
   const TurGirisleri g = Girisler(tur);
   for (int i = 0; i < 8; ++i)
     if (auto* e = frame18_->findChild<QLabel*>(QString::fromLatin1(kTurGirisAdlari[i]))) e->setEnabled(g.acik[i]);
@@ -398,10 +414,10 @@ void Ana::SinavNoSor() {
   MenuKilitle();
   combo12_->clear();
   frame13_->hide();
-  const SinavTuru tur = AktifTur();
-  combo12_->addItems(SinavListesi(SabitTablosu(oturum_, tur), tur));
-  ArkaRengi(frame13_, ui::BgrColor(TurRengi(tur)));
-  ArkaRengi(label8_, ui::BgrColor(TurRengi(tur)));
+  const sinav::SinavTuru tur = AktifTur();
+  combo12_->addItems(SinavListesi(sinav::SabitTablosu(oturum_, tur), tur));
+  ArkaRengi(frame13_, ui::BgrColor(sinav::TurRengi(tur)));
+  ArkaRengi(label8_, ui::BgrColor(sinav::TurRengi(tur)));
   frame13_->move(ui::Px(60), ui::Px(CerceveUst));
   combo12_->setEditText(QString());
   frame13_->show();
@@ -416,12 +432,12 @@ void Ana::Command44_Click() {
   if (karar.durum == SinavNoKarari::Reddedildi) return;
   ilkGecis_ = false;
   if (karar.durum == SinavNoKarari::Bos) return;
-  const SinavTuru tur = AktifTur();
+  const sinav::SinavTuru tur = AktifTur();
   baglam_.SinavNo(tur) = karar.sinavNo;
   BaslikGuncelle();
   baglam_.OncekiSinavNo[1] = baglam_.OncekiSinavNo[2] = baglam_.OncekiSinavNo[3] = QString();
   baglam_.OncekiSinavSayisi = 0;
-  BaglamYukle(oturum_, baglam_, tur);
+  sinav::BaglamYukle(oturum_, baglam_, tur);
   for (const Gorev& g : gorevler_.SinavNoOnaylandi)
     if (g) g();
 }
@@ -441,7 +457,7 @@ void Ana::TemaSec(const QString& temaAdi) {
 
 void Ana::Combo15_Click() {
   if (combo15_->currentIndex() < 0) return;
-  TemaUygula(oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru,
+  startup::TemaUygula(oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru,
              combo15_->currentText());
   if (!ilkGecis_) ArkaPlanYukle();
 }
@@ -450,7 +466,7 @@ void Ana::Etkinlestir() {
   picture1_->update();
   if (ilkGecis_) {
     TemaSec(oturum_.ayarlar.TemaAdi);
-    TurSec(IlkOge(oturum_.ayarlar.IlkSinavTuru));
+    TurSec(sinav::IlkOge(oturum_.ayarlar.IlkSinavTuru));
   } else if (oncekiTemaAdi_ != oturum_.ayarlar.TemaAdi) {
     TemaSec(oturum_.ayarlar.TemaAdi);
   }
@@ -464,7 +480,7 @@ void Ana::ArkaPlanYukle() {
   image14_->move(0, ust);
   const QString klasor = oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru;
   // Decoded afresh each time: QPixmap's own cache would keep a theme's older picture.
-  const QPixmap resim = QPixmap::fromImage(QImage(QDir(klasor).filePath(ArkaPlanDosyasi(AktifTur()))));
+  const QPixmap resim = QPixmap::fromImage(QImage(QDir(klasor).filePath(sinav::ArkaPlanDosyasi(AktifTur()))));
   // A missing or unreadable picture shows the type's colour instead.
   image14_->setPixmap(resim);
   if (resim.isNull()) image14_->clear();
@@ -513,7 +529,7 @@ void Ana::ProgramiKapat() {
 // --- Dispatchers ------------------------------------------------------------------------------
 
 void Ana::Degerlendir() {
-  const SinavTuru tur = AktifTur();
+  const sinav::SinavTuru tur = AktifTur();
   MenuKilitle();
   IlerlemeBaslat();
   if (const Gorev& degerlendir = gorevler_.Degerlendir[tur]) {
@@ -526,7 +542,7 @@ void Ana::Degerlendir() {
 
 void Ana::SabitlerAc() {
   DurumYaz(QString());
-  const SinavTuru tur = AktifTur();
+  const sinav::SinavTuru tur = AktifTur();
   if (baglam_.SinavNo(tur).isEmpty()) return;
   if (const Gorev& ac = gorevler_.SabitlerAc[tur]) {
     MenuKilitle();
@@ -544,13 +560,13 @@ void Ana::KarneVeListelerAc() {
 
 void Ana::KonuMaddeGirisiAc() {
   DurumYaz(QString());
-  const SinavTuru tur = AktifTur();
-  if (tur != SinavTuru::SBS && tur != SinavTuru::YGS) return;
+  const sinav::SinavTuru tur = AktifTur();
+  if (tur != sinav::SinavTuru::SBS && tur != sinav::SinavTuru::YGS) return;
   if (baglam_.SinavNo(tur).isEmpty()) {
     ui::Mesaj(this, QStringLiteral("Sınav no girilmedi"));
     return;
   }
-  const Gorev& ac = tur == SinavTuru::SBS ? gorevler_.KonuGiris : gorevler_.KonuGirisY;
+  const Gorev& ac = tur == sinav::SinavTuru::SBS ? gorevler_.KonuGiris : gorevler_.KonuGirisY;
   if (ac) {
     MenuKilitle();
     ac();
@@ -558,9 +574,9 @@ void Ana::KonuMaddeGirisiAc() {
 }
 
 void Ana::KonuKoduGirisiAc() {
-  const SinavTuru tur = AktifTur();
-  const Gorev& ac = tur == SinavTuru::SBS ? gorevler_.frmKonular
-                    : tur == SinavTuru::YGS ? gorevler_.frmKonularY
+  const sinav::SinavTuru tur = AktifTur();
+  const Gorev& ac = tur == sinav::SinavTuru::SBS ? gorevler_.frmKonular
+                    : tur == sinav::SinavTuru::YGS ? gorevler_.frmKonularY
                                             : Gorev();
   if (ac) ac();
 }

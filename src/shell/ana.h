@@ -11,9 +11,10 @@
 #include <array>
 
 #include "shell/gorevler.h"
-#include "shell/ilerleme.h"
-#include "shell/sinav_baglami.h"
-#include "shell/sinav_turu.h"
+#include "shell/ilerleme_gostergesi.h"
+#include "shell/kabuk.h"
+#include "sinav/sinav_baglami.h"
+#include "sinav/sinav_turu.h"
 
 class QAction;
 class QComboBox;
@@ -23,56 +24,62 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace ui {
+class ClickableLabel;
+}
+
 namespace startup {
 struct Oturum;
 }
 
 namespace shell {
 
-class MenuPaneli;
-class TiklanirEtiket;
 
-class Ana : public QMainWindow {
+class MenuPaneli;
+
+class Ana : public QMainWindow, public Kabuk {
   Q_OBJECT
  public:
   explicit Ana(startup::Oturum& oturum, QWidget* parent = nullptr);
   ~Ana() override;
 
-  startup::Oturum& Oturum() { return oturum_; }
-  SinavBaglami& Baglam() { return baglam_; }
-  Gorevler& GorevKaydi() { return gorevler_; }  // what the panel entries reach
-  IlerlemeGostergesi& Ilerleme() { return *ilerleme_; }
-  QWidget* Govde() { return govde_; }  // parent of the task frames
-  static constexpr int CerceveUst = 2055;  // Top of task frames, twips
-
+  // The shell interface.
+  startup::Oturum& Oturum() override { return oturum_; }
+  sinav::SinavBaglami& Baglam() override { return baglam_; }
+  Gorevler& GorevKaydi() override { return gorevler_; }  // what the panel entries reach
+  QWidget* Pencere() override { return this; }
+  QWidget* Govde() override { return govde_; }  // parent of the task frames
+  void CerceveYerlestir(QWidget* cerceve, int solTwips) override;
   // The active type: the item of `Sinav` that bears the check mark.
-  SinavOgesi AktifOge() const;
-  SinavTuru AktifTur() const { return OgeTuru(AktifOge()); }
-  bool OgeIsaretli(SinavOgesi oge) const;
+  sinav::SinavOgesi AktifOge() const override;
+
+  IlerlemeGostergesi& Ilerleme() { return *ilerleme_; }
+  bool OgeIsaretli(sinav::SinavOgesi oge) const;
   QMenu* SinavMenusu() { return sinavMenu_; }
   bool IlkGecis() const { return ilkGecis_; }
 
   // Exam-type switch (OSS_Click ... tani_Click; Label58 index 2 is SBS, start-up type 2 is Fen).
-  void TurSec(SinavOgesi oge);
+  void TurSec(sinav::SinavOgesi oge);
 
-  void MenuKilitle();
-  void MenuKilidiAc();
+  void MenuKilitle() override;
+  void MenuKilidiAc() override;
   bool MenuKilitli() const;
 
-  void Etkinlestir();
-  void BaslikGuncelle();
+  void Etkinlestir() override;
+  void BaslikGuncelle() override;
   void SinavNoSor();
   void ArkaPlanYukle();
-  void DurumYaz(const QString& metin);  // staLabel
+  void DurumYaz(const QString& metin, bool hemen = false) override;  // staLabel
 
   // Progress display of the active type.
-  void IlerlemeBaslat() { ilerleme_->IlerlemeBaslat(AktifTur()); }
+  void IlerlemeBaslat() override { ilerleme_->IlerlemeBaslat(AktifTur()); }
   void IlerlemeGoster() { ilerleme_->IlerlemeGoster(); }
-  void IlerlemeBitir() { ilerleme_->IlerlemeBitir(); }
+  void IlerlemeGoster(int yuzde) override;
+  void IlerlemeBitir() override { ilerleme_->IlerlemeBitir(); }
 
   // The dispatchers behind the panel entries.
   void Degerlendir();
-  void SabitlerAc();
+  void SabitlerAc() override;
   void KarneVeListelerAc();
   void KonuMaddeGirisiAc();
   void KonuKoduGirisiAc();
@@ -100,15 +107,15 @@ class Ana : public QMainWindow {
   void PanelleriKur();
   void SinavNoCercevesiniKur();
   void MenuleriKur();
-  TiklanirEtiket* Etiket(QWidget* parent, const QString& ad, const QString& baslik, int left, int top, int width,
+  ui::ClickableLabel* Etiket(QWidget* parent, const QString& ad, const QString& baslik, int left, int top, int width,
                          int height);
-  TiklanirEtiket* Resim(QWidget* parent, const QString& ad, const QString& ipucu, int left, int top);
+  ui::ClickableLabel* Resim(QWidget* parent, const QString& ad, const QString& ipucu, int left, int top);
   void TemaSec(const QString& temaAdi);
-  void GirisleriAyarla(SinavTuru tur);
+  void GirisleriAyarla(sinav::SinavTuru tur);
   void DurumSiniriniYerlestir();
 
   startup::Oturum& oturum_;
-  SinavBaglami baglam_;
+  sinav::SinavBaglami baglam_;
   Gorevler gorevler_;
   bool ilkGecis_ = true;
   bool ilkGosterim_ = true;
@@ -126,7 +133,7 @@ class Ana : public QMainWindow {
   QComboBox* combo12_ = nullptr;
   IlerlemeGostergesi* ilerleme_ = nullptr;
   QMenu* sinavMenu_ = nullptr;
-  std::array<QAction*, kOgeSayisi> ogeler_{};
+  std::array<QAction*, sinav::kOgeSayisi> ogeler_{};
 };
 
 // The main window of the application; nullptr before it is built and after it is gone.

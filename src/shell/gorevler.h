@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/sinav_turu.h"
+#include "sinav/sinav_turu.h"
 
 namespace shell {
 
@@ -19,9 +19,9 @@ using Gorev = std::function<void()>;
 
 template <typename T>
 struct TurBasina {  // one value per exam type
-  std::array<T, kTurSayisi> deger{};
-  T& operator[](SinavTuru t) { return deger[TurSirasi(t)]; }
-  const T& operator[](SinavTuru t) const { return deger[TurSirasi(t)]; }
+  std::array<T, sinav::kTurSayisi> deger{};
+  T& operator[](sinav::SinavTuru t) { return deger[sinav::TurSirasi(t)]; }
+  const T& operator[](sinav::SinavTuru t) const { return deger[sinav::TurSirasi(t)]; }
 };
 
 struct Gorevler {

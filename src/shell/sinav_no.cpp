@@ -3,7 +3,7 @@
 #include "platform/db/recordset.h"
 #include "platform/text/basic.h"
 #include "platform/text/dates.h"
-#include "startup/session.h"
+#include "startup/oturum.h"
 
 namespace shell {
 
@@ -39,7 +39,7 @@ SinavNoKarari SinavNoAday(const QString& combo12Metni) {
   return karar;
 }
 
-QStringList SinavListesi(db::Recordset* sabit, SinavTuru tur) {
+QStringList SinavListesi(db::Recordset* sabit, sinav::SinavTuru tur) {
   QStringList satirlar;
   if (!sabit) return satirlar;
   // A table without TARIH is listed in its current order.
@@ -49,13 +49,13 @@ QStringList SinavListesi(db::Recordset* sabit, SinavTuru tur) {
     const QString no = Metin(sabit->Get(QStringLiteral("s_no")));
     if (no.isEmpty()) continue;
     QString satir;
-    if (tur == SinavTuru::DBS) {
+    if (tur == sinav::SinavTuru::DBS) {
       satir = no + QStringLiteral("       - ") + Metin(sabit->Get(QStringLiteral("Ders8")));
     } else {
       satir = no.size() >= 4 ? no.left(4) : no.leftJustified(4, QLatin1Char(' '));
       const QString tarih = ListeTarihi(sabit->Get(QStringLiteral("tarih")));
       if (!tarih.isEmpty()) satir += QStringLiteral("  - ") + tarih;
-      if (tur != SinavTuru::SBS) {
+      if (tur != sinav::SinavTuru::SBS) {
         const QString aciklama = Metin(sabit->Get(QStringLiteral("Aciklama")));
         if (!aciklama.isEmpty()) satir += QStringLiteral("  ") + aciklama;
       }
@@ -65,21 +65,21 @@ QStringList SinavListesi(db::Recordset* sabit, SinavTuru tur) {
   return satirlar;
 }
 
-QString BaslikMetni(startup::Oturum& oturum, SinavOgesi aktif, const SinavBaglami& baglam) {
-  const SinavTuru tur = OgeTuru(aktif);
+QString BaslikMetni(startup::Oturum& oturum, sinav::SinavOgesi aktif, const sinav::SinavBaglami& baglam) {
+  const sinav::SinavTuru tur = sinav::OgeTuru(aktif);
   const QString saklanan = baglam.SinavNo(tur);
   const QString no = saklanan.trimmed();
   QString aciklama;
   // SBS and DBS exams carry no description in the caption.
-  if (tur != SinavTuru::SBS && tur != SinavTuru::DBS && !no.isEmpty()) {
-    db::Recordset* sabit = SabitTablosu(oturum, tur);
+  if (tur != sinav::SinavTuru::SBS && tur != sinav::SinavTuru::DBS && !no.isEmpty()) {
+    db::Recordset* sabit = sinav::SabitTablosu(oturum, tur);
     if (sabit && sabit->SetIndex(QStringLiteral("S_NO")).ok() && sabit->RecordCount() > 0) {
       sabit->MoveFirst();
       if (sabit->Seek({saklanan})) aciklama = Metin(sabit->Get(QStringLiteral("Aciklama")));
     }
   }
-  if (no.isEmpty()) return BaslikOneki(tur) + QStringLiteral(" Sınav no girilmedi");
-  return BaslikOneki(tur) + QStringLiteral(" Sınav no: ") + no + QStringLiteral(" : ") + aciklama;
+  if (no.isEmpty()) return sinav::BaslikOneki(tur) + QStringLiteral(" Sınav no girilmedi");
+  return sinav::BaslikOneki(tur) + QStringLiteral(" Sınav no: ") + no + QStringLiteral(" : ") + aciklama;
 }
 
 }  // namespace shell

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/sinav_baglami.h"
-#include "shell/sinav_turu.h"
+#include "sinav/sinav_baglami.h"
+#include "sinav/sinav_turu.h"
 
 namespace startup {
 struct Oturum;
@@ -32,10 +32,10 @@ SinavNoKarari SinavNoAday(const QString& combo12Metni);
 // One line per stored exam of `tur`, walking `sabit` in TARIH order; rows without an exam number
 // are left out. Each line begins with the number in a field of 4 characters. Leaves the
 // recordset on TARIH, past its last row. A null recordset gives no lines.
-QStringList SinavListesi(db::Recordset* sabit, SinavTuru tur);
+QStringList SinavListesi(db::Recordset* sabit, sinav::SinavTuru tur);
 
 // The caption of the main window for the active item and the type's current exam number:
 // "ÖSS  Sınav no: 12 : Deneme 1" or "ÖSS  Sınav no girilmedi".
-QString BaslikMetni(startup::Oturum& oturum, SinavOgesi aktif, const SinavBaglami& baglam);
+QString BaslikMetni(startup::Oturum& oturum, sinav::SinavOgesi aktif, const sinav::SinavBaglami& baglam);
 
 }  // namespace shell

@@ -14,8 +14,8 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "shell/ana.h"
 #include "startup/optik_kayit.h"
-#include "startup/seed.h"
-#include "startup/startup.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/baslat.h"
 #include "support/bul.h"
 #include "support/temp_folder.h"
 

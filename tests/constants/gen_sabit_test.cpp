@@ -12,7 +12,7 @@
 #include "constants/gen_sabit.h"
 #include "constants/gen_sabit_kurallari.h"
 #include "oturum_fixture.h"
-#include "startup/startup_settings.h"
+#include "startup/ayarlari_oku.h"
 
 namespace constants_test {
 namespace {

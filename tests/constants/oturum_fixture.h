@@ -7,8 +7,8 @@
 
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "startup/layouts.h"
-#include "startup/session.h"
+#include "startup/duzenler.h"
+#include "startup/oturum.h"
 #include "support/temp_folder.h"
 
 // Readable QString values in failure messages.

@@ -8,7 +8,7 @@
 namespace keystest {
 namespace {
 
-using shell::SinavTuru;
+using sinav::SinavTuru;
 
 class AnahtarKaydiTesti : public OturumTesti {
  protected:

@@ -21,12 +21,12 @@
 #include "keys/sbs_anahtar_cercevesi.h"
 #include "keys/ygs_anahtar_cercevesi.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "shell/sinav_baglami.h"
+#include "sinav/sinav_baglami.h"
 
 namespace keystest {
 namespace {
 
-using shell::SinavOgesi;
+using sinav::SinavOgesi;
 
 class CerceveTesti : public OturumTesti {
  protected:
@@ -66,7 +66,7 @@ class CerceveTesti : public OturumTesti {
   }
 
   QWidget govde;
-  shell::SinavBaglami baglam;
+  sinav::SinavBaglami baglam;
   std::unique_ptr<keys::CevapAnahtariGirisi> giris;
   bool kilitli = false;
   int kilitlemeler = 0, durumTemizlendi = 0, acilanLys = 0;
@@ -75,12 +75,12 @@ class CerceveTesti : public OturumTesti {
 };
 
 TEST_F(CerceveTesti, WithoutAnExamNumberNothingOpens) {
-  for (SinavOgesi oge : shell::kOgeler) giris->CevapAnahtariAc(oge);
+  for (SinavOgesi oge : sinav::kOgeler) giris->CevapAnahtariAc(oge);
   EXPECT_EQ(AcikCerceveler(), 0);
   EXPECT_EQ(kilitlemeler, 0);
   EXPECT_EQ(acilanLys, 0);
   EXPECT_FALSE(taniAcildi);
-  EXPECT_EQ(durumTemizlendi, int(shell::kOgeler.size()));
+  EXPECT_EQ(durumTemizlendi, int(sinav::kOgeler.size()));
   EXPECT_TRUE(diyalog->prompts().empty());
   EXPECT_EQ(oturum.TabloCevap->RecordCount(), 0);
 }

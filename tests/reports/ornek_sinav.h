@@ -16,8 +16,8 @@
 #include "platform/report/viewer.h"
 #include "reports/rapor_kabugu.h"
 #include "reports/siralama.h"
-#include "startup/creators.h"
-#include "startup/layouts.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
 #include "support/temp_folder.h"
 
 namespace raportest {

@@ -7,7 +7,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/baglam_okuma.h"
 #include "reports/onizlemeler.h"
-#include "shell/sinav_baglami.h"
+#include "sinav/sinav_baglami.h"
 
 namespace {
 
@@ -107,16 +107,16 @@ TEST_F(OssKarnesi, SelectionLeftByTheMissedQuestionListNarrowsCardsAndCounts) {
 }
 
 TEST_F(OssKarnesi, CardAfterAYgsConfirmationShowsTheOssCounts) {
-  shell::SinavBaglami baglam;
+  sinav::SinavBaglami baglam;
   baglam.SinavNoOSS = "7";
   baglam.KurumOSS = "Özel Işık Dershanesi";
   baglam.TarihOSS = "14.03.2010";
-  baglam.Soru(shell::SinavTuru::OSS).SoruMat = "30";
-  baglam.Soru(shell::SinavTuru::OSS).SoruTur = "25";
+  baglam.Soru(sinav::SinavTuru::OSS)["SoruMat"] = "30";
+  baglam.Soru(sinav::SinavTuru::OSS)["SoruTur"] = "25";
   // A YGS exam confirmed afterwards fills its own copy of the counts.
   baglam.SinavNoYGS = "2";
-  baglam.Soru(shell::SinavTuru::YGS).SoruMat = "40";
-  baglam.Soru(shell::SinavTuru::YGS).SoruTur = "40";
+  baglam.Soru(sinav::SinavTuru::YGS)["SoruMat"] = "40";
+  baglam.Soru(sinav::SinavTuru::YGS)["SoruTur"] = "40";
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
   report::PreviewWindow* w = reports::OssKarneGoster(OssKarne::Karne, reports::OssBilgisiOku(baglam),
                                                      secim, klasor_.path());

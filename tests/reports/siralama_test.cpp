@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/siralama.h"
-#include "startup/layouts.h"
+#include "startup/duzenler.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/database.h"
-#include "startup/creators.h"
-#include "startup/layouts.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
 #include "support/temp_folder.h"
 
 namespace scoring {

@@ -14,9 +14,9 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "sheets/kontrol_baglantisi.h"
 #include "sheets/kontrol_ekrani.h"
-#include "startup/creators.h"
-#include "startup/layouts.h"
-#include "startup/session.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
+#include "startup/oturum.h"
 #include "support/temp_folder.h"
 
 namespace sheets::test {

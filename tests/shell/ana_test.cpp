@@ -19,8 +19,8 @@
 namespace shelltest {
 namespace {
 
-using shell::SinavOgesi;
-using shell::SinavTuru;
+using sinav::SinavOgesi;
+using sinav::SinavTuru;
 
 class AnaTesti : public OturumTesti {
  protected:
@@ -138,14 +138,14 @@ TEST_F(AnaTesti, EachTypeListsItsExamsAndLoadsItsContextOnConfirmation) {
     EXPECT_EQ(ana->windowTitle(), QString::fromUtf8(d.baslik));
     EXPECT_FALSE(ana->MenuKilitli());
   }
-  const shell::SinavBaglami& b = ana->Baglam();
+  const sinav::SinavBaglami& b = ana->Baglam();
   EXPECT_EQ(b.KurumOSS, "Kurum");  // later confirmations of other types leave it
-  EXPECT_EQ(b.Soru(SinavTuru::OSS).SoruMat, " 40");
-  EXPECT_EQ(b.Soru(SinavTuru::YGS).SoruMat, " 35");
-  EXPECT_EQ(b.Soru(SinavTuru::SBS).SoruMat, " 20");
+  EXPECT_EQ(b.Soru(SinavTuru::OSS)["SoruMat"], " 40");
+  EXPECT_EQ(b.Soru(SinavTuru::YGS)["SoruMat"], " 35");
+  EXPECT_EQ(b.Soru(SinavTuru::SBS)["SoruMat"], " 20");
   EXPECT_EQ(b.Anahtar(SinavTuru::SBS).AnahtarMatA, "ABCD");
-  EXPECT_EQ(b.Soru(SinavTuru::LYS2).SoruFiz, " 30");
-  EXPECT_EQ(b.Soru(SinavTuru::TANI).SoruTur, " 25");
+  EXPECT_EQ(b.Soru(SinavTuru::LYS2)["SoruFiz"], " 30");
+  EXPECT_EQ(b.Soru(SinavTuru::TANI)["SoruTur"], " 25");
   EXPECT_EQ(b.DersAdiDBS, "Kimya");
   EXPECT_EQ(b.LYSTuru, 2);
 

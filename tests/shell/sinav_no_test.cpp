@@ -8,7 +8,7 @@ namespace shelltest {
 namespace {
 
 using shell::SinavNoKarari;
-using shell::SinavTuru;
+using sinav::SinavTuru;
 
 struct AdayDurumu {
   const char* metin;
@@ -75,25 +75,25 @@ TEST_F(SinavListesiTesti, LinesInDateOrderWithTheTypeFormat) {
 class BaslikTesti : public OturumTesti {};
 
 TEST_F(BaslikTesti, CaptionNamesTypeNumberAndDescription) {
-  shell::SinavBaglami b;
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no girilmedi"));
+  sinav::SinavBaglami b;
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no girilmedi"));
   b.SinavNoOSS = "12";
   // No row yet: the caption ends in " : ".
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : "));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : "));
   Ekle(oturum.TabloSabit.get(), {{"s_no", "12"}, {"Aciklama", "Deneme 1"}});
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : Deneme 1"));
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : Deneme 1"));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : Deneme 1"));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::OSS, b), QStringLiteral("ÖSS  Sınav no: 12 : Deneme 1"));
 
   Ekle(oturum.TabloSabit5.get(), {{"S_NO", "4"}, {"Aciklama", "Edebiyat"}});
   b.SinavNoLYS3 = "4";
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::LYS3, b), QStringLiteral("LYS3  Sınav no: 4 : Edebiyat"));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::LYS3, b), QStringLiteral("LYS3  Sınav no: 4 : Edebiyat"));
 
   // SBS and DBS show no description; Fen and SBS give the same caption.
   b.SinavNoSBS = "5";
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::Fen, b), QStringLiteral("SBS  Sınav no: 5 : "));
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::SBS, b), QStringLiteral("SBS  Sınav no: 5 : "));
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::DBS, b), QStringLiteral("DBS  Sınav no girilmedi"));
-  EXPECT_EQ(shell::BaslikMetni(oturum, shell::SinavOgesi::tani, b), QStringLiteral("TANI  Sınav no girilmedi"));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::Fen, b), QStringLiteral("SBS  Sınav no: 5 : "));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::SBS, b), QStringLiteral("SBS  Sınav no: 5 : "));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::DBS, b), QStringLiteral("DBS  Sınav no girilmedi"));
+  EXPECT_EQ(shell::BaslikMetni(oturum, sinav::SinavOgesi::tani, b), QStringLiteral("TANI  Sınav no girilmedi"));
 }
 
 }  // namespace

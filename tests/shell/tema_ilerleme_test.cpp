@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/twips.h"
-#include "shell/ilerleme.h"
-#include "shell/tema.h"
+#include "shell/ilerleme_gostergesi.h"
+#include "startup/tema.h"
 #include "support/temp_folder.h"
 
 namespace shelltest {
@@ -26,13 +26,13 @@ QByteArray Oku(const QString& yol) {
 
 TEST(Tema, CopiesWhatTheThemeHoldsAndNothingElse) {
   testsupport::TempFolder k;
-  for (const QString& f : shell::TemaResimleri()) Yaz(k.file(f), "eski");
+  for (const QString& f : startup::TemaResimleri()) Yaz(k.file(f), "eski");
   Yaz(k.file("resimtani.jpg"), "tani");
   Yaz(k.file("Temalar/Kediler/resimoss.jpg"), "kedi oss");
   Yaz(k.file("Temalar/Kediler/resimlys4.jpg"), "kedi lys4");
   Yaz(k.file("Temalar/Kediler/resimtani.jpg"), "kedi tani");
 
-  EXPECT_EQ(shell::TemaUygula(k.path(), "Kediler"), 2);
+  EXPECT_EQ(startup::TemaUygula(k.path(), "Kediler"), 2);
   EXPECT_EQ(Oku(k.file("resimoss.jpg")), "kedi oss");
   EXPECT_EQ(Oku(k.file("resimlys4.jpg")), "kedi lys4");
   EXPECT_EQ(Oku(k.file("resimygs.jpg")), "eski");
@@ -40,10 +40,10 @@ TEST(Tema, CopiesWhatTheThemeHoldsAndNothingElse) {
   EXPECT_FALSE(QFile::exists(k.file("resimoss.jpg.tema")));
 
   // A missing folder, or a name outside the list, copies nothing.
-  EXPECT_EQ(shell::TemaUygula(k.path(), "Doga"), 0);
-  EXPECT_EQ(shell::TemaUygula(k.path(), "1"), 0);
+  EXPECT_EQ(startup::TemaUygula(k.path(), "Doga"), 0);
+  EXPECT_EQ(startup::TemaUygula(k.path(), "1"), 0);
   Yaz(k.file("Temalar/../x/resimoss.jpg"), "dışarı");
-  EXPECT_EQ(shell::TemaUygula(k.path(), "../x"), 0);
+  EXPECT_EQ(startup::TemaUygula(k.path(), "../x"), 0);
   EXPECT_EQ(Oku(k.file("resimoss.jpg")), "kedi oss");
 }
 
@@ -65,7 +65,7 @@ TEST(Ilerleme, DisplayKeepsTheLastValueBelowHundred) {
   EXPECT_TRUE(g.isHidden());
   g.IlerlemeToplam = 3;
   g.IlerlemeSayac = 0;
-  g.IlerlemeBaslat(shell::SinavTuru::SBS);
+  g.IlerlemeBaslat(sinav::SinavTuru::SBS);
   EXPECT_FALSE(g.isHidden());
   EXPECT_EQ(g.palette().color(QPalette::Window), QColor(192, 0, 0));
   EXPECT_EQ(std::pair(g.Onlar(), g.Birler()), std::pair(0, 0));
@@ -77,7 +77,7 @@ TEST(Ilerleme, DisplayKeepsTheLastValueBelowHundred) {
   }
   EXPECT_EQ(gorulen, (std::vector<std::pair<int, int>>{{3, 3}, {6, 6}, {6, 6}}));
   // A second start resets the digits at once; every type has its colour.
-  g.IlerlemeBaslat(shell::SinavTuru::LYS3);
+  g.IlerlemeBaslat(sinav::SinavTuru::LYS3);
   EXPECT_EQ(std::pair(g.Onlar(), g.Birler()), std::pair(0, 0));
   EXPECT_EQ(g.palette().color(QPalette::Window), QColor(128, 128, 128));
   auto* birler = g.findChild<QLabel*>("Image13(10)");

@@ -9,8 +9,10 @@
 #include "platform/text/codepage.h"
 #include "support/temp_folder.h"
 
-namespace startup {
+namespace startuptest {
 namespace {
+
+using namespace startup;
 
 QByteArray Bytes(const QString& s) { return text::ToCp1254(s); }
 QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
@@ -178,4 +180,4 @@ TEST(OptikDosyasi, MissingFileAndFailedWriteLeaveTheOriginal) {
 }
 
 }  // namespace
-}  // namespace startup
+}  // namespace startuptest

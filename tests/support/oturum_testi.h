@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "platform/db/recordset.h"
-#include "startup/seed.h"
-#include "startup/session.h"
-#include "startup/startup.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/oturum.h"
+#include "startup/baslat.h"
 #include "support/temp_folder.h"
 
 namespace testsupport {

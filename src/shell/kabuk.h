@@ -1,0 +1,57 @@
+#pragma once
+// What the main window lends every feature: the one door from a feature to the shell. `Ana`
+// implements it; tests give a small fake of their own. A feature keeps a reference only while
+// the main window lives (registration happens after it is built, and it outlives its features).
+#include <QString>
+
+#include "shell/gorevler.h"
+#include "sinav/sinav_baglami.h"
+#include "sinav/sinav_turu.h"
+
+class QWidget;
+
+namespace startup {
+struct Oturum;
+}
+
+namespace shell {
+
+class Kabuk {
+ public:
+  // Top of every task frame on the body, in twips.
+  static constexpr int CerceveUst = 2055;
+
+  virtual ~Kabuk() = default;
+
+  virtual startup::Oturum& Oturum() = 0;
+  virtual sinav::SinavBaglami& Baglam() = 0;
+  virtual Gorevler& GorevKaydi() = 0;  // what the panel entries reach; features fill it
+  // The active item of the type menu and its type.
+  virtual sinav::SinavOgesi AktifOge() const = 0;
+  sinav::SinavTuru AktifTur() const { return sinav::OgeTuru(AktifOge()); }
+
+  // Owner of the features' windows and messages; parent of objects that live as long as it.
+  virtual QWidget* Pencere() = 0;
+  // Parent of the task frames (the main window's body).
+  virtual QWidget* Govde() = 0;
+  // Places a task frame on the body at `solTwips`, Top CerceveUst, and shows it on top.
+  virtual void CerceveYerlestir(QWidget* cerceve, int solTwips) = 0;
+
+  virtual void MenuKilitle() = 0;
+  virtual void MenuKilidiAc() = 0;
+  // The activation step a child window runs when it closes.
+  virtual void Etkinlestir() = 0;
+  virtual void BaslikGuncelle() = 0;  // the caption, after a form changed the context
+  // The status line; `hemen` paints it at once, for texts shown during a long step.
+  virtual void DurumYaz(const QString& metin, bool hemen = false) = 0;
+
+  // The progress display of the active type: 0 shown, a whole percentage 0..99, hidden.
+  virtual void IlerlemeBaslat() = 0;
+  virtual void IlerlemeGoster(int yuzde) = 0;
+  virtual void IlerlemeBitir() = 0;
+
+  // The "Sabit" dispatcher: opens the active type's constants form for its exam number.
+  virtual void SabitlerAc() = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,19 @@
+#pragma once
+// The per-type sections of the exam-number confirmation: copy the current exam's constants and
+// keys into the exam context and rewrite the type's working key row (ÖSS `gecicicevap`, SBS
+// `gecicicevapf` when both its rows exist, DBS `gecicicevap` of dbs.mdb). YGS, LYS and TANI write
+// no working row. A missing row or recordset changes what the type's rules say and nothing else;
+// nothing here shows a message.
+#include "sinav/sinav_baglami.h"
+#include "sinav/sinav_turu.h"
+
+namespace startup {
+struct Oturum;
+}
+
+namespace sinav {
+
+// Runs the section of `tur` for the exam number already stored in `baglam.SinavNo(tur)`.
+void BaglamYukle(startup::Oturum& oturum, SinavBaglami& baglam, SinavTuru tur);
+
+}  // namespace sinav

@@ -1,0 +1,36 @@
+#pragma once
+// The start-up sequence, without a window: open both databases, prepare the topic lists, create
+// the missing LYS and TANI tables, open the forty shared recordsets, build KabulSiklari and read
+// the settings. The main window takes the filled Oturum; when start-up must end, main shows the
+// message and the program ends before any window exists.
+#include <QString>
+
+#include "startup/oturum.h"
+
+namespace startup {
+
+// The start-up message: a table the program cannot work without is missing.
+inline constexpr char kOnemliDosyaSilinmis[] = "Önemli Bir dosya silinmiş";
+
+struct BaslangicSonucu {
+  bool tamam = true;  // false: show Mesaj() and end the program
+  QString eksik;      // the table (or database file) that stopped start-up
+  // "Önemli Bir dosya silinmiş", with the missing table on a second line when known.
+  QString Mesaj() const;
+};
+
+// Runs start-up over the program folder, filling `oturum`. Every step runs as the old load step
+// did; what fails is remembered only where the sequence checks it:
+//  - a database that does not open (missing, locked, damaged) or any of recordsets 2..30
+//    missing: tamam false; nothing is written after the opens;
+//  - `fengenel` missing: ignored, TabloFengenel stays null;
+//  - a sheet table of recordsets 31..40 missing: created from its layout and opened; then
+//    `Ogrenci` is created when it is missing (TabloDbsOgrenci stays null in that case);
+//  - a working key table without its row gets one.
+// Also makes the program folder the current folder. Never throws.
+BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru);
+
+// The answer-equivalence table: the options key letter 'A' + k accepts.
+std::array<QString, 15> KabulSiklariOlustur();
+
+}  // namespace startup

@@ -1,0 +1,107 @@
+#include "startup/klasoru_hazirla.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+
+#include "platform/db/database.h"
+#include "startup/tablo_olustur.h"
+#include "startup/duzenler.h"
+#include "startup/konular_hazirla.h"
+
+namespace startup {
+
+namespace {
+
+db::Status Kur(db::Database& veritabani, Veritabani tur) {
+  db::Transaction islem(veritabani);
+  if (!islem.ok()) return islem.status();
+  for (const db::TableDef& duzen : SevkTablolari(tur))
+    if (db::Status s = TabloOlustur(veritabani, duzen); !s.ok()) return s;
+  for (const QString& tablo : BirSatirliTablolar(tur))
+    if (db::Status s = BirSatirHazirla(veritabani, tablo); !s.ok()) return s;
+  if (tur == Veritabani::Ygs) KonularHazirla(veritabani);
+  return islem.Commit();
+}
+
+void DosyaSil(const QString& yol) {
+  for (const char* ek : {"", "-wal", "-shm", "-journal"}) QFile::remove(yol + ek);
+}
+
+// Builds the database under a name of its own beside the target and renames it into place.
+db::Status GeciciAdlaKur(const QString& yol, Veritabani tur) {
+  const QString gecici = yol + ".kurulum";
+  DosyaSil(gecici);  // left over from a build that was cut short
+  db::Status durum = VeritabaniKur(gecici, tur);
+  if (durum.ok() && !QFile::rename(gecici, yol))
+    durum = db::Status::Error("cannot rename " + gecici + " to " + yol);
+  if (!durum.ok()) DosyaSil(gecici);
+  return durum;
+}
+
+db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
+  const QDir kaynakKlasoru(kaynak);
+  if (!kaynakKlasoru.exists()) return db::Status::Ok();
+  db::Status ilkHata;
+  QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString dosya = it.next();
+    const QString hedef = QDir(klasor).filePath(kaynakKlasoru.relativeFilePath(dosya));
+    if (QFileInfo::exists(hedef)) continue;
+    QDir().mkpath(QFileInfo(hedef).absolutePath());
+    if (!QFile::copy(dosya, hedef)) {
+      if (ilkHata.ok()) ilkHata = db::Status::Error("cannot copy " + dosya);
+      continue;
+    }
+    // Copies out of the resources come read-only; the theme choice overwrites them later.
+    QFile::setPermissions(
+        hedef, QFile::permissions(hedef) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+  }
+  return ilkHata;
+}
+
+}  // namespace
+
+QString ProgramKlasoru() {
+  QString klasor = qEnvironmentVariable("SINAV_KLASORU");
+  if (klasor.isEmpty())
+    klasor = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  klasor = QDir(klasor).absolutePath();
+  QDir().mkpath(klasor);
+  return klasor;
+}
+
+db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
+  db::Status durum;
+  std::unique_ptr<db::Database> veritabani = db::Database::Create(yol, &durum);
+  if (!veritabani) return durum;
+  return Kur(*veritabani, tur);
+}
+
+db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak) {
+  const QDir klasor(programKlasoru);
+  db::Status ilkHata;
+  auto not_et = [&ilkHata](const db::Status& s) {
+    if (!s.ok() && ilkHata.ok()) ilkHata = s;
+  };
+  const QString ygs = klasor.filePath(kYgsMdb), dbs = klasor.filePath(kDbsMdb);
+  if (!QFileInfo::exists(ygs) && !QFileInfo::exists(dbs)) {
+    const db::Status ygsDurum = GeciciAdlaKur(ygs, Veritabani::Ygs);
+    not_et(ygsDurum);
+    // Without ygs.mdb a lone dbs.mdb would only turn the next start into "one without the other".
+    if (ygsDurum.ok()) {
+      const db::Status dbsDurum = GeciciAdlaKur(dbs, Veritabani::Dbs);
+      not_et(dbsDurum);
+      if (!dbsDurum.ok()) DosyaSil(ygs);  // ours, made a moment ago: try again next start
+    }
+  }
+  const QString veli = klasor.filePath(kVeliMdb);
+  if (!QFileInfo::exists(veli)) not_et(GeciciAdlaKur(veli, Veritabani::Veli));
+  not_et(KaynakKopyala(programKlasoru, kaynak));
+  return ilkHata;
+}
+
+}  // namespace startup

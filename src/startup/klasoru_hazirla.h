@@ -1,0 +1,34 @@
+#pragma once
+// The program folder and what a fresh one is given: the two databases built by our own schema
+// code, veli.mdb, and the files carried under the resource folder ":/seed" (themes, pictures).
+// No existing file is ever overwritten.
+#include <QString>
+
+#include "platform/db/status.h"
+#include "startup/duzenler.h"
+
+namespace startup {
+
+inline constexpr char kYgsMdb[] = "ygs.mdb";
+inline constexpr char kDbsMdb[] = "dbs.mdb";
+inline constexpr char kVeliMdb[] = "veli.mdb";
+
+// $SINAV_KLASORU when set, else the application's data folder (AppLocalDataLocation), as an
+// absolute path; created when missing (a failure shows later, when the databases do not open).
+QString ProgramKlasoru();
+
+// Prepares the program folder before start-up:
+//  - neither ygs.mdb nor dbs.mdb: both are built with every shipped table in its current layout
+//    and the one row of each working key table; a folder with only one of them is left alone
+//    (start-up then ends with its message);
+//  - veli.mdb missing: created with its table `veli`;
+//  - every file under `kaynak` (recursively, sub-folders kept) that the folder lacks is copied in.
+// A database is built under a temporary name and renamed only when complete, so a failed build
+// leaves no half-made database behind. Returns the first failure; the steps after it still run.
+db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak = ":/seed");
+
+// Builds a new database file with every shipped table of that database, the working key rows and
+// (ygs.mdb) the catch-all topics. Fails when the file exists.
+db::Status VeritabaniKur(const QString& yol, Veritabani tur);
+
+}  // namespace startup

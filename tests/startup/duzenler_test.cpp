@@ -1,0 +1,225 @@
+// The layouts as data: counts, the positions that readers rely on, and internal consistency
+// (every index names fields of its own table, no field twice).
+#include "startup/duzenler.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace startuptest {
+namespace {
+
+using namespace startup;
+
+std::vector<db::TableDef> HerDuzen() {
+  std::vector<db::TableDef> hepsi;
+  for (Veritabani v : {Veritabani::Ygs, Veritabani::Dbs, Veritabani::Veli})
+    for (db::TableDef& t : SevkTablolari(v)) hepsi.push_back(std::move(t));
+  for (db::TableDef& t : LysTaniTablolari()) hepsi.push_back(std::move(t));
+  hepsi.push_back(KonularDuzeni("KonularY", "E_Grno"));
+  hepsi.push_back(OgrenciDuzeni());
+  hepsi.push_back(OssSonucDuzeni("oss7"));
+  hepsi.push_back(SbsSonucDuzeni("fen7"));
+  hepsi.push_back(DbsSonucDuzeni("oss7"));
+  return hepsi;
+}
+
+TEST(Duzenler, EveryIndexNamesFieldsOfItsTableAndNoFieldRepeats) {
+  for (const db::TableDef& t : HerDuzen()) {
+    SCOPED_TRACE(t.name.toStdString());
+    QSet<QString> adlar;
+    for (const db::FieldDef& f : t.fields) {
+      EXPECT_FALSE(adlar.contains(f.name.toUpper())) << f.name.toStdString();
+      adlar.insert(f.name.toUpper());
+      if (f.type == db::FieldType::Text) {
+        EXPECT_GE(f.size, 1) << f.name.toStdString();
+        EXPECT_LE(f.size, 255) << f.name.toStdString();
+      }
+    }
+    QSet<QString> indexler;
+    for (const db::IndexDef& i : t.indexes) {
+      EXPECT_FALSE(indexler.contains(i.name.toUpper())) << i.name.toStdString();
+      indexler.insert(i.name.toUpper());
+      for (const QString& alan : i.fields)
+        EXPECT_NE(t.FindField(alan), nullptr) << i.name.toStdString() << " " << alan.toStdString();
+    }
+  }
+}
+
+TEST(Duzenler, FieldAndIndexCounts) {
+  struct Durum {
+    db::TableDef duzen;
+    int alan, index;
+  };
+  const Durum durumlar[] = {
+      {SabitDuzeni(), 84, 2},
+      {Sabit1Duzeni(), 80, 2},
+      {Sabit2Duzeni(), 18, 2},
+      {DbsSabitDuzeni(), 8, 2},
+      {CevapDuzeni(), 41, 1},
+      {Cevap1Duzeni(), 11, 1},
+      {Cevap2Duzeni(), 21, 1},
+      {DbsCevapDuzeni(), 6, 1},
+      {GeciciCevapDuzeni(), 62, 0},
+      {GeciciCevapFDuzeni(), 8, 0},
+      {DbsGeciciCevapDuzeni(), 11, 0},
+      {FrekansDuzeni("Frekans", false, true), 18, 1},
+      {FrekansDuzeni("Frekans1", true, true), 19, 1},
+      {FrekansDuzeni("Frekansf", false, false), 16, 1},
+      {FrekansDuzeni("Frekans1f", true, false), 17, 1},
+      {OssSonucDuzeni("ossgenel"), 109, 20},
+      {SbsSonucDuzeni("fengenel"), 103, 24},
+      {DbsSonucDuzeni("ossgenel"), 53, 5},
+      {OsGeciciDuzeni(), 10, 0},
+      {YgGeciciDuzeni(), 10, 0},
+      {FnGeciciDuzeni(), 12, 0},
+      {DbsOsGeciciDuzeni(), 5, 0},
+      {KonularDuzeni("Konular"), 3, 1},
+      {GruplarDuzeni(), 2, 1},
+      {VeliDuzeni(), 4, 1},
+      {OgrenciDuzeni(), 4, 3},
+      {LysSabitDuzeni(1), 29, 2},
+      {LysSabitDuzeni(2), 33, 2},
+      {LysSabitDuzeni(3), 29, 2},
+      {LysSabitDuzeni(4), 33, 2},
+      {LysCevapDuzeni(1), 11, 1},
+      {LysCevapDuzeni(2), 16, 1},
+      {LysCevapDuzeni(3), 11, 1},
+      {LysCevapDuzeni(4), 16, 1},
+      {LysGeciciDuzeni(1), 9, 0},
+      {LysGeciciDuzeni(2), 10, 0},
+      {LysGeciciDuzeni(3), 9, 0},
+      {LysGeciciDuzeni(4), 10, 0},
+      {Sabit7Duzeni(), 19, 2},
+      {Cevap7Duzeni(), 9, 1},
+      {TGeciciDuzeni(), 11, 0},
+  };
+  for (const Durum& d : durumlar) {
+    EXPECT_EQ(int(d.duzen.fields.size()), d.alan) << d.duzen.name.toStdString();
+    EXPECT_EQ(int(d.duzen.indexes.size()), d.index) << d.duzen.name.toStdString();
+  }
+}
+
+// sabit1 is read by position: the unit block (33..72) and the booklet numbers above all.
+TEST(Duzenler, Sabit1PositionsAreTheStoredFormat) {
+  const db::TableDef t = Sabit1Duzeni();
+  struct Konum {
+    int sira;
+    const char* ad;
+    db::FieldType tur;
+    int boy;
+  };
+  using FT = db::FieldType;
+  const Konum konumlar[] = {
+      {0, "FenSS", FT::Double, 0},      {4, "dy", FT::Double, 0},
+      {5, "B", FT::Double, 0},          {6, "der_adi", FT::Text, 50},
+      {7, "tarih", FT::DateTime, 0},    {8, "s_no", FT::Text, 4},
+      {9, "fsap", FT::Double, 0},       {10, "fort", FT::Double, 0},
+      {25, "s_ort", FT::Double, 0},     {28, "skat2", FT::Double, 0},
+      {29, "fkat3", FT::Double, 0},     {32, "skat3", FT::Double, 0},
+      {33, "funit1", FT::Text, 10},     {34, "funit1s", FT::Integer, 0},
+      {38, "funit3s", FT::Integer, 0},  {39, "munit1", FT::Text, 10},
+      {55, "sunit3", FT::Text, 10},     {56, "sunit3s", FT::Integer, 0},
+      {57, "funit1sB", FT::Integer, 0}, {60, "munit1sB", FT::Integer, 0},
+      {68, "sunit3sB", FT::Integer, 0}, {69, "EKTMASP", FT::Single, 0},
+      {72, "EBMFASP", FT::Single, 0},   {73, "isap", FT::Single, 0},
+      {78, "ikat3", FT::Single, 0},     {79, "ingss", FT::Double, 0},
+  };
+  ASSERT_EQ(t.fields.size(), 80u);
+  for (const Konum& k : konumlar) {
+    const db::FieldDef& f = t.fields.at(std::size_t(k.sira));
+    EXPECT_EQ(f.name, QString(k.ad)) << k.sira;
+    EXPECT_EQ(f.type, k.tur) << k.sira;
+    if (k.tur == FT::Text) {
+      EXPECT_EQ(f.size, k.boy) << k.sira;
+    }
+  }
+  // The evaluation reads booklet A question numbers at the even ordinals 34..56.
+  for (int sira = 34; sira <= 56; sira += 2)
+    EXPECT_EQ(t.fields.at(std::size_t(sira)).type, FT::Integer) << sira;
+}
+
+TEST(Duzenler, SbsResultsUnitCountsSitWhereTheEvaluationWritesThem) {
+  const db::TableDef t = SbsSonucDuzeni("fen1");
+  const char* const uniteler[] = {"fen1", "fen2", "fen3", "mat1", "mat2", "mat3",
+                                  "tur1", "tur2", "tur3", "sos1", "sos2", "sos3"};
+  for (int k = 1; k <= 12; ++k) {
+    // Positions count from 1.
+    EXPECT_EQ(t.fields.at(std::size_t(3 * k + 50)).name, QString(uniteler[k - 1]) + "d");
+    EXPECT_EQ(t.fields.at(std::size_t(3 * k + 51)).name, QString(uniteler[k - 1]) + "y");
+    EXPECT_EQ(t.fields.at(std::size_t(3 * k + 52)).name, QString(uniteler[k - 1]) + "n");
+  }
+  EXPECT_EQ(t.fields.at(42).name, "tt");
+  EXPECT_EQ(t.fields.at(102).name, "gder_ing");
+  int metin = 0;
+  for (const db::FieldDef& f : t.fields) metin += f.type == db::FieldType::Text;
+  EXPECT_EQ(metin, 19);
+  const db::IndexDef& grup = t.indexes.at(20);
+  EXPECT_EQ(grup.name, "E_Top_Gr_Der");
+  EXPECT_EQ(grup.fields, QStringList({"E_Grno", "E_Top_Der"}));
+}
+
+TEST(Duzenler, OssAndDbsResultsOrder) {
+  const db::TableDef oss = OssSonucDuzeni("oss3");
+  EXPECT_EQ(oss.name, "oss3");
+  EXPECT_EQ(oss.fields.at(7).name, "SAY1D");
+  EXPECT_EQ(oss.fields.at(25).name, "MAT1D");
+  EXPECT_EQ(oss.fields.at(52).name, "MAT2D");
+  EXPECT_EQ(oss.fields.at(87).name, "MAN2N");
+  EXPECT_EQ(oss.fields.at(104).name, "tt");
+  EXPECT_EQ(oss.fields.at(108).name, "D_Soz2");
+  EXPECT_EQ(oss.indexes.at(1).name, "Say1PUAN");
+  EXPECT_EQ(oss.indexes.at(1).fields, QStringList{"SAY1PUAN"});
+  EXPECT_EQ(oss.indexes.at(19).fields, QStringList({"Grno", "der_ea2"}));
+
+  const db::TableDef dbs = DbsSonucDuzeni("oss3");
+  EXPECT_EQ(dbs.fields.at(12).name, "E_SOSPUAN");
+  EXPECT_EQ(dbs.fields.at(39).name, "der_sos");
+  EXPECT_EQ(dbs.fields.at(45).name, "E_CEVSOS");
+  EXPECT_EQ(dbs.fields.at(45).size, 120);
+  EXPECT_EQ(dbs.fields.at(52).name, "E_EAAD");
+}
+
+TEST(Duzenler, FrequencyCountsStartAtZeroAndNothingElseDoes) {
+  for (const db::TableDef& t : HerDuzen()) {
+    const bool frekans = t.name.startsWith("Frekans", Qt::CaseInsensitive);
+    for (const db::FieldDef& f : t.fields) {
+      const bool sayac = frekans && f.type == db::FieldType::Double && f.name != "SoruNo";
+      EXPECT_EQ(f.defaultZero, sayac) << t.name.toStdString() << "." << f.name.toStdString();
+    }
+  }
+}
+
+TEST(Duzenler, OnlyTheParentsSurnameAndAddressTakeEmptyText) {
+  for (const db::TableDef& t : HerDuzen())
+    for (const db::FieldDef& f : t.fields) {
+      const bool bos = t.name == "veli" && (f.name == "Soyadi" || f.name == "ePostasi");
+      EXPECT_EQ(f.allowZeroLength, bos) << t.name.toStdString() << "." << f.name.toStdString();
+    }
+}
+
+TEST(Duzenler, LookupByNameIgnoresCaseAndKnowsWhichDatabase) {
+  ASSERT_TRUE(TabloDuzeni(Veritabani::Ygs, "osgecici"));
+  EXPECT_EQ(TabloDuzeni(Veritabani::Ygs, "osgecici")->fields.size(), 10u);
+  EXPECT_EQ(TabloDuzeni(Veritabani::Dbs, "OSGECICI")->fields.size(), 5u);
+  EXPECT_EQ(TabloDuzeni(Veritabani::Ygs, "l3gecici")->fields.size(), 9u);
+  EXPECT_TRUE(TabloDuzeni(Veritabani::Dbs, "ogrenci"));
+  EXPECT_FALSE(TabloDuzeni(Veritabani::Ygs, "Ogrenci"));
+  EXPECT_FALSE(TabloDuzeni(Veritabani::Ygs, "oss12"));
+}
+
+TEST(Duzenler, LysTaniCreationOrderIsFixed) {
+  QStringList adlar;
+  for (const db::TableDef& t : LysTaniTablolari()) adlar << t.name;
+  EXPECT_EQ(adlar, QStringList({"sabit3", "cevap3", "L1Gecici", "sabit4", "cevap4", "L2Gecici",
+                                "sabit5", "cevap5", "L3Gecici", "sabit6", "cevap6", "L4Gecici",
+                                "sabit7", "cevap7", "TGecici"}));
+  // The key and answer widths of a test agree.
+  const db::TableDef cevap5 = LysCevapDuzeni(3), l3 = LysGeciciDuzeni(3);
+  EXPECT_EQ(cevap5.FindField("TDEA")->size, l3.FindField("E_TDE")->size);
+  EXPECT_EQ(cevap5.FindField("TDEA")->size, 56);
+  EXPECT_EQ(LysCevapDuzeni(2).FindField("FIZE")->size, 30);
+}
+
+}  // namespace
+}  // namespace startuptest
