@@ -1,6 +1,7 @@
 // ÖSS evaluation of 100,000 generated sheets end to end, beside a bare reference that inserts the
 // same number of result rows into the same layout with one prepared SQLite statement in one
-// transaction.
+// transaction. Each step of the run is timed from what it shows the shell: the status texts, and
+// the progress display started again for the store pass after the ranks.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -14,12 +15,13 @@
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "scoring/oss_degerlendir.h"
+#include "scoring/oss_degerlendirmesi.h"
 #include "scoring/puanlama.h"
-#include "startup/tablo_olustur.h"
+#include "shell/kabuk.h"
 #include "startup/duzenler.h"
 #include "startup/optik_kayit.h"
 #include "startup/oturum.h"
+#include "startup/tablo_olustur.h"
 
 namespace {
 
@@ -126,6 +128,54 @@ double Referans(const QString& klasor) {
   return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The shell of the run: records when each step began.
+class Kabuk : public shell::Kabuk {
+ public:
+  explicit Kabuk(startup::Oturum& o) : oturum_(o) { baglam_.SinavNoOSS = "1"; }
+  startup::Oturum& Oturum() override { return oturum_; }
+  sinav::SinavBaglami& Baglam() override { return baglam_; }
+  shell::Gorevler& GorevKaydi() override { return gorevler_; }
+  sinav::SinavOgesi AktifOge() const override { return sinav::SinavOgesi::OSS; }
+  QWidget* Pencere() override { return nullptr; }
+  QWidget* Govde() override { return nullptr; }
+  void CerceveYerlestir(QWidget*, int) override {}
+  void MenuKilitle() override {}
+  void MenuKilidiAc() override {}
+  void Etkinlestir() override {}
+  void BaslikGuncelle() override {}
+  void DurumYaz(const QString& metin, bool) override { Damga(metin); }
+  void IlerlemeBaslat() override {
+    // The second start, after "Sıralama yapılıyor...", begins the store pass.
+    if (!adimlar.empty() && adimlar.back().first == QStringLiteral("Sıralama yapılıyor..."))
+      Damga("store");
+  }
+  void IlerlemeGoster(int) override { ++gosterim; }
+  void IlerlemeBitir() override {}
+  void SabitlerAc() override {}
+
+  QElapsedTimer saat;
+  std::vector<std::pair<QString, double>> adimlar;  // text, seconds since the start
+  int gosterim = 0;
+
+ private:
+  void Damga(const QString& metin) {
+    adimlar.emplace_back(metin, double(saat.nsecsElapsed()) / 1e9);
+  }
+  startup::Oturum& oturum_;
+  sinav::SinavBaglami baglam_;
+  shell::Gorevler gorevler_;
+};
+
+// Seconds between the step that shows `bas` and the one that shows `son`.
+double Arasi(const Kabuk& k, const QString& bas, const QString& son) {
+  double b = -1, e = -1;
+  for (const auto& [metin, t] : k.adimlar) {
+    if (metin == bas && b < 0) b = t;
+    if (metin == son && b >= 0) e = t;
+  }
+  return b >= 0 && e >= b ? e - b : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,28 +189,34 @@ int main(int argc, char** argv) {
     return 1;
   }
   ui::ScopedScriptedDialogs dialogs;
-  scoring::OssDegerlendirmeOrtami o;
-  o.dosyaSor = [&] { return dosya; };
-  int gosterim = 0;
-  o.ilerleme.goster = [&](int) { ++gosterim; };  // the window's repaint runs through processEvents
-  QElapsedTimer t;
-  // Time of each stage, from the status texts the run shows.
-  o.ilerleme.durum = [&](const QString& metin) {
-    std::printf("  %6.2f s  %s\n", double(t.nsecsElapsed()) / 1e9, metin.toUtf8().constData());
-  };
-  t.start();
-  const auto rapor = scoring::OssDegerlendir(oturum, "1", o);
-  const double sure = double(t.nsecsElapsed()) / 1e9;
+  Kabuk kabuk(oturum);
+  kabuk.saat.start();
+  const auto rapor = scoring::OSSDegerlendir(kabuk, [&] { return dosya; });
+  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
   if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
     std::fprintf(stderr, "evaluation failed: %s\n",
                  dialogs->messages().join(" / ").toUtf8().constData());
     return 1;
   }
   const double referans = Referans(klasor.path());
-  std::printf("ÖSS evaluation of %d sheets (load, score, 12 rank walks): %.2f s\n", kKagit, sure);
+  const QString yukle = QStringLiteral("Okunan kağıtlar transfer ediliyor...");
+  const QString puanla = QStringLiteral("Değerlendiriliyor....");
+  const QString sirala = QStringLiteral("Sıralama yapılıyor...");
+  const QString bitti = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
+  const std::pair<const char*, double> adimlar[] = {
+      {"start (constants, results table)", Arasi(kabuk, QString(), yukle)},
+      {"load (file, OSGECICI)", Arasi(kabuk, yukle, puanla)},
+      {"score (keys, counting, scores)", Arasi(kabuk, puanla, sirala)},
+      {"rank (in memory)", Arasi(kabuk, sirala, "store")},
+      {"store (rows with ranks, commit)", Arasi(kabuk, "store", bitti)},
+  };
+  std::printf("ÖSS evaluation of %d sheets, step by step (reference %.2f s):\n", kKagit, referans);
+  for (const auto& [ad, t] : adimlar)
+    std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
+  std::printf("whole run: %.2f s\n", sure);
   std::printf("reference: %d prepared INSERTs into the same layout, one transaction: %.2f s\n",
               kKagit, referans);
-  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n", sure / referans,
-              gosterim);
+  std::printf("ratio: %.2fx (target: within 1.5x); progress updates: %d\n", sure / referans,
+              kabuk.gosterim);
   return 0;
 }

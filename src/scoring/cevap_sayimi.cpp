@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/turkish.h"
+
 namespace scoring {
 
 std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayilari,
@@ -40,7 +42,7 @@ bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
       ++sonuc.altTestler[size_t(alt)].dogru;
       sonuc.isaretli += m;
     } else if (k == QLatin1String(" ")) {
-      sonuc.isaretli += m.toLower();
+      sonuc.isaretli += text::LowerMark(m);
     } else if (m == bosluk) {
       sonuc.isaretli += bosluk;
     } else {
@@ -52,7 +54,7 @@ bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
           break;
         case Yanlis:
           ++sonuc.altTestler[size_t(alt)].yanlis;
-          sonuc.isaretli += m.toLower();
+          sonuc.isaretli += text::LowerMark(m);
           break;
         default:
           sonuc.hataliSoru = soru;

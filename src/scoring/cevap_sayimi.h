@@ -26,8 +26,8 @@ struct BlokSayimi {
   std::vector<DogruYanlis> altTestler;  // one per range, in the order given
   DogruYanlis toplam;                   // over all ranges
   // One character per position: right marks and marks under "X" as read, wrong marks and marks
-  // of cancelled questions in lower case, a blank for no mark. A position in no range whose key
-  // is "X" or a letter with a mark adds nothing.
+  // of cancelled questions in lower case (text::LowerMark: "İ" too becomes "i"), a blank for no
+  // mark. A position in no range whose key is "X" or a letter with a mark adds nothing.
   QString isaretli;
   int hataliSoru = 0;  // position of the faulty key character that stopped the count; 0 if none
 };

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/ui/cls_dialog.h"
-#include "scoring/oss_degerlendir.h"
+#include "scoring/oss_degerlendirmesi.h"
 #include "shell/kabuk.h"
 
 namespace scoring {
@@ -21,20 +21,13 @@ struct Dosya : QObject {
 
 void GorevleriKaydet(shell::Kabuk& kabuk) {
   auto* d = new Dosya(kabuk.Pencere());
-  kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::OSS] = [&kabuk, d] {
-    OssDegerlendirmeOrtami ortam;
-    ortam.pencere = kabuk.Pencere();
-    ortam.dosyaSor = [&kabuk, d] {
-      return d->DosyaDiyalogu.ShowOpen(kabuk.Pencere(), QStringLiteral("Dosya Aç"), QString(),
-                                       QStringLiteral("Veri Dosyaları (*.dat)|*.dat|; (*.txt)|*.txt|"), 2048);
-    };
-    ortam.ilerleme.baslat = [&kabuk] { kabuk.IlerlemeBaslat(); };
-    ortam.ilerleme.goster = [&kabuk](int yuzde) { kabuk.IlerlemeGoster(yuzde); };
-    ortam.ilerleme.bitir = [&kabuk] { kabuk.IlerlemeBitir(); };
-    ortam.ilerleme.durum = [&kabuk](const QString& metin) { kabuk.DurumYaz(metin, true); };
-    ortam.menuKilidiAc = [&kabuk] { kabuk.MenuKilidiAc(); };
-    ortam.sabitlerAc = [&kabuk] { kabuk.SabitlerAc(); };
-    const OssDegerlendirmeRaporu rapor = OssDegerlendir(kabuk.Oturum(), kabuk.Baglam().SinavNoOSS, ortam);
+  const DosyaSorusu dosyaSor = [&kabuk, d] {
+    return d->DosyaDiyalogu.ShowOpen(
+        kabuk.Pencere(), QStringLiteral("Dosya Aç"), QString(),
+        QStringLiteral("Veri Dosyaları (*.dat)|*.dat|; (*.txt)|*.txt|"), 2048);
+  };
+  kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::OSS] = [&kabuk, d, dosyaSor] {
+    const DegerlendirmeRaporu rapor = OSSDegerlendir(kabuk, dosyaSor);
     if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
   };
 }

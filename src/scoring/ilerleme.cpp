@@ -4,14 +4,25 @@
 #include <QEventLoop>
 #include <cmath>
 
+#include "shell/kabuk.h"
+
 namespace scoring {
+
+namespace {
+
+void Olaylar() {
+  if (QCoreApplication::instance())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
 
 void Ilerleme::Baslat(double toplam) {
   toplam_ = toplam;
   sayac_ = 0;
   gosterilen_ = 0;
   adimlar_ = 0;
-  if (g_ && g_->baslat) g_->baslat();
+  kabuk_.IlerlemeBaslat();
 }
 
 void Ilerleme::Adim() {
@@ -23,27 +34,15 @@ void Ilerleme::Adim() {
     const int yuzde = int(std::floor(100.0 * sayac_ / toplam_));
     if (yuzde < 100 && yuzde != gosterilen_) {
       gosterilen_ = yuzde;
-      if (g_ && g_->goster) g_->goster(yuzde);
+      kabuk_.IlerlemeGoster(yuzde);
       olay = true;
     }
   }
   if (olay) Olaylar();
 }
 
-void Ilerleme::Bitir() {
-  if (g_ && g_->bitir) g_->bitir();
-}
+void Ilerleme::Bitir() { kabuk_.IlerlemeBitir(); }
 
-void Ilerleme::Durum(const QString& metin) {
-  if (g_ && g_->durum) g_->durum(metin);
-}
-
-void Ilerleme::Olaylar() {
-  if (g_ && g_->olaylariIsle) {
-    g_->olaylariIsle();
-  } else if (QCoreApplication::instance()) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-}
+void Ilerleme::Durum(const QString& metin) { kabuk_.DurumYaz(metin, true); }
 
 }  // namespace scoring

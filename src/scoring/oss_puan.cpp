@@ -21,7 +21,7 @@ const std::array<OssAltTest, 21>& OSSAltTestleri() {
   return t;
 }
 
-std::array<std::vector<AltTestAraligi>, 4> OSSAltTestAraliklari(const std::array<int, 21>& s) {
+std::array<std::vector<AltTestAraligi>, 4> OssAltTestAraliklari(const std::array<int, 21>& s) {
   // Sub-tests of the first 30-question test of each field, then those of the second.
   return {AltTestAraliklari({s[0], s[1], s[2], s[3], s[4]}, 2, 30),
           AltTestAraliklari({s[5], s[6], s[7], s[8]}, 1, 30),
@@ -48,7 +48,7 @@ bool OSSCevapSay(const std::array<QString, 4>& cevaplar, const std::array<QStrin
   return true;
 }
 
-OssNetleri OSSNetHesapla(const OssSayim& sayim, short dy) {
+OssNetleri OssNetHesapla(const OssSayim& sayim, short dy) {
   OssNetleri n;
   for (int i = 0; i < 21; ++i) {
     const DogruYanlis d = sayim.AltTest(i);

@@ -39,7 +39,7 @@ struct OssSabitleri {
 };
 
 // Sub-test ranges of the four answer fields (60 positions each) from the question counts.
-std::array<std::vector<AltTestAraligi>, 4> OSSAltTestAraliklari(const std::array<int, 21>& sayilar);
+std::array<std::vector<AltTestAraligi>, 4> OssAltTestAraliklari(const std::array<int, 21>& sayilar);
 
 // The counting of one sheet.
 struct OssSayim {
@@ -59,7 +59,7 @@ struct OssNetleri {
   std::array<double, 4> toplam{};  // OssBlok order: SAY1N, SOZ1N, SAY2N, SOZ2N
   std::array<double, 8> grup{};    // test-group nets, sums of sub-test nets
 };
-OssNetleri OSSNetHesapla(const OssSayim& sayim, short dy);
+OssNetleri OssNetHesapla(const OssSayim& sayim, short dy);
 
 // The six scores (OssPuan order) from the eight test-group nets. Double precision, unrounded;
 // a score that rests on an empty constant is nullopt.

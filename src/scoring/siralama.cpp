@@ -1,164 +1,154 @@
 #include "scoring/siralama.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <tuple>
 #include <unordered_map>
+
+#include "platform/text/basic.h"
+#include "platform/text/turkish.h"
 
 namespace scoring {
 
 namespace {
 
-struct Satir {
-  std::vector<QString> gruplar;                  // the group fields' values, by group field
-  std::vector<std::pair<int, double>> bekleyen;  // ranks not yet written: field, value
+bool SayiTuru(db::FieldType t) {
+  return t == db::FieldType::Integer || t == db::FieldType::Single || t == db::FieldType::Double;
+}
+
+// A number as a field of type `t` keeps it.
+double Saklanan(db::FieldType t, double d) {
+  if (t == db::FieldType::Single) return double(float(d));
+  if (t == db::FieldType::Integer) return text::RoundHalfEven(d);
+  return d;
+}
+
+// One value as an index of the database layer orders it: Null, then numbers, then texts by the
+// collation key the layer sorts them with. Its own key type is internal to it; this is the same
+// order over what the rows will hold.
+struct SiraAnahtari {
+  int tur = 0;  // 0 Null, 1 number, 2 text
+  double sayi = 0;
+  QString metin;
 };
 
-class Siralayici {
- public:
-  Siralayici(db::Recordset& t, Ilerleme* i) : t_(t), ilerleme_(i) {}
+SiraAnahtari AnahtarYap(db::FieldType t, const db::Value& v) {
+  SiraAnahtari a;
+  if (db::IsNull(v)) return a;
+  if (SayiTuru(t)) {
+    a.tur = 1;
+    a.sayi = Saklanan(t, v.toDouble());
+  } else {
+    a.tur = 2;
+    a.metin = text::CollationKey(v.toString());
+  }
+  return a;
+}
 
-  db::Status Calistir(const std::vector<DereceAdimi>& adimlar) {
-    db::Status s;
-    // Fields first, so that a misspelt name changes nothing.
-    std::vector<int> alan, grup;
-    for (const DereceAdimi& a : adimlar) {
-      alan.push_back(Alan(a.dereceAlani, s));
-      grup.push_back(a.grup ? GrupAlani(a.grupAlani, s) : -1);
-      if (!s) return s;
+int Karsilastir(const SiraAnahtari& a, const SiraAnahtari& b) {
+  if (a.tur != b.tur) return a.tur < b.tur ? -1 : 1;
+  if (a.tur == 1) return a.sayi < b.sayi ? -1 : (b.sayi < a.sayi ? 1 : 0);
+  if (a.tur == 2) return a.metin.compare(b.metin);
+  return 0;
+}
+
+// Rows from the best score down: the score index walked from its last row.
+std::vector<uint32_t> EnIyidenSirala(const SiralamaSutunu& puan) {
+  const size_t n = puan.degerler.size();
+  std::vector<SiraAnahtari> anahtar(n);
+  for (size_t i = 0; i < n; ++i) anahtar[i] = AnahtarYap(puan.tur, puan.degerler[i]);
+  std::vector<uint32_t> sira(n);
+  std::iota(sira.begin(), sira.end(), 0u);
+  // The later row first among equals: the reverse of the index's insertion order.
+  std::sort(sira.begin(), sira.end(), [&](uint32_t a, uint32_t b) {
+    const int c = Karsilastir(anahtar[a], anahtar[b]);
+    return c != 0 ? c > 0 : a > b;
+  });
+  return sira;
+}
+
+// A group number per row: equal values under the comparison share one. Null is a group of its
+// own, apart from every value.
+std::vector<uint32_t> GrupNumaralari(const SiralamaSutunu& grup, GrupKarsilastirmasi k) {
+  const size_t n = grup.degerler.size();
+  std::vector<uint32_t> no(n, 0);  // 0: Null
+  std::unordered_map<QString, uint32_t> metinler;
+  std::unordered_map<double, uint32_t> sayilar;
+  uint32_t son = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const db::Value& v = grup.degerler[i];
+    if (db::IsNull(v)) continue;
+    if (k == GrupKarsilastirmasi::Sayisal) {
+      const double d = v.typeId() == QMetaType::QString ? text::Val(v.toString())
+                                                        : Saklanan(grup.tur, v.toDouble());
+      auto [it, yeni] = sayilar.try_emplace(d + 0.0, son + 1);  // + 0.0: -0 is 0
+      if (yeni) ++son;
+      no[i] = it->second;
+    } else {
+      auto [it, yeni] = metinler.try_emplace(text::CollationKey(v.toString()), son + 1);
+      if (yeni) ++son;
+      no[i] = it->second;
     }
-    if (s = SatirlariOku(); !s) return s;
-    for (size_t n = 0; n < adimlar.size(); ++n) {
-      const DereceAdimi& a = adimlar[n];
-      if (a.grup && Bekliyor(t_.FieldPosition(a.genelDereceAlani)))
-        if (s = Yaz(); !s) return s;
-      s = a.grup ? GrupYuru(a.index, grup[n], alan[n]) : GenelYuru(a.index, alan[n]);
-      if (!s) return s;
-    }
-    return Yaz();
   }
-
- private:
-  int Alan(const QString& ad, db::Status& s) {
-    const int i = t_.FieldPosition(ad);
-    if (i < 0)
-      s = db::Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok").arg(t_.TableName(), ad));
-    return i;
-  }
-  int GrupAlani(const QString& ad, db::Status& s) {
-    const int i = Alan(ad, s);
-    for (size_t g = 0; g < grupAlanlari_.size(); ++g)
-      if (grupAlanlari_[g] == i) return int(g);
-    grupAlanlari_.push_back(i);
-    return int(grupAlanlari_.size() - 1);
-  }
-
-  // One pass in insertion order: each row's bookmark and group values.
-  db::Status SatirlariOku() {
-    db::Status s = t_.SetIndex(QString());
-    if (!s) return s;
-    for (t_.MoveFirst(); !t_.IsEOF() && t_.HasCurrent(); t_.MoveNext()) {
-      sira_[t_.GetBookmark()] = satirlar_.size();
-      Satir r;
-      for (int g : grupAlanlari_) r.gruplar.push_back(t_.Get(g).toString());
-      satirlar_.push_back(std::move(r));
-    }
-    return db::Status::Ok();
-  }
-
-  Satir* Simdiki() {
-    auto it = sira_.find(t_.GetBookmark());
-    return it == sira_.end() ? nullptr : &satirlar_[it->second];
-  }
-
-  bool Bekliyor(int alan) const { return alan >= 0 && bekleyenAlanlar_.count(alan); }
-
-  void Ver(Satir& r, int alan, double derece) {
-    r.bekleyen.emplace_back(alan, derece);
-    bekleyenAlanlar_.insert({alan, true});
-  }
-
-  // The score index from its last row down: 1, 2, 3 ...
-  db::Status GenelYuru(const QString& index, int alan) {
-    db::Status s = t_.SetIndex(index);
-    if (!s) return s;
-    double derece = 1;  // a double holds any row count exactly
-    for (t_.MoveLast(); !t_.IsBOF() && t_.HasCurrent(); t_.MovePrevious()) {
-      if (ilerleme_) ilerleme_->Adim();
-      if (Satir* r = Simdiki()) Ver(*r, alan, derece);
-      derece += 1;
-    }
-    return db::Status::Ok();
-  }
-
-  // The group index from its first row, the count back to 1 where the group value changes
-  // (compared exactly, against the row before only).
-  db::Status GrupYuru(const QString& index, int grup, int alan) {
-    db::Status s = t_.SetIndex(index);
-    if (!s) return s;
-    double derece = 1;
-    bool ilk = true;
-    QString mevcut;
-    for (t_.MoveFirst(); !t_.IsEOF() && t_.HasCurrent(); t_.MoveNext()) {
-      Satir* r = Simdiki();
-      const QString deger =
-          r ? r->gruplar[size_t(grup)] : t_.Get(grupAlanlari_[size_t(grup)]).toString();
-      if (ilk) mevcut = deger;
-      ilk = false;
-      if (deger != mevcut) {
-        derece = 1;
-        mevcut = deger;
-      }
-      if (ilerleme_) ilerleme_->Adim();
-      if (r) Ver(*r, alan, derece);
-      derece += 1;
-    }
-    return db::Status::Ok();
-  }
-
-  // Writes every waiting rank, one edit per row.
-  db::Status Yaz() {
-    if (bekleyenAlanlar_.empty()) return db::Status::Ok();
-    db::Status s = t_.SetIndex(QString());
-    if (!s) return s;
-    for (t_.MoveFirst(); !t_.IsEOF() && t_.HasCurrent(); t_.MoveNext()) {
-      Satir* r = Simdiki();
-      if (!r || r->bekleyen.empty()) continue;
-      s = t_.Edit();
-      for (const auto& [alan, derece] : r->bekleyen)
-        if (s) s = t_.Set(alan, derece);
-      if (s) s = t_.Update();
-      if (!s) {
-        t_.CancelUpdate();
-        return s;
-      }
-      r->bekleyen.clear();
-    }
-    bekleyenAlanlar_.clear();
-    return db::Status::Ok();
-  }
-
-  db::Recordset& t_;
-  Ilerleme* ilerleme_;
-  std::vector<int> grupAlanlari_;
-  std::vector<Satir> satirlar_;
-  std::unordered_map<db::Bookmark, size_t> sira_;
-  std::unordered_map<int, bool> bekleyenAlanlar_;
-};
+  return no;
+}
 
 }  // namespace
 
-db::Status GenelDereceVer(db::Recordset& tablo, const QString& puanIndexi,
-                          const QString& dereceAlani, Ilerleme* ilerleme) {
-  return DereceleriVer(tablo, {{false, puanIndexi, QString(), dereceAlani, QString()}}, ilerleme);
-}
+db::Status DereceleriHesapla(const std::vector<DereceAdimi>& adimlar,
+                             const std::vector<SiralamaSutunu>& sutunlar,
+                             std::vector<std::vector<int>>& dereceler) {
+  dereceler.clear();
+  const size_t n = sutunlar.empty() ? 0 : sutunlar.front().degerler.size();
+  for (const SiralamaSutunu& s : sutunlar)
+    if (s.degerler.size() != n)
+      return db::Status::Error(QStringLiteral("%1 sütununun satır sayısı farklı").arg(s.alan));
+  auto bul = [&](const QString& alan) -> const SiralamaSutunu* {
+    for (const SiralamaSutunu& s : sutunlar)
+      if (db::SameName(s.alan, alan)) return &s;
+    return nullptr;
+  };
+  // Every field first, so that a misspelt name computes nothing.
+  std::vector<std::pair<const SiralamaSutunu*, const SiralamaSutunu*>> alanlar;
+  for (const DereceAdimi& a : adimlar) {
+    const SiralamaSutunu* puan = bul(a.puanAlani);
+    const SiralamaSutunu* grup = a.grupAlani.isEmpty() ? nullptr : bul(a.grupAlani);
+    if (!puan || (!a.grupAlani.isEmpty() && !grup))
+      return db::Status::Error(QStringLiteral("%1 derecesinin %2 alanı yok")
+                                   .arg(a.dereceAlani, puan ? a.grupAlani : a.puanAlani));
+    alanlar.emplace_back(puan, grup);
+  }
 
-db::Status GrupDereceVer(db::Recordset& tablo, const QString& grupIndexi, const QString& grupAlani,
-                         const QString& grupDereceAlani, Ilerleme* ilerleme) {
-  return DereceleriVer(tablo, {{true, grupIndexi, grupAlani, grupDereceAlani, QString()}},
-                       ilerleme);
-}
-
-db::Status DereceleriVer(db::Recordset& tablo, const std::vector<DereceAdimi>& adimlar,
-                         Ilerleme* ilerleme) {
-  return Siralayici(tablo, ilerleme).Calistir(adimlar);
+  // A score ranked overall and in groups is ordered once; so are the groups of a field.
+  std::vector<std::pair<const SiralamaSutunu*, std::vector<uint32_t>>> siralar;
+  std::vector<std::tuple<const SiralamaSutunu*, GrupKarsilastirmasi, std::vector<uint32_t>>>
+      gruplar;
+  std::vector<std::vector<int>> sonuc(adimlar.size());
+  for (size_t s = 0; s < adimlar.size(); ++s) {
+    const auto [puan, grup] = alanlar[s];
+    auto si = std::find_if(siralar.begin(), siralar.end(),
+                           [&](const auto& x) { return x.first == puan; });
+    if (si == siralar.end()) si = siralar.insert(siralar.end(), {puan, EnIyidenSirala(*puan)});
+    const std::vector<uint32_t>& sira = si->second;
+    std::vector<int>& derece = sonuc[s];
+    derece.resize(n);
+    if (!grup) {
+      for (size_t j = 0; j < n; ++j) derece[sira[j]] = int(j + 1);
+      continue;
+    }
+    const GrupKarsilastirmasi k = adimlar[s].grupKarsilastirmasi;
+    auto gi = std::find_if(gruplar.begin(), gruplar.end(), [&](const auto& x) {
+      return std::get<0>(x) == grup && std::get<1>(x) == k;
+    });
+    if (gi == gruplar.end())
+      gi = gruplar.insert(gruplar.end(), {grup, k, GrupNumaralari(*grup, k)});
+    const std::vector<uint32_t>& no = std::get<2>(*gi);
+    std::vector<int> sayac(n + 1, 0);
+    for (uint32_t satir : sira) derece[satir] = ++sayac[no[satir]];
+  }
+  dereceler = std::move(sonuc);
+  return db::Status::Ok();
 }
 
 }  // namespace scoring

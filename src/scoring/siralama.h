@@ -1,44 +1,52 @@
 #pragma once
-// Ranking a results table: overall ranks down a score index and group ranks along a group
-// index, for every exam type that ranks. Each rank comes from one pass along an index the
-// database keeps ordered; ranks are never shared (equal scores get consecutive ranks in the
-// order the walk meets them).
+// Ranking the rows of a results table before they are stored: overall ranks by a score and group
+// ranks within a group field, for every exam type that ranks. The ranks are exactly those that
+// walking the table's indexes would give, computed in memory from the values the rows will hold,
+// so that each results row is written once, with its ranks. Ranks are never shared.
+//
+// The order is the database layer's: Null below every value, numbers by value as the field
+// stores them (a Single rounded to float precision), texts by text::CollationKey; of two equal
+// values the later row (insertion order) ranks first, as a score index walked from its last row
+// down gives them.
 #include <QString>
 #include <vector>
 
-#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
 #include "platform/db/status.h"
-#include "scoring/ilerleme.h"
+#include "platform/db/value.h"
 
 namespace scoring {
 
-// Walks the score index from its last row (the highest score) and writes 1, 2, 3 ... into
-// `dereceAlani`. Fails when the index is missing or a row cannot be written; the caller's
-// transaction then keeps the table as it was.
-db::Status GenelDereceVer(db::Recordset& tablo, const QString& puanIndexi,
-                          const QString& dereceAlani, Ilerleme* ilerleme = nullptr);
-
-// Walks the group index (group field, then the overall rank) from its first row and writes
-// 1, 2, 3 ... into `grupDereceAlani`, starting again at 1 whenever the group value differs
-// exactly (case and blanks count) from the row before. Run after GenelDereceVer of the score.
-db::Status GrupDereceVer(db::Recordset& tablo, const QString& grupIndexi, const QString& grupAlani,
-                         const QString& grupDereceAlani, Ilerleme* ilerleme = nullptr);
-
-// One walk of a type's ranking table.
-struct DereceAdimi {
-  bool grup = false;  // false: GenelDereceVer, true: GrupDereceVer
-  QString index;
-  QString grupAlani;  // group walks only
-  QString dereceAlani;
-  QString genelDereceAlani;  // group walks: the overall rank field, second field of the index
+// How the values of a group field tell groups apart.
+enum class GrupKarsilastirmasi {
+  Harmanlama,  // as a Text index orders them: Turkish, case-insensitive ("12a" is "12A")
+  Sayisal,     // as numbers: a number as it is, a text by text::Val ("05" is "5")
 };
 
-// Runs the walks in order, with the results the walks one by one would give; stops at the first
-// failure. The walks only read the indexes; the ranks are kept and written together, each row
-// edited once for all ranks whose walks have run, and always before a group walk follows an
-// overall rank of this run (score indexes hold no rank field). One row edit per rank would cost
-// twelve full passes of edits.
-db::Status DereceleriVer(db::Recordset& tablo, const std::vector<DereceAdimi>& adimlar,
-                         Ilerleme* ilerleme = nullptr);
+// One rank of a type's ranking table.
+struct DereceAdimi {
+  QString puanAlani;    // the score: its highest value gets 1
+  QString dereceAlani;  // the field the rank is stored in
+  // "" for the overall rank. Otherwise the rank within each group of this field, by the overall
+  // order of the score (the group index: group field, then the overall rank), 1 at each group.
+  QString grupAlani;
+  GrupKarsilastirmasi grupKarsilastirmasi = GrupKarsilastirmasi::Harmanlama;
+};
+
+// What the ranks are computed from: the value one field will hold in every row, in insertion
+// order (Null where the row leaves it empty), and the field's type (a number type or Text).
+struct SiralamaSutunu {
+  QString alan;
+  db::FieldType tur = db::FieldType::Single;
+  std::vector<db::Value> degerler;
+};
+
+// The ranks of every step, in step order, each with one rank per row in insertion order.
+// Fails, with `dereceler` left empty, when a step names a field that has no column (names
+// compare as field names do) or when the columns differ in length. Each score is ordered once,
+// however many steps rank by it.
+db::Status DereceleriHesapla(const std::vector<DereceAdimi>& adimlar,
+                             const std::vector<SiralamaSutunu>& sutunlar,
+                             std::vector<std::vector<int>>& dereceler);
 
 }  // namespace scoring

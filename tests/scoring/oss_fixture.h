@@ -10,15 +10,21 @@
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "scoring/oss_degerlendir.h"
+#include "scoring/oss_degerlendirmesi.h"
 #include "scoring/puanlama.h"
-#include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
 #include "startup/optik_kayit.h"
 #include "startup/oturum.h"
+#include "startup/tablo_olustur.h"
+#include "support/sahte_kabuk.h"
 #include "support/temp_folder.h"
 
-namespace scoring::test {
+namespace scoringtest {
+
+using scoring::Degerlendirme;
+using scoring::DegerlendirmeRaporu;
+using scoring::DegerlendirmeSonucu;
+using scoring::OSSDegerlendir;
 
 inline QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
 
@@ -42,6 +48,23 @@ inline QByteArray Satir(const Kagit& k) {
   return text::ToCp1254(startup::SatirYap(startup::OssOptikKaydi(), r)) + "\r\n";
 }
 
+// The shell of a run: the unlock and the constants form also recorded in the order they come.
+class Kabuk : public testsupport::SahteKabuk {
+ public:
+  Kabuk(startup::Oturum& oturum, QStringList& olaylar) : SahteKabuk(oturum), olaylar_(olaylar) {}
+  void MenuKilidiAc() override {
+    SahteKabuk::MenuKilidiAc();
+    olaylar_ << "kilidiAc";
+  }
+  void SabitlerAc() override {
+    SahteKabuk::SabitlerAc();
+    olaylar_ << "sabitlerAc";
+  }
+
+ private:
+  QStringList& olaylar_;
+};
+
 class OssOrtami {
  public:
   OssOrtami() {
@@ -53,7 +76,7 @@ class OssOrtami {
     oturum.TabloSabit = oturum.VeriTabaniYgs->OpenRecordset("sabit");
     oturum.TabloCevap = oturum.VeriTabaniYgs->OpenRecordset("cevap");
     oturum.TabloOSGECICI = oturum.VeriTabaniYgs->OpenRecordset("OSGECICI");
-    oturum.KabulSiklari = VarsayilanKabulSiklari();
+    oturum.KabulSiklari = scoring::VarsayilanKabulSiklari();
   }
   bool ok() const { return oturum.TabloSabit && oturum.TabloCevap && oturum.TabloOSGECICI; }
 
@@ -116,21 +139,20 @@ class OssOrtami {
     return klasor.file(ad);
   }
 
-  // Runs the evaluation; `dosya` is what the open dialog returns.
-  OssDegerlendirmeRaporu Calistir(const QString& sinavNo, const QString& dosya) {
+  // Runs the evaluation, ÖSS's own or `tur`'s; `dosya` is what the open dialog returns.
+  DegerlendirmeRaporu Calistir(const QString& sinavNo, const QString& dosya,
+                               Degerlendirme* tur = nullptr) {
     olaylar.clear();
-    durumlar.clear();
-    OssDegerlendirmeOrtami o;
-    o.dosyaSor = [&] {
+    Kabuk kabuk(oturum, olaylar);
+    kabuk.baglam.SinavNoOSS = sinavNo;
+    const auto sor = [&] {
       olaylar << "dosyaSor";
       return dosya;
     };
-    o.menuKilidiAc = [&] { olaylar << "kilidiAc"; };
-    o.sabitlerAc = [&] { olaylar << "sabitlerAc"; };
-    o.ilerleme.durum = [&](const QString& s) { durumlar << s; };
-    o.ilerleme.goster = [&](int y) { yuzdeler.push_back(y); };
-    o.ilerleme.olaylariIsle = [] {};
-    return OssDegerlendir(oturum, sinavNo, o);
+    const DegerlendirmeRaporu rapor = tur ? tur->Calistir(kabuk, sor) : OSSDegerlendir(kabuk, sor);
+    durumlar = kabuk.durumlar;
+    yuzdeler.insert(yuzdeler.end(), kabuk.yuzdeler.begin(), kabuk.yuzdeler.end());
+    return rapor;
   }
 
   // Every table's layout and rows, as text, for "left exactly as it was".
@@ -160,4 +182,4 @@ class OssOrtami {
   std::vector<int> yuzdeler;
 };
 
-}  // namespace scoring::test
+}  // namespace scoringtest

@@ -3,8 +3,28 @@
 
 #include <gtest/gtest.h>
 
-namespace scoring {
+namespace scoringtest {
 namespace {
+
+using scoring::MatNet1;
+using scoring::MatNet2;
+using scoring::OssNetHesapla;
+using scoring::OssNetleri;
+using scoring::OSSPuanHesapla;
+using scoring::OssSabitleri;
+using scoring::OssSayim;
+using scoring::PuanEa1;
+using scoring::PuanEa2;
+using scoring::PuanSay1;
+using scoring::PuanSay2;
+using scoring::PuanSoz1;
+using scoring::PuanSoz2;
+using scoring::Say1;
+using scoring::Say2;
+using scoring::Sayi;
+using scoring::Soz1;
+using scoring::Soz2;
+using scoring::TurNet1;
 
 // Mean 0 and deviation 10 in every group make each standard score 50 + net, and the bounds of
 // the constants form (W at nets 0 and 30) are then 110 and 176 for every score (weights sum 2.2).
@@ -112,7 +132,7 @@ TEST(OSSPuanHesapla, EmptyConstantEmptiesOnlyItsScores) {
   EXPECT_TRUE(p[PuanSay1].has_value());
 }
 
-TEST(OSSNetHesapla, TotalIsNotTheSumOfSubTestNets) {
+TEST(OssNetHesapla, TotalIsNotTheSumOfSubTestNets) {
   // dy 4: MAT1 0 right 8 wrong, GEO1 5 right: MAT1N 0, GEO1N 5, MatNet1 5, SAY1N 5 - 8/4 = 3.
   OssSayim s;
   s.bloklar[Say1].altTestler = {{0, 8}, {5, 0}, {0, 0}, {0, 0}, {0, 0}};
@@ -120,7 +140,7 @@ TEST(OSSNetHesapla, TotalIsNotTheSumOfSubTestNets) {
   s.bloklar[Soz1].altTestler.assign(4, {});
   s.bloklar[Say2].altTestler.assign(5, {});
   s.bloklar[Soz2].altTestler.assign(7, {});
-  const OssNetleri n = OSSNetHesapla(s, 4);
+  const OssNetleri n = OssNetHesapla(s, 4);
   EXPECT_DOUBLE_EQ(n.altTest[0], 0);
   EXPECT_DOUBLE_EQ(n.altTest[1], 5);
   EXPECT_DOUBLE_EQ(n.grup[MatNet1], 5);
@@ -128,4 +148,4 @@ TEST(OSSNetHesapla, TotalIsNotTheSumOfSubTestNets) {
 }
 
 }  // namespace
-}  // namespace scoring
+}  // namespace scoringtest

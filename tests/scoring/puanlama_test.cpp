@@ -5,8 +5,17 @@
 
 #include "scoring/cevap_sayimi.h"
 
-namespace scoring {
+namespace scoringtest {
 namespace {
+
+using scoring::AktifDY;
+using scoring::AltTestAraligi;
+using scoring::AltTestAraliklari;
+using scoring::BlokSay;
+using scoring::BlokSayimi;
+using scoring::CevapKontrol;
+using scoring::Net;
+using scoring::VarsayilanKabulSiklari;
 
 struct NetCase {
   short dy;
@@ -135,5 +144,13 @@ TEST(BlokSay, Rules) {
   }
 }
 
+TEST(BlokSay, WrongAndCancelledMarksLowered) {
+  // A wrong İ and a cancelled I both become i, a wrong Ş ş.
+  BlokSayimi s;
+  ASSERT_TRUE(BlokSay(u"İIŞA", u"A A ", 4, {{1, 4}}, VarsayilanKabulSiklari(), s));
+  EXPECT_EQ(s.isaretli, QStringLiteral("iişa"));
+  EXPECT_EQ(s.toplam.yanlis, 2);
+}
+
 }  // namespace
-}  // namespace scoring
+}  // namespace scoringtest

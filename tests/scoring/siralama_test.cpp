@@ -1,54 +1,53 @@
-// Overall and group ranks along the indexes of a results table.
+// Overall and group ranks computed in memory, and that they are those of the index walks.
 #include "scoring/siralama.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <random>
+
 #include "platform/db/database.h"
-#include "startup/tablo_olustur.h"
+#include "platform/db/recordset.h"
+#include "platform/text/turkish.h"
 #include "startup/duzenler.h"
+#include "startup/tablo_olustur.h"
 #include "support/temp_folder.h"
 
-namespace scoring {
+namespace scoringtest {
 namespace {
+
+using scoring::DereceAdimi;
+using scoring::DereceleriHesapla;
+using scoring::GrupKarsilastirmasi;
+using scoring::SiralamaSutunu;
 
 class Siralama : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vt_ = db::Database::Create(klasor_.file("ygs.mdb"));
-    ASSERT_TRUE(vt_);
-    ASSERT_TRUE(startup::TabloOlustur(*vt_, startup::OssSonucDuzeni("oss1")));
-    t_ = vt_->OpenRecordset("oss1");
-    ASSERT_TRUE(t_);
-  }
-  void TearDown() override { t_.reset(); }
-
-  // Adds a row: name, group, SAY1PUAN (nullopt: never written).
+  // Adds a row: name, group, SAY1PUAN (nullopt: empty).
   void Ekle(const QString& ad, const QString& grup, std::optional<double> puan) {
-    ASSERT_TRUE(t_->AddNew());
-    ASSERT_TRUE(t_->Set("Adi", ad));
-    ASSERT_TRUE(t_->Set("Grno", grup));
-    if (puan) {
-      ASSERT_TRUE(t_->Set("SAY1PUAN", *puan));
-    }
-    ASSERT_TRUE(t_->Update());
+    adlar_ << ad;
+    sutunlar_[0].degerler.push_back(puan ? db::Value(*puan) : db::Value());
+    sutunlar_[1].degerler.push_back(grup);
   }
   // Rank fields of every row by name.
   std::map<QString, std::pair<int, int>> Dereceler() {
     std::map<QString, std::pair<int, int>> m;
-    EXPECT_TRUE(t_->SetIndex(""));
-    for (t_->MoveFirst(); !t_->IsEOF(); t_->MoveNext())
-      m[t_->Get("Adi").toString()] = {t_->Get("der_say1").toInt(), t_->Get("gder_say1").toInt()};
+    for (qsizetype i = 0; i < adlar_.size(); ++i)
+      m[adlar_[i]] = {dereceler_[0][size_t(i)], dereceler_[1][size_t(i)]};
     return m;
   }
+  db::Status Hesapla(const std::vector<DereceAdimi>& adimlar) {
+    return DereceleriHesapla(adimlar, sutunlar_, dereceler_);
+  }
   db::Status Sirala() {
-    db::Status s = GenelDereceVer(*t_, "Say1PUAN", "der_say1");
-    if (s) s = GrupDereceVer(*t_, "GrupSay1", "Grno", "gder_say1");
-    return s;
+    return Hesapla({{"SAY1PUAN", "der_say1", ""}, {"SAY1PUAN", "gder_say1", "Grno"}});
   }
 
-  testsupport::TempFolder klasor_;
-  std::unique_ptr<db::Database> vt_;
-  std::unique_ptr<db::Recordset> t_;
+  QStringList adlar_;
+  std::vector<SiralamaSutunu> sutunlar_ = {{"SAY1PUAN", db::FieldType::Single, {}},
+                                           {"Grno", db::FieldType::Text, {}}};
+  std::vector<std::vector<int>> dereceler_;
 };
 
 TEST_F(Siralama, EqualScoresConsecutiveLaterSheetFirst) {
@@ -90,11 +89,118 @@ TEST_F(Siralama, RanksOverwriteAndEmptyTableIsFine) {
   EXPECT_EQ(d["a"], std::make_pair(2, 2));
 }
 
-TEST_F(Siralama, MissingIndexFails) {
+TEST_F(Siralama, MissingFieldFails) {
   Ekle("a", "101", 10);
-  EXPECT_FALSE(GenelDereceVer(*t_, "YokBoyle", "der_say1"));
-  EXPECT_FALSE(GrupDereceVer(*t_, "GrupSay1", "Grno", "yok_alan"));
+  EXPECT_FALSE(Hesapla({{"YokBoyle", "der_say1", ""}}));
+  EXPECT_FALSE(Hesapla({{"SAY1PUAN", "gder_say1", "yok_alan"}}));
+  EXPECT_TRUE(dereceler_.empty());
+}
+
+// Two scores that differ as doubles but not as the Singles they are stored as tie: the later
+// row ranks first, as the score index holds them.
+TEST_F(Siralama, ScoresCompareAsStored) {
+  Ekle("once", "101", 250.00000002);
+  Ekle("sonra", "101", 250.00000001);
+  ASSERT_TRUE(Sirala());
+  EXPECT_EQ(Dereceler()["sonra"], std::make_pair(1, 1));
+  sutunlar_[0].tur = db::FieldType::Double;
+  ASSERT_TRUE(Sirala());
+  EXPECT_EQ(Dereceler()["once"], std::make_pair(1, 1));
+}
+
+struct GrupCase {
+  const char* ad;
+  GrupKarsilastirmasi karsilastirma;
+  db::FieldType tur;
+  std::vector<db::Value> gruplar;  // rows from the best score down
+  std::vector<int> grupDereceleri;
+};
+
+TEST(GrupDereceleri, GroupsAreThoseTheIndexOrders) {
+  using K = GrupKarsilastirmasi;
+  using T = db::FieldType;
+  const db::Value bos;
+  const GrupCase cases[] = {
+      {"case is no group", K::Harmanlama, T::Text, {"12a", "12A", "12a", "12B"}, {1, 2, 3, 1}},
+      {"other numbers are other groups", K::Harmanlama, T::Text, {"101", "102", "101"}, {1, 1, 2}},
+      {"Turkish i and I", K::Harmanlama, T::Text, {"ı", "I", "i", "İ", "I"}, {1, 2, 1, 2, 3}},
+      {"Null apart from a blank", K::Harmanlama, T::Text, {bos, " ", bos, " "}, {1, 1, 2, 2}},
+      {"blanks count", K::Harmanlama, T::Text, {"12", "12 ", "12"}, {1, 1, 2}},
+      {"accent apart", K::Harmanlama, T::Text, {"a", "â", "A"}, {1, 1, 2}},
+      {"numeric text by value", K::Sayisal, T::Text, {"5", "05", "6", "5.0"}, {1, 2, 1, 3}},
+      {"numeric field as stored", K::Sayisal, T::Single, {1.0, 1.00000001, 2.0, bos}, {1, 2, 1, 1}},
+  };
+  for (const GrupCase& c : cases) {
+    SCOPED_TRACE(c.ad);
+    const size_t n = c.gruplar.size();
+    std::vector<SiralamaSutunu> sutunlar = {{"puan", T::Single, {}}, {"grup", c.tur, c.gruplar}};
+    for (size_t i = 0; i < n; ++i) sutunlar[0].degerler.push_back(double(n - i));
+    std::vector<std::vector<int>> d;
+    ASSERT_TRUE(DereceleriHesapla({{"puan", "gder", "grup", c.karsilastirma}}, sutunlar, d));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0], c.grupDereceleri);
+  }
+}
+
+// A stored table with ties, empty scores and groups that differ in case only: the ranks in
+// memory are the positions of the table's own index walks.
+TEST(DereceleriHesapla, RanksAreThoseOfTheIndexWalks) {
+  testsupport::TempFolder klasor;
+  auto vt = db::Database::Create(klasor.file("ygs.mdb"));
+  ASSERT_TRUE(vt);
+  ASSERT_TRUE(startup::TabloOlustur(*vt, startup::OssSonucDuzeni("oss1")));
+  auto t = vt->OpenRecordset("oss1");
+  ASSERT_TRUE(t);
+  const std::vector<std::optional<double>> puanlar = {250.00000002, 250.00000001, 180, 180,
+                                                      100.5,        std::nullopt, 0};
+  const std::vector<db::Value> gruplar = {"12a", "12A", "101", "102", "ı", "I", "İ", db::Value()};
+  std::mt19937 r(3);
+  std::vector<SiralamaSutunu> sutunlar = {{"SAY1PUAN", db::FieldType::Single, {}},
+                                          {"Grno", db::FieldType::Text, {}}};
+  for (int i = 0; i < 300; ++i) {
+    const auto& p = puanlar[r() % puanlar.size()];
+    const db::Value& g = gruplar[r() % gruplar.size()];
+    sutunlar[0].degerler.push_back(p ? db::Value(*p) : db::Value());
+    sutunlar[1].degerler.push_back(g);
+    ASSERT_TRUE(t->AddNew());
+    ASSERT_TRUE(t->Set("DERNO", QString::number(i)));
+    if (p) {
+      ASSERT_TRUE(t->Set("SAY1PUAN", *p));
+    }
+    ASSERT_TRUE(t->Set("Grno", g));
+    ASSERT_TRUE(t->Update());
+  }
+  std::vector<std::vector<int>> d;
+  ASSERT_TRUE(DereceleriHesapla({{"SAY1PUAN", "der_say1", ""}, {"SAY1PUAN", "gder_say1", "Grno"}},
+                                sutunlar, d));
+
+  // The walks: the score index from its last row, then the group index from its first row,
+  // counting again where the group changes by the database's own comparison.
+  std::vector<int> genel(300), grup(300);
+  ASSERT_TRUE(t->SetIndex("Say1PUAN"));
+  int derece = 1;
+  for (t->MoveLast(); !t->IsBOF(); t->MovePrevious())
+    genel[size_t(t->Get("DERNO").toInt())] = derece++;
+  EXPECT_EQ(d[0], genel);
+  ASSERT_TRUE(t->SetIndex(""));
+  for (t->MoveFirst(); !t->IsEOF(); t->MoveNext()) {
+    ASSERT_TRUE(t->Edit());
+    ASSERT_TRUE(t->Set("der_say1", genel[size_t(t->Get("DERNO").toInt())]));
+    ASSERT_TRUE(t->Update());
+  }
+  ASSERT_TRUE(t->SetIndex("GrupSay1"));
+  db::Value onceki;
+  derece = 0;
+  for (t->MoveFirst(); !t->IsEOF(); t->MoveNext()) {
+    const db::Value g = t->Get("Grno");
+    const bool ayni = derece > 0 && db::IsNull(g) == db::IsNull(onceki) &&
+                      (db::IsNull(g) || text::TurkishEqual(g.toString(), onceki.toString()));
+    derece = ayni ? derece + 1 : 1;
+    onceki = g;
+    grup[size_t(t->Get("DERNO").toInt())] = derece;
+  }
+  EXPECT_EQ(d[1], grup);
 }
 
 }  // namespace
-}  // namespace scoring
+}  // namespace scoringtest

@@ -120,6 +120,12 @@ const Weights& W() {
 QString TurkishUpper(const QString& text) { return MapLetters<UpperOf>(text); }
 QString TurkishLower(const QString& text) { return MapLetters<LowerOf>(text); }
 
+QChar LowerMark(QChar mark) {
+  // Not the Turkish rule: a mark "I" is the option letter I, whose small form is "i".
+  if (mark.unicode() == kDottedCapitalI) return QChar(u'i');
+  return mark.toLower();
+}
+
 int TurkishCompare(QStringView a, QStringView b) {
   const Weights& w = W();
   const qsizetype n = std::min(a.size(), b.size());

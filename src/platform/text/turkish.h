@@ -11,6 +11,11 @@ QString TurkishUpper(const QString& text);
 // Turkish lower-casing: I -> ı, İ -> i.
 QString TurkishLower(const QString& text);
 
+// The lower case of an answer mark, as the marked strings keep wrong and cancelled marks: the
+// plain rule (I -> i, Ş -> ş), and İ -> i as well, which Unicode's simple mapping leaves as it is.
+// A character without a lower case stays.
+QChar LowerMark(QChar mark);
+
 // Collation of text values: Turkish alphabet order (A B C Ç D E F G Ğ H I İ J ... O Ö P R S Ş T U
 // Ü V Y Z), case-insensitive by the Turkish rule; blanks, signs and digits before letters.
 // Returns <0, 0, >0.

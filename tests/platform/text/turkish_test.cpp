@@ -22,6 +22,17 @@ TEST(TurkishCase, UpperAndLower) {
   EXPECT_EQ(text::TurkishUpper(QStringLiteral("ß")), QStringLiteral("ß"));
 }
 
+TEST(TurkishCase, LowerMark) {
+  // Marks keep the plain rule (I is the option letter, its small form i); İ joins it.
+  const std::pair<char16_t, char16_t> cases[] = {
+      {u'İ', u'i'}, {u'I', u'i'}, {u'A', u'a'}, {u'Ş', u'ş'}, {u'Ç', u'ç'}, {u'Ğ', u'ğ'},
+      {u'Ö', u'ö'}, {u'Ü', u'ü'}, {u'a', u'a'}, {u'i', u'i'}, {u'ı', u'ı'}, {u'*', u'*'},
+      {u' ', u' '}, {u'5', u'5'},
+  };
+  for (auto [mark, lower] : cases)
+    EXPECT_EQ(text::LowerMark(QChar(mark)), QChar(lower)) << int(mark);
+}
+
 int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 TEST(TurkishCollation, Comparisons) {

@@ -3,8 +3,11 @@
 
 #include "oss_fixture.h"
 
-namespace scoring::test {
+namespace scoringtest {
 namespace {
+
+using scoring::AktifDY;
+using scoring::OssDegerlendirmesi;
 
 // Exam 12: dy 4; counts MAT1 3, GEO1 2, FIZ1 2, KIM1 1, BIY1 1 | TUR1 4, TAR1 2, COG1 1, FEL1 1 |
 // MAT2 2, GEO2 1, FIZ2 1, KIM2 1, BIY2 1 | TUR2 2, COG2 1, PSI2 1, TAR2 1, UCOG2 1, SOS2 1, MAN2 1.
@@ -235,6 +238,56 @@ TEST_F(OssDegerlendirme, ShortLinesAreScoredInTheirColumns) {
   EXPECT_EQ(m.at("00008").at("C_Say1").toString(), Pad("AB", 60));  // X keeps the blank
 }
 
+// Keys stored shorter than their 30-character fields, against booklet A of exam 12: MAT1 1..3,
+// GEO1 4..5, FIZ1 31..32, KIM1 33, BIY1 34 of Sayısal-1.
+struct KisaAnahtar {
+  const char* ad;
+  const char* mat1;  // stored Mat1A and Fen1A; nullptr: empty
+  const char* fen1;
+  const char* mat1Cevap;
+  const char* fen1Cevap;
+  int mat1d, geo1d, fiz1d, kim1d, biy1d;
+  const char* isaretliMat1;  // C_Say1, the two halves
+  const char* isaretliFen1;
+};
+
+TEST_F(OssDegerlendirme, ShortKeysCancelTheirMissingQuestions) {
+  const KisaAnahtar cases[] = {
+      {"a short first key leaves the second in its columns", "ABX", "ABCD", "ABC", "ABCD", 3, 0, 2,
+       1, 1, "ABC", "ABCD"},
+      {"a mark under a missing character is cancelled", "AB", "ABCD", "ABCDE", "ABCD", 2, 0, 2, 1,
+       1, "ABcde", "ABCD"},
+      {"a short second key", "ABXDE", "AB", "", "ABCD", 1, 0, 2, 0, 0, "", "ABcd"},
+      {"an empty key cancels all its questions", nullptr, "ABCD", "ABCDE", "ABCD", 0, 0, 2, 1, 1,
+       "abcde", "ABCD"},
+  };
+  for (const KisaAnahtar& c : cases) {
+    SCOPED_TRACE(c.ad);
+    db::Recordset& t = *o.oturum.TabloCevap;
+    ASSERT_TRUE(t.SetIndex("S_No"));
+    ASSERT_TRUE(t.Seek({"12"}));
+    ASSERT_TRUE(t.Edit());
+    ASSERT_TRUE(t.Set("Mat1A", c.mat1 ? db::Value(QString(c.mat1)) : db::Value()));
+    ASSERT_TRUE(t.Set("Fen1A", c.fen1 ? db::Value(QString(c.fen1)) : db::Value()));
+    ASSERT_TRUE(t.Update());
+    Kagit k{"KISA", "101", "00009", "A", "", "", c.mat1Cevap, c.fen1Cevap, "", "", "", ""};
+    const QString f = o.DosyaYaz({k}, "kisa.dat");
+    o.dialogs->clear();
+    o.dialogs->Answer(ui::Answer::Ok);  // from the second case on, the results exist
+    ASSERT_EQ(o.Calistir("12", f).sonuc, DegerlendirmeSonucu::Tamamlandi)
+        << o.dialogs->messages().join(" / ").toStdString();
+    const auto satir = Sonuclar().at("00009");
+    EXPECT_FLOAT_EQ(satir.at("MAT1D").toFloat(), float(c.mat1d));
+    EXPECT_FLOAT_EQ(satir.at("GEO1D").toFloat(), float(c.geo1d));
+    EXPECT_FLOAT_EQ(satir.at("FIZ1D").toFloat(), float(c.fiz1d));
+    EXPECT_FLOAT_EQ(satir.at("KIM1D").toFloat(), float(c.kim1d));
+    EXPECT_FLOAT_EQ(satir.at("BIY1D").toFloat(), float(c.biy1d));
+    EXPECT_EQ(satir.at("C_Say1").toString(), Pad(c.isaretliMat1, 30) + Pad(c.isaretliFen1, 30));
+    EXPECT_EQ(satir.at("D_Say1").toString(),
+              Pad(c.mat1 ? c.mat1 : "", 30) + Pad(c.fen1 ? c.fen1 : "", 30));
+  }
+}
+
 // A stop: the message, what the run reports, and the database exactly as before.
 struct Durus {
   const char* ad;
@@ -243,6 +296,8 @@ struct Durus {
   QString mesaj;  // "" : no message at all
   DegerlendirmeSonucu sonuc;
   QStringList olaylar;
+  // The evaluation run instead of ÖSS's own; empty: OSSDegerlendir.
+  std::function<std::unique_ptr<Degerlendirme>(OssOrtami&)> tur = {};
 };
 
 void PrintTo(const Durus& d, std::ostream* os) { *os << d.ad; }
@@ -263,7 +318,8 @@ TEST_P(OssDurus, LeavesTheDatabaseAsItWas) {
   o.dialogs->clear();
   for (ui::Answer a : d.cevaplar) o.dialogs->Answer(a);
 
-  const auto rapor = o.Calistir(sinav, yeniDosya);
+  const std::unique_ptr<Degerlendirme> tur = d.tur ? d.tur(o) : nullptr;
+  const auto rapor = o.Calistir(sinav, yeniDosya, tur.get());
   EXPECT_EQ(rapor.sonuc, d.sonuc);
   EXPECT_EQ(rapor.kagitSayisi, 0);
   const QStringList mesajlar = o.dialogs->messages();
@@ -288,6 +344,21 @@ void SatirSil(db::Recordset& t, const QString& indeks, const QString& no) {
   ASSERT_TRUE(t.Seek({no}));
   ASSERT_TRUE(t.Delete());
 }
+
+// ÖSS with a creator that makes the results table without its last index, as the database
+// layer leaves a table whose index it refused.
+class EksikTablo : public OssDegerlendirmesi {
+ public:
+  using OssDegerlendirmesi::OssDegerlendirmesi;
+
+ protected:
+  db::Status SonucTablosuOlustur(db::Database& vt, const QString& tabloAdi) const override {
+    db::TableDef duzen = startup::OssSonucDuzeni(tabloAdi);
+    duzen.indexes.pop_back();
+    if (db::Status s = startup::TabloOlustur(vt, duzen); !s) return s;
+    return db::Status::Error("GrupEa2 dizini eklenemedi");
+  }
+};
 
 const QStringList kDosyaSonrasi = {"dosyaSor", "kilidiAc"};
 const QString kAnahtarMesaji = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
@@ -369,6 +440,19 @@ INSTANTIATE_TEST_SUITE_P(
             kAnahtarMesaji,
             DegerlendirmeSonucu::Durdu,
             kDosyaSonrasi},
+        Durus{"results_table_incomplete",  // the part that was made goes with the rollback
+              [](OssOrtami& o, QString&, QString& s) {
+                s = "13";
+                o.SabitYaz("13");
+                o.AnahtarYaz("13");
+              },
+              {},
+              "oss13 sonuç tablosu oluşturulamadı.\nGrupEa2 dizini eklenemedi",
+              DegerlendirmeSonucu::Durdu,
+              kDosyaSonrasi,
+              [](OssOrtami& o) -> std::unique_ptr<Degerlendirme> {
+                return std::make_unique<EksikTablo>(o.oturum.KabulSiklari);
+              }},
         Durus{"key_row_missing_new_table",  // the table the run made goes with the rollback
               [](OssOrtami& o, QString&, QString& s) {
                 s = "13";
@@ -411,4 +495,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Durus>& i) { return std::string(i.param.ad); });
 
 }  // namespace
-}  // namespace scoring::test
+}  // namespace scoringtest

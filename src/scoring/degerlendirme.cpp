@@ -1,0 +1,286 @@
+#include "scoring/degerlendirme.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <algorithm>
+#include <memory>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "scoring/ilerleme.h"
+#include "scoring/puanlama.h"
+#include "shell/kabuk.h"
+#include "sinav/sinav_baglami.h"
+#include "startup/oturum.h"
+
+namespace scoring {
+
+namespace {
+
+const QString kTamamlandi = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
+
+db::Status TabloyuBosalt(db::Recordset& t) {
+  db::Status s = t.SetIndex(QString());
+  if (!s) return s;
+  t.MoveFirst();
+  while (!t.IsEOF() && t.HasCurrent()) {
+    s = t.Delete();
+    if (!s) return s;
+    t.MoveNext();
+  }
+  return db::Status::Ok();
+}
+
+// The keys of every booklet, each field padded to its width. False when the key table lacks a
+// key field: no key can be trusted then.
+bool AnahtarlariOku(const db::Recordset& r, const QString& kitapciklar,
+                    const std::function<std::vector<QStringList>(QChar)>& alanlar,
+                    std::vector<Kitapcik>& sonuc) {
+  sonuc.assign(size_t(kitapciklar.size()), Kitapcik());
+  for (qsizetype i = 0; i < kitapciklar.size(); ++i) {
+    Kitapcik& k = sonuc[size_t(i)];
+    for (const QStringList& blok : alanlar(kitapciklar[i])) {
+      QString anahtar;
+      for (const QString& alan : blok) {
+        const int p = r.FieldPosition(alan);
+        if (p < 0) return false;
+        const db::Value v = r.Get(p);
+        QString s = db::IsNull(v) ? QString() : v.toString();
+        if (!s.trimmed().isEmpty()) k.bos = false;
+        // A stored key shorter than its field: the missing characters are cancelled questions,
+        // and the next field's key stays in its own columns.
+        const int genislik = r.FieldAt(p).size;
+        if (s.size() < genislik) s += QString(genislik - s.size(), QLatin1Char(' '));
+        anahtar += s;
+      }
+      k.bloklar.push_back(std::move(anahtar));
+    }
+  }
+  return true;
+}
+
+// The common exit of every path: default pointer, menu unlocked, progress display hidden.
+class OrtakCikis {
+ public:
+  OrtakCikis(shell::Kabuk& k, Ilerleme& i) : k_(k), i_(i) {}
+  ~OrtakCikis() {
+    if (imlec_) QGuiApplication::restoreOverrideCursor();
+    k_.MenuKilidiAc();
+    // The constants form opens after the unlock, so it keeps the panels locked while it is open.
+    if (sabitlerAc_) k_.SabitlerAc();
+    i_.Bitir();
+  }
+  void Bekle() {
+    // Only a GUI application has a cursor to change.
+    if (!imlec_ && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+      imlec_ = true;
+    }
+  }
+  void SabitlerAcilsin() { sabitlerAc_ = true; }
+
+ private:
+  shell::Kabuk& k_;
+  Ilerleme& i_;
+  bool imlec_ = false;
+  bool sabitlerAc_ = false;
+};
+
+}  // namespace
+
+DegerlendirmeMetinleri Degerlendirme::Metinler() const {
+  return {QStringLiteral("Bu sınava ait sabit değerler girilmemiş"),
+          QStringLiteral("Bilgileri girdikten sonra tekrar değerlendirin."),
+          QStringLiteral("Cevap anahtarlarını kontrol edin. Tekrar değerlendirin."),
+          QStringLiteral("Cevap anahtarında hatalı giriş.") + ui::SatirSonu +
+              QStringLiteral("Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin.")};
+}
+
+DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {
+  startup::Oturum& oturum = kabuk.Oturum();
+  sinavNo_ = kabuk.Baglam().SinavNo(Tur());
+  const DegerlendirmeMetinleri metin = Metinler();
+  DegerlendirmeRaporu rapor;
+  Ilerleme ilerleme(kabuk);
+  OrtakCikis cikis(kabuk, ilerleme);
+  auto durdur = [&](const QString& mesaj) {
+    ui::Mesaj(kabuk.Pencere(), mesaj);
+    rapor.sonuc = DegerlendirmeSonucu::Durdu;
+    rapor.kagitSayisi = 0;  // rolled back
+    return rapor;
+  };
+  auto vazgec = [&] {
+    rapor.sonuc = DegerlendirmeSonucu::Vazgecildi;
+    return rapor;
+  };
+  ilerleme.Durum(QString());
+
+  // Constants.
+  db::Recordset* sabit = SabitTablosu(oturum);
+  if (!sabit || !sabit->SetIndex(SabitIndexi()) || sabit->RecordCount() <= 0) {
+    cikis.SabitlerAcilsin();
+    return durdur(metin.sabitYok + ui::SatirSonu + metin.sabitGirin);
+  }
+  sabit->MoveFirst();
+  // A row whose penalty holds nothing is as good as no row: scoring with an earlier exam's
+  // penalty would give wrong nets.
+  std::optional<short> dy;
+  if (sabit->Seek({sinavNo_})) dy = SabitleriOku(*sabit);
+  if (!dy) {
+    cikis.SabitlerAcilsin();
+    return durdur(metin.sabitYok + "." + ui::SatirSonu + metin.sabitGirin);
+  }
+  AktifDY = *dy;
+  if (const QString hata = SabitHatasi(); !hata.isEmpty())
+    return durdur(QStringLiteral("Sabit değerlerde hata: ") + hata + ui::SatirSonu +
+                  metin.sabitGirin);
+
+  // The reader's file.
+  rapor.veriDosyasi = dosyaSor ? dosyaSor() : QString();
+  if (rapor.veriDosyasi.isEmpty()) return vazgec();
+  if (!QFileInfo(rapor.veriDosyasi).isFile())
+    return durdur(rapor.veriDosyasi + " isimli dosya bulunamadı");
+
+  db::Database* vt = VeriTabani(oturum);
+  db::Recordset* sayfalar = KagitTablosu(oturum);
+  if (!vt || !sayfalar) return durdur(QStringLiteral("Veritabanı açık değil."));
+  db::Transaction islem(*vt);
+  if (!islem.ok()) return durdur(QStringLiteral("Veritabanında değerlendirme başlatılamadı."));
+
+  // Results table: opened, or created when it cannot be opened.
+  const QString tabloAdi = SonucTabloAdi();
+  std::unique_ptr<db::Recordset> sonuclar = vt->OpenRecordset(tabloAdi);
+  if (sonuclar) {
+    const ui::Answer cevap = ui::Dialogs().AskOkCancel(
+        kabuk.Pencere(),
+        QStringLiteral("Bu sınav daha önceden değerlendirilmiş.") + ui::SatirSonu +
+            QStringLiteral("Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın."),
+        ui::ProgramTitle());
+    if (cevap != ui::Answer::Ok) return vazgec();
+  } else {
+    // A table made without one of its indexes would be kept and used; the rollback takes it.
+    if (const db::Status s = SonucTablosuOlustur(*vt, tabloAdi); !s)
+      return durdur(tabloAdi + QStringLiteral(" sonuç tablosu oluşturulamadı.") + ui::SatirSonu +
+                    s.message());
+    sonuclar = vt->OpenRecordset(tabloAdi);
+    if (!sonuclar)
+      return durdur(tabloAdi + QStringLiteral(" sonuç tablosu açılamadı ve oluşturulamadı."));
+  }
+  // Every field the rows and their ranks need, found once.
+  QStringList eksik = SonucAlanlariniBul(*sonuclar);
+  const std::vector<DereceAdimi>& adimlar = DereceAdimlari();
+  std::vector<int> dereceAlani;
+  std::vector<SiralamaSutunu> sutunlar;
+  for (const DereceAdimi& a : adimlar) {
+    dereceAlani.push_back(sonuclar->FieldPosition(a.dereceAlani));
+    if (dereceAlani.back() < 0) eksik << a.dereceAlani;
+    for (const QString& alan : {a.puanAlani, a.grupAlani}) {
+      if (alan.isEmpty() ||
+          std::any_of(sutunlar.begin(), sutunlar.end(),
+                      [&](const SiralamaSutunu& s) { return db::SameName(s.alan, alan); }))
+        continue;
+      const int p = sonuclar->FieldPosition(alan);
+      if (p < 0)
+        eksik << alan;
+      else
+        sutunlar.push_back({alan, sonuclar->FieldAt(p).type, {}});
+    }
+  }
+  eksik.removeDuplicates();
+  if (!eksik.isEmpty())
+    return durdur(tabloAdi + QStringLiteral(" sonuç tablosunda eksik alanlar var: ") +
+                  eksik.join(", "));
+
+  // Sheets: read as the check screen reads them, each line padded to its full width.
+  cikis.Bekle();
+  ilerleme.Durum(QStringLiteral("Okunan kağıtlar transfer ediliyor..."));
+  const startup::OptikDuzeni& duzen = OptikDuzeni();
+  startup::OptikDosyasi dosya;
+  if (!startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, {.doldur = true}))
+    return durdur(rapor.veriDosyasi + " isimli dosya okunamadı");
+  if (dosya.kayitlar.empty())
+    return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
+                  ui::SatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));
+  if (!TabloyuBosalt(*sayfalar))
+    return durdur(QStringLiteral("Okunan kağıtlar tablosu boşaltılamadı."));
+  for (const startup::OptikKaydi& k : dosya.kayitlar)
+    if (!startup::KaydiEkle(*sayfalar, duzen, k))
+      return durdur(QStringLiteral("Okunan kağıtlar tabloya yazılamadı."));
+  const double okumaSayaci = dosya.satirSayisi + 2;  // as the record reader counted its reads
+
+  ilerleme.Durum(QStringLiteral("Değerlendiriliyor...."));
+
+  // Key row.
+  db::Recordset* cevap = AnahtarTablosu(oturum);
+  if (!cevap || cevap->RecordCount() <= 0 || !cevap->SetIndex(AnahtarIndexi()))
+    return durdur(metin.anahtarKontrol);
+  cevap->MoveFirst();
+  if (!cevap->Seek({sinavNo_})) return durdur(metin.anahtarKontrol);
+  const QString kitapcikHarfleri = Kitapciklar();
+  std::vector<Kitapcik> kitapciklar;
+  if (!AnahtarlariOku(
+          *cevap, kitapcikHarfleri, [this](QChar k) { return AnahtarAlanlari(k); }, kitapciklar))
+    return durdur(metin.anahtarKontrol);
+
+  // Every sheet has a booklet with keys before anything is replaced.
+  const size_t iAd = size_t(duzen.adAlani), iNo = size_t(duzen.noAlani);
+  const size_t iKt = size_t(duzen.kitapcikAlani);
+  std::vector<int> kitapcikSirasi;
+  kitapcikSirasi.reserve(dosya.kayitlar.size());
+  for (const startup::OptikKaydi& k : dosya.kayitlar) {
+    const QString& kt = k[iKt];
+    const int i = kt.size() == 1 ? int(kitapcikHarfleri.indexOf(kt[0])) : -1;
+    if (i < 0)
+      return durdur(
+          QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
+              .arg(k[iNo].trimmed(), k[iAd].trimmed(), kt) +
+          ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
+    if (kitapciklar[size_t(i)].bos) return durdur(metin.anahtarKontrol);
+    kitapcikSirasi.push_back(i);
+  }
+
+  if (!TabloyuBosalt(*sonuclar)) return durdur(tabloAdi + QStringLiteral(" boşaltılamadı."));
+
+  // Counting and scoring, sheet by sheet.
+  ilerleme.Baslat(okumaSayaci);
+  KagitlaraHazirlan(dosya.kayitlar.size());
+  for (size_t n = 0; n < dosya.kayitlar.size(); ++n) {
+    ilerleme.Adim();
+    if (!KagitDegerlendir(dosya.kayitlar[n], kitapciklar[size_t(kitapcikSirasi[n])]))
+      return durdur(metin.hataliAnahtar);
+  }
+
+  // Ranks, from the values the rows will hold; then every row written once, with them.
+  ilerleme.Bitir();
+  ilerleme.Durum(QStringLiteral("Sıralama yapılıyor..."));
+  for (SiralamaSutunu& s : sutunlar) s.degerler = SiralamaDegerleri(s.alan, dosya.kayitlar);
+  std::vector<std::vector<int>> dereceler;
+  if (!DereceleriHesapla(adimlar, sutunlar, dereceler))
+    return durdur(tabloAdi + QStringLiteral(" sıralaması yapılamadı."));
+  sutunlar.clear();
+  ilerleme.Baslat(okumaSayaci);
+  for (size_t n = 0; n < dosya.kayitlar.size(); ++n) {
+    ilerleme.Adim();
+    const startup::OptikKaydi& k = dosya.kayitlar[n];
+    db::Status s = sonuclar->AddNew();
+    if (s) s = SatirYaz(*sonuclar, n, k);
+    for (size_t a = 0; a < adimlar.size() && s; ++a)
+      s = sonuclar->Set(dereceAlani[a], float(dereceler[a][n]));
+    if (s) s = sonuclar->Update();
+    if (!s) {
+      sonuclar->CancelUpdate();
+      return durdur(QStringLiteral("%1 numaralı %2 isimli öğrencinin sonucu yazılamadı.")
+                        .arg(k[iNo].trimmed(), k[iAd].trimmed()));
+    }
+    ++rapor.kagitSayisi;
+  }
+  sonuclar.reset();
+  if (!islem.Commit()) return durdur(QStringLiteral("Değerlendirme sonuçları kaydedilemedi."));
+  ilerleme.Durum(kTamamlandi);
+  rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
+  return rapor;
+}
+
+}  // namespace scoring

@@ -1,0 +1,141 @@
+#pragma once
+// The evaluation run every exam type shares, start to end: the constants row, the reader's file,
+// the results table, the sheets loaded into the type's sheet table, the key row, the counting and
+// scoring of every sheet, the ranks, and every results row written once, with its ranks.
+//
+// The whole run is one transaction of the type's database: on any stop it rolls back, so the
+// earlier results and the sheet table stay exactly as they were. Only a run that stored every row
+// shows "Değerlendirme işlemi tamamlandı. ". Messages and questions go through ui::Dialogs(),
+// owned by Kabuk::Pencere(); progress and the status line through the Kabuk. The shell has locked
+// the menu and started the progress display before the run; the run unlocks the menu and hides
+// the display on every path, and opens the constants form (Kabuk::SabitlerAc) after the unlock
+// when the exam's constants row is missing.
+//
+// What differs by type is a small class derived from Degerlendirme (OssDegerlendirmesi, ...):
+// its constants, its key fields, its reader layout and sheet table, how one sheet becomes one
+// results row, its ranking steps as data, its results table. One object serves one run.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/status.h"
+#include "platform/db/value.h"
+#include "scoring/siralama.h"
+#include "sinav/sinav_turu.h"
+#include "startup/optik_kayit.h"
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+namespace shell {
+class Kabuk;
+}
+namespace startup {
+struct Oturum;
+}
+
+namespace scoring {
+
+enum class DegerlendirmeSonucu {
+  Tamamlandi,  // every sheet scored and stored with its ranks, committed
+  Vazgecildi,  // the file dialog or the re-evaluation question was cancelled; nothing changed
+  Durdu,       // stopped with a message; nothing changed
+};
+
+struct DegerlendirmeRaporu {
+  DegerlendirmeSonucu sonuc = DegerlendirmeSonucu::Durdu;
+  QString veriDosyasi;  // the chosen file ("" after a cancel): the window keeps it as VeriDosyasi
+  int kagitSayisi = 0;  // rows written to the results table; 0 after a stop (rolled back)
+};
+
+// Asks for the reader's file ("Dosya Aç"); "" on cancel.
+using DosyaSorusu = std::function<QString()>;
+
+// The keys of one booklet: per answer block its key fields joined, each field padded with blanks
+// to its width, so a missing key character cancels its question as a blank one does.
+struct Kitapcik {
+  std::vector<QString> bloklar;
+  bool bos = true;  // every key field empty or blank: the booklet has no keys
+};
+
+// The messages a type may word its own way; Degerlendirme::Metinler gives the common wording.
+struct DegerlendirmeMetinleri {
+  QString sabitYok;        // no constants row; "." is added when the table has rows
+  QString sabitGirin;      // second line of the constants messages
+  QString anahtarKontrol;  // no key row, or a sheet's booklet without keys
+  QString hataliAnahtar;   // a faulty key character under a mark
+};
+
+class Degerlendirme {
+ public:
+  virtual ~Degerlendirme() = default;
+
+  // Evaluates the exam the context names for Tur(), with the session of `kabuk`. Sets AktifDY
+  // from the constants row. `dosyaSor` may be empty (as a cancel).
+  DegerlendirmeRaporu Calistir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor);
+
+ protected:
+  // The exam number of the run; set before the first hook is called.
+  const QString& SinavNo() const { return sinavNo_; }
+
+  virtual sinav::SinavTuru Tur() const = 0;
+  virtual DegerlendirmeMetinleri Metinler() const;
+
+  // --- Constants ---
+  // The constants table and its index on the exam number; a null table is as good as empty.
+  virtual db::Recordset* SabitTablosu(startup::Oturum& oturum) const = 0;
+  virtual QString SabitIndexi() const = 0;
+  // Reads the exam's constants row (current) and returns its wrong-answer penalty; nullopt when
+  // the row holds no usable one, which makes it as good as missing.
+  virtual std::optional<short> SabitleriOku(const db::Recordset& satir) = 0;
+  // Why the constants read cannot score, "" when they can; the run stops before it changes
+  // anything.
+  virtual QString SabitHatasi() const { return QString(); }
+
+  // --- Database, sheets ---
+  virtual db::Database* VeriTabani(startup::Oturum& oturum) const = 0;
+  virtual db::Recordset* KagitTablosu(startup::Oturum& oturum) const = 0;
+  virtual const startup::OptikDuzeni& OptikDuzeni() const = 0;
+
+  // --- Results table ---
+  virtual QString SonucTabloAdi() const = 0;
+  // Creates the missing results table; a failure, also of a single index, stops the run.
+  virtual db::Status SonucTablosuOlustur(db::Database& veriTabani,
+                                         const QString& tabloAdi) const = 0;
+  // Looks up, once per run, the positions of the fields SatirYaz writes; returns the names the
+  // table lacks.
+  virtual QStringList SonucAlanlariniBul(const db::Recordset& sonuclar) = 0;
+
+  // --- Keys ---
+  virtual db::Recordset* AnahtarTablosu(startup::Oturum& oturum) const = 0;
+  virtual QString AnahtarIndexi() const = 0;
+  // The booklets a sheet may name, in key-row order.
+  virtual QString Kitapciklar() const { return QStringLiteral("ABCDE"); }
+  // The key fields of a booklet: per answer block, the fields joined into its key.
+  virtual std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const = 0;
+
+  // --- Sheets, in file order ---
+  virtual void KagitlaraHazirlan(size_t /*kagitSayisi*/) {}
+  // Counts and scores the next sheet against its booklet's keys and keeps what its results row
+  // needs; `anahtar` lives until the run's last SatirYaz. False when a key character is faulty
+  // at a marked position.
+  virtual bool KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) = 0;
+
+  // --- Ranks and rows ---
+  virtual const std::vector<DereceAdimi>& DereceAdimlari() const = 0;
+  // What a score or group field of the steps holds in each sheet's row, in sheet order; Null
+  // where the row leaves it empty. Must be what SatirYaz stores there.
+  virtual std::vector<db::Value> SiralamaDegerleri(
+      const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const = 0;
+  // Sets the fields of sheet `n`'s results row, after AddNew; the run sets the ranks.
+  virtual db::Status SatirYaz(db::Recordset& sonuclar, size_t n,
+                              const startup::OptikKaydi& kagit) = 0;
+
+ private:
+  QString sinavNo_;
+};
+
+}  // namespace scoring
