@@ -1,23 +1,25 @@
 #include "constants/frm_sabitler.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include "constants/donusum_sinirlari.h"
 #include "constants/pencere_araclari.h"
 #include "constants/varsayilanlar.h"
+#include "platform/text/basic.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "sinav/soru_sayilari.h"
 #include "startup/oturum.h"
 
 namespace constants {
 
 namespace {
+
+using sinav::SinavTuru;
 
 constexpr unsigned kOssRengi = 0x0080FF;
 constexpr unsigned kSari = 0x00FFFF;
@@ -36,25 +38,19 @@ constexpr int kHesapTestleri[8][2] = {{20, 19}, {24, 23}, {22, 21}, {26, 25},
 constexpr int kEnDusukKutulari[6] = {28, 30, 32, 75, 77, 79};
 constexpr int kEnYuksekKutulari[6] = {27, 29, 31, 74, 76, 78};
 
-QPointer<frmSABITLER> acikPencere;
-
 }  // namespace
 
-frmSABITLER::frmSABITLER(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
-                         QWidget* parent)
-    : QDialog(parent), oturum_(oturum), sinavNo_(sinavNo), kancalar_(std::move(kancalar)) {
+frmSABITLER::frmSABITLER(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
+    : SabitPenceresi(kabuk, SinavTuru::OSS, sinavNo, parent) {
   setObjectName("frmSABITLER");
-  setWindowTitle(QString::fromUtf8("Sabitlerin Girilmesi"));
   setWindowFlags(Qt::Window);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
   KontrolleriKur();
-  Yukle();
+  setWindowState(Qt::WindowMaximized);
 }
 
 frmSABITLER::~frmSABITLER() = default;
 
-QLineEdit* frmSABITLER::Kutu(QWidget* parent, int indeks, int left, int top, int width) {
+QLineEdit* frmSABITLER::KutuKur(QWidget* parent, int indeks, int left, int top, int width) {
   const OssKutuAlani* alan = OssKutu(indeks);
   QLineEdit* k = constants::Kutu(parent, DiziAdi("txtFields", indeks), alan ? alan->uzunluk : 0,
                                  left, top, width);
@@ -87,18 +83,18 @@ void frmSABITLER::KontrolleriKur() {
 
 void frmSABITLER::BasKur() {
   Etiket(this, "", QString::fromUtf8("Sınav No"), 120, 150, 2200);
-  Kutu(this, 14, 2400, 120, 800)->setEnabled(false);
+  KutuKur(this, 14, 2400, 120, 800)->setEnabled(false);
   Etiket(this, "", QString::fromUtf8("Kurum Adı"), 120, 530, 2200);
-  Kutu(this, 12, 2400, 500, 5000);
+  KutuKur(this, 12, 2400, 500, 5000);
   Etiket(this, "", QString::fromUtf8("Sınav Açıklaması"), 120, 910, 2200);
-  Kutu(this, 81, 2400, 880, 3600);
+  KutuKur(this, 81, 2400, 880, 3600);
   Etiket(this, "", QString::fromUtf8("Tarih"), 7800, 150, 2900);
-  Kutu(this, 13, 10800, 120, 1300);
+  KutuKur(this, 13, 10800, 120, 1300);
   Etiket(this, "", QString::fromUtf8("Kaç Yanlış 1 Doğruyu Götürsün?"), 7800, 530, 2900);
-  Kutu(this, 10, 10800, 500, 400);
+  KutuKur(this, 10, 10800, 500, 400);
   check2_ = Onay(this, "Check2", QString::fromUtf8("İlave puan eklenecek"), 120, 1350, 2300);
   Etiket(this, "", QString::fromUtf8("İlave Puan"), 2600, 1380, 1000);
-  Kutu(this, 11, 3700, 1350, 900);
+  KutuKur(this, 11, 3700, 1350, 900);
   check1_ = Onay(this, "Check1", QString::fromUtf8("Kısayol Hesaplama"), 120, 1750, 2300);
 }
 
@@ -117,10 +113,10 @@ void frmSABITLER::Frame1Kur() {
   for (int r = 0; r < 6; ++r) {
     const int top = 620 + r * 360;
     Etiket(frame1_, "", QString::fromUtf8(satirlar[r]), 120, top + 30, 1300);
-    Kutu(frame1_, kOrtalamaSapma1[r][0], sutun[0], top, 800);
-    Kutu(frame1_, kOrtalamaSapma1[r][1], sutun[1], top, 800);
-    Kutu(frame1_, kOrtalamaSapma2[r][0], sutun[2], top, 800);
-    Kutu(frame1_, kOrtalamaSapma2[r][1], sutun[3], top, 800);
+    KutuKur(frame1_, kOrtalamaSapma1[r][0], sutun[0], top, 800);
+    KutuKur(frame1_, kOrtalamaSapma1[r][1], sutun[1], top, 800);
+    KutuKur(frame1_, kOrtalamaSapma2[r][0], sutun[2], top, 800);
+    KutuKur(frame1_, kOrtalamaSapma2[r][1], sutun[3], top, 800);
   }
   for (int b = 0; b < 2; ++b) {
     Etiket(frame1_, "", QString::fromUtf8("En Yüksek"), sutun[2 * b], 2900, 850);
@@ -130,10 +126,10 @@ void frmSABITLER::Frame1Kur() {
   for (int r = 0; r < 3; ++r) {
     const int top = 3200 + r * 360;
     Etiket(frame1_, "", QString::fromUtf8(sinirSatirlari[r]), 120, top + 30, 1300);
-    Kutu(frame1_, kSinir1[r][0], sutun[0], top, 800);
-    Kutu(frame1_, kSinir1[r][1], sutun[1], top, 800);
-    Kutu(frame1_, kSinir2[r][0], sutun[2], top, 800);
-    Kutu(frame1_, kSinir2[r][1], sutun[3], top, 800);
+    KutuKur(frame1_, kSinir1[r][0], sutun[0], top, 800);
+    KutuKur(frame1_, kSinir1[r][1], sutun[1], top, 800);
+    KutuKur(frame1_, kSinir2[r][0], sutun[2], top, 800);
+    KutuKur(frame1_, kSinir2[r][1], sutun[3], top, 800);
   }
   command5_ = Dugme(frame1_, "Command5", QString::fromUtf8("Hesapla"), 5400, 4400, 1500);
 }
@@ -166,7 +162,7 @@ void frmSABITLER::Frame2Kur() {
                                    "Sözel", "Sayısal", "Eşit Ağırlık"};
   for (int i = 0; i < 8; ++i)
     Etiket(frame2_, DiziAdi("lblLabels", 28 + i), QString::fromUtf8(basliklar[i]), 120, 4700, 900)->hide();
-  for (int i = 33; i <= 47; ++i) Kutu(frame2_, i, 120, 4700, 800)->hide();
+  for (int i = 33; i <= 47; ++i) KutuKur(frame2_, i, 120, 4700, 800)->hide();
 }
 
 void frmSABITLER::SayiCerceveleriKur() {
@@ -179,7 +175,7 @@ void frmSABITLER::SayiCerceveleriKur() {
       QString baslik = QString::fromUtf8(OssKutu(i)->baslik);
       baslik.remove(0, QString::fromUtf8("1. Bölüm ").size());
       Etiket(f, "", baslik, 120, top + 30, 2700);
-      Kutu(f, i, 2950, top, 600);
+      KutuKur(f, i, 2950, top, 600);
       top += 360;
     }
     return f;
@@ -227,17 +223,16 @@ void frmSABITLER::KutulariYaz(const OssKutulari& k) {
 }
 
 void frmSABITLER::Yukle() {
-  db::Recordset* tablo = oturum_.TabloSabit.get();
-  if (tablo) {
-    if (std::optional<OssKutulari> k = OssSatiriOku(*tablo, sinavNo_)) {
+  if (db::Recordset* tablo = Tablo()) {
+    if (std::optional<OssKutulari> k = OssSatiriOku(*tablo, SinavNo())) {
       KutulariYaz(*k);
       check2_->setChecked(k->check2);
       check1_->setChecked(k->check1);
       return;
     }
-    SabitSatiriEkle(*tablo, sinavNo_);
+    SabitSatiriEkle(*tablo, SinavNo());
   }
-  MetinKoy(txtFields_[14], sinavNo_);
+  MetinKoy(txtFields_[14], SinavNo());
 }
 
 void frmSABITLER::txtFields_Change() {
@@ -264,44 +259,40 @@ void frmSABITLER::Check2_Click(bool isaretli) {
 }
 
 void frmSABITLER::Command1_Click() {
-  if (!command1_->isEnabled()) return;
-  db::Recordset* tablo = oturum_.TabloSabit.get();
-  if (!tablo) {
-    ui::Mesaj(this, QString::fromUtf8("ÖSS sabit tablosu açılamadı; bilgiler kaydedilemedi."),
-              ui::Icon::Critical);
-    return;
-  }
+  if (command1_->isEnabled()) Kaydet();
+}
+
+void frmSABITLER::KaydaHazirla() {
   OssKutulari k = Kutular();
-  const KayitSonucu sonuc = OssKaydet(*tablo, sinavNo_, k);
-  KutulariYaz(k);  // the boxes the save filled with "0" show it
-  if (!KayitBasarili(this, sonuc)) return;
-  if (kancalar_.ossKaydedildi) {
-    OssBaglamBilgisi b;
-    auto t = [&k](int i) { return k.txt[std::size_t(i)]; };
-    b.KurumOSS = t(12);
-    b.TarihOSS = t(13);
-    b.SoruMat = t(1);
-    b.SoruGeo = t(80);
-    b.SoruFiz = t(2);
-    b.SoruKim = t(3);
-    b.SoruBiy = t(4);
-    b.SoruTur = t(6);
-    b.SoruTar = t(7);
-    b.SoruCog = t(8);
-    b.SoruFel = t(9);
-    b.SoruSoz1 = t(5);
-    b.SoruSay1 = t(0);
-    b.IlavePuan = t(11);
-    kancalar_.ossKaydedildi(b);
+  OssBoslariDoldur(k);
+  KutulariYaz(k);  // the boxes the save fills with "0" show it
+}
+
+void frmSABITLER::AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) {
+  OssAlanlariniYaz(tablo, Kutular(), sonuc);
+}
+
+void frmSABITLER::BaglamaYaz() {
+  sinav::SinavBaglami& c = Kabuk().Baglam();
+  c.KurumOSS = txtFields_[12]->text();
+  c.TarihOSS = txtFields_[13]->text();
+  // The first part's counts, as count texts (" 40") the way an exam-number confirmation puts
+  // them; the second part's stay as the last confirmation left them.
+  sinav::SoruSayilari& sayilar = c.Soru(SinavTuru::OSS);
+  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::OSS)) {
+    if (t.bolum != 1) continue;
+    if (const OssKutuAlani* kutu = OssAlanKutusu(QString::fromLatin1(t.alan)))
+      sayilar[QString::fromLatin1(t.ad)] = text::Str(text::Val(Kutu(kutu->kutu)->text()));
   }
-  if (ReddedilenleriBildir(this, sonuc, txtFields_.data())) return;
-  close();
+  const QString ilave = txtFields_[11]->text();
+  c.IlavePuan = ilave.trimmed().isEmpty() ? QStringLiteral("0") : ilave;
+  Kabuk().BaslikGuncelle();
 }
 
 void frmSABITLER::Command2_Click() { close(); }
 
 void frmSABITLER::Command3_Click() {
-  for (const auto& [kutu, metin] : OssVarsayilanlari(startup::GenelAyarlariOku(oturum_.programKlasoru)))
+  for (const auto& [kutu, metin] : OssVarsayilanlari(startup::GenelAyarlariOku(Oturum().programKlasoru)))
     MetinKoy(txtFields_[std::size_t(kutu)], metin);
 }
 
@@ -319,28 +310,6 @@ void frmSABITLER::Command5_Click() {
     MetinKoy(txtFields_[std::size_t(kEnDusukKutulari[i])], SinirMetni(h.sinirlar->enDusuk[i]));
   for (std::size_t i = 0; i < std::size_t(kPuanTuruSayisi); ++i)
     MetinKoy(txtFields_[std::size_t(kEnYuksekKutulari[i])], SinirMetni(h.sinirlar->enYuksek[i]));
-}
-
-void frmSABITLER::reject() { close(); }
-
-void frmSABITLER::closeEvent(QCloseEvent* event) {
-  if (!kapandi_) {
-    kapandi_ = true;
-    if (kancalar_.kapandi) kancalar_.kapandi();
-  }
-  // Not QDialog::closeEvent: it would go round through reject() again.
-  event->accept();
-}
-
-frmSABITLER* frmSABITLERAc(startup::Oturum& oturum, const QString& sinavNo,
-                           SabitKancalari kancalar, QWidget* parent) {
-  if (!acikPencere) {
-    acikPencere = new frmSABITLER(oturum, sinavNo, std::move(kancalar), parent);
-    acikPencere->showMaximized();
-  }
-  acikPencere->raise();
-  acikPencere->activateWindow();
-  return acikPencere;
 }
 
 }  // namespace constants

@@ -1,43 +1,38 @@
 #pragma once
-// frmSABITLER, "Sabitlerin Girilmesi": the constants row of one ÖSS exam in `sabit`. It works on
-// the exam number it was opened with, through the session's shared recordset TabloSabit, so every
-// reader sees what it stores. It loads once, when it opens; coming back to it from another window
-// keeps what the user typed.
-#include <QDialog>
+// frmSABITLER, "Sabitlerin Girilmesi": the constants row of one ÖSS exam in `sabit`, through the
+// session's shared recordset TabloSabit, so every reader sees what it stores. Opens maximized.
+// Its life (exam number, loading, saving, closing) is SabitPenceresi's; a stored row refreshes
+// the ÖSS context: KurumOSS, TarihOSS, the first part's counts, IlavePuan, then the caption.
 #include <array>
 
-#include "constants/kancalar.h"
 #include "constants/oss_sabit.h"
+#include "constants/sabit_penceresi.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace startup {
-struct Oturum;
-}
-
 namespace constants {
 
-class frmSABITLER : public QDialog {
+class frmSABITLER : public SabitPenceresi {
   Q_OBJECT
  public:
-  // Finds the exam's row or adds it holding s_no alone. The window deletes itself when it closes.
-  frmSABITLER(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
-              QWidget* parent = nullptr);
+  // Shown, it finds the exam's row or adds it holding s_no alone.
+  frmSABITLER(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent = nullptr);
   ~frmSABITLER() override;
-
-  const QString& SinavNo() const { return sinavNo_; }
 
   void Command1_Click();  // "Kay&det": save; closes unless something was not stored
   void Command2_Click();  // "Çı&kış"
   void Command3_Click();  // "&Varsayılan": boxes from sinav.ini
   void Command5_Click();  // "Hesapla": the twelve bounds
-  void reject() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void Yukle() override;
+  void KaydaHazirla() override;
+  void AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) override;
+  void BaglamaYaz() override;
+  QLineEdit* Kutu(int indeks) const override { return txtFields_[std::size_t(indeks)]; }
 
  private:
   void KontrolleriKur();
@@ -46,18 +41,13 @@ class frmSABITLER : public QDialog {
   void Frame2Kur();
   void SayiCerceveleriKur();
   void SekmeSirasiKur();
-  void Yukle();
   void txtFields_Change();
   void Check1_Click(bool isaretli);
   void Check2_Click(bool isaretli);
   OssKutulari Kutular() const;
   void KutulariYaz(const OssKutulari& k);
-  QLineEdit* Kutu(QWidget* parent, int indeks, int left, int top, int width);
+  QLineEdit* KutuKur(QWidget* parent, int indeks, int left, int top, int width);
 
-  startup::Oturum& oturum_;
-  const QString sinavNo_;
-  SabitKancalari kancalar_;
-  bool kapandi_ = false;
   bool yukleniyor_ = false;
   std::array<QLineEdit*, kOssKutuSayisi> txtFields_{};
   QCheckBox* check1_ = nullptr;
@@ -69,11 +59,5 @@ class frmSABITLER : public QDialog {
   QPushButton* command3_ = nullptr;
   QPushButton* command5_ = nullptr;
 };
-
-// Shows the ÖSS constants of `sinavNo` modeless and maximized. A window already open is brought
-// to the front as it stands, without loading again; the caller locks the menu panels before
-// (kancalar.kapandi unlocks them).
-frmSABITLER* frmSABITLERAc(startup::Oturum& oturum, const QString& sinavNo,
-                           SabitKancalari kancalar, QWidget* parent = nullptr);
 
 }  // namespace constants

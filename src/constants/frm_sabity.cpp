@@ -1,6 +1,5 @@
 #include "constants/frm_sabity.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +7,6 @@
 
 #include "constants/pencere_araclari.h"
 #include "constants/varsayilanlar.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "startup/oturum.h"
 
@@ -19,21 +17,14 @@ namespace {
 constexpr unsigned kYgsRengi = 0x808000;  // teal
 constexpr unsigned kSari = 0x00FFFF;
 
-QPointer<frmSABITY> acikPencere;
-
 }  // namespace
 
-frmSABITY::frmSABITY(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
-                     QWidget* parent)
-    : QDialog(parent), oturum_(oturum), sinavNo_(sinavNo), kancalar_(std::move(kancalar)) {
+frmSABITY::frmSABITY(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
+    : SabitPenceresi(kabuk, sinav::SinavTuru::YGS, sinavNo, parent) {
   setObjectName("frmSABITY");
-  setWindowTitle(QString::fromUtf8("Sabitlerin Girilmesi"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
   KontrolleriKur();
-  Yukle();
 }
 
 frmSABITY::~frmSABITY() = default;
@@ -43,7 +34,8 @@ void frmSABITY::KontrolleriKur() {
   Renklendir(this, kYgsRengi, kSari);
   auto satir = [this](QWidget* p, int kutu, const char* baslik, int uzunluk, int top, int genislik) {
     Etiket(p, DiziAdi("lblLabels", kutu), QString::fromUtf8(baslik), 120, top + 30, 3100);
-    txtFields_[std::size_t(kutu)] = Kutu(p, DiziAdi("txtFields", kutu), uzunluk, 3300, top, genislik);
+    txtFields_[std::size_t(kutu)] =
+        constants::Kutu(p, DiziAdi("txtFields", kutu), uzunluk, 3300, top, genislik);
   };
   satir(this, 14, "Sınav Numarası", 4, 120, 900);
   satir(this, 13, "Tarih", 10, 500, 1400);
@@ -103,20 +95,20 @@ void frmSABITY::KontrolleriKur() {
 }
 
 void frmSABITY::Yukle() {
-  db::Recordset* tablo = oturum_.TabloSabit2.get();
+  db::Recordset* tablo = Tablo();
   yukleniyor_ = true;
   if (tablo) {
-    if (std::optional<YgsSatiri> satir = YgsSatiriOku(*tablo, sinavNo_)) {
+    if (std::optional<YgsSatiri> satir = YgsSatiriOku(*tablo, SinavNo())) {
       for (int i = 0; i < kYgsKutuSayisi; ++i)
         if (i != 0 && i != 5) MetinKoy(txtFields_[std::size_t(i)], satir->kutular.txt[std::size_t(i)]);
       if (satir->formulmu) option1_[std::size_t(*satir->formulmu)]->setChecked(true);
     } else {
-      SabitSatiriEkle(*tablo, sinavNo_);
-      MetinKoy(txtFields_[14], sinavNo_);
-      MetinKoy(txtFields_[12], YgsVarsayilanKurum(startup::GenelAyarlariOku(oturum_.programKlasoru)));
+      SabitSatiriEkle(*tablo, SinavNo());
+      MetinKoy(txtFields_[14], SinavNo());
+      MetinKoy(txtFields_[12], YgsVarsayilanKurum(startup::GenelAyarlariOku(Oturum().programKlasoru)));
     }
   } else {
-    MetinKoy(txtFields_[14], sinavNo_);
+    MetinKoy(txtFields_[14], SinavNo());
   }
   yukleniyor_ = false;
   txtFields_Change();
@@ -137,48 +129,33 @@ void frmSABITY::txtFields_Change() {
   command1_->setEnabled(!YgsToplamlariHesapla(Kutular()).kayitEngelli);
 }
 
-void frmSABITY::Command1_Click() {
-  if (!command1_->isEnabled()) return;
-  db::Recordset* tablo = oturum_.TabloSabit2.get();
-  if (!tablo) {
-    ui::Mesaj(this, QString::fromUtf8("YGS sabit tablosu açılamadı; bilgiler kaydedilemedi."),
-              ui::Icon::Critical);
-    return;
-  }
-  YgsKutulari k = Kutular();
-  const KayitSonucu sonuc = YgsKaydet(*tablo, sinavNo_, k);
+void frmSABITY::KutulariYaz(const YgsKutulari& k) {
   yukleniyor_ = true;
   for (int i = 0; i < kYgsKutuSayisi; ++i) MetinKoy(txtFields_[std::size_t(i)], k.txt[std::size_t(i)]);
   yukleniyor_ = false;
   txtFields_Change();
-  if (!KayitBasarili(this, sonuc)) return;
-  if (kancalar_.ygsKaydedildi) kancalar_.ygsKaydedildi(k.txt[12], k.txt[13]);
-  if (ReddedilenleriBildir(this, sonuc, txtFields_.data())) return;
-  close();
+}
+
+void frmSABITY::Command1_Click() {
+  if (command1_->isEnabled()) Kaydet();
+}
+
+void frmSABITY::KaydaHazirla() {
+  YgsKutulari k = Kutular();
+  YgsBoslariDoldur(k);
+  KutulariYaz(k);
+}
+
+void frmSABITY::AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) {
+  YgsAlanlariniYaz(tablo, Kutular(), sonuc);
+}
+
+void frmSABITY::BaglamaYaz() {
+  Kabuk().Baglam().KurumYGS = txtFields_[12]->text();
+  Kabuk().Baglam().TarihYGS = txtFields_[13]->text();
+  Kabuk().BaslikGuncelle();
 }
 
 void frmSABITY::Command2_Click() { close(); }
-
-void frmSABITY::reject() { close(); }
-
-void frmSABITY::closeEvent(QCloseEvent* event) {
-  if (!kapandi_) {
-    kapandi_ = true;
-    if (kancalar_.kapandi) kancalar_.kapandi();
-  }
-  // Not QDialog::closeEvent: it would go round through reject() again.
-  event->accept();
-}
-
-frmSABITY* frmSABITYAc(startup::Oturum& oturum, const QString& sinavNo, SabitKancalari kancalar,
-                       QWidget* parent) {
-  if (!acikPencere) {
-    acikPencere = new frmSABITY(oturum, sinavNo, std::move(kancalar), parent);
-    acikPencere->show();
-  }
-  acikPencere->raise();
-  acikPencere->activateWindow();
-  return acikPencere;
-}
 
 }  // namespace constants

@@ -15,6 +15,7 @@
 #include "constants/pencere_araclari.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "shell/kabuk.h"
 #include "startup/tema.h"
 #include "startup/oturum.h"
 
@@ -85,8 +86,8 @@ QPointer<GenSabit> acikPencere;
 
 }  // namespace
 
-GenSabit::GenSabit(startup::Oturum& oturum, GenSabitKancalari kancalar, QWidget* parent)
-    : QDialog(parent), oturum_(oturum), kancalar_(std::move(kancalar)) {
+GenSabit::GenSabit(shell::Kabuk& kabuk, GenSabitKancalari kancalar, QWidget* parent)
+    : QDialog(parent), kabuk_(kabuk), oturum_(kabuk.Oturum()), kancalar_(std::move(kancalar)) {
   setObjectName("GenSabit");
   setWindowTitle(QString::fromUtf8("Genel Sabitler"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -344,15 +345,15 @@ void GenSabit::reject() { close(); }
 void GenSabit::closeEvent(QCloseEvent* event) {
   if (!kapandi_) {
     kapandi_ = true;
-    if (kancalar_.kapandi) kancalar_.kapandi();
+    kabuk_.Etkinlestir();
   }
   // Not QDialog::closeEvent: it would go round through reject() again.
   event->accept();
 }
 
-GenSabit* GenSabitAc(startup::Oturum& oturum, GenSabitKancalari kancalar, QWidget* parent) {
+GenSabit* GenSabitAc(shell::Kabuk& kabuk) {
   if (!acikPencere) {
-    acikPencere = new GenSabit(oturum, std::move(kancalar), parent);
+    acikPencere = new GenSabit(kabuk, {}, kabuk.Pencere());
     acikPencere->show();
   }
   acikPencere->raise();

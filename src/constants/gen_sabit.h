@@ -3,12 +3,14 @@
 // it opens; "&Tamam" writes all 56 lines (a temporary file renamed over the old one), puts the
 // settings into effect in oturum.ayarlar and closes. Closing any other way writes nothing. The
 // start-type buttons set IlkSinavTuru and a theme choice copies the theme's pictures and sets
-// TemaAdi at once, as they always have.
+// TemaAdi at once, as they always have. It does not lock the menu panels; when it has gone,
+// whichever way it closed, the shell runs its activation step (Kabuk::Etkinlestir), which takes
+// up a changed TemaAdi.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <vector>
 
-#include "constants/kancalar.h"
 #include "startup/genel_ayarlar.h"
 
 class QCheckBox;
@@ -17,17 +19,31 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 
+namespace shell {
+class Kabuk;
+}
 namespace startup {
 struct Oturum;
 }
 
 namespace constants {
 
+// What the dialog tells beside the shell; an empty callback is skipped.
+struct GenSabitKancalari {
+  // A theme was chosen (by the user, or by the dialog's loading): its pictures are already
+  // copied into the program folder and oturum.ayarlar.TemaAdi is set.
+  std::function<void(const QString& temaAdi)> temaSecildi;
+  // "&Tamam" wrote sinav.ini and updated oturum.ayarlar (AracCubuguSagda, ListeLogo,
+  // IsimlerDosyadan, OgrenciNoUzunlugu).
+  std::function<void()> kaydedildi;
+};
+
 class GenSabit : public QDialog {
   Q_OBJECT
  public:
-  // Loads from sinav.ini of the program folder. The window deletes itself when it closes.
-  GenSabit(startup::Oturum& oturum, GenSabitKancalari kancalar, QWidget* parent = nullptr);
+  // Loads from sinav.ini of the session's program folder. The window deletes itself when it
+  // closes.
+  GenSabit(shell::Kabuk& kabuk, GenSabitKancalari kancalar = {}, QWidget* parent = nullptr);
   ~GenSabit() override;
 
   void Command1_Click();            // "&Tamam"
@@ -57,6 +73,7 @@ class GenSabit : public QDialog {
   QLineEdit* F(QWidget* parent, int indeks, int uzunluk, int left, int top, int width);
   QLineEdit* T(QWidget* parent, int indeks, int left, int top, int width);
 
+  shell::Kabuk& kabuk_;
   startup::Oturum& oturum_;
   GenSabitKancalari kancalar_;
   bool kapandi_ = false;
@@ -70,8 +87,8 @@ class GenSabit : public QDialog {
   QPushButton* command1_ = nullptr;
 };
 
-// Opens the dialog modeless, without locking the menu panels. One already open is only brought
-// to the front, without loading again.
-GenSabit* GenSabitAc(startup::Oturum& oturum, GenSabitKancalari kancalar, QWidget* parent = nullptr);
+// Opens the dialog modeless, owned by the shell's window. One already open is only brought to
+// the front, without loading again.
+GenSabit* GenSabitAc(shell::Kabuk& kabuk);
 
 }  // namespace constants

@@ -126,6 +126,12 @@ const OssKutuAlani* OssKutu(int kutu) {
   return nullptr;
 }
 
+const OssKutuAlani* OssAlanKutusu(const QString& alan) {
+  for (const OssKutuAlani& a : OssKutuAlanlari())
+    if (alan.compare(QLatin1String(a.alan), Qt::CaseInsensitive) == 0) return &a;
+  return nullptr;
+}
+
 std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo) {
   if (!SabitSatiriBul(tablo, sinavNo)) return std::nullopt;
   OssKutulari k;
@@ -156,38 +162,37 @@ OssToplamlar OssToplamlariHesapla(const OssKutulari& k) {
   return t;
 }
 
-KayitSonucu OssKaydet(db::Recordset& tablo, const QString& sinavNo, OssKutulari& k) {
+void OssBoslariDoldur(OssKutulari& k) {
   for (int i = 1; i <= 32; ++i)
     if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
   for (int i : SayiKutulari())
     if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
-
-  return SabitSatiriniYaz(tablo, sinavNo, [&](KayitSonucu& sonuc) {
-    auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
-      if (!tablo.Set(alan, deger)) {
-        sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
-        sonuc.reddedilenKutular.push_back(kutu);
-      }
-    };
-    yaz(14, "s_no", k.txt[14]);
-    for (const OssKutuAlani& a : OssKutuAlanlari()) {
-      const QString& metin = k.txt[std::size_t(a.kutu)];
-      const QString alan = QString::fromLatin1(a.alan);
-      if (a.kutu == 81) {
-        yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
-      } else if (a.kutu == 13) {
-        const std::optional<QDateTime> tarih = text::ReadDate(metin);
-        yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
-      } else if (MetinKutusu(a.kutu)) {
-        yaz(a.kutu, alan, metin);
-      } else if (!metin.trimmed().isEmpty()) {
-        yaz(a.kutu, alan, metin);
-      }
-    }
-    tablo.Set("OobpSec", k.check2 ? 1 : 0);
-    tablo.Set("formulmu", k.check1 ? 1 : 0);
-  });
 }
 
+void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& sonuc) {
+  auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
+    if (!tablo.Set(alan, deger)) {
+      sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
+      sonuc.reddedilenKutular.push_back(kutu);
+    }
+  };
+  yaz(14, "s_no", k.txt[14]);
+  for (const OssKutuAlani& a : OssKutuAlanlari()) {
+    const QString& metin = k.txt[std::size_t(a.kutu)];
+    const QString alan = QString::fromLatin1(a.alan);
+    if (a.kutu == 81) {
+      yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
+    } else if (a.kutu == 13) {
+      const std::optional<QDateTime> tarih = text::ReadDate(metin);
+      yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
+    } else if (MetinKutusu(a.kutu)) {
+      yaz(a.kutu, alan, metin);
+    } else if (!metin.trimmed().isEmpty()) {
+      yaz(a.kutu, alan, metin);
+    }
+  }
+  tablo.Set("OobpSec", k.check2 ? 1 : 0);
+  tablo.Set("formulmu", k.check1 ? 1 : 0);
+}
 
 }  // namespace constants

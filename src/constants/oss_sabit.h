@@ -46,10 +46,16 @@ struct OssToplamlar {
 };
 OssToplamlar OssToplamlariHesapla(const OssKutulari& kutular);
 
-// "Kay&det": fills the empty boxes 1..32 and every empty question count with "0" (so a stored
-// total always equals its stored members), then writes every field of the exam's row from its
-// box. A non-empty text the field refuses leaves that field as it was and is listed; an empty
-// text of any other number box leaves its field as it was, unlisted. The rest is stored.
-KayitSonucu OssKaydet(db::Recordset& tablo, const QString& sinavNo, OssKutulari& kutular);
+// The box that holds field `alan` (names compare as the database compares them, without regard
+// to ASCII case); nullptr when no box holds it.
+const OssKutuAlani* OssAlanKutusu(const QString& alan);
+
+// "Kay&det" first fills the empty boxes 1..32 and every empty question count with "0", so that a
+// stored total always equals its stored members.
+void OssBoslariDoldur(OssKutulari& kutular);
+// Then, on the row SabitSatiriniYaz edits, assigns every field from its box. A non-empty text the
+// field refuses leaves that field as it was and is listed in `sonuc`; an empty text of any other
+// number box leaves its field as it was, unlisted.
+void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& kutular, KayitSonucu& sonuc);
 
 }  // namespace constants

@@ -3,37 +3,10 @@
 #include <QKeyEvent>
 #include <QPalette>
 
-#include "constants/sabit_satiri.h"
 #include "platform/text/turkish.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 
 namespace constants {
-
-bool KayitBasarili(QWidget* pencere, const KayitSonucu& sonuc) {
-  switch (sonuc.durum) {
-    case KayitSonucu::Durum::SatirYok:
-      ui::Mesaj(pencere,
-                QString::fromUtf8("Bu sınavın sabit kaydı bulunamadı (silinmiş olabilir).\n"
-                                  "Bilgiler kaydedilmedi."),
-                ui::Icon::Critical);
-      return false;
-    case KayitSonucu::Durum::Hata:
-      ui::Mesaj(pencere, QString::fromUtf8("Bilgiler kaydedilemedi."), ui::Icon::Critical);
-      return false;
-    case KayitSonucu::Durum::Kaydedildi:
-      break;
-  }
-  return true;
-}
-
-bool ReddedilenleriBildir(QWidget* pencere, const KayitSonucu& sonuc, QLineEdit* const* kutular) {
-  if (sonuc.reddedilenler.isEmpty()) return false;
-  ui::Mesaj(pencere, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
-  if (!sonuc.reddedilenKutular.empty()) kutular[sonuc.reddedilenKutular.front()]->setFocus();
-  return true;
-}
-
 
 bool BuyukHarfFiltresi::eventFilter(QObject* nesne, QEvent* olay) {
   if (olay->type() != QEvent::KeyPress) return false;

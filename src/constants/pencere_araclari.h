@@ -35,14 +35,6 @@ inline QString DiziAdi(const char* dizi, int indeks) {
   return QString::fromLatin1(dizi) + "(" + QString::number(indeks) + ")";
 }
 
-struct KayitSonucu;
-
-// Tells the user why a constants row was not stored; true when it was.
-bool KayitBasarili(QWidget* pencere, const KayitSonucu& sonuc);
-// Names the boxes whose field refused their text and focuses the first of them; true when there
-// were any, so the window stays open.
-bool ReddedilenleriBildir(QWidget* pencere, const KayitSonucu& sonuc, QLineEdit* const* kutular);
-
 // Sets a box's text only when it differs, so that no change handling runs for nothing.
 void MetinKoy(QLineEdit* kutu, const QString& metin);
 

@@ -81,27 +81,28 @@ YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& k) {
   return t;
 }
 
-KayitSonucu YgsKaydet(db::Recordset& tablo, const QString& sinavNo, YgsKutulari& k) {
+void YgsBoslariDoldur(YgsKutulari& k) {
   for (const YgsKutuAlani& a : Alanlar())
     if (SayiKutusu(a.kutu) && k.txt[std::size_t(a.kutu)].trimmed().isEmpty())
       k.txt[std::size_t(a.kutu)] = QStringLiteral("0");
-  return SabitSatiriniYaz(tablo, sinavNo, [&](KayitSonucu& sonuc) {
-    for (const YgsKutuAlani& a : Alanlar()) {
-      const QString& metin = k.txt[std::size_t(a.kutu)];
-      db::Value deger = metin;
-      // An empty institution clears the field: the box and the row then agree.
-      if (a.kutu == 12 && metin.isEmpty()) deger = db::Value();
-      if (a.kutu == 13)
-        if (const std::optional<QDateTime> tarih = text::ReadDate(metin)) deger = *tarih;
-      // An empty penalty keeps what was stored, as an empty text cannot become a number.
-      if (a.kutu == 10 && metin.trimmed().isEmpty()) continue;
-      if (!tablo.Set(QString::fromLatin1(a.alan), deger)) {
-        sonuc.reddedilenler << QString::fromUtf8(a.baslik);
-        sonuc.reddedilenKutular.push_back(a.kutu);
-      }
+}
+
+void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& sonuc) {
+  for (const YgsKutuAlani& a : Alanlar()) {
+    const QString& metin = k.txt[std::size_t(a.kutu)];
+    db::Value deger = metin;
+    // An empty institution clears the field: the box and the row then agree.
+    if (a.kutu == 12 && metin.isEmpty()) deger = db::Value();
+    if (a.kutu == 13)
+      if (const std::optional<QDateTime> tarih = text::ReadDate(metin)) deger = *tarih;
+    // An empty penalty keeps what was stored, as an empty text cannot become a number.
+    if (a.kutu == 10 && metin.trimmed().isEmpty()) continue;
+    if (!tablo.Set(QString::fromLatin1(a.alan), deger)) {
+      sonuc.reddedilenler << QString::fromUtf8(a.baslik);
+      sonuc.reddedilenKutular.push_back(a.kutu);
     }
-    tablo.Set("formulmu", k.formulmu == 0 ? 0 : 1);
-  });
+  }
+  tablo.Set("formulmu", k.formulmu == 0 ? 0 : 1);
 }
 
 }  // namespace constants

@@ -34,10 +34,12 @@ struct YgsToplamlar {
 // 0, no valid date in box 13, a total that does not read back as its sum).
 YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& kutular);
 
-// "Kay&det": writes every field of the exam's row from its box and formulmu from the choice. An
-// empty count box is stored as 0, as it counted towards its total; any other text a field
-// refuses leaves the field as it was and is listed. The rest is stored.
-KayitSonucu YgsKaydet(db::Recordset& tablo, const QString& sinavNo, YgsKutulari& kutular);
+// "Kay&det" first puts "0" into every empty count box: it counted 0 towards its total and is
+// stored as 0.
+void YgsBoslariDoldur(YgsKutulari& kutular);
+// Then, on the row SabitSatiriniYaz edits, assigns every field from its box and formulmu from
+// the choice. A text a field refuses leaves the field as it was and is listed in `sonuc`.
+void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& kutular, KayitSonucu& sonuc);
 
 // How messages name box `kutu`.
 QString YgsKutuBasligi(int kutu);

@@ -4,9 +4,15 @@
 #include "constants/donusum_sinirlari.h"
 #include "constants/sayi_metni.h"
 
-namespace constants {
+namespace constantstest {
 namespace {
 
+using constants::BolgeselMetin;
+using constants::kSinirTestSayisi;
+using constants::SinirHesabi;
+using constants::SinirlariHesapla;
+using constants::SinirMetni;
+using constants::TestGirdisi;
 using Girdi = std::array<TestGirdisi, kSinirTestSayisi>;
 
 Girdi Hepsi(const QString& ortalama, const QString& sapma) {
@@ -129,4 +135,4 @@ TEST(BolgeselMetin, ABoundBoxKeepsSevenCharactersWithoutRounding) {
 }
 
 }  // namespace
-}  // namespace constants
+}  // namespace constantstest

@@ -8,29 +8,27 @@
 #include <QTest>
 
 #include "constants/frm_sabitler.h"
-#include "oturum_fixture.h"
+#include "sabit_oturumu.h"
 
-namespace constants_test {
+namespace constantstest {
 namespace {
 
 using constants::frmSABITLER;
+using constants::SabitPenceresi;
+using sinav::SinavTuru;
 
-class FrmSabitlerTest : public OturumFixture {
+class FrmSabitlerTest : public SabitOturumu {
  protected:
   void TearDown() override { delete pencere; }
 
   frmSABITLER* Ac(const QString& sinavNo) {
-    constants::SabitKancalari k;
-    k.kapandi = [this] { ++kapanma; };
-    k.ossKaydedildi = [this](const constants::OssBaglamBilgisi& b) {
-      baglam = b;
-      ++kayit;
-    };
     delete pencere;  // a closed window waits for an event loop that tests do not run
-    pencere = new frmSABITLER(oturum, sinavNo, k);
+    pencere = new frmSABITLER(kabuk, sinavNo);
     pencere->show();
     return pencere;
   }
+  // A count the save copied into the ÖSS context.
+  QString Soru(const char* ad) const { return kabuk.baglam.Soru(SinavTuru::OSS)[ad]; }
   QLineEdit* Kutu(int i) {
     return pencere->findChild<QLineEdit*>(QString("txtFields(%1)").arg(i));
   }
@@ -44,8 +42,6 @@ class FrmSabitlerTest : public OturumFixture {
   bool Kapandi() const { return pencere.isNull() || !pencere->isVisible(); }
 
   QPointer<frmSABITLER> pencere;
-  int kapanma = 0, kayit = 0;
-  constants::OssBaglamBilgisi baglam;
 };
 
 TEST_F(FrmSabitlerTest, ANewExamGetsARowHoldingItsNumberAlone) {
@@ -128,7 +124,7 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
 
   EXPECT_TRUE(dialoglar->prompts().empty());
   EXPECT_TRUE(Kapandi());
-  EXPECT_EQ(kapanma, 1);
+  EXPECT_EQ(kabuk.kilitAcmalar, 1);
   db::Recordset& t = *oturum.TabloSabit;
   EXPECT_EQ(Alan(t, "3", "tarih").toDateTime().date(), QDate(2009, 3, 5));
   EXPECT_EQ(Alan(t, "3", "der_adi").toString(), "KURUM");
@@ -150,16 +146,38 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "TUR2_ORT")));
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "fsostab")));
 
-  EXPECT_EQ(kayit, 1);
-  EXPECT_EQ(baglam.KurumOSS, "KURUM");
-  EXPECT_EQ(baglam.TarihOSS, "05.03.2009");
-  EXPECT_EQ(baglam.SoruMat, "30");
-  EXPECT_EQ(baglam.SoruGeo, "5");
-  EXPECT_EQ(baglam.SoruFiz, "0");
-  EXPECT_EQ(baglam.SoruSay1, "35");
-  EXPECT_EQ(baglam.SoruSoz1, "40");
-  EXPECT_EQ(baglam.SoruTur, "40");
-  EXPECT_EQ(baglam.IlavePuan, "2,5");
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
+  EXPECT_EQ(kabuk.baglam.KurumOSS, "KURUM");
+  EXPECT_EQ(kabuk.baglam.TarihOSS, "05.03.2009");
+  // Counts enter the context as count texts, as an exam-number confirmation puts them there.
+  EXPECT_EQ(Soru("SoruMat"), " 30");
+  EXPECT_EQ(Soru("SoruGeo"), " 5");
+  EXPECT_EQ(Soru("SoruFiz"), " 0");
+  EXPECT_EQ(Soru("SoruSay1"), " 35");
+  EXPECT_EQ(Soru("SoruSoz1"), " 40");
+  EXPECT_EQ(Soru("SoruTur"), " 40");
+  EXPECT_EQ(kabuk.baglam.IlavePuan, "2,5");
+}
+
+TEST_F(FrmSabitlerTest, SaveCopiesTheFirstPartCountsAndLeavesTheSecondPartAsItWas) {
+  kabuk.baglam.Soru(SinavTuru::OSS)["SoruMat2"] = " 9";
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  const std::pair<int, const char*> kutular[] = {{1, "11"}, {80, "2"}, {2, "3"}, {3, "4"}, {4, "5"},
+                                                 {6, "12"}, {7, "6"},  {8, "7"}, {9, "8"}, {49, "20"}};
+  for (const auto& [kutu, metin] : kutular) Yaz(kutu, metin);
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi());
+
+  const std::pair<const char*, const char*> sayilar[] = {
+      {"SoruMat", " 11"}, {"SoruGeo", " 2"}, {"SoruFiz", " 3"}, {"SoruKim", " 4"},
+      {"SoruBiy", " 5"},  {"SoruTur", " 12"}, {"SoruTar", " 6"}, {"SoruCog", " 7"},
+      {"SoruFel", " 8"},  {"SoruSay1", " 25"}, {"SoruSoz1", " 33"}};
+  for (const auto& [ad, metin] : sayilar) EXPECT_EQ(Soru(ad), metin) << ad;
+  EXPECT_EQ(Soru("SoruMat2"), " 9") << "the last exam-number choice keeps the second part";
+  EXPECT_EQ(Soru("SoruSay2"), "");
+  EXPECT_EQ(kabuk.baglam.IlavePuan, "0") << "no extra points";
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }
 
 TEST_F(FrmSabitlerTest, AStoredRowComesBackInItsBoxes) {
@@ -192,7 +210,7 @@ TEST_F(FrmSabitlerTest, RefusedBoxesAreNamedAndTheWindowStaysOpen) {
   Yaz(20, "14,2");
   QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
   ASSERT_TRUE(Kapandi());
-  kapanma = kayit = 0;
+  kabuk.kilitAcmalar = kabuk.baslikGuncellemeleri = 0;
 
   Ac("3");
   Yaz(20, "ABC");    // a mean that is no number
@@ -207,11 +225,11 @@ TEST_F(FrmSabitlerTest, RefusedBoxesAreNamedAndTheWindowStaysOpen) {
   EXPECT_TRUE(mesaj.contains(QString::fromUtf8("1. Bölüm Geometri Soru Sayısı")));
   EXPECT_FALSE(mesaj.contains(QString::fromUtf8("Kurum Adı")));
   EXPECT_FALSE(Kapandi());
-  EXPECT_EQ(kapanma, 0);
+  EXPECT_EQ(kabuk.kilitAcmalar, 0);
   // The refused fields keep what they held; the rest is stored and the context refreshed.
   EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "TUR_ORT").toDouble(), 14.2);
   EXPECT_EQ(Alan(*oturum.TabloSabit, "3", "der_adi").toString(), "YENI KURUM");
-  EXPECT_EQ(kayit, 1);
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
   EXPECT_EQ(Kutu(20)->text(), "ABC") << "what the user typed stays to be mended";
 
   Yaz(20, "15");
@@ -265,7 +283,7 @@ TEST_F(FrmSabitlerTest, ARowGoneBeforeTheSaveIsReportedAndNothingIsLost) {
   ASSERT_EQ(dialoglar->messages().size(), 1);
   EXPECT_TRUE(dialoglar->messages().front().contains(QString::fromUtf8("kaydedilmedi")));
   EXPECT_FALSE(Kapandi());
-  EXPECT_EQ(kayit, 0);
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 0);
   EXPECT_EQ(Kutu(1)->text(), "30");
 }
 
@@ -285,11 +303,11 @@ TEST_F(FrmSabitlerTest, ExitWritesNothingAndUnlocksOnce) {
   Yaz(12, "YAZILAN");
   QTest::mouseClick(Dugme("Command2"), Qt::LeftButton);
   EXPECT_TRUE(Kapandi());
-  EXPECT_EQ(kapanma, 1);
+  EXPECT_EQ(kabuk.kilitAcmalar, 1);
   EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit, "1", "der_adi")));
   Ac("1");
   QTest::keyClick(pencere, Qt::Key_Escape);
-  EXPECT_EQ(kapanma, 2);
+  EXPECT_EQ(kabuk.kilitAcmalar, 2);
 }
 
 TEST_F(FrmSabitlerTest, CheckBoxesSwapFramesAndGuardTheExtraPoints) {
@@ -396,13 +414,12 @@ TEST_F(FrmSabitlerTest, VarsayilanWithoutAFileEmptiesItsBoxes) {
 }
 
 TEST_F(FrmSabitlerTest, OpenerBringsAnOpenWindowForwardWithoutReloading) {
-  constants::SabitKancalari k;
-  frmSABITLER* ilk = constants::frmSABITLERAc(oturum, "1", k);
+  frmSABITLER* ilk = SabitPenceresi::Ac<frmSABITLER>(kabuk, "1");
   pencere = ilk;
   ilk->findChild<QLineEdit*>("txtFields(12)")->setText("YAZILAN");
-  EXPECT_EQ(constants::frmSABITLERAc(oturum, "1", k), ilk);
+  EXPECT_EQ(SabitPenceresi::Ac<frmSABITLER>(kabuk, "1"), ilk);
   EXPECT_EQ(Kutu(12)->text(), "YAZILAN");
 }
 
 }  // namespace
-}  // namespace constants_test
+}  // namespace constantstest

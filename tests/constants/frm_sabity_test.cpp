@@ -6,27 +6,20 @@
 #include <QTest>
 
 #include "constants/frm_sabity.h"
-#include "oturum_fixture.h"
+#include "sabit_oturumu.h"
 
-namespace constants_test {
+namespace constantstest {
 namespace {
 
 using constants::frmSABITY;
 
-class FrmSabitYTest : public OturumFixture {
+class FrmSabitYTest : public SabitOturumu {
  protected:
   void TearDown() override { delete pencere; }
 
   frmSABITY* Ac(const QString& sinavNo) {
-    constants::SabitKancalari k;
-    k.kapandi = [this] { ++kapanma; };
-    k.ygsKaydedildi = [this](const QString& kurum, const QString& tarih) {
-      kurumYgs = kurum;
-      tarihYgs = tarih;
-      ++kayit;
-    };
     delete pencere;
-    pencere = new frmSABITY(oturum, sinavNo, k);
+    pencere = new frmSABITY(kabuk, sinavNo);
     pencere->show();
     return pencere;
   }
@@ -45,8 +38,6 @@ class FrmSabitYTest : public OturumFixture {
   }
 
   QPointer<frmSABITY> pencere;
-  int kapanma = 0, kayit = 0;
-  QString kurumYgs, tarihYgs;
 };
 
 QStringList YirmiSatir(const QString& kurum) {
@@ -117,7 +108,7 @@ TEST_F(FrmSabitYTest, SaveStoresTheRowAndTheContextTexts) {
   QTest::mouseClick(Kaydet(), Qt::LeftButton);
   EXPECT_TRUE(dialoglar->prompts().empty());
   EXPECT_TRUE(Kapandi());
-  EXPECT_EQ(kapanma, 1);
+  EXPECT_EQ(kabuk.kilitAcmalar, 1);
   db::Recordset& t = *oturum.TabloSabit2;
   EXPECT_EQ(Alan(t, "4", "tarih").toDateTime().date(), QDate(2009, 3, 5));
   EXPECT_EQ(Alan(t, "4", "der_adi").toString(), "KURUM");
@@ -127,9 +118,9 @@ TEST_F(FrmSabitYTest, SaveStoresTheRowAndTheContextTexts) {
   EXPECT_DOUBLE_EQ(Alan(t, "4", "Soz1ss").toDouble(), 40);
   EXPECT_DOUBLE_EQ(Alan(t, "4", "fizikss").toDouble(), 0) << "an empty count is stored as 0";
   EXPECT_EQ(Alan(t, "4", "formulmu").toInt(), 0);
-  EXPECT_EQ(kayit, 1);
-  EXPECT_EQ(kurumYgs, "KURUM");
-  EXPECT_EQ(tarihYgs, "05.03.2009");
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
+  EXPECT_EQ(kabuk.baglam.KurumYGS, "KURUM");
+  EXPECT_EQ(kabuk.baglam.TarihYGS, "05.03.2009");
 
   Ac("4");
   EXPECT_EQ(Kutu(13)->text(), "05.03.2009");
@@ -162,7 +153,7 @@ TEST_F(FrmSabitYTest, RefusedCountsAreNamedAndTheWindowStaysOpen) {
   Yaz(6, "20");
   QTest::mouseClick(Kaydet(), Qt::LeftButton);
   ASSERT_TRUE(Kapandi());
-  kapanma = kayit = 0;
+  kabuk.kilitAcmalar = kabuk.baslikGuncellemeleri = 0;
 
   Ac("4");
   Yaz(6, "AB");
@@ -174,8 +165,8 @@ TEST_F(FrmSabitYTest, RefusedCountsAreNamedAndTheWindowStaysOpen) {
   EXPECT_TRUE(mesaj.contains(QString::fromUtf8("Türkçe Soru Sayısı"))) << mesaj.toStdString();
   EXPECT_TRUE(mesaj.contains(QString::fromUtf8("Kaç Yanlış 1 Doğruyu Götürsün?")));
   EXPECT_FALSE(Kapandi());
-  EXPECT_EQ(kapanma, 0);
-  EXPECT_EQ(kayit, 1);
+  EXPECT_EQ(kabuk.kilitAcmalar, 0);
+  EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
   EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit2, "4", "TurSS").toDouble(), 20);
   EXPECT_EQ(Alan(*oturum.TabloSabit2, "4", "der_adi").toString(), "YENI");
 }
@@ -211,10 +202,10 @@ TEST_F(FrmSabitYTest, ExitLeavesTheAddedRowAndUnlocks) {
   Yaz(12, "YAZILAN");
   QTest::keyClick(pencere, Qt::Key_Escape);
   EXPECT_TRUE(Kapandi());
-  EXPECT_EQ(kapanma, 1);
+  EXPECT_EQ(kabuk.kilitAcmalar, 1);
   EXPECT_EQ(SatirSayisi(*oturum.TabloSabit2), 1);
   EXPECT_TRUE(db::IsNull(Alan(*oturum.TabloSabit2, "4", "der_adi")));
 }
 
 }  // namespace
-}  // namespace constants_test
+}  // namespace constantstest

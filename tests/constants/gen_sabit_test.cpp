@@ -11,15 +11,15 @@
 
 #include "constants/gen_sabit.h"
 #include "constants/gen_sabit_kurallari.h"
-#include "oturum_fixture.h"
+#include "sabit_oturumu.h"
 #include "startup/ayarlari_oku.h"
 
-namespace constants_test {
+namespace constantstest {
 namespace {
 
 using constants::GenSabit;
 
-class GenSabitTest : public OturumFixture {
+class GenSabitTest : public SabitOturumu {
  protected:
   void TearDown() override { delete pencere; }
 
@@ -27,9 +27,8 @@ class GenSabitTest : public OturumFixture {
     constants::GenSabitKancalari k;
     k.temaSecildi = [this](const QString& tema) { secilenTemalar << tema; };
     k.kaydedildi = [this] { ++kayit; };
-    k.kapandi = [this] { ++kapanma; };
     delete pencere;
-    pencere = new GenSabit(oturum, k);
+    pencere = new GenSabit(kabuk, k);
     pencere->show();
     return pencere;
   }
@@ -79,7 +78,7 @@ class GenSabitTest : public OturumFixture {
   }
 
   QPointer<GenSabit> pencere;
-  int kayit = 0, kapanma = 0;
+  int kayit = 0;
   QStringList secilenTemalar;
 };
 
@@ -131,7 +130,7 @@ TEST_F(GenSabitTest, EveryLineComesBackIntoItsBoxesAndTamamWritesTheSameFile) {
   EXPECT_TRUE(Kapandi());
   EXPECT_EQ(IniOku(), yazilan);
   EXPECT_EQ(kayit, 1);
-  EXPECT_EQ(kapanma, 1);
+  EXPECT_EQ(kabuk.etkinlesmeler, 1);
 
   // Start-up reads the file the dialog wrote; a second opening shows it again.
   const startup::Ayarlar basta = startup::AyarlariOku(klasor.path());
@@ -295,10 +294,10 @@ TEST_F(GenSabitTest, AFailedWriteSaysSoKeepsTheDialogAndChangesNothing) {
 }
 
 TEST_F(GenSabitTest, OpenerBringsAnOpenDialogForwardWithoutReloading) {
-  GenSabit* ilk = constants::GenSabitAc(oturum, {});
+  GenSabit* ilk = constants::GenSabitAc(kabuk);
   pencere = ilk;
   F(18)->setText("YAZILAN");
-  EXPECT_EQ(constants::GenSabitAc(oturum, {}), ilk);
+  EXPECT_EQ(constants::GenSabitAc(kabuk), ilk);
   EXPECT_EQ(F(18)->text(), "YAZILAN");
 }
 
@@ -312,4 +311,4 @@ TEST(OgrenciNoUzunlugu, RoundsFirstAndKeepsThreeToEleven) {
 }
 
 }  // namespace
-}  // namespace constants_test
+}  // namespace constantstest

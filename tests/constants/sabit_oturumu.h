@@ -1,6 +1,7 @@
 #pragma once
-// A program folder with a ygs.mdb holding the two constants tables, and a session whose shared
-// recordsets TabloSabit and TabloSabit2 stand over them: what the constants windows borrow.
+// A program folder with a ygs.mdb holding the two constants tables, a session whose shared
+// recordsets TabloSabit and TabloSabit2 stand over them, and a fake shell lending that session:
+// what the constants windows borrow.
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -9,14 +10,15 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "startup/duzenler.h"
 #include "startup/oturum.h"
+#include "support/sahte_kabuk.h"
 #include "support/temp_folder.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace constants_test {
+namespace constantstest {
 
-class OturumFixture : public ::testing::Test {
+class SabitOturumu : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(klasor.ok());
@@ -61,7 +63,8 @@ class OturumFixture : public ::testing::Test {
 
   testsupport::TempFolder klasor;
   startup::Oturum oturum;
+  testsupport::SahteKabuk kabuk{oturum};
   ui::ScopedScriptedDialogs dialoglar;
 };
 
-}  // namespace constants_test
+}  // namespace constantstest
