@@ -9,11 +9,11 @@
 #include "keys/anahtar_kutusu.h"
 #include "keys/cevap_gir.h"
 #include "keys/sabit_yazi.h"
+#include "platform/ui/clickable_label.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "shell/kabuk.h"
 #include "sinav/sinav_baglami.h"
-#include "platform/ui/clickable_label.h"
 #include "startup/oturum.h"
 
 namespace keys {
@@ -49,34 +49,35 @@ QPixmap IzgaraResmi() {
 
 }  // namespace
 
-AnahtarCercevesi::AnahtarCercevesi(sinav::SinavTuru tur, startup::Oturum& oturum, sinav::SinavBaglami& baglam,
-                                   KabukIslemleri kabuk, QWidget* parent)
-    : QFrame(parent), duzen_(keys::Duzen(tur)), oturum_(oturum), baglam_(baglam), kabuk_(std::move(kabuk)) {
+AnahtarCercevesi::AnahtarCercevesi(sinav::SinavTuru tur, shell::Kabuk& kabuk)
+    : QFrame(kabuk.Govde()), duzen_(keys::Duzen(tur)), kabuk_(kabuk) {
   Q_ASSERT(duzen_);
   setAutoFillBackground(true);
   hide();
 }
 
 db::Recordset* AnahtarCercevesi::Tablo() const {
+  startup::Oturum& oturum = kabuk_.Oturum();
   switch (duzen_->tur) {
-    case sinav::SinavTuru::OSS: return oturum_.TabloCevap.get();
-    case sinav::SinavTuru::YGS: return oturum_.TabloCevap2.get();
-    case sinav::SinavTuru::SBS: return oturum_.TabloCevap1.get();
-    case sinav::SinavTuru::DBS: return oturum_.TabloDbsCevap.get();
+    case sinav::SinavTuru::OSS: return oturum.TabloCevap.get();
+    case sinav::SinavTuru::YGS: return oturum.TabloCevap2.get();
+    case sinav::SinavTuru::SBS: return oturum.TabloCevap1.get();
+    case sinav::SinavTuru::DBS: return oturum.TabloDbsCevap.get();
     default: return nullptr;
   }
 }
 
-QString AnahtarCercevesi::SinavNo() const { return baglam_.SinavNo(duzen_->tur); }
+startup::Oturum& AnahtarCercevesi::Oturum() { return kabuk_.Oturum(); }
+sinav::SinavBaglami& AnahtarCercevesi::Baglam() { return kabuk_.Baglam(); }
+
+QString AnahtarCercevesi::SinavNo() const { return kabuk_.Baglam().SinavNo(duzen_->tur); }
 
 QString AnahtarCercevesi::Kitapcik() const { return kitapcikListesi_ ? kitapcikListesi_->currentText() : QString(); }
 
 void AnahtarCercevesi::Ac() {
-  if (kabuk_.MenuKilitle) kabuk_.MenuKilitle();
+  kabuk_.MenuKilitle();
   AcilmadanOnce();
-  move(0, ui::Px(shell::Kabuk::CerceveUst));
-  show();
-  raise();
+  kabuk_.CerceveYerlestir(this, 0);
   // A row that can be neither found nor added leaves the boxes as they are; the save then says so.
   (void)AnahtarSatiriBulVeyaEkle(Tablo(), SinavNo());
   KitapcikSec(QStringLiteral("A"));
@@ -105,7 +106,7 @@ void AnahtarCercevesi::Kaydet() {
 
 void AnahtarCercevesi::Kapat() {
   hide();
-  if (kabuk_.MenuKilidiAc) kabuk_.MenuKilidiAc();
+  kabuk_.MenuKilidiAc();
 }
 
 void AnahtarCercevesi::IzgaraAc(int test) {

@@ -3,8 +3,8 @@
 // user or by the program, the shown booklet included) reloads the boxes from the exam's stored
 // row, a save button that stores the shown booklet padded to the key width, a close button that
 // hides the frame and unlocks the menu panels, the rulers, the key legend, the warning and the
-// pictures that open the click grid. The exam number is read afresh from the exam context by
-// every step. The four frames are OssAnahtarCercevesi (Frame1), YgsAnahtarCercevesi (Frame23),
+// pictures that open the click grid. The exam number is read afresh from the shell's exam context
+// by every step. The four frames are OssAnahtarCercevesi (Frame1), YgsAnahtarCercevesi (Frame23),
 // SbsAnahtarCercevesi (Frame6) and DbsAnahtarCercevesi (Frame8).
 #include <QColor>
 #include <QFrame>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "keys/anahtar_duzeni.h"
-#include "keys/kabuk_islemleri.h"
 
 class QComboBox;
 class QLabel;
@@ -20,6 +19,9 @@ class QPushButton;
 
 namespace db {
 class Recordset;
+}
+namespace shell {
+class Kabuk;
 }
 namespace startup {
 struct Oturum;
@@ -38,13 +40,13 @@ inline constexpr char kKaydedilemedi[] = "Cevap anahtarı kaydedilemedi. Daha ö
 class AnahtarCercevesi : public QFrame {
   Q_OBJECT
  public:
-  AnahtarCercevesi(sinav::SinavTuru tur, startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
-                   QWidget* parent);
+  // A hidden child of the shell's body; `kabuk` must outlive the frame.
+  AnahtarCercevesi(sinav::SinavTuru tur, shell::Kabuk& kabuk);
 
   const AnahtarDuzeni& Duzen() const { return *duzen_; }
 
-  // The entry's steps for this frame: lock the panels, place the frame at Left 0 and Top
-  // CerceveUst and show it, find or add the exam's key row, choose booklet "A".
+  // The entry's steps for this frame: lock the panels, have the shell place the frame at Left 0
+  // (Top Kabuk::CerceveUst) and show it, find or add the exam's key row, choose booklet "A".
   void Ac();
   // Sets the booklet list and loads that booklet, also when it is the one shown.
   void KitapcikSec(const QString& harf);
@@ -71,8 +73,8 @@ class AnahtarCercevesi : public QFrame {
 
   db::Recordset* Tablo() const;
   QString SinavNo() const;
-  startup::Oturum& Oturum() { return oturum_; }
-  sinav::SinavBaglami& Baglam() { return baglam_; }
+  startup::Oturum& Oturum();
+  sinav::SinavBaglami& Baglam();
 
   // Building blocks for the frames' layouts; positions in twips.
   void Boya(unsigned artRenkBgr, const QColor& yaziRengi, int width, int height);
@@ -94,9 +96,7 @@ class AnahtarCercevesi : public QFrame {
 
  private:
   const AnahtarDuzeni* duzen_;
-  startup::Oturum& oturum_;
-  sinav::SinavBaglami& baglam_;
-  KabukIslemleri kabuk_;
+  shell::Kabuk& kabuk_;
   QComboBox* kitapcikListesi_ = nullptr;
 };
 

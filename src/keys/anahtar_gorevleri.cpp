@@ -19,12 +19,8 @@ struct Giris : QObject {
 }  // namespace
 
 void GorevleriKaydet(shell::Kabuk& kabuk) {
-  KabukIslemleri ki;
-  ki.MenuKilitle = [&kabuk] { kabuk.MenuKilitle(); };
-  ki.MenuKilidiAc = [&kabuk] { kabuk.MenuKilidiAc(); };
-  ki.DurumTemizle = [&kabuk] { kabuk.DurumYaz(QString(), true); };
   auto* g = new Giris(kabuk.Pencere());
-  g->giris = std::make_unique<CevapAnahtariGirisi>(kabuk.Oturum(), kabuk.Baglam(), ki, kabuk.Govde());
+  g->giris = std::make_unique<CevapAnahtariGirisi>(kabuk);
   kabuk.GorevKaydi().CevapAnahtariAc = [&kabuk, g] { g->giris->CevapAnahtariAc(kabuk.AktifOge()); };
 }
 

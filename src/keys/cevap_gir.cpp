@@ -8,8 +8,9 @@
 #include <QRadioButton>
 
 #include "keys/sabit_yazi.h"
-#include "platform/ui/twips.h"
+#include "platform/text/ruler.h"
 #include "platform/ui/clickable_label.h"
+#include "platform/ui/twips.h"
 
 namespace keys {
 
@@ -83,8 +84,9 @@ void CevapGir::SatirlariKur(bool dortSik) {
     l->setGeometry(ui::TwipsRect(240, ust, 7000, 255));
     return l;
   };
-  cetvel(QStringLiteral("Label4(1)"), Cetvel(kIzgaraSoruSiniri).onlar.left(n), 10080);
-  cetvel(QStringLiteral("Label2(3)"), Cetvel(kIzgaraSoruSiniri).birler.left(n), 10320);
+  const text::RulerLines cizgiler = text::Ruler(n);
+  cetvel(QStringLiteral("Label4(1)"), cizgiler.tens, 10080);
+  cetvel(QStringLiteral("Label2(3)"), cizgiler.units, 10320);
   sonuc_ = cetvel(QStringLiteral("Label4(0)"), QString(), 10560);
   sonuc_->setTextFormat(Qt::PlainText);
 

@@ -2,7 +2,7 @@
 
 #include "keys/anahtar_kaydi.h"
 #include "keys/anahtar_kutusu.h"
-#include "keys/sabit_yazi.h"
+#include "platform/text/ruler.h"
 #include "platform/ui/dialogs.h"
 #include "sinav/sinav_baglami.h"
 #include "startup/oturum.h"
@@ -11,20 +11,20 @@ namespace keys {
 
 namespace {
 constexpr int kKutuGenisligi = 60;
-}
+// The tens line over the second box, questions 61 to 120, as the system writes it.
+const char kIkinciOnlar[] = "6         7         8         9       10        11        12";
+}  // namespace
 
-DbsAnahtarCercevesi::DbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
-                                         QWidget* parent)
-    : AnahtarCercevesi(sinav::SinavTuru::DBS, oturum, baglam, std::move(kabuk), parent) {
+DbsAnahtarCercevesi::DbsAnahtarCercevesi(shell::Kabuk& kabuk)
+    : AnahtarCercevesi(sinav::SinavTuru::DBS, kabuk) {
   setObjectName(QStringLiteral("Frame8"));
   Boya(0x00C0C000, Qt::black, 11055, 6015);
-  const CetvelSatirlari cetvel = Cetvel(kKutuGenisligi);
-  CetvelEkle(QStringLiteral("Label42"), cetvel.onlar, QStringLiteral("Label41"), cetvel.birler, 9.75, 930, 120);
+  const text::RulerLines cetvel = text::Ruler(kKutuGenisligi);
+  CetvelEkle(QStringLiteral("Label42"), cetvel.tens, QStringLiteral("Label41"), cetvel.units, 9.75, 930, 120);
   EtiketEkle(QStringLiteral("lblLabels(13)"), QStringLiteral("Test"), 120, 630, 720, 255);
   KutuEkle(10, kKutuGenisligi, 9.75, 900, 600, 7300);
-  CetvelEkle(QStringLiteral("Label44"),
-             QStringLiteral("6         7         8         9       10        11        12"),
-             QStringLiteral("Label43"), cetvel.birler, 9.75, 930, 1080);
+  CetvelEkle(QStringLiteral("Label44"), QString::fromLatin1(kIkinciOnlar), QStringLiteral("Label43"), cetvel.units,
+             9.75, 930, 1080);
   KutuEkle(11, kKutuGenisligi, 9.75, 900, 1560, 7300);
   LejantEkle(QStringLiteral("Label35"), 8340, 120, false, QStringLiteral("Label12"), 40);
   KitapcikListesiEkle(QStringLiteral("Combo5"), QStringLiteral("Label36"), QStringLiteral("Label37"), 120, 2400);

@@ -12,7 +12,7 @@ namespace keys {
 class DbsAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  DbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  explicit DbsAnahtarCercevesi(shell::Kabuk& kabuk);
 
  protected:
   void KutulariDoldur(const QStringList& degerler) override;

@@ -1,22 +1,21 @@
 #include "keys/oss_anahtar_cercevesi.h"
 
 #include "keys/anahtar_kaydi.h"
-#include "keys/sabit_yazi.h"
+#include "platform/text/ruler.h"
 #include "platform/ui/dialogs.h"
 #include "startup/oturum.h"
 
 namespace keys {
 
-OssAnahtarCercevesi::OssAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
-                                         QWidget* parent)
-    : AnahtarCercevesi(sinav::SinavTuru::OSS, oturum, baglam, std::move(kabuk), parent) {
+OssAnahtarCercevesi::OssAnahtarCercevesi(shell::Kabuk& kabuk)
+    : AnahtarCercevesi(sinav::SinavTuru::OSS, kabuk) {
   setObjectName(QStringLiteral("Frame1"));
   Boya(0x000080FF, Qt::black, 9735, 6495);
-  const CetvelSatirlari cetvel = Cetvel(30);
+  const text::RulerLines cetvel = text::Ruler(30);
   const auto& testler = Duzen().testler;
   for (int i = 0; i < int(testler.size()); ++i) {
     const int blok = i / 4;  // part 1, part 2
-    if (i % 4 == 0) CetvelEkle(QString(), cetvel.onlar, QString(), cetvel.birler, 8.25, 1530, 120 + blok * 2040);
+    if (i % 4 == 0) CetvelEkle(QString(), cetvel.tens, QString(), cetvel.units, 8.25, 1530, 120 + blok * 2040);
     const int ust = 600 + blok * 2040 + (i % 4) * 360;
     EtiketEkle(QString(), testler[size_t(i)].baslik, 120, ust + 30, 1335, 255);
     KutuEkle(testler[size_t(i)].kutu, 30, 8.25, 1500, ust, 3300);

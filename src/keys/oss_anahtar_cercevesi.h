@@ -9,7 +9,7 @@ namespace keys {
 class OssAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  OssAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  explicit OssAnahtarCercevesi(shell::Kabuk& kabuk);
 
  protected:
   void KayittanSonra(const QString& kitapcik, const QStringList& saklanan) override;

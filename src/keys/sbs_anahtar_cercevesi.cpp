@@ -7,23 +7,22 @@
 
 #include "keys/anahtar_kutusu.h"
 #include "keys/hazir_anahtar.h"
-#include "keys/sabit_yazi.h"
+#include "platform/text/ruler.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "startup/oturum.h"
 
 namespace keys {
 
-SbsAnahtarCercevesi::SbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
-                                         QWidget* parent)
-    : AnahtarCercevesi(sinav::SinavTuru::SBS, oturum, baglam, std::move(kabuk), parent) {
+SbsAnahtarCercevesi::SbsAnahtarCercevesi(shell::Kabuk& kabuk)
+    : AnahtarCercevesi(sinav::SinavTuru::SBS, kabuk) {
   setObjectName(QStringLiteral("Frame6"));
   Boya(0x000000C0, Qt::white, 9015, 6615);
-  const CetvelSatirlari cetvel = Cetvel(30);
+  const text::RulerLines cetvel = text::Ruler(30);
   const auto& testler = Duzen().testler;
   for (int i = 0; i < int(testler.size()); ++i) {
     const int ust = 120 + i * 840;
-    CetvelEkle(QString(), cetvel.onlar, QString(), cetvel.birler, 8.25, 1530, ust);
+    CetvelEkle(QString(), cetvel.tens, QString(), cetvel.units, 8.25, 1530, ust);
     EtiketEkle(QString(), testler[size_t(i)].baslik, 120, ust + 480, 1335, 255);
     KutuEkle(testler[size_t(i)].kutu, 30, 8.25, 1500, ust + 450, 3300);
     ResimEkle(i, 4860, ust + 450);

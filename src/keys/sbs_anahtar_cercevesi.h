@@ -14,7 +14,7 @@ namespace keys {
 class SbsAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  SbsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  explicit SbsAnahtarCercevesi(shell::Kabuk& kabuk);
 
   void Command49_Click();  // "Al"
   void Command50_Click();  // "Sakla"

@@ -1,17 +1,16 @@
 #include "keys/ygs_anahtar_cercevesi.h"
 
-#include "keys/sabit_yazi.h"
+#include "platform/text/ruler.h"
 
 namespace keys {
 
-YgsAnahtarCercevesi::YgsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk,
-                                         QWidget* parent)
-    : AnahtarCercevesi(sinav::SinavTuru::YGS, oturum, baglam, std::move(kabuk), parent) {
+YgsAnahtarCercevesi::YgsAnahtarCercevesi(shell::Kabuk& kabuk)
+    : AnahtarCercevesi(sinav::SinavTuru::YGS, kabuk) {
   setObjectName(QStringLiteral("Frame23"));
   Boya(0x00808000, QColor(255, 255, 0), 9735, 6495);
-  const CetvelSatirlari cetvel = Cetvel(50);
+  const text::RulerLines cetvel = text::Ruler(50);
   // The rulers start 30 twips right of the boxes' left edge, over the first character.
-  CetvelEkle(QStringLiteral("Label4(3)"), cetvel.onlar, QStringLiteral("Label2(3)"), cetvel.birler, 9.75, 1230, 120);
+  CetvelEkle(QStringLiteral("Label4(3)"), cetvel.tens, QStringLiteral("Label2(3)"), cetvel.units, 9.75, 1230, 120);
   const char* const etiketler[4] = {"lblLabels(35)", "lblLabels(33)", "lblLabels(34)", "lblLabels(32)"};
   const auto& testler = Duzen().testler;
   for (int i = 0; i < int(testler.size()); ++i) {

@@ -9,7 +9,7 @@ namespace keys {
 class YgsAnahtarCercevesi : public AnahtarCercevesi {
   Q_OBJECT
  public:
-  YgsAnahtarCercevesi(startup::Oturum& oturum, sinav::SinavBaglami& baglam, KabukIslemleri kabuk, QWidget* parent);
+  explicit YgsAnahtarCercevesi(shell::Kabuk& kabuk);
 };
 
 }  // namespace keys

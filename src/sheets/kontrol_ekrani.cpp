@@ -11,11 +11,14 @@
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
 #include "platform/text/routines.h"
+#include "platform/text/ruler.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "sheets/anahtar_atama.h"
+#include "sheets/anahtar_yaz.h"
 #include "sheets/kagit_dosyasi.h"
-#include "sheets/kagit_izgarasi.h"
+#include "sheets/son_kontrol_izgarasi.h"
+#include "shell/kabuk.h"
+#include "sinav/sinav_baglami.h"
 #include "startup/oturum.h"
 
 namespace sheets {
@@ -35,32 +38,6 @@ QFont CevapYazisi() {
   return f;
 }
 
-// Ruler lines above an answer box: the tens line and the digits line.
-std::pair<QString, QString> Cetvel(KagitTuru tur, int kutu) {
-  const QString birler = QStringLiteral("1234567890").repeated(6);
-  switch (tur) {
-    case KagitTuru::OSS:
-    case KagitTuru::SBS:
-      return {QStringLiteral("         1         2         3"), birler.left(30)};
-    case KagitTuru::YGS:
-      return {QStringLiteral("         1         2         3         4         5"), birler.left(50)};
-    case KagitTuru::DBS:
-      break;
-  }
-  if (kutu == 5) return {QStringLiteral("6         7         8         9       10        11        12"), birler};
-  return {QStringLiteral("         1         2         3         4         5         6"), birler};
-}
-
-bool CetvelAltinda(KagitTuru tur, int kutu) {
-  switch (tur) {
-    case KagitTuru::OSS: return kutu == 4 || kutu == 8;
-    case KagitTuru::YGS: return kutu == 4;
-    case KagitTuru::SBS: return kutu == 6;
-    case KagitTuru::DBS: return kutu == 4 || kutu == 5;
-  }
-  return false;
-}
-
 struct ResimTanimi {
   int no;
   const char* baslik;
@@ -74,11 +51,11 @@ bool Degisken(int no) { return no != 1 && no != 9 && no != 11; }
 
 }  // namespace
 
-KontrolEkrani::KontrolEkrani(const KontrolBaglantisi& baglanti, KontrolTanimi tanim, startup::OptikDuzeni duzen,
+KontrolEkrani::KontrolEkrani(shell::Kabuk& kabuk, KontrolTanimi tanim, startup::OptikDuzeni duzen,
                              db::Database& veritabani, db::Recordset& tablo, const IzgaraTanimi& izgara,
                              QWidget* parent, Qt::WindowFlags bayraklar)
     : QWidget(parent, bayraklar),
-      baglanti_(baglanti),
+      kabuk_(kabuk),
       tanim_(std::move(tanim)),
       duzen_(std::move(duzen)),
       veritabani_(veritabani),
@@ -98,9 +75,10 @@ void KontrolEkrani::KontrolleriKur() {
   for (const KutuTanimi& k : tanim_.kutular) enGenis = std::max(enGenis, k.uzunluk * kKarakter + 120);
   const int dugmeSol = std::max(8400, kKutuSol + enGenis + 1500);
   for (const KutuTanimi& k : tanim_.kutular) {
-    if (k.cevap && CetvelAltinda(tanim_.tur, k.no)) {
-      const auto [onlar, birler] = Cetvel(tanim_.tur, k.no);
-      for (const QString& satir : {onlar, birler}) {
+    if (k.cetvelli) {
+      const text::RulerLines cizgiler = text::Ruler(k.uzunluk);
+      const QString onlar = k.cetvelOnlari.isEmpty() ? cizgiler.tens : k.cetvelOnlari;
+      for (const QString& satir : {onlar, cizgiler.units}) {
         auto* cetvel = new QLabel(satir, cerceve_);
         cetvel->setFont(CevapYazisi());
         cetvel->setGeometry(ui::TwipsRect(kKutuSol + 60, ust, enGenis, 240));
@@ -138,7 +116,7 @@ void KontrolEkrani::KontrolleriKur() {
   }
   auto* command24 = new QPushButton(QStringLiteral("&Cevap Anahtarı Olarak Ata"), cerceve_);
   command24->setObjectName(QStringLiteral("Command24"));
-  if (tanim_.tur == KagitTuru::OSS)
+  if (tanim_.tur == sinav::SinavTuru::OSS)
     command24->setGeometry(ui::TwipsRect(6720, 360, 1335, 615));
   else
     command24->setGeometry(ui::TwipsRect(dugmeSol, dugmeUst + 120, 1335, 615));
@@ -184,6 +162,14 @@ void KontrolEkrani::EkranaYaz() {
   }
   for (auto& [no, dugme] : resimler_)
     if (Degisken(no)) dugme->setVisible(mantik_->Gorunur(no));
+}
+
+void KontrolEkrani::IlkKaydiGoster() {
+  tablo_.MoveFirst();
+  if (tablo_.HasCurrent())
+    mantik_->KontrolKaydiGoster();
+  else
+    mantik_->KontrolEkraniTemizle();
 }
 
 void KontrolEkrani::EkrandanOku() {
@@ -299,29 +285,30 @@ void KontrolEkrani::Command24_Click() {
   EkrandanOku();
   const QString kitapcik = mantik_->Kutu(tanim_.kitapcikKutusu);
   if (!KitapcikGecerli(tanim_.tur, kitapcik)) {
-    if (tanim_.tur == KagitTuru::OSS || tanim_.tur == KagitTuru::YGS)
+    if (tanim_.tur == sinav::SinavTuru::OSS || tanim_.tur == sinav::SinavTuru::YGS)
       ui::Mesaj(window(), QStringLiteral("Kitapçık türünü kontrol edin"));
     return;
   }
-  const QString sinavNo = baglanti_.No(tanim_.tur);
+  const QString sinavNo = kabuk_.Baglam().SinavNo(tanim_.tur);
   if (sinavNo.isEmpty()) {
     ui::Mesaj(window(), QStringLiteral("Sınav no girilmedi"));
     return;
   }
-  startup::Oturum& o = *baglanti_.oturum;
+  startup::Oturum& o = kabuk_.Oturum();
   AnahtarHedefi hedef;
   switch (tanim_.tur) {
-    case KagitTuru::OSS:
+    case sinav::SinavTuru::OSS:
       hedef.cevap = o.TabloCevap.get();
       hedef.gecici = o.TabloGecicicevap.get();
-      if (baglanti_.OssSorulari) hedef.sorular = baglanti_.OssSorulari();
+      hedef.sorular = &kabuk_.Baglam().Soru(sinav::SinavTuru::OSS);
       break;
-    case KagitTuru::YGS: hedef.cevap = o.TabloCevap2.get(); break;
-    case KagitTuru::SBS: hedef.cevap = o.TabloCevap1.get(); break;
-    case KagitTuru::DBS:
+    case sinav::SinavTuru::YGS: hedef.cevap = o.TabloCevap2.get(); break;
+    case sinav::SinavTuru::SBS: hedef.cevap = o.TabloCevap1.get(); break;
+    case sinav::SinavTuru::DBS:
       hedef.cevap = o.TabloDbsCevap.get();
       hedef.gecici = o.TabloDbsGecicicevap.get();
       break;
+    default: break;
   }
   const db::Status s =
       AnahtarYaz(tanim_.tur, sinavNo, kitapcik, [this](int no) { return mantik_->Kutu(no); }, hedef);

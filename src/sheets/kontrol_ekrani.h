@@ -1,8 +1,9 @@
 #pragma once
 // The check screen's controls and what every screen does alike: the boxes `txtFi(n)` or
 // `txtFields(n)`, the picture buttons Image1 .. Image12 and Command24 "&Cevap Anahtarı Olarak Ata",
-// wired to KontrolMantigi; the load of a reader file and the write back. OSSKontrol (the frame on
-// the main window) and the three check windows build on it.
+// wired to KontrolMantigi; the load of a reader file and the write back. OssKontrol (the frame on
+// the main window) and the three check windows build on it; all reach the main window through
+// the shell (session, exam context, menu lock, caption, status line).
 #include <QGroupBox>
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +11,6 @@
 #include <memory>
 
 #include "platform/ui/cls_dialog.h"
-#include "sheets/kontrol_baglantisi.h"
 #include "sheets/kontrol_mantigi.h"
 #include "startup/optik_kayit.h"
 
@@ -21,6 +21,9 @@ namespace db {
 class Database;
 class Recordset;
 }  // namespace db
+namespace shell {
+class Kabuk;
+}
 
 namespace sheets {
 
@@ -32,7 +35,7 @@ class KontrolEkrani : public QWidget {
   ~KontrolEkrani() override;
 
   KontrolMantigi& Mantik() { return *mantik_; }
-  KagitTuru Tur() const { return tanim_.tur; }
+  sinav::SinavTuru Tur() const { return tanim_.tur; }
   QLineEdit* KutuKontrolu(int no) const;
   QPushButton* Dugme(const QString& ad) const;
   const QString& Dosya() const { return dosya_; }    // VeriDosyasi / KontrolDosyasi
@@ -55,8 +58,8 @@ class KontrolEkrani : public QWidget {
   virtual void Image1_Click() = 0;  // "Çıkış"
 
  protected:
-  // `veritabani` and `tablo` (borrowed from the session) must outlive the screen.
-  KontrolEkrani(const KontrolBaglantisi& baglanti, KontrolTanimi tanim, startup::OptikDuzeni duzen,
+  // `kabuk`, and `veritabani` and `tablo` (borrowed from its session), must outlive the screen.
+  KontrolEkrani(shell::Kabuk& kabuk, KontrolTanimi tanim, startup::OptikDuzeni duzen,
                 db::Database& veritabani, db::Recordset& tablo, const IzgaraTanimi& izgara,
                 QWidget* parent, Qt::WindowFlags bayraklar);
 
@@ -71,10 +74,13 @@ class KontrolEkrani : public QWidget {
   virtual void IzgaradanDonus(int konum) = 0;
 
   void EkranaYaz();   // logic -> boxes and buttons
+  // The first sheet into the logic's boxes; with no sheet the boxes are cleared, so that "Sil"
+  // and "Kaydet" have nothing to act on.
+  void IlkKaydiGoster();
   void EkrandanOku(); // boxes -> logic
   void Bildir(const Sonuc& sonuc);
 
-  const KontrolBaglantisi baglanti_;
+  shell::Kabuk& kabuk_;
   int kayitSayisi_ = 0;  // rows the last load stored
 
  private:

@@ -35,6 +35,7 @@ inline const QString Bulunamadi = QStringLiteral("Aradığınız Kayıt Bulunama
 inline const QString Eksik = QStringLiteral("Eksik bilgi girişi yaptınız");
 inline const QString Silinecek = QStringLiteral("Bu kayıt silinecek");
 inline const QString AtamaTamam = QStringLiteral("Cevap Anahtarı olarak atama tamam.");
+inline const QString BilgiYok = QStringLiteral("Dosyada bilgi bulunmamaktadır");  // a file without sheets
 }  // namespace metin
 
 class KontrolMantigi {

@@ -1,15 +1,14 @@
 #pragma once
-// The four answer-sheet check screens are one design; what differs between them is data, kept
-// here: the boxes and the fields they hold, what the clear step empties, and the small
-// differences of behaviour.
+// The four answer-sheet check screens (ÖSS, YGS, SBS, DBS) are one design; what differs between
+// them is data, kept here: the boxes and the fields they hold, the rulers over the answer boxes,
+// what the clear step empties, and the small differences of behaviour.
 #include <QString>
 #include <vector>
 
+#include "sinav/sinav_turu.h"
 #include "startup/optik_kayit.h"
 
 namespace sheets {
-
-enum class KagitTuru { OSS, YGS, SBS, DBS };
 
 // One text box of a check screen.
 struct KutuTanimi {
@@ -23,10 +22,12 @@ struct KutuTanimi {
   int bosDolgu = 0;       // an exactly empty box becomes this many blanks on "Kaydet"
   bool hepDoldur = false; // stored filled with blanks to `uzunluk` (YGS identity and section)
   bool cevap = false;     // answer box: fixed-pitch font, upper-cased keys where the screen does
+  bool cetvelli = false;  // a ruler of `uzunluk` columns stands above the box
+  QString cetvelOnlari;   // the ruler's tens line where the screen writes its own ("" counts them)
 };
 
 struct KontrolTanimi {
-  KagitTuru tur = KagitTuru::OSS;
+  sinav::SinavTuru tur = sinav::SinavTuru::OSS;
   QString kutuOnEki;              // "txtFi" or "txtFields"
   std::vector<KutuTanimi> kutular;  // in screen order
   std::vector<int> temizlenenler;   // boxes the clear step empties
@@ -47,7 +48,7 @@ const KontrolTanimi& YgsKontrolTanimi();
 const KontrolTanimi& SbsKontrolTanimi();
 KontrolTanimi DbsKontrolTanimi(int ogrenciNoUzunlugu);
 
-// The reader-file layout of a type (DBS at the given number width).
-startup::OptikDuzeni KagitDuzeni(KagitTuru tur, int ogrenciNoUzunlugu);
+// The reader-file layout of ÖSS, YGS or SBS; DBS (at the given number width) for any other type.
+startup::OptikDuzeni KagitDuzeni(sinav::SinavTuru tur, int ogrenciNoUzunlugu);
 
 }  // namespace sheets

@@ -1,4 +1,4 @@
-// The "Cevap" entry and the four key frames on a body widget, driven by their control names.
+// The "Cevap" entry and the four key frames on the shell's body, driven by their control names.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,6 +22,7 @@
 #include "keys/ygs_anahtar_cercevesi.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "sinav/sinav_baglami.h"
+#include "support/sahte_kabuk.h"
 
 namespace keystest {
 namespace {
@@ -32,20 +33,15 @@ class CerceveTesti : public OturumTesti {
  protected:
   void SetUp() override {
     OturumTesti::SetUp();
-    govde.resize(900, 700);
-    govde.show();
-    keys::KabukIslemleri islemler;
-    islemler.MenuKilitle = [this] { kilitli = true; ++kilitlemeler; };
-    islemler.MenuKilidiAc = [this] { kilitli = false; };
-    islemler.DurumTemizle = [this] { ++durumTemizlendi; };
-    islemler.LysCevapAc = [this](int lys) { acilanLys = lys; };
-    islemler.TaniCevapAc = [this] { taniAcildi = true; };
-    giris = std::make_unique<keys::CevapAnahtariGirisi>(oturum, baglam, islemler, &govde);
+    kabuk.Pencere()->show();
+    giris = std::make_unique<keys::CevapAnahtariGirisi>(kabuk);
+    giris->LysCevapAc = [this](int lys) { acilanLys = lys; };
+    giris->TaniCevapAc = [this] { taniAcildi = true; };
   }
 
   template <typename T = QWidget>
   T* Bul(const QString& ad) {
-    return testsupport::Bul<T>(&govde, ad);
+    return testsupport::Bul<T>(kabuk.Govde(), ad);
   }
   QLineEdit* Kutu(int i) { return Bul<QLineEdit>(QString("txtFields(%1)").arg(i)); }
   void Tikla(const QString& ad) { QTest::mouseClick(Bul<QWidget>(ad), Qt::LeftButton); }
@@ -65,11 +61,9 @@ class CerceveTesti : public OturumTesti {
     return n;
   }
 
-  QWidget govde;
-  sinav::SinavBaglami baglam;
+  testsupport::SahteKabuk kabuk{oturum};  // records the lock and the status line
   std::unique_ptr<keys::CevapAnahtariGirisi> giris;
-  bool kilitli = false;
-  int kilitlemeler = 0, durumTemizlendi = 0, acilanLys = 0;
+  int acilanLys = 0;
   bool taniAcildi = false;
   ui::ScopedScriptedDialogs diyalog;
 };
@@ -77,28 +71,41 @@ class CerceveTesti : public OturumTesti {
 TEST_F(CerceveTesti, WithoutAnExamNumberNothingOpens) {
   for (SinavOgesi oge : sinav::kOgeler) giris->CevapAnahtariAc(oge);
   EXPECT_EQ(AcikCerceveler(), 0);
-  EXPECT_EQ(kilitlemeler, 0);
+  EXPECT_EQ(kabuk.kilitlemeler, 0);
   EXPECT_EQ(acilanLys, 0);
   EXPECT_FALSE(taniAcildi);
-  EXPECT_EQ(durumTemizlendi, int(sinav::kOgeler.size()));
+  EXPECT_EQ(int(kabuk.durumlar.count(QString())), int(sinav::kOgeler.size()));
   EXPECT_TRUE(diyalog->prompts().empty());
   EXPECT_EQ(oturum.TabloCevap->RecordCount(), 0);
 }
 
 TEST_F(CerceveTesti, LysAndTaniOpenTheirOwnWindows) {
-  baglam.SinavNoLYS3 = "2";
+  kabuk.baglam.SinavNoLYS3 = "2";
   giris->CevapAnahtariAc(SinavOgesi::LYS3);
   EXPECT_EQ(acilanLys, 3);
-  EXPECT_EQ(baglam.LYSTuru, 3);
-  EXPECT_TRUE(kilitli);
+  EXPECT_EQ(kabuk.baglam.LYSTuru, 3);
+  EXPECT_TRUE(kabuk.kilitli);
   EXPECT_EQ(AcikCerceveler(), 0);
-  baglam.SinavNoTANI = "1";
+  kabuk.baglam.SinavNoTANI = "1";
   giris->CevapAnahtariAc(SinavOgesi::tani);
   EXPECT_TRUE(taniAcildi);
 }
 
+TEST_F(CerceveTesti, RulersStandOverTheKeyColumns) {
+  const QString onlar50 = "         1         2         3         4         5";
+  const std::pair<const char*, QString> cetveller[] = {
+      {"Label4(3)", onlar50},
+      {"Label2(3)", QString("1234567890").repeated(5)},
+      {"Label42", onlar50 + "         6"},
+      {"Label41", QString("1234567890").repeated(6)},
+      {"Label44", "6         7         8         9       10        11        12"},  // the system's own line
+      {"Label43", QString("1234567890").repeated(6)},
+  };
+  for (const auto& [ad, yazi] : cetveller) EXPECT_EQ(Bul<QLabel>(ad)->text(), yazi) << ad;
+}
+
 TEST_F(CerceveTesti, FenOpensTheSbsFrameOnTheSbsNumber) {
-  baglam.SinavNoSBS = "6";
+  kabuk.baglam.SinavNoSBS = "6";
   giris->CevapAnahtariAc(SinavOgesi::Fen);
   EXPECT_TRUE(Bul("Frame6")->isVisible());
   EXPECT_EQ(AcikCerceveler(), 1);
@@ -107,10 +114,10 @@ TEST_F(CerceveTesti, FenOpensTheSbsFrameOnTheSbsNumber) {
 }
 
 TEST_F(CerceveTesti, FirstOpeningAddsTheRowAndClosingUnlocks) {
-  baglam.SinavNoYGS = "9";
+  kabuk.baglam.SinavNoYGS = "9";
   Kutu(19)->setText("ESKİ AÇILIŞTAN");
   giris->CevapAnahtariAc(SinavOgesi::ygs);
-  EXPECT_TRUE(kilitli);
+  EXPECT_TRUE(kabuk.kilitli);
   EXPECT_TRUE(Bul("Frame23")->isVisible());
   EXPECT_EQ(Bul<QComboBox>("Combo13")->currentText(), "A");
   for (int i : {19, 20, 21, 22}) EXPECT_EQ(Kutu(i)->text(), "") << i;
@@ -120,7 +127,7 @@ TEST_F(CerceveTesti, FirstOpeningAddsTheRowAndClosingUnlocks) {
 
   Yaz(19, "abc");
   Tikla("Command85");  // "Çı&kış" stores nothing
-  EXPECT_FALSE(kilitli);
+  EXPECT_FALSE(kabuk.kilitli);
   EXPECT_FALSE(Bul("Frame23")->isVisible());
   EXPECT_TRUE(db::IsNull(Alan(rs, "9", "Tur1A")));
 
@@ -130,7 +137,7 @@ TEST_F(CerceveTesti, FirstOpeningAddsTheRowAndClosingUnlocks) {
 }
 
 TEST_F(CerceveTesti, TypedKeysArriveUpperCasedAndWithinTheKeyWidth) {
-  baglam.SinavNoYGS = "1";
+  kabuk.baglam.SinavNoYGS = "1";
   giris->CevapAnahtariAc(SinavOgesi::ygs);
   Yaz(19, "axfi5 b");
   // Letters beyond ASCII, as the keyboard delivers them.
@@ -144,7 +151,7 @@ TEST_F(CerceveTesti, TypedKeysArriveUpperCasedAndWithinTheKeyWidth) {
 }
 
 TEST_F(CerceveTesti, OssSaveWritesTheBookletAndTheWorkingRow) {
-  baglam.SinavNoOSS = "3";
+  kabuk.baglam.SinavNoOSS = "3";
   Ekle(oturum.TabloCevap.get(), {{"S_No", "3"}, {"Tur1A", Dolu("EEE", 30)}, {"Tur1C", "CCC"}});
   giris->CevapAnahtariAc(SinavOgesi::OSS);
   EXPECT_EQ(Kutu(0)->text(), Dolu("EEE", 30));  // trailing spaces as stored
@@ -179,7 +186,7 @@ TEST_F(CerceveTesti, OssSaveWritesTheBookletAndTheWorkingRow) {
 }
 
 TEST_F(CerceveTesti, AFailedSaveSaysSoAndKeepsTheStoredKey) {
-  baglam.SinavNoYGS = "4";
+  kabuk.baglam.SinavNoYGS = "4";
   giris->CevapAnahtariAc(SinavOgesi::ygs);
   Yaz(19, "ABC");
   // The row went away behind the frame (say, the exam was deleted): nothing may be reported as
@@ -195,7 +202,7 @@ TEST_F(CerceveTesti, AFailedSaveSaysSoAndKeepsTheStoredKey) {
 }
 
 TEST_F(CerceveTesti, SbsSaveShowsTheStoredKeysAndLeavesTheWorkingRow) {
-  baglam.SinavNoSBS = "2";
+  kabuk.baglam.SinavNoSBS = "2";
   giris->CevapAnahtariAc(SinavOgesi::SBS);
   Yaz(4, "ABCDABCDABCD");
   Tikla("Command10");
@@ -207,11 +214,11 @@ TEST_F(CerceveTesti, SbsSaveShowsTheStoredKeysAndLeavesTheWorkingRow) {
   EXPECT_TRUE(db::IsNull(Alan(rs, "2", "TurCevB")));
   EXPECT_TRUE(db::IsNull(Calisma(oturum.TabloGecicicevapf.get(), "TurCevA")));
   Tikla("Command11");
-  EXPECT_FALSE(kilitli);
+  EXPECT_FALSE(kabuk.kilitli);
 }
 
 TEST_F(CerceveTesti, PreparedKeysThroughThePanel) {
-  baglam.SinavNoSBS = "1";
+  kabuk.baglam.SinavNoSBS = "1";
   giris->CevapAnahtariAc(SinavOgesi::SBS);
   QLineEdit* al = Bul<QLineEdit>("Text2(0)");
   QLineEdit* sakla = Bul<QLineEdit>("Text2(1)");
@@ -236,7 +243,7 @@ TEST_F(CerceveTesti, PreparedKeysThroughThePanel) {
   diyalog->clear();
 
   // Give #5 to exam 7, which has a row: asked, and booklet A shown again.
-  baglam.SinavNoSBS = "7";
+  kabuk.baglam.SinavNoSBS = "7";
   Ekle(oturum.TabloCevap1.get(), {{"S_No", "7"}, {"TurCevA", "OLD"}});
   al->setText("5");
   KitapcikSec("Combo3", "B");
@@ -259,8 +266,8 @@ TEST_F(CerceveTesti, PreparedKeysThroughThePanel) {
 }
 
 TEST_F(CerceveTesti, DbsSplitsTheKeyOverTwoBoxesAndRefreshesWorkingRowAndContext) {
-  baglam.SinavNoDBS = "8";
-  baglam.AnahtarDBSA = "ESKI";
+  kabuk.baglam.SinavNoDBS = "8";
+  kabuk.baglam.AnahtarDBSA = "ESKI";
   db::Recordset* rs = oturum.TabloDbsCevap.get();
   Ekle(rs, {{"S_No", "8"}, {"sozel_a", QString(60, 'A') + QString(10, 'B')}, {"sozel_c", Dolu("C", 45)}});
   giris->CevapAnahtariAc(SinavOgesi::DBS);
@@ -277,9 +284,9 @@ TEST_F(CerceveTesti, DbsSplitsTheKeyOverTwoBoxesAndRefreshesWorkingRowAndContext
   db::Recordset* gecici = oturum.TabloDbsGecicicevap.get();
   for (const char* alan : {"sozel_a", "sozel_b", "sozel_c", "sozel_d", "sozel_e"})
     EXPECT_EQ(Calisma(gecici, alan), Alan(rs, "8", alan)) << alan;
-  EXPECT_EQ(baglam.AnahtarDBSA, QString(60, 'A') + QString(10, 'B'));
-  EXPECT_EQ(baglam.AnahtarDBSB, Dolu("ABCDE", 120));
-  EXPECT_EQ(baglam.AnahtarDBSD, Bosluk(100));
+  EXPECT_EQ(kabuk.baglam.AnahtarDBSA, QString(60, 'A') + QString(10, 'B'));
+  EXPECT_EQ(kabuk.baglam.AnahtarDBSB, Dolu("ABCDE", 120));
+  EXPECT_EQ(kabuk.baglam.AnahtarDBSD, Bosluk(100));
 
   KitapcikSec("Combo5", "D");
   Yaz(10, "");
@@ -300,7 +307,7 @@ void IzgarayiCevapla(int satir, int harf, bool gonder, QString* baslik) {
 }
 
 TEST_F(CerceveTesti, ClickGridHandsItsTextBackIntoTheBoxOnceWhenSent) {
-  baglam.SinavNoOSS = "1";
+  kabuk.baglam.SinavNoOSS = "1";
   giris->CevapAnahtariAc(SinavOgesi::OSS);
   Yaz(12, "AFX");
   QString baslik;
@@ -315,7 +322,7 @@ TEST_F(CerceveTesti, ClickGridHandsItsTextBackIntoTheBoxOnceWhenSent) {
   EXPECT_EQ(Kutu(12)->text(), Dolu("BFX", 30));  // "İ&ptal" hands nothing back
 
   Tikla("Command2");
-  baglam.SinavNoYGS = "1";
+  kabuk.baglam.SinavNoYGS = "1";
   giris->CevapAnahtariAc(SinavOgesi::ygs);
   IzgarayiCevapla(49, 4, true, &baslik);
   Tikla("Image28(16)");

@@ -7,8 +7,14 @@
 #include "sheets/kagit_dosyasi.h"
 #include "sheets/kontrol_tanimi.h"
 
-namespace sheets::test {
+namespace sheetstest {
 namespace {
+
+using sheets::KagitDuzeni;
+using sheets::KagitlariYaz;
+using sheets::KagitlariYukle;
+using sheets::YuklemeSonucu;
+using sinav::SinavTuru;
 
 // A full ÖSS line: the answers repeat "ABCDE" over the eight blocks.
 QString OssSatiri(const QString& ad, const QString& kt, const QString& cevap = "ABCDE") {
@@ -17,7 +23,7 @@ QString OssSatiri(const QString& ad, const QString& kt, const QString& cevap = "
 
 struct Durum {
   const char* ad;
-  KagitTuru tur;
+  SinavTuru tur;
   int n;                 // student-number width (DBS)
   QByteArray girdi;      // file bytes
   int kayit;             // sheets loaded
@@ -31,45 +37,45 @@ QByteArray B(const QString& s) { return text::ToCp1254(s); }
 std::vector<Durum> Durumlar() {
   std::vector<Durum> d;
   const QString tam = OssSatiri("ŞİMŞEK İĞDE ÇÖÜ", "B");
-  d.push_back({"complete line comes back byte for byte", KagitTuru::OSS, 5, B(tam + "\r\n"), 1, {tam}});
+  d.push_back({"complete line comes back byte for byte", SinavTuru::OSS, 5, B(tam + "\r\n"), 1, {tam}});
   QString bosKitapcik = OssSatiri("AYDIN", " ");
   QString aKitapcik = bosKitapcik;
   aKitapcik[26] = 'A';
-  d.push_back({"blank booklet becomes A", KagitTuru::OSS, 5, B(bosKitapcik + "\r\n"), 1, {aKitapcik}, "E_Kt", "A"});
+  d.push_back({"blank booklet becomes A", SinavTuru::OSS, 5, B(bosKitapcik + "\r\n"), 1, {aKitapcik}, "E_Kt", "A"});
   const QString kisa = tam.left(250);
-  d.push_back({"line of 250 is padded to 279", KagitTuru::OSS, 5, B(kisa + "\r\n"), 1,
+  d.push_back({"line of 250 is padded to 279", SinavTuru::OSS, 5, B(kisa + "\r\n"), 1,
                {Doldur(kisa, 279)}, "E_CEVSAY2", tam.mid(219, 31)});
-  d.push_back({"line of 25: short number, blank booklet", KagitTuru::OSS, 5, B(tam.left(25) + "\r\n"), 1,
+  d.push_back({"line of 25: short number, blank booklet", SinavTuru::OSS, 5, B(tam.left(25) + "\r\n"), 1,
                {Doldur(tam.left(25), 279)}, "E_Derno", "1234"});
   QString bosluklar = Bosluk(279);
   bosluklar[26] = 'A';
-  d.push_back({"line of blanks is a sheet", KagitTuru::OSS, 5, B(Bosluk(279) + "\r\n"), 1, {bosluklar}});
-  d.push_back({"characters after the last column are dropped", KagitTuru::OSS, 5, B(tam + "FAZLA\r\n"), 1, {tam}});
-  d.push_back({"empty lines dropped; CR, LF and no end end a line", KagitTuru::OSS, 5,
+  d.push_back({"line of blanks is a sheet", SinavTuru::OSS, 5, B(Bosluk(279) + "\r\n"), 1, {bosluklar}});
+  d.push_back({"characters after the last column are dropped", SinavTuru::OSS, 5, B(tam + "FAZLA\r\n"), 1, {tam}});
+  d.push_back({"empty lines dropped; CR, LF and no end end a line", SinavTuru::OSS, 5,
                B("\r\n" + tam + "\r\n\r\n" + tam + "\r" + tam + "\n\n" + tam), 4, {tam, tam, tam, tam}});
-  d.push_back({"empty file", KagitTuru::OSS, 5, QByteArray(), 0, {}});
+  d.push_back({"empty file", SinavTuru::OSS, 5, QByteArray(), 0, {}});
 
   const QString tur = QString("T").repeated(50), mat = QString("M").repeated(50);
   const QString sos = QString("S").repeated(50), fen = QString("F").repeated(50);
   const QString ygs = Doldur("YILMAZ", 18) + "102" + "00007" + "C" + "2" + "98765432109" + tur + mat + sos + fen +
                       "2125550000" + "5321110000";
-  d.push_back({"YGS interleaves Türkçe and Sosyal", KagitTuru::YGS, 5, B(ygs + "\r\n"), 1, {ygs}, "E_CevSoz1",
+  d.push_back({"YGS interleaves Türkçe and Sosyal", SinavTuru::YGS, 5, B(ygs + "\r\n"), 1, {ygs}, "E_CevSoz1",
                tur + sos});
 
   const QString sbs = Doldur("KARA", 20) + "103" + "00009" + "2125550000" + "12345678901" + "A" +
                       QString("ABCDE").repeated(30);
-  d.push_back({"SBS complete line", KagitTuru::SBS, 5, B(sbs + "007\r\n"), 1, {sbs + "007"}});
-  d.push_back({"SBS line of 170 gets blank Yabancı Dil and group", KagitTuru::SBS, 5, B(sbs.left(170) + "\r\n"), 1,
+  d.push_back({"SBS complete line", SinavTuru::SBS, 5, B(sbs + "007\r\n"), 1, {sbs + "007"}});
+  d.push_back({"SBS line of 170 gets blank Yabancı Dil and group", SinavTuru::SBS, 5, B(sbs.left(170) + "\r\n"), 1,
                {Doldur(sbs.left(170), 203)}, "E_CEVING", " "});
 
   const QString cevap150 = QString("ABCDE").repeated(30);
   const QString dbs5 = Doldur("DEMİR", 20) + "104" + "12345" + "D";
-  d.push_back({"DBS keeps the first 120 answers", KagitTuru::DBS, 5, B(dbs5 + cevap150 + "\r\n"), 1,
+  d.push_back({"DBS keeps the first 120 answers", SinavTuru::DBS, 5, B(dbs5 + cevap150 + "\r\n"), 1,
                {dbs5 + cevap150.left(120)}, "E_CEVSOS", cevap150.left(120)});
-  d.push_back({"DBS short answers are padded to 120", KagitTuru::DBS, 5, B(dbs5 + "ABC\r\n"), 1,
+  d.push_back({"DBS short answers are padded to 120", SinavTuru::DBS, 5, B(dbs5 + "ABC\r\n"), 1,
                {Doldur(dbs5 + "ABC", 149)}});
   const QString dbs11 = Doldur("DEMİR", 20) + "104" + "12345678901" + "E" + cevap150.left(120);
-  d.push_back({"DBS with an 11-character number", KagitTuru::DBS, 11, B(dbs11 + "\r\n"), 1, {dbs11}, "E_Derno",
+  d.push_back({"DBS with an 11-character number", SinavTuru::DBS, 11, B(dbs11 + "\r\n"), 1, {dbs11}, "E_Derno",
                "12345678901"});
   return d;
 }
@@ -79,12 +85,12 @@ struct Hedef {
   db::Recordset* tablo;
 };
 
-Hedef TabloOf(Ortam& o, KagitTuru t) {
+Hedef TabloOf(Ortam& o, SinavTuru t) {
   switch (t) {
-    case KagitTuru::OSS: return {o.o.VeriTabaniYgs.get(), o.o.TabloOSGECICI.get()};
-    case KagitTuru::YGS: return {o.o.VeriTabaniYgs.get(), o.o.TabloYGGecici.get()};
-    case KagitTuru::SBS: return {o.o.VeriTabaniYgs.get(), o.o.TabloFNGECICI.get()};
-    case KagitTuru::DBS: break;
+    case SinavTuru::OSS: return {o.o.VeriTabaniYgs.get(), o.o.TabloOSGECICI.get()};
+    case SinavTuru::YGS: return {o.o.VeriTabaniYgs.get(), o.o.TabloYGGecici.get()};
+    case SinavTuru::SBS: return {o.o.VeriTabaniYgs.get(), o.o.TabloFNGECICI.get()};
+    default: break;  // DBS
   }
   return {o.o.VeriTabaniDbs.get(), o.o.TabloDbsOSGECICI.get()};
 }
@@ -165,4 +171,4 @@ TEST(KagitDosyasi, FailedWriteReportsAndLeavesNoFile) {
 }
 
 }  // namespace
-}  // namespace sheets::test
+}  // namespace sheetstest

@@ -1,25 +1,25 @@
 #pragma once
 // Small ygs.mdb and dbs.mdb with the sheet and key tables, a session over them, reader files made
-// on the spot and a connection whose menu lock the tests can watch.
+// on the spot and a shell whose menu lock and exam context the tests can watch and set.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
-#include <map>
 #include <optional>
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "sheets/kontrol_baglantisi.h"
 #include "sheets/kontrol_ekrani.h"
-#include "startup/tablo_olustur.h"
+#include "sinav/sinav_baglami.h"
 #include "startup/duzenler.h"
 #include "startup/oturum.h"
+#include "startup/tablo_olustur.h"
+#include "support/sahte_kabuk.h"
 #include "support/temp_folder.h"
 
-namespace sheets::test {
+namespace sheetstest {
 
 inline QString Bosluk(int n) { return QString(n, QLatin1Char(' ')); }
 inline QString Doldur(const QString& s, int n) { return s + Bosluk(n - int(s.size())); }
@@ -54,15 +54,12 @@ class Ortam {
       r->AddNew();
       r->Update();
     }
-    b.oturum = &o;
-    b.SinavNo = [this](KagitTuru t) { return sinavNo[t]; };
-    b.MenuKilitle = [this] { kilitli = true; };
-    b.MenuKilidiAc = [this] { kilitli = false; };
-    b.OssSorulari = [] {
-      OssSoruSayilari s{};
-      for (int i = 0; i < 21; ++i) s[size_t(i)] = i + 1;
-      return s;
-    };
+    // The current ÖSS exam's sub-test counts: 1 to 21 in the order of its working row.
+    const char* const sorular[] = {"SoruMat",  "SoruGeo",  "SoruFiz",  "SoruKim",  "SoruBiy",   "SoruTur",  "SoruTar",
+                                   "SoruCog",  "SoruFel",  "SoruMat2", "SoruGeo2", "SoruFiz2",  "SoruKim2", "SoruBiy2",
+                                   "SoruTur2", "SoruCog2", "SoruPsi2", "SoruTar2", "SoruUcog2", "SoruSos2", "SoruMan2"};
+    sinav::SoruSayilari& oss = kabuk.baglam.Soru(sinav::SinavTuru::OSS);
+    for (int i = 0; i < 21; ++i) oss[QString::fromLatin1(sorular[i])] = QStringLiteral(" %1").arg(i + 1);
   }
 
   bool ok() const {
@@ -91,9 +88,7 @@ class Ortam {
 
   testsupport::TempFolder klasor;
   startup::Oturum o;
-  KontrolBaglantisi b;
-  std::map<KagitTuru, QString> sinavNo;
-  bool kilitli = false;
+  testsupport::SahteKabuk kabuk{o};  // its exam context holds no exam number until a test sets one
 };
 
 // Driving a screen by control names.
@@ -114,4 +109,4 @@ inline void Yaz(QWidget* ekran, const QString& kutu, const QString& metin) {
   QTest::keyClicks(k, metin);
 }
 
-}  // namespace sheets::test
+}  // namespace sheetstest

@@ -8,11 +8,16 @@
 #include <QTimer>
 
 #include "ortam.h"
-#include "sheets/kagit_izgarasi.h"
-#include "sheets/kontrol_ac.h"
+#include "sheets/kontrol_acici.h"
+#include "sheets/son_kontrol_izgarasi.h"
 
-namespace sheets::test {
+namespace sheetstest {
 namespace {
+
+using sheets::KontrolAcici;
+using sheets::OssKontrol;
+using sheets::SonKontrolIzgarasi;
+using sinav::SinavTuru;
 
 QString Satir(const QString& ad, const QString& no, const QString& kt = "A", const QString& cevap = "ABCDE") {
   return Doldur(ad, 18) + "101" + Doldur(no, 5) + kt + "1" + "12345678901" + cevap.repeated(240 / int(cevap.size()));
@@ -23,9 +28,9 @@ class OssKontrolTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(o.ok()); }
 
   // "Kontrol" with ÖSS active, the open dialog answering `dosya`.
-  OSSKontrol* Ac(const QString& dosya) {
+  OssKontrol* Ac(const QString& dosya) {
     d->Text(dosya);
-    acici.KontrolAc(KagitTuru::OSS);
+    acici.KontrolAc(SinavTuru::OSS);
     return acici.OssEkrani();
   }
   QString K(int no) { return Kutu(acici.OssEkrani(), QStringLiteral("txtFi(%1)").arg(no))->text(); }
@@ -36,7 +41,7 @@ class OssKontrolTest : public ::testing::Test {
 
   Ortam o;
   ui::ScopedScriptedDialogs d;
-  KontrolAcici acici{o.b};
+  KontrolAcici acici{o.kabuk};
 };
 
 TEST_F(OssKontrolTest, OpenThatLoadsNothingUnlocksAndKeepsTheTable) {
@@ -59,19 +64,19 @@ TEST_F(OssKontrolTest, OpenThatLoadsNothingUnlocksAndKeepsTheTable) {
   for (const Durum& c : durumlar) {
     SCOPED_TRACE(c.ad);
     d->clear();
-    OSSKontrol* e = Ac(c.dosya);
+    OssKontrol* e = Ac(c.dosya);
     EXPECT_EQ(d->messages(), c.mesajlar);
     EXPECT_TRUE(e->isHidden());
-    EXPECT_FALSE(o.kilitli);
+    EXPECT_FALSE(o.kabuk.kilitli);
     EXPECT_EQ(Sayi(), c.kayit);
   }
 }
 
 TEST_F(OssKontrolTest, LoadNavigateEditAddDeleteAndWriteBack) {
   const QString yol = o.Dosya({"", Satir("AYDIN", "1"), "", Satir("BAYRAK", "2"), Satir("CAN", "3")});
-  OSSKontrol* e = Ac(yol);
+  OssKontrol* e = Ac(yol);
   EXPECT_FALSE(e->isHidden());
-  EXPECT_TRUE(o.kilitli);
+  EXPECT_TRUE(o.kabuk.kilitli);
   EXPECT_EQ(Sayi(), 3);
   EXPECT_EQ(K(0), Doldur("AYDIN", 18));
   EXPECT_EQ(K(4), QString("ABCDE").repeated(6));
@@ -128,7 +133,7 @@ TEST_F(OssKontrolTest, LoadNavigateEditAddDeleteAndWriteBack) {
 
   T("Image1");
   EXPECT_TRUE(e->isHidden());
-  EXPECT_FALSE(o.kilitli);
+  EXPECT_FALSE(o.kabuk.kilitli);
   const QStringList satirlar = o.Satirlar(yol);
   ASSERT_EQ(satirlar.size(), 3);
   for (const QString& s : satirlar) EXPECT_EQ(s.size(), 279);
@@ -139,7 +144,7 @@ TEST_F(OssKontrolTest, LoadNavigateEditAddDeleteAndWriteBack) {
 }
 
 TEST_F(OssKontrolTest, SearchesNeverLeaveAnotherSheetCurrent) {
-  OSSKontrol* e = Ac(o.Dosya({Satir("AYDIN", "1"), Satir("BAYRAK", "2"), Satir("AYHAN", "3"), Satir("O'NEIL", "4")}));
+  OssKontrol* e = Ac(o.Dosya({Satir("AYDIN", "1"), Satir("BAYRAK", "2"), Satir("AYHAN", "3"), Satir("O'NEIL", "4")}));
   // Name search steps through the sheets whose name begins with the text.
   Y(0, "AY");
   T("Image12");
@@ -229,7 +234,7 @@ TEST_F(OssKontrolTest, SheetAsKey) {
   EXPECT_EQ(d->messages().last(), "Sınav no girilmedi");
   EXPECT_EQ(cevap.RecordCount(), 0);
 
-  o.sinavNo[KagitTuru::OSS] = "12";
+  o.kabuk.baglam.SinavNoOSS = "12";
   Y(5, "XY");  // typed, not saved: part of the key all the same
   d->Answer(ui::Answer::No);
   T("Command24");
@@ -270,33 +275,33 @@ TEST_F(OssKontrolTest, LoadTheTableCannotStoreClosesWithoutWritingBack) {
   db::TableDef dar = startup::OsGeciciDuzeni();
   dar.fields[0].size = 5;
   Ortam o2(dar);
-  KontrolAcici acici2(o2.b);
+  KontrolAcici acici2(o2.kabuk);
   const QString yol = o2.Dosya({Satir("COK UZUN AD", "1")});
   const QByteArray once = o2.Oku(yol);
   d->Text(yol);
-  acici2.KontrolAc(KagitTuru::OSS);
+  acici2.KontrolAc(SinavTuru::OSS);
   ASSERT_EQ(d->messages().size(), 1);
   EXPECT_TRUE(d->messages()[0].startsWith("Dosyadaki kağıtların hepsi tabloya yazılamadı"));
   EXPECT_TRUE(acici2.OssEkrani()->isHidden());
-  EXPECT_FALSE(o2.kilitli);
+  EXPECT_FALSE(o2.kabuk.kilitli);
   EXPECT_EQ(o2.Oku(yol), once);
 }
 
 TEST_F(OssKontrolTest, FailedWriteBackAsksAndCanStayOpen) {
   QDir(o.klasor.path()).mkdir("alt");
   const QString yol = o.Dosya({Satir("AYDIN", "1")}, "alt/k.dat");
-  OSSKontrol* e = Ac(yol);
+  OssKontrol* e = Ac(yol);
   QDir(o.klasor.file("alt")).removeRecursively();  // the folder is gone: nothing can be written
   d->Answer(ui::Answer::No);
   T("Image1");
   EXPECT_EQ(d->prompts().back().kind, ui::Prompt::Kind::Ask);
   EXPECT_FALSE(e->isHidden());
-  EXPECT_TRUE(o.kilitli);
+  EXPECT_TRUE(o.kabuk.kilitli);
   d->Answer(ui::Answer::Yes);
   T("Image1");
   EXPECT_TRUE(e->isHidden());
-  EXPECT_FALSE(o.kilitli);
+  EXPECT_FALSE(o.kabuk.kilitli);
 }
 
 }  // namespace
-}  // namespace sheets::test
+}  // namespace sheetstest

@@ -3,15 +3,21 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
 #include "ortam.h"
-#include "sheets/kagit_izgarasi.h"
-#include "sheets/kontrol_ac.h"
+#include "sheets/kontrol_acici.h"
+#include "sheets/son_kontrol_izgarasi.h"
 
-namespace sheets::test {
+namespace sheetstest {
 namespace {
+
+using sheets::KontrolAcici;
+using sheets::KontrolPenceresi;
+using sheets::SonKontrolIzgarasi;
+using sinav::SinavTuru;
 
 QString Ygs(const QString& ad, const QString& no, const QString& kt = "A") {
   return Doldur(ad, 18) + "102" + Doldur(no, 5) + kt + "2" + "98765432109" + QString("T").repeated(50) +
@@ -37,26 +43,26 @@ void IzgaradaYap(std::function<void(SonKontrolIzgarasi*)> adim) {
 class PencereTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(o.ok()); }
-  KontrolPenceresi* Ac(KagitTuru tur, const QString& dosya) {
+  KontrolPenceresi* Ac(SinavTuru tur, const QString& dosya) {
     d->Text(dosya);
     acici.KontrolAc(tur);
     return acici.Pencere(tur);
   }
   Ortam o;
   ui::ScopedScriptedDialogs d;
-  KontrolAcici acici{o.b};
+  KontrolAcici acici{o.kabuk};
 };
 
 TEST_F(PencereTest, CancelledOpenClosesWithoutWriting) {
-  for (KagitTuru tur : {KagitTuru::YGS, KagitTuru::SBS, KagitTuru::DBS}) {
+  for (SinavTuru tur : {SinavTuru::YGS, SinavTuru::SBS, SinavTuru::DBS}) {
     d->clear();
     EXPECT_EQ(Ac(tur, ""), nullptr);  // closed at once
     EXPECT_TRUE(d->messages().isEmpty());
-    EXPECT_FALSE(o.kilitli);
+    EXPECT_FALSE(o.kabuk.kilitli);
   }
   // A second "Kontrol" asks for a file again.
   const QString yol = o.Dosya({Ygs("AYDIN", "1")});
-  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  KontrolPenceresi* p = Ac(SinavTuru::YGS, yol);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->objectName(), "frmYGSKontrol");
   EXPECT_EQ(p->windowTitle(), "Okunan Kağıtların Kontrolü");
@@ -64,19 +70,19 @@ TEST_F(PencereTest, CancelledOpenClosesWithoutWriting) {
 
 TEST_F(PencereTest, YgsFileWithoutSheetsKeepsTheMenuLockedUntilClosed) {
   const QString yol = o.Dosya({"", ""});
-  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  KontrolPenceresi* p = Ac(SinavTuru::YGS, yol);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(d->messages(), QStringList{"Dosyada bilgi bulunmamaktadır"});
-  EXPECT_TRUE(o.kilitli);
+  EXPECT_TRUE(o.kabuk.kilitli);
   EXPECT_FALSE(p->isHidden());
   Tikla(p, "Image1");
-  EXPECT_FALSE(o.kilitli);
+  EXPECT_FALSE(o.kabuk.kilitli);
   EXPECT_EQ(o.Oku(yol), QByteArray());
 }
 
 TEST_F(PencereTest, YgsEditWriteBackAndEscape) {
   const QString yol = o.Dosya({Ygs("AYDIN", "1"), Ygs("BAYRAK", "2")});
-  KontrolPenceresi* p = Ac(KagitTuru::YGS, yol);
+  KontrolPenceresi* p = Ac(SinavTuru::YGS, yol);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(Kutu(p, "txtFi(4)")->text(), QString("T").repeated(50));
   EXPECT_EQ(Kutu(p, "txtFi(6)")->text(), QString("S").repeated(50));
@@ -97,7 +103,7 @@ TEST_F(PencereTest, YgsEditWriteBackAndEscape) {
   EXPECT_FALSE(p->isHidden());
   QPointer<KontrolPenceresi> izle(p);
   QTest::keyClick(p, Qt::Key_Escape);
-  EXPECT_FALSE(o.kilitli);
+  EXPECT_FALSE(o.kabuk.kilitli);
   QStringList satirlar = o.Satirlar(yol);
   ASSERT_EQ(satirlar.size(), 2);
   EXPECT_EQ(satirlar[0].mid(39, 50), Doldur("ab", 50));
@@ -107,21 +113,21 @@ TEST_F(PencereTest, YgsEditWriteBackAndEscape) {
 }
 
 TEST_F(PencereTest, BroughtBackToTheFrontKeepsWhatWasTyped) {
-  KontrolPenceresi* p = Ac(KagitTuru::SBS, o.Dosya({Sbs("KARA", "9")}));
+  KontrolPenceresi* p = Ac(SinavTuru::SBS, o.Dosya({Sbs("KARA", "9")}));
   ASSERT_NE(p, nullptr);
   Kutu(p, "txtFields(0)")->setText("DUZELTILIYOR");
   d->Text(o.klasor.file("baska.dat"));  // not asked: the file is read only once
-  acici.KontrolAc(KagitTuru::SBS);
-  EXPECT_EQ(acici.Pencere(KagitTuru::SBS), p);
+  acici.KontrolAc(SinavTuru::SBS);
+  EXPECT_EQ(acici.Pencere(SinavTuru::SBS), p);
   EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "DUZELTILIYOR");
   EXPECT_EQ(d->pendingAnswers(), 1);
 }
 
 TEST_F(PencereTest, SbsTypedKeysAreUpperCasedAndEmptyFileGivesEmptyBoxes) {
-  KontrolPenceresi* p = Ac(KagitTuru::SBS, o.Dosya({}));
+  KontrolPenceresi* p = Ac(SinavTuru::SBS, o.Dosya({}));
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(d->messages().isEmpty());
-  EXPECT_TRUE(o.kilitli);
+  EXPECT_TRUE(o.kabuk.kilitli);
   EXPECT_FALSE(Gorunur(p, "Image10"));
   EXPECT_FALSE(Gorunur(p, "Image8"));
   QTest::keyClicks(Kutu(p, "txtFields(0)"), "ali");
@@ -135,7 +141,7 @@ TEST_F(PencereTest, SbsTypedKeysAreUpperCasedAndEmptyFileGivesEmptyBoxes) {
 TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
   o.o.ayarlar.OgrenciNoUzunlugu = 11;
   const QString yol = o.Dosya({Dbs("DEMİR", "12345678901", 11), Dbs("CAN", "7", 11)});
-  KontrolPenceresi* p = Ac(KagitTuru::DBS, yol);
+  KontrolPenceresi* p = Ac(SinavTuru::DBS, yol);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(Kutu(p, "txtFields(2)")->maxLength(), 11);
   EXPECT_EQ(Kutu(p, "txtFields(2)")->text(), "12345678901");
@@ -149,11 +155,11 @@ TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
 }
 
 TEST_F(PencereTest, SheetAsKeyPerType) {
-  o.sinavNo[KagitTuru::SBS] = "7";
-  o.sinavNo[KagitTuru::DBS] = "8";
-  o.sinavNo[KagitTuru::YGS] = "9";
+  o.kabuk.baglam.SinavNoSBS = "7";
+  o.kabuk.baglam.SinavNoDBS = "8";
+  o.kabuk.baglam.SinavNoYGS = "9";
   // SBS: booklet C does nothing; booklet B writes the five keys as they stand.
-  KontrolPenceresi* s = Ac(KagitTuru::SBS, o.Dosya({Sbs("ANAHTAR", "1", "C"), Sbs("OGR", "2")}, "sbs.dat"));
+  KontrolPenceresi* s = Ac(SinavTuru::SBS, o.Dosya({Sbs("ANAHTAR", "1", "C"), Sbs("OGR", "2")}, "sbs.dat"));
   d->clear();
   Tikla(s, "Command24");
   EXPECT_TRUE(d->prompts().empty());
@@ -171,7 +177,7 @@ TEST_F(PencereTest, SheetAsKeyPerType) {
   Tikla(s, "Image1");
 
   // DBS: 60 answers and an empty second box give 120 characters, copied to the working row.
-  KontrolPenceresi* b = Ac(KagitTuru::DBS, o.Dosya({Dbs("ANAHTAR", "1", 5, "C")}, "dbs.dat"));
+  KontrolPenceresi* b = Ac(SinavTuru::DBS, o.Dosya({Dbs("ANAHTAR", "1", 5, "C")}, "dbs.dat"));
   Kutu(b, "txtFields(5)")->clear();
   d->Answer(ui::Answer::No);
   Tikla(b, "Command24");
@@ -183,7 +189,7 @@ TEST_F(PencereTest, SheetAsKeyPerType) {
   Tikla(b, "Image1");
 
   // YGS: a lower-case booklet is refused with its message; a 37-character box gets 13 blanks.
-  KontrolPenceresi* y = Ac(KagitTuru::YGS, o.Dosya({Ygs("ANAHTAR", "1", "a")}, "ygs.dat"));
+  KontrolPenceresi* y = Ac(SinavTuru::YGS, o.Dosya({Ygs("ANAHTAR", "1", "a")}, "ygs.dat"));
   Tikla(y, "Command24");
   EXPECT_EQ(d->messages().last(), "Kitapçık türünü kontrol edin");
   Kutu(y, "txtFi(3)")->setText("E");
@@ -197,8 +203,44 @@ TEST_F(PencereTest, SheetAsKeyPerType) {
   EXPECT_EQ(c2.Get("S_No").toString(), "9");
 }
 
+TEST_F(PencereTest, RulersStandOverTheAnswerBoxes) {
+  const QString onlar30 = "         1         2         3";
+  const QString onlar50 = onlar30 + "         4         5";
+  const QString birler = QString("1234567890").repeated(6);
+  struct Durum {
+    SinavTuru tur;
+    QString satir;  // one sheet of the type; none for ÖSS, whose frame stands from its first "Kontrol"
+    QStringList cetveller;
+  };
+  const Durum durumlar[] = {
+      {SinavTuru::OSS, {}, {onlar30, birler.left(30), onlar30, birler.left(30)}},
+      {SinavTuru::YGS, Ygs("A", "1"), {onlar50, birler.left(50)}},
+      {SinavTuru::SBS, Sbs("A", "1"), {onlar30, birler.left(30)}},
+      // The second DBS box carries the system's own tens line.
+      {SinavTuru::DBS, Dbs("A", "1", 5),
+       {onlar50 + "         6", birler, "6         7         8         9       10        11        12", birler}},
+  };
+  const QRegularExpression cetvel("^[0-9 ]+$");
+  for (const Durum& c : durumlar) {
+    SCOPED_TRACE(int(c.tur));
+    QWidget* ekran = nullptr;
+    if (c.tur == SinavTuru::OSS) {
+      d->Text("");
+      acici.KontrolAc(c.tur);
+      ekran = acici.OssEkrani();
+    } else {
+      ekran = Ac(c.tur, o.Dosya({c.satir}, QString("c%1.dat").arg(int(c.tur))));
+    }
+    ASSERT_NE(ekran, nullptr);
+    QStringList satirlar;
+    for (const QLabel* l : ekran->findChildren<QLabel*>())
+      if (cetvel.match(l->text()).hasMatch()) satirlar << l->text();
+    EXPECT_EQ(satirlar, c.cetveller);
+  }
+}
+
 TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
-  KontrolPenceresi* y = Ac(KagitTuru::YGS, o.Dosya({Ygs("A1", "1"), Ygs("A2", "2"), Ygs("A3", "3")}, "y.dat"));
+  KontrolPenceresi* y = Ac(SinavTuru::YGS, o.Dosya({Ygs("A1", "1"), Ygs("A2", "2"), Ygs("A3", "3")}, "y.dat"));
   IzgaradaYap([](SonKontrolIzgarasi* g) {
     EXPECT_EQ(g->objectName(), "FrmGridY");
     EXPECT_EQ(g->findChild<QLabel*>("datPrimaryRS")->text(), "Record: 1");
@@ -211,7 +253,7 @@ TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
   EXPECT_EQ(Kutu(y, "txtFi(0)")->text(), Doldur("A3", 18));
   Tikla(y, "Image1");
 
-  KontrolPenceresi* s = Ac(KagitTuru::SBS, o.Dosya({Sbs("B1", "1"), Sbs("B2", "2")}, "s.dat"));
+  KontrolPenceresi* s = Ac(SinavTuru::SBS, o.Dosya({Sbs("B1", "1"), Sbs("B2", "2")}, "s.dat"));
   IzgaradaYap([](SonKontrolIzgarasi* g) {
     EXPECT_EQ(g->objectName(), "FrmGridF");
     auto* grid = g->findChild<QTableView*>("grdDataGrid");
@@ -227,4 +269,4 @@ TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
 }
 
 }  // namespace
-}  // namespace sheets::test
+}  // namespace sheetstest

@@ -1,4 +1,4 @@
-#include "sheets/kagit_izgarasi.h"
+#include "sheets/son_kontrol_izgarasi.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>

@@ -1,13 +1,17 @@
-#include "sheets/anahtar_atama.h"
+#include "sheets/anahtar_yaz.h"
 
 #include <utility>
 #include <vector>
 
 #include "platform/db/recordset.h"
+#include "platform/text/basic.h"
+#include "sinav/soru_sayilari.h"
 
 namespace sheets {
 
 namespace {
+
+using sinav::SinavTuru;
 
 using Alanlar = std::vector<std::pair<QString, QString>>;
 
@@ -54,43 +58,52 @@ db::Status CalismaSatiriYaz(db::Recordset* gecici, const Alanlar& alanlar) {
   return s;
 }
 
+// The ÖSS sub-test counts as the working row stores them: whole numbers, fields in table order.
+void OssSorulariEkle(const sinav::SoruSayilari* sorular, Alanlar& alanlar) {
+  static const sinav::SoruSayilari bos;
+  const sinav::SoruSayilari& s = sorular ? *sorular : bos;
+  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::OSS))
+    if (!t.toplam)
+      alanlar.emplace_back(QLatin1String(t.alan),
+                           QString::number(int(text::RoundHalfEven(text::Val(s[QString::fromLatin1(t.ad)])))));
+}
+
 }  // namespace
 
-bool KitapcikGecerli(KagitTuru tur, const QString& kitapcik) {
-  const QString kabul = tur == KagitTuru::SBS ? QStringLiteral("AB") : QStringLiteral("ABCDE");
+bool KitapcikGecerli(SinavTuru tur, const QString& kitapcik) {
+  const QString kabul = tur == SinavTuru::SBS ? QStringLiteral("AB") : QStringLiteral("ABCDE");
   return kitapcik.size() == 1 && kabul.contains(kitapcik[0]);
 }
 
-db::Status AnahtarYaz(KagitTuru tur, const QString& sinavNo, const QString& kitapcik,
+db::Status AnahtarYaz(SinavTuru tur, const QString& sinavNo, const QString& kitapcik,
                       const std::function<QString(int)>& kutu, AnahtarHedefi hedef) {
   if (!hedef.cevap) return db::Status::Error(QStringLiteral("Cevap anahtarı tablosu açık değil."));
   const QString x = kitapcik;
   Alanlar alanlar;
   switch (tur) {
-    case KagitTuru::OSS: {
+    case SinavTuru::OSS: {
       const char* testler[] = {"Tur1", "Sos1", "Mat1", "Fen1", "Tur2", "Sos2", "Mat2", "Fen2"};
       for (int i = 0; i < 8; ++i) alanlar.emplace_back(QLatin1String(testler[i]) + x, Doldur(kutu(4 + i), 30));
       if (db::Status s = AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar); !s) return s;
       Alanlar calisma = alanlar;
-      for (size_t i = 0; i < kOssSoruAlanlari.size(); ++i)
-        calisma.emplace_back(QLatin1String(kOssSoruAlanlari[i]), QString::number(hedef.sorular[i]));
+      OssSorulariEkle(hedef.sorular, calisma);
       return CalismaSatiriYaz(hedef.gecici, calisma);
     }
-    case KagitTuru::YGS:
+    case SinavTuru::YGS:
       // The screen pairs Türkçe with Sosyal as the file does not: boxes 4, 6, 5, 7.
       alanlar = {{"Tur1" + x, Doldur(kutu(4), 50)},
                  {"Sos1" + x, Doldur(kutu(6), 50)},
                  {"Mat1" + x, Doldur(kutu(5), 50)},
                  {"Fen1" + x, Doldur(kutu(7), 50)}};
       return AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar);
-    case KagitTuru::SBS:
+    case SinavTuru::SBS:
       alanlar = {{"FenCev" + x, kutu(4)},
                  {"MatCev" + x, kutu(5)},
                  {"TurCev" + x, kutu(6)},
                  {"SosCev" + x, kutu(7)},
                  {"IngCev" + x, kutu(10)}};
       return AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar);
-    case KagitTuru::DBS: {
+    case SinavTuru::DBS: {
       alanlar = {{"sozel_" + x.toLower(), Doldur(kutu(4), 60) + Doldur(kutu(5), 60)}};
       if (db::Status s = AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar); !s) return s;
       Alanlar bes;
@@ -101,8 +114,9 @@ db::Status AnahtarYaz(KagitTuru tur, const QString& sinavNo, const QString& kita
       }
       return CalismaSatiriYaz(hedef.gecici, bes);
     }
+    default: break;
   }
-  return db::Status::Ok();
+  return db::Status::Error(QStringLiteral("Bu sınav türünün kağıdı cevap anahtarı olamaz."));
 }
 
 }  // namespace sheets

@@ -1,7 +1,6 @@
 #pragma once
-// The four check screens. The ÖSS one is the frame `Frame2` that the main window hosts on its
-// body at Left 10, Top CerceveUst; YGS, SBS and DBS are the modeless windows `frmYGSKontrol`,
-// `frmOSGECICI` and `frmDBSGECICI`, titled "Okunan Kağıtların Kontrolü".
+// The check windows of YGS, SBS and DBS: the modeless windows `frmYGSKontrol`, `frmOSGECICI` and
+// `frmDBSGECICI`, owned by the shell's main window and titled "Okunan Kağıtların Kontrolü".
 //
 // A window asks for its file when it is first shown and loads it; each later call of Goster()
 // only brings it to the front, so what the user typed stays. Closing it in any way writes the
@@ -9,27 +8,6 @@
 #include "sheets/kontrol_ekrani.h"
 
 namespace sheets {
-
-class OSSKontrol : public KontrolEkrani {
-  Q_OBJECT
- public:
-  // Hidden until a load brings sheets. `baglanti.govde` is its parent.
-  explicit OSSKontrol(const KontrolBaglantisi& baglanti);
-
-  // "Kontrol" with ÖSS active: locks the menu, asks for the file ("Dosya Aç") and loads it into
-  // OSGECICI; shows the frame with the first sheet, or unlocks the menu again when the open was
-  // cancelled, the file is missing or unreadable, or it holds no sheet.
-  void KontrolAc();
-  void Image1_Click() override;  // "Çıkış": write back, unlock, hide
-
-  static constexpr int CerceveUst = 2055;
-
- protected:
-  void IzgaradanDonus(int konum) override;
-
- private:
-  void Kapat();
-};
 
 class KontrolPenceresi : public KontrolEkrani {
   Q_OBJECT
@@ -41,9 +19,10 @@ class KontrolPenceresi : public KontrolEkrani {
   bool Kapandi() const { return kapandi_; }  // closed, waiting to be deleted
 
  protected:
-  KontrolPenceresi(const KontrolBaglantisi& baglanti, const QString& ad, unsigned renk, bool sabitKenar,
-                   KontrolTanimi tanim, startup::OptikDuzeni duzen, db::Database& veritabani,
-                   db::Recordset& tablo, const IzgaraTanimi& izgara);
+  // `kabuk` must outlive the window.
+  KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsigned renk, bool sabitKenar, KontrolTanimi tanim,
+                   startup::OptikDuzeni duzen, db::Database& veritabani, db::Recordset& tablo,
+                   const IzgaraTanimi& izgara);
 
   // What every activation does before the load or the repositioning (YGS: clears).
   virtual void HerEtkinlesmede() {}
@@ -64,7 +43,7 @@ class KontrolPenceresi : public KontrolEkrani {
 class frmYGSKontrol : public KontrolPenceresi {
   Q_OBJECT
  public:
-  explicit frmYGSKontrol(const KontrolBaglantisi& baglanti);
+  explicit frmYGSKontrol(shell::Kabuk& kabuk);
 
  protected:
   void HerEtkinlesmede() override;
@@ -74,7 +53,7 @@ class frmYGSKontrol : public KontrolPenceresi {
 class frmOSGECICI : public KontrolPenceresi {
   Q_OBJECT
  public:
-  explicit frmOSGECICI(const KontrolBaglantisi& baglanti);
+  explicit frmOSGECICI(shell::Kabuk& kabuk);
 };
 
 // Takes the student-number width of the settings once, here: the load, the number box and the
@@ -82,7 +61,7 @@ class frmOSGECICI : public KontrolPenceresi {
 class frmDBSGECICI : public KontrolPenceresi {
   Q_OBJECT
  public:
-  explicit frmDBSGECICI(const KontrolBaglantisi& baglanti);
+  explicit frmDBSGECICI(shell::Kabuk& kabuk);
 };
 
 }  // namespace sheets

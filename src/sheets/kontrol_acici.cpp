@@ -1,0 +1,69 @@
+#include "sheets/kontrol_acici.h"
+
+#include "platform/ui/dialogs.h"
+#include "shell/kabuk.h"
+#include "startup/oturum.h"
+
+namespace sheets {
+
+namespace {
+
+using sinav::SinavTuru;
+
+bool EkraniVar(SinavTuru tur) {
+  return tur == SinavTuru::OSS || tur == SinavTuru::YGS || tur == SinavTuru::SBS || tur == SinavTuru::DBS;
+}
+
+bool TabloVar(const startup::Oturum& o, SinavTuru tur) {
+  switch (tur) {
+    case SinavTuru::OSS: return o.VeriTabaniYgs && o.TabloOSGECICI;
+    case SinavTuru::YGS: return o.VeriTabaniYgs && o.TabloYGGecici;
+    case SinavTuru::SBS: return o.VeriTabaniYgs && o.TabloFNGECICI;
+    case SinavTuru::DBS: return o.VeriTabaniDbs && o.TabloDbsOSGECICI;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+KontrolAcici::KontrolAcici(shell::Kabuk& kabuk) : kabuk_(kabuk) {}
+
+KontrolAcici::~KontrolAcici() {
+  delete oss_.data();
+  for (auto& p : hepsi_) delete p.data();
+}
+
+KontrolPenceresi* KontrolAcici::Pencere(SinavTuru tur) const {
+  if (tur == SinavTuru::OSS) return nullptr;
+  KontrolPenceresi* p = pencereler_[tur].data();
+  return p && !p->Kapandi() ? p : nullptr;
+}
+
+void KontrolAcici::KontrolAc(SinavTuru tur) {
+  if (!EkraniVar(tur)) return;
+  if (!TabloVar(kabuk_.Oturum(), tur)) {
+    ui::Mesaj(kabuk_.Pencere(), QStringLiteral("Okunan kağıtların tablosu açılamadı."), ui::Icon::Warning);
+    kabuk_.MenuKilidiAc();
+    return;
+  }
+  if (tur == SinavTuru::OSS) {
+    if (!oss_) oss_ = new OssKontrol(kabuk_);
+    oss_->KontrolAc();
+    return;
+  }
+  kabuk_.MenuKilitle();
+  kabuk_.DurumYaz(QString());
+  QPointer<KontrolPenceresi>& p = pencereler_[tur];
+  // A window closed a moment ago is only waiting for its deletion: "Kontrol" starts a new one.
+  if (!p || p->Kapandi()) {
+    switch (tur) {
+      case SinavTuru::YGS: p = new frmYGSKontrol(kabuk_); break;
+      case SinavTuru::SBS: p = new frmOSGECICI(kabuk_); break;
+      default: p = new frmDBSGECICI(kabuk_); break;
+    }
+    hepsi_.push_back(p);
+  }
+  p->Goster();
+}
+
+}  // namespace sheets

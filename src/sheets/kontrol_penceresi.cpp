@@ -1,0 +1,117 @@
+#include "sheets/kontrol_penceresi.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
+#include "sheets/son_kontrol_izgarasi.h"
+#include "shell/kabuk.h"
+#include "startup/oturum.h"
+
+namespace sheets {
+
+KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsigned renk, bool sabitKenar,
+                                   KontrolTanimi tanim, startup::OptikDuzeni duzen, db::Database& veritabani,
+                                   db::Recordset& tablo, const IzgaraTanimi& izgara)
+    : KontrolEkrani(kabuk, std::move(tanim), std::move(duzen), veritabani, tablo, izgara, kabuk.Pencere(),
+                    sabitKenar ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint
+                               : Qt::Window) {
+  setObjectName(ad);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Okunan Kağıtların Kontrolü"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ui::BgrColor(renk));
+  setPalette(p);
+  setAutoFillBackground(true);
+  if (sabitKenar) setFixedSize(size());
+}
+
+void KontrolPenceresi::Goster() {
+  show();
+  raise();
+  activateWindow();
+  if (!ilkAcilis_) return;  // back to the front: what the user typed stays
+  ilkAcilis_ = false;
+  acmaIptal_ = false;
+  HerEtkinlesmede();
+  if (DosyaSecVeYukle() != Acilis::Yuklendi) {
+    acmaIptal_ = true;  // nothing loaded: closing must not write this table over the file
+    EkranaYaz();
+    close();
+    return;
+  }
+  YuklemeSonrasi();
+  EkranaYaz();
+}
+
+void KontrolPenceresi::YuklemeSonrasi() { IlkKaydiGoster(); }
+
+void KontrolPenceresi::IzgaradanDonus(int konum) {
+  HerEtkinlesmede();
+  Mantik().KonumaGit(konum, true);
+  EkranaYaz();
+}
+
+void KontrolPenceresi::Image1_Click() { close(); }
+
+void KontrolPenceresi::closeEvent(QCloseEvent* event) {
+  if (!acmaIptal_ && !yazildi_) {
+    if (!GeriYaz()) {
+      event->ignore();
+      return;
+    }
+    yazildi_ = true;
+  }
+  event->accept();
+  kapandi_ = true;
+  unsetCursor();
+  kabuk_.MenuKilidiAc();
+}
+
+void KontrolPenceresi::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Mantik().KontrolEkraniTemizle();
+    EkranaYaz();
+    close();
+    return;
+  }
+  KontrolEkrani::keyPressEvent(event);
+}
+
+frmYGSKontrol::frmYGSKontrol(shell::Kabuk& kabuk)
+    : KontrolPenceresi(kabuk, QStringLiteral("frmYGSKontrol"), 0x808000, false, YgsKontrolTanimi(),
+                       startup::YgsOptikKaydi(), *kabuk.Oturum().VeriTabaniYgs, *kabuk.Oturum().TabloYGGecici,
+                       FrmGridY()) {
+  Cerceve()->setObjectName(QStringLiteral("Frame2"));
+}
+
+void frmYGSKontrol::HerEtkinlesmede() {
+  Mantik().YeniKayitModu = 0;
+  Mantik().KontrolEkraniTemizle();
+}
+
+void frmYGSKontrol::YuklemeSonrasi() {
+  Cerceve()->setTitle(Dosya());
+  if (kayitSayisi_ > 0) {
+    IlkKaydiGoster();
+    return;
+  }
+  // The menu stays locked: an evaluation run now could refill YGGecici under this window, and
+  // its close would then write those rows over this file.
+  ui::Mesaj(this, metin::BilgiYok);
+}
+
+frmOSGECICI::frmOSGECICI(shell::Kabuk& kabuk)
+    : KontrolPenceresi(kabuk, QStringLiteral("frmOSGECICI"), 0x0000C0, true, SbsKontrolTanimi(),
+                       startup::SbsOptikKaydi(), *kabuk.Oturum().VeriTabaniYgs, *kabuk.Oturum().TabloFNGECICI,
+                       FrmGridF()) {}
+
+frmDBSGECICI::frmDBSGECICI(shell::Kabuk& kabuk)
+    : KontrolPenceresi(kabuk, QStringLiteral("frmDBSGECICI"), 0xC0C000, true,
+                       DbsKontrolTanimi(kabuk.Oturum().ayarlar.OgrenciNoUzunlugu),
+                       startup::DbsOptikKaydi(kabuk.Oturum().ayarlar.OgrenciNoUzunlugu),
+                       *kabuk.Oturum().VeriTabaniDbs, *kabuk.Oturum().TabloDbsOSGECICI, FrmGridD()) {}
+
+}  // namespace sheets
