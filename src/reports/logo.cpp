@@ -2,7 +2,7 @@
 
 #include "platform/report/report.h"
 
-namespace reports {
+namespace raporlar {
 namespace {
 
 std::function<bool()>& LogoSorusu() {
@@ -52,4 +52,4 @@ void LogoKuraliniKaydet(std::function<bool()> listeLogo) {
   (void)kayitli;
 }
 
-}  // namespace reports
+}  // namespace raporlar

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-namespace reports {
+namespace raporlar {
 
 // The lists that carry the logo, with the header section that holds Picture1.
 const std::vector<std::pair<QString, QString>>& LogoluListeler();
 
-// Registers the rule for every list above; `listeLogo` is asked at every formatting (the main
-// window passes the session's ListeLogo). A later call replaces the question, not the hooks.
+// Registers the rule for every list above; `listeLogo` is asked at every formatting (the
+// folder's registration passes the session's ListeLogo). A later call replaces the question,
+// not the hooks.
 void LogoKuraliniKaydet(std::function<bool()> listeLogo);
 
-}  // namespace reports
+}  // namespace raporlar

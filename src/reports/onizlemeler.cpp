@@ -8,9 +8,12 @@
 #include "platform/report/report.h"
 #include "platform/ui/dialogs.h"
 #include "reports/tanimlar.h"
+#include "sinav/sinav_baglami.h"
 
-namespace reports {
+namespace raporlar {
 namespace {
+
+using sinav::SinavTuru;
 
 struct OssListeTanimi {
   const char* pencere;
@@ -45,41 +48,73 @@ report::PreviewFacts Temel(const QString& pencere, const QString& baslik, const 
   return f;
 }
 
+// The count objects of the full card Karne2 and the ÖSS count each prints, in the order they
+// are set.
+const std::vector<std::pair<QString, QString>>& KarneSayilari() {
+  static const std::vector<std::pair<QString, QString>> v = {
+      {"Text64", "SoruTur"},   {"Text65", "SoruTar"},   {"Text66", "SoruCog"},
+      {"Text67", "SoruFel"},   {"Text68", "SoruSoz1"},  {"Text69", "SoruMat"},
+      {"Text20", "SoruGeo"},   {"Text70", "SoruFiz"},   {"Text71", "SoruKim"},
+      {"Text72", "SoruBiy"},   {"Text73", "SoruSay1"},  {"Text91", "SoruTur2"},
+      {"Text92", "SoruCog2"},  {"Text93", "SoruPsi2"},  {"Text94", "SoruTar2"},
+      {"Text95", "SoruUcog2"}, {"Text96", "SoruSos2"},  {"Text97", "SoruMan2"},
+      {"Text107", "SoruSoz2"}, {"Text108", "SoruMat2"}, {"Text109", "SoruGeo2"},
+      {"Text110", "SoruFiz2"}, {"Text111", "SoruKim2"}, {"Text112", "SoruBiy2"},
+      {"Text113", "SoruSay2"}};
+  return v;
+}
+
+// The printed-form cards print only the sub-tests of part 1: the rows of Karne2 whose count
+// the ÖSS table marks part 1 and not a part's total.
+const std::vector<std::pair<QString, QString>>& MatbuKarneSayilari() {
+  static const std::vector<std::pair<QString, QString>> v = [] {
+    std::vector<std::pair<QString, QString>> secilen;
+    for (const auto& satir : KarneSayilari()) {
+      for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::OSS)) {
+        if (satir.second == t.ad && t.bolum == 1 && !t.toplam) secilen.push_back(satir);
+      }
+    }
+    return secilen;
+  }();
+  return v;
+}
+
 }  // namespace
 
-QString OssBasligi(const OssBilgisi& oss) {
-  return oss.TarihOSS + " Tarihinde yapılan " + oss.SinavNoOSS.trimmed() +
+QString OssBasligi(const sinav::SinavBaglami& baglam) {
+  return baglam.TarihOSS + " Tarihinde yapılan " + baglam.SinavNoOSS.trimmed() +
          " numaralı ÖSS Deneme Sınavı";
 }
 
-QString DbsBasligi(const DbsBilgisi& dbs) {
-  return dbs.TarihDBS + " Tarihinde yapılan " + dbs.SinavNoDBS.trimmed() +
+QString DbsBasligi(const sinav::SinavBaglami& baglam) {
+  return baglam.TarihDBS + " Tarihinde yapılan " + baglam.SinavNoDBS.trimmed() +
          " numaralı Ders Başarı Sınavı";
 }
 
-report::PreviewFacts OssListeBilgileri(OssListe liste, bool gruplu, const OssBilgisi& oss,
+report::PreviewFacts OssListeBilgileri(OssListe liste, bool gruplu,
+                                       const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru) {
   const OssListeTanimi t = Tanim(liste);
   report::PreviewFacts f = Temel(gruplu ? t.grupluPencere : t.pencere, "Liste",
                                  gruplu ? t.grupluTanim : t.tanim, programKlasoru, "ygs.mdb");
-  f.tables.push_back({"oss" + oss.SinavNoOSS, secimler.SiralamaAlani, 1, false, QString()});
+  f.tables.push_back({"oss" + baglam.SinavNoOSS, secimler.SiralamaAlani, 1, false, QString()});
   if (liste == OssListe::Genel) {
     if (gruplu) f.tables.push_back({"gruplar", "E_Grno", 2, false, QString()});
-    f.texts = {{"Text19", oss.KurumOSS},
+    f.texts = {{"Text19", baglam.KurumOSS},
                {"Text25", secimler.SiralamaBasligi},
-               {"Text23", OssBasligi(oss)}};
+               {"Text23", OssBasligi(baglam)}};
     f.busyPointer = !gruplu;
   } else {
-    f.texts = {{"Text18", oss.KurumOSS},
+    f.texts = {{"Text18", baglam.KurumOSS},
                {"Text19", secimler.SiralamaBasligi},
-               {"Text30", OssBasligi(oss)}};
+               {"Text30", OssBasligi(baglam)}};
   }
   f.readRecords = true;
   return f;
 }
 
-report::PreviewFacts OssKarneBilgileri(OssKarne karne, const OssBilgisi& oss,
+report::PreviewFacts OssKarneBilgileri(OssKarne karne, const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru) {
   const char* pencere = karne == OssKarne::Karne   ? "PreKarne"
@@ -89,73 +124,67 @@ report::PreviewFacts OssKarneBilgileri(OssKarne karne, const OssBilgisi& oss,
                       : karne == OssKarne::Matbu ? "KarneMatbu"
                                                  : "KarneMatbu2";
   report::PreviewFacts f = Temel(pencere, "Karne", tanim, programKlasoru, "ygs.mdb");
-  f.tables = {{"oss" + oss.SinavNoOSS, secimler.SiralamaAlani, 1, false, QString()},
+  f.tables = {{"oss" + baglam.SinavNoOSS, secimler.SiralamaAlani, 1, false, QString()},
               {"GeciciCevap", QString(), 2, true, QString()}};
-  if (karne == OssKarne::Karne) {
-    f.texts = {{"Text32", oss.KurumOSS},   {"Text64", oss.SoruTur},   {"Text65", oss.SoruTar},
-               {"Text66", oss.SoruCog},    {"Text67", oss.SoruFel},   {"Text68", oss.SoruSoz1},
-               {"Text69", oss.SoruMat},    {"Text20", oss.SoruGeo},   {"Text70", oss.SoruFiz},
-               {"Text71", oss.SoruKim},    {"Text72", oss.SoruBiy},   {"Text73", oss.SoruSay1},
-               {"Text91", oss.SoruTur2},   {"Text92", oss.SoruCog2},  {"Text93", oss.SoruPsi2},
-               {"Text94", oss.SoruTar2},   {"Text95", oss.SoruUcog2}, {"Text96", oss.SoruSos2},
-               {"Text97", oss.SoruMan2},   {"Text107", oss.SoruSoz2}, {"Text108", oss.SoruMat2},
-               {"Text109", oss.SoruGeo2},  {"Text110", oss.SoruFiz2}, {"Text111", oss.SoruKim2},
-               {"Text112", oss.SoruBiy2},  {"Text113", oss.SoruSay2}, {"Text31", oss.TarihOSS}};
-  } else {
-    f.texts = {{"Text32", oss.KurumOSS}, {"Text64", oss.SoruTur}, {"Text65", oss.SoruTar},
-               {"Text66", oss.SoruCog},  {"Text67", oss.SoruFel}, {"Text69", oss.SoruMat},
-               {"Text20", oss.SoruGeo},  {"Text70", oss.SoruFiz}, {"Text71", oss.SoruKim},
-               {"Text72", oss.SoruBiy},  {"Text31", oss.TarihOSS}};
+  // The ÖSS copy of the counts, whichever type was confirmed after it.
+  const sinav::SoruSayilari& soru = baglam.Soru(SinavTuru::OSS);
+  f.texts = {{"Text32", baglam.KurumOSS}};
+  for (const auto& [nesne, ad] :
+       karne == OssKarne::Karne ? KarneSayilari() : MatbuKarneSayilari()) {
+    f.texts.emplace_back(nesne, soru[ad]);
   }
+  f.texts.emplace_back("Text31", baglam.TarihOSS);
   f.selection = secimler.SecimFormulu;
   return f;
 }
 
-report::PreviewFacts DbsListeBilgileri(DbsListe liste, bool gruplu, const DbsBilgisi& dbs,
+report::PreviewFacts DbsListeBilgileri(DbsListe liste, bool gruplu,
+                                       const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru) {
   const bool numara = liste == DbsListe::Numara;
   const QString pencere = QString("PreListeD") + (gruplu ? "1" : "") + (numara ? "No" : "");
   const QString tanim = QString("ListeD") + (gruplu ? "1" : "") + (numara ? "No" : "");
   report::PreviewFacts f = Temel(pencere, "Liste", tanim, programKlasoru, "dbs.mdb");
-  f.tables = {{"oss" + dbs.SinavNoDBS, secimler.SiralamaAlani, 1, false, QString()}};
-  f.texts = {{"Text19", dbs.KurumDBS},
-             {"Text17", dbs.DersAdiDBS},
+  f.tables = {{"oss" + baglam.SinavNoDBS, secimler.SiralamaAlani, 1, false, QString()}};
+  f.texts = {{"Text19", baglam.KurumDBS},
+             {"Text17", baglam.DersAdiDBS},
              {"Text25", secimler.SiralamaBasligi},
-             {"Text23", DbsBasligi(dbs)}};
+             {"Text23", DbsBasligi(baglam)}};
   return f;
 }
 
-report::PreviewFacts DbsKarneBilgileri(DbsKarne karne, const DbsBilgisi& dbs,
+report::PreviewFacts DbsKarneBilgileri(DbsKarne karne, const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru) {
   const bool grafikli = karne == DbsKarne::Grafikli;
   report::PreviewFacts f = Temel(grafikli ? "PreKarneD2" : "PreKarneD", "Karne",
                                  grafikli ? "KarneD2" : "KarneD", programKlasoru, "dbs.mdb");
   f.clearErrorAfterFolder = true;
-  f.tables = {{"oss" + dbs.SinavNoDBS, secimler.SiralamaAlani, 1, false, QString()},
+  f.tables = {{"oss" + baglam.SinavNoDBS, secimler.SiralamaAlani, 1, false, QString()},
               {"GeciciCevap", QString(), 2, true, QString()}};
   // The card prints the exam number as stored, untrimmed.
-  f.texts = {{"Text6", dbs.DersAdiDBS},
-             {"Text9", dbs.SinavNoDBS},
-             {"Text32", dbs.KurumDBS},
-             {"Text64", dbs.SoruDBS},
-             {"Text31", dbs.TarihDBS}};
+  f.texts = {{"Text6", baglam.DersAdiDBS},
+             {"Text9", baglam.SinavNoDBS},
+             {"Text32", baglam.KurumDBS},
+             {"Text64", baglam.Soru(SinavTuru::DBS)["SoruDBS"]},
+             {"Text31", baglam.TarihDBS}};
   f.selection = secimler.SecimFormulu;
   return f;
 }
 
-report::PreviewWindow* OssListeGoster(OssListe liste, bool gruplu, const OssBilgisi& oss,
+report::PreviewWindow* OssListeGoster(OssListe liste, bool gruplu,
+                                      const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru) {
   return report::PreviewWindow::Show(
-      OssListeBilgileri(liste, gruplu, oss, secimler, programKlasoru));
+      OssListeBilgileri(liste, gruplu, baglam, secimler, programKlasoru));
 }
 
-report::PreviewWindow* OssKarneGoster(OssKarne karne, const OssBilgisi& oss,
+report::PreviewWindow* OssKarneGoster(OssKarne karne, const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru) {
-  report::PreviewFacts f = OssKarneBilgileri(karne, oss, secimler, programKlasoru);
+  report::PreviewFacts f = OssKarneBilgileri(karne, baglam, secimler, programKlasoru);
   if (!TanimVar(karne == OssKarne::Karne   ? "Karne2"
                 : karne == OssKarne::Matbu ? "KarneMatbu"
                                            : "KarneMatbu2")) {
@@ -164,28 +193,29 @@ report::PreviewWindow* OssKarneGoster(OssKarne karne, const OssBilgisi& oss,
   return report::PreviewWindow::Show(f);
 }
 
-report::PreviewWindow* DbsListeGoster(DbsListe liste, bool gruplu, const DbsBilgisi& dbs,
+report::PreviewWindow* DbsListeGoster(DbsListe liste, bool gruplu,
+                                      const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru) {
   return report::PreviewWindow::Show(
-      DbsListeBilgileri(liste, gruplu, dbs, secimler, programKlasoru));
+      DbsListeBilgileri(liste, gruplu, baglam, secimler, programKlasoru));
 }
 
-report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const DbsBilgisi& dbs,
+report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru) {
-  return report::PreviewWindow::Show(DbsKarneBilgileri(karne, dbs, secimler, programKlasoru));
+  return report::PreviewWindow::Show(DbsKarneBilgileri(karne, baglam, secimler, programKlasoru));
 }
 
-std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const DbsBilgisi& dbs,
-                                                        const RaporSecimleri& secimler,
-                                                        const QString& programKlasoru) {
+std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const sinav::SinavBaglami& baglam,
+                                                       const RaporSecimleri& secimler,
+                                                       const QString& programKlasoru) {
   bool hata = !QDir::setCurrent(programKlasoru);
   db::Status durum;
   std::unique_ptr<db::Database> veritabani =
       db::Database::Open(QDir(programKlasoru).filePath("dbs.mdb"), &durum);
   std::unique_ptr<db::Recordset> tablo;
-  if (veritabani) tablo = veritabani->OpenRecordset("oss" + dbs.SinavNoDBS, &durum);
+  if (veritabani) tablo = veritabani->OpenRecordset("oss" + baglam.SinavNoDBS, &durum);
   if (!tablo || !tablo->SetIndex(secimler.SiralamaAlani).ok()) hata = true;
   if (hata) {
     ui::Mesaj(nullptr, report::DegerlendirilmemisMesaji());
@@ -197,14 +227,14 @@ std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const DbsBilgisi& dbs,
   if (rapor) {
     rapor->RaporTablosunaBagla(*tablo, 1);
     rapor->VeriyiTazele();
-    rapor->SetText("Text19", dbs.KurumDBS);
-    rapor->SetText("Text17", dbs.DersAdiDBS);
+    rapor->SetText("Text19", baglam.KurumDBS);
+    rapor->SetText("Text17", baglam.DersAdiDBS);
     rapor->SetText("Text25", secimler.SiralamaBasligi);
-    rapor->SetText("Text23", DbsBasligi(dbs));
+    rapor->SetText("Text23", DbsBasligi(baglam));
     rapor->KayitlariOku();
   }
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   return rapor;
 }
 
-}  // namespace reports
+}  // namespace raporlar

@@ -3,18 +3,25 @@
 // it sets and which report definition it shows, as facts for the preview-window template. The
 // Show functions open the window (or bring an open one to the front) and return it; nullptr
 // when the exam's results table or the sort index is missing, after the not-evaluated message.
+//
+// Every one reads the exam context as it is at the call: the ÖSS previews the ÖSS exam number,
+// institution, date and the ÖSS copy of the question counts, the DBS previews the DBS values,
+// whichever type was confirmed last.
 #include <QString>
 #include <memory>
 
 #include "platform/report/preview_window.h"
-#include "reports/rapor_kabugu.h"
-#include "reports/siralama.h"
+#include "reports/siralama_secimi.h"
 
 namespace report {
 class Report;
 }
 
-namespace reports {
+namespace sinav {
+class SinavBaglami;
+}
+
+namespace raporlar {
 
 // The ÖSS lists, each a plain and a grouped twin.
 enum class OssListe {
@@ -46,34 +53,40 @@ enum class DbsKarne {
 };
 
 // "<date> Tarihinde yapılan <number, trimmed> numaralı ÖSS Deneme Sınavı".
-QString OssBasligi(const OssBilgisi& oss);
-QString DbsBasligi(const DbsBilgisi& dbs);
+QString OssBasligi(const sinav::SinavBaglami& baglam);
+// The same with "Ders Başarı Sınavı", from the DBS number and date.
+QString DbsBasligi(const sinav::SinavBaglami& baglam);
 
-report::PreviewFacts OssListeBilgileri(OssListe liste, bool gruplu, const OssBilgisi& oss,
+// What each preview binds and sets, for the exam of `baglam` in the sort of `secimler`.
+report::PreviewFacts OssListeBilgileri(OssListe liste, bool gruplu,
+                                       const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru);
-report::PreviewFacts OssKarneBilgileri(OssKarne karne, const OssBilgisi& oss,
+report::PreviewFacts OssKarneBilgileri(OssKarne karne, const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru);
-report::PreviewFacts DbsListeBilgileri(DbsListe liste, bool gruplu, const DbsBilgisi& dbs,
+report::PreviewFacts DbsListeBilgileri(DbsListe liste, bool gruplu,
+                                       const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru);
-report::PreviewFacts DbsKarneBilgileri(DbsKarne karne, const DbsBilgisi& dbs,
+report::PreviewFacts DbsKarneBilgileri(DbsKarne karne, const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru);
 
 // Opens the preview; the grouped twin when `gruplu`.
-report::PreviewWindow* OssListeGoster(OssListe liste, bool gruplu, const OssBilgisi& oss,
+report::PreviewWindow* OssListeGoster(OssListe liste, bool gruplu,
+                                      const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru);
 // nullptr too when the program carries no definition for the card (printed-form cards).
-report::PreviewWindow* OssKarneGoster(OssKarne karne, const OssBilgisi& oss,
+report::PreviewWindow* OssKarneGoster(OssKarne karne, const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru);
-report::PreviewWindow* DbsListeGoster(DbsListe liste, bool gruplu, const DbsBilgisi& dbs,
+report::PreviewWindow* DbsListeGoster(DbsListe liste, bool gruplu,
+                                      const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru);
-report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const DbsBilgisi& dbs,
+report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const sinav::SinavBaglami& baglam,
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru);
 
@@ -81,8 +94,8 @@ report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const DbsBilgisi& dbs,
 // connection of its own: bound in the sort index's order, header texts set, records read. No
 // window, no file. Returns the prepared report, which the caller releases; nullptr after the
 // not-evaluated message when the database, the table or the index is missing.
-std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const DbsBilgisi& dbs,
-                                                        const RaporSecimleri& secimler,
-                                                        const QString& programKlasoru);
+std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const sinav::SinavBaglami& baglam,
+                                                       const RaporSecimleri& secimler,
+                                                       const QString& programKlasoru);
 
-}  // namespace reports
+}  // namespace raporlar

@@ -1,49 +1,31 @@
 #include "reports/rapor_gorevleri.h"
 
-#include <QWidget>
+#include <QObject>
 #include <memory>
 
-#include "reports/baglam_okuma.h"
 #include "reports/logo.h"
-#include "reports/rapor_kabugu.h"
 #include "reports/rapor_menusu.h"
+#include "shell/gorevler.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
 
-namespace reports {
+namespace raporlar {
 
 namespace {
 
 using sinav::SinavTuru;
 
-class Kabugu : public RaporKabugu {
- public:
-  explicit Kabugu(shell::Kabuk& kabuk) : kabuk_(kabuk) {}
-  OssBilgisi Oss() const override { return OssBilgisiOku(kabuk_.Baglam()); }
-  DbsBilgisi Dbs() const override { return DbsBilgisiOku(kabuk_.Baglam()); }
-  void MenuKilidiAc() override {
-    kabuk_.MenuKilidiAc();
-    kabuk_.Etkinlestir();
-  }
-
- private:
-  shell::Kabuk& kabuk_;
-};
-
 // Lives as a child of the main window; the frames are children of its body.
 struct Menuler : QObject {
-  explicit Menuler(QObject* parent) : QObject(parent) {}
-  std::unique_ptr<Kabugu> kabugu;
+  explicit Menuler(shell::Kabuk& kabuk)
+      : QObject(kabuk.Pencere()), menu(std::make_unique<RaporMenusu>(kabuk)) {}
   std::unique_ptr<RaporMenusu> menu;
 };
 
 }  // namespace
 
 void GorevleriKaydet(shell::Kabuk& kabuk) {
-  auto* m = new Menuler(kabuk.Pencere());
-  m->kabugu = std::make_unique<Kabugu>(kabuk);
-  m->menu = std::make_unique<RaporMenusu>(kabuk.Oturum().programKlasoru, *m->kabugu, kabuk.Govde());
-  RaporMenusu* r = m->menu.get();
+  RaporMenusu* r = (new Menuler(kabuk))->menu.get();
   shell::Gorevler& g = kabuk.GorevKaydi();
   g.KarneVeListelerAc[SinavTuru::OSS] = [r] { r->Frame3Goster(); };
   g.KarneVeListelerAc[SinavTuru::SBS] = [r] { r->Frame7Goster(); };
@@ -56,4 +38,4 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }
 
-}  // namespace reports
+}  // namespace raporlar

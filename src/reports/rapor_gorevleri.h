@@ -5,8 +5,8 @@ namespace shell {
 class Kabuk;
 }
 
-namespace reports {
+namespace raporlar {
 
 void GorevleriKaydet(shell::Kabuk& kabuk);
 
-}  // namespace reports
+}  // namespace raporlar

@@ -12,11 +12,11 @@
 #include "platform/ui/twips.h"
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
+#include "shell/kabuk.h"
+#include "startup/oturum.h"
 
-namespace reports {
+namespace raporlar {
 namespace {
-
-constexpr int kCerceveUst = 2055;  // twips, where the main window places its task frames
 
 void Kum() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
@@ -77,8 +77,8 @@ QPushButton* RaporCercevesi::DugmeEkle(const QString& ad, const QString& baslik,
 
 // --- RaporMenusu --------------------------------------------------------------------------------
 
-RaporMenusu::RaporMenusu(const QString& programKlasoru, RaporKabugu& kabuk, QWidget* govde)
-    : programKlasoru_(programKlasoru), kabuk_(kabuk) {
+RaporMenusu::RaporMenusu(shell::Kabuk& kabuk) : kabuk_(kabuk) {
+  QWidget* govde = kabuk.Govde();
   frame3_ = new RaporCercevesi("Frame3", 0x0080FF, govde);
   frame7_ = new RaporCercevesi("Frame7", 0x0000C0, govde);
   frame9_ = new RaporCercevesi("Frame9", 0xC0C000, govde);
@@ -105,14 +105,14 @@ void RaporMenusu::Frame3Kur() {
   auto liste = [this](OssListe l) {
     return [this, l] {
       SiralamaOSS();
-      OssListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Oss(), Secimler(), programKlasoru_);
+      OssListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Baglam(), Secimler(), ProgramKlasoru());
     };
   };
   auto kumluListe = [this](OssListe l) {
     return [this, l] {
       Kum();
       SiralamaOSS();
-      OssListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Oss(), Secimler(), programKlasoru_);
+      OssListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Baglam(), Secimler(), ProgramKlasoru());
     };
   };
   auto karne = [this](OssKarne k, const char* tanim) {
@@ -120,7 +120,7 @@ void RaporMenusu::Frame3Kur() {
       if (!TanimVar(tanim)) return;  // the printed-form cards come with their own definitions
       Kum();
       SiralamaOSS();
-      OssKarneGoster(k, kabuk_.Oss(), Secimler(), programKlasoru_);
+      OssKarneGoster(k, kabuk_.Baglam(), Secimler(), ProgramKlasoru());
     };
   };
   f->DugmeEkle("Command4", "Kar&ne", 0, 0, karne(OssKarne::Karne, "Karne2"));
@@ -177,14 +177,14 @@ void RaporMenusu::Frame9Kur() {
     return [this, l] {
       Kum();
       SiralamaDBS();
-      DbsListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Dbs(), Secimler(), programKlasoru_);
+      DbsListeGoster(l, Secimler().GrupluListe == 1, kabuk_.Baglam(), Secimler(), ProgramKlasoru());
     };
   };
   auto karne = [this](DbsKarne k) {
     return [this, k] {
       Kum();
       SiralamaDBS();
-      DbsKarneGoster(k, kabuk_.Dbs(), Secimler(), programKlasoru_);
+      DbsKarneGoster(k, kabuk_.Baglam(), Secimler(), ProgramKlasoru());
     };
   };
   f->DugmeEkle("Command22", "&Liste", 0, 0, liste(DbsListe::Liste));
@@ -194,7 +194,7 @@ void RaporMenusu::Frame9Kur() {
     Kum();
     SiralamaDBS();
     // Prepared and released at once: the click delivers nothing beyond the prepared report.
-    DbsListeDosyasiHazirla(kabuk_.Dbs(), Secimler(), programKlasoru_);
+    DbsListeDosyasiHazirla(kabuk_.Baglam(), Secimler(), ProgramKlasoru());
   });
   f->DugmeEkle("Command51", "Ka&rne", 1, 1, karne(DbsKarne::Karne));
   f->DugmeEkle("Command23", "Karne (&Grafikli)", 1, 2, karne(DbsKarne::Grafikli));
@@ -279,9 +279,7 @@ void RaporMenusu::Frame21Kur() {
 void RaporMenusu::Yerlestir(RaporCercevesi* cerceve, int solTwips) {
   if (!cerceve) return;
   cerceve->adjustSize();
-  cerceve->move(ui::Px(solTwips), ui::Px(kCerceveUst));
-  cerceve->show();
-  cerceve->raise();
+  kabuk_.CerceveYerlestir(cerceve, solTwips);
 }
 
 void RaporMenusu::Frame3Goster() { Yerlestir(frame3_, 60); }
@@ -310,12 +308,17 @@ void RaporMenusu::SinavNoOnaylandi() {
   }
 }
 
+// Closing a list frame ends its task: the panels unlock and the main window runs its
+// activation step.
 void RaporMenusu::Kapat(RaporCercevesi* cerceve) {
   kabuk_.MenuKilidiAc();
+  kabuk_.Etkinlestir();
   if (cerceve) cerceve->hide();
 }
 
 void RaporMenusu::Command5_Click() { Kapat(frame3_); }
+
+const QString& RaporMenusu::ProgramKlasoru() const { return kabuk_.Oturum().programKlasoru; }
 
 void RaporMenusu::Kaydet(const QString& ad, std::function<void()> calistir) {
   kayit_.insert(ad, std::move(calistir));
@@ -341,4 +344,4 @@ void RaporMenusu::BaskaOnizleme(void (RaporMenusu::*siralama)(), bool kum, int s
   }
 }
 
-}  // namespace reports
+}  // namespace raporlar

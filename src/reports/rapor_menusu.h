@@ -8,6 +8,10 @@
 // SBS and YGS previews, the Excel export, graphs, history lists, question analysis) is looked up
 // by name in a registry that the owning features fill in; a button whose name is not registered
 // does nothing at all.
+//
+// The menu reaches the main window only through shell::Kabuk: the exam context is read when a
+// button is clicked, so a confirmation or a constants form that changed it since counts at once;
+// the frames are placed by the Kabuk; a list frame's close button unlocks the menu through it.
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
@@ -15,14 +19,17 @@
 #include <functional>
 #include <memory>
 
-#include "reports/rapor_kabugu.h"
-#include "reports/siralama.h"
+#include "reports/siralama_secimi.h"
 
 class QComboBox;
 class QGridLayout;
 class QPushButton;
 
-namespace reports {
+namespace shell {
+class Kabuk;
+}
+
+namespace raporlar {
 
 // One frame of report buttons; controls carry their own names (Combo2, Command4, Command88(3)).
 class RaporCercevesi : public QFrame {
@@ -44,9 +51,9 @@ class RaporCercevesi : public QFrame {
 
 class RaporMenusu {
  public:
-  // The frames are made hidden, as children of `govde` (the main window's body, positions in
-  // twips). `programKlasoru` is where the previews open their databases.
-  RaporMenusu(const QString& programKlasoru, RaporKabugu& kabuk, QWidget* govde);
+  // The frames are made hidden, as children of the Kabuk's body (positions in twips). The
+  // previews open their databases in the session's program folder. `kabuk` outlives the menu.
+  explicit RaporMenusu(shell::Kabuk& kabuk);
   ~RaporMenusu();
   RaporMenusu(const RaporMenusu&) = delete;
   RaporMenusu& operator=(const RaporMenusu&) = delete;
@@ -58,13 +65,13 @@ class RaporMenusu {
   RaporCercevesi* Frame22() const { return frame22_; }
   RaporCercevesi* Frame21() const { return frame21_; }
 
-  // "Listeler": the shell has locked the menu panels; these place the frame at Left 60 and Top
-  // CerceveUst and show it.
+  // "Listeler": the shell has locked the menu panels; these have the Kabuk place the frame at
+  // Left 60 (Top Kabuk::CerceveUst) and show it.
   void Frame3Goster();
   void Frame7Goster();
   void Frame9Goster();
   void Frame19Goster();
-  // Shown at Left 0 and Top CerceveUst, without any lock.
+  // Placed at Left 0, without any lock.
   void Frame22Goster();
   void Frame21Goster();
 
@@ -101,11 +108,12 @@ class RaporMenusu {
   void BaskaOnizleme(void (RaporMenusu::*siralama)(), bool kum, int sutunModu,
                      const QString& tek, const QString& gruplu);
 
-  QString programKlasoru_;
-  RaporKabugu& kabuk_;
+  const QString& ProgramKlasoru() const;
+
+  shell::Kabuk& kabuk_;
   // The body owns the frames; the menu deletes those still there when it goes first.
   QPointer<RaporCercevesi> frame3_, frame7_, frame9_, frame19_, frame22_, frame21_;
   QHash<QString, std::function<void()>> kayit_;
 };
 
-}  // namespace reports
+}  // namespace raporlar

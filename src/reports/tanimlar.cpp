@@ -11,7 +11,7 @@ static void TanimKaynaginiKaydet() {
   (void)kayitli;
 }
 
-namespace reports {
+namespace raporlar {
 
 QString TanimYolu(const QString& ad) {
   TanimKaynaginiKaydet();
@@ -20,4 +20,4 @@ QString TanimYolu(const QString& ad) {
 
 bool TanimVar(const QString& ad) { return QFile::exists(TanimYolu(ad)); }
 
-}  // namespace reports
+}  // namespace raporlar

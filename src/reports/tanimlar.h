@@ -3,11 +3,11 @@
 // per definition under ":/raporlar/".
 #include <QString>
 
-namespace reports {
+namespace raporlar {
 
 // ":/raporlar/<ad>.json"; the resource is registered on the first call.
 QString TanimYolu(const QString& ad);
 // Whether the program carries that definition (the printed-form cards come later).
 bool TanimVar(const QString& ad);
 
-}  // namespace reports
+}  // namespace raporlar

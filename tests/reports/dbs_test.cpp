@@ -5,12 +5,16 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/onizlemeler.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
-using reports::DbsKarne;
-using reports::DbsListe;
-using reports::SiralamaListesi;
+using raporlar::DbsKarne;
+using raporlar::DbsKarneGoster;
+using raporlar::DbsListe;
+using raporlar::DbsListeDosyasiHazirla;
+using raporlar::DbsListeGoster;
+using raporlar::RaporSecimleri;
+using raporlar::SiralamaListesi;
 
 class DbsRaporlari : public OrnekSinav {};
 
@@ -31,7 +35,7 @@ TEST_F(DbsRaporlari, ListsFollowTheSortAndPrintTheirHeading) {
   for (const auto& c : cases) {
     const auto secim = Sira(SiralamaListesi::DBS, c.metin);
     report::PreviewWindow* w =
-        reports::DbsListeGoster(c.liste, secim.GrupluListe == 1, dbs_bilgi_, secim, klasor_.path());
+        DbsListeGoster(c.liste, secim.GrupluListe == 1, baglam_, secim, klasor_.path());
     ASSERT_NE(w, nullptr) << c.metin;
     EXPECT_EQ(w->objectName(), c.pencere);
     EXPECT_EQ(w->windowTitle(), "Liste");
@@ -61,7 +65,7 @@ TEST_F(DbsRaporlari, ListsFollowTheSortAndPrintTheirHeading) {
 
 TEST_F(DbsRaporlari, CardsShowTheBookletKeyCountsAndTheExamTexts) {
   const auto secim = Sira(SiralamaListesi::DBS, "Adı Soyadı");  // 10 (C), 11 (D), 12 (A), 13 (X)
-  report::PreviewWindow* w = reports::DbsKarneGoster(DbsKarne::Karne, dbs_bilgi_, secim, klasor_.path());
+  report::PreviewWindow* w = DbsKarneGoster(DbsKarne::Karne, baglam_, secim, klasor_.path());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->objectName(), "PreKarneD");
   EXPECT_EQ(w->windowTitle(), "Karne");
@@ -86,8 +90,7 @@ TEST_F(DbsRaporlari, CardsShowTheBookletKeyCountsAndTheExamTexts) {
 
 TEST_F(DbsRaporlari, ChartCardComparesTheStudentWithGroupAndExam) {
   const auto secim = Sira(SiralamaListesi::DBS, "Grup No");
-  report::PreviewWindow* w =
-      reports::DbsKarneGoster(DbsKarne::Grafikli, dbs_bilgi_, secim, klasor_.path());
+  report::PreviewWindow* w = DbsKarneGoster(DbsKarne::Grafikli, baglam_, secim, klasor_.path());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->objectName(), "PreKarneD2");
   const auto grafikler = w->viewer()->Layout().Find("Graph1");
@@ -102,20 +105,20 @@ TEST_F(DbsRaporlari, ChartCardComparesTheStudentWithGroupAndExam) {
 TEST_F(DbsRaporlari, NotEvaluatedOrNoNumberGivesTheMessageAndNoWindow) {
   for (const char* no : {"", "4"}) {
     ui::ScopedScriptedDialogs dialogs;
-    reports::DbsBilgisi dbs = dbs_bilgi_;
-    dbs.SinavNoDBS = no;
+    sinav::SinavBaglami baglam = baglam_;
+    baglam.SinavNoDBS = no;
     const auto secim = Sira(SiralamaListesi::DBS, "Adı Soyadı");
-    EXPECT_EQ(reports::DbsListeGoster(DbsListe::Liste, false, dbs, secim, klasor_.path()), nullptr);
-    EXPECT_EQ(reports::DbsKarneGoster(DbsKarne::Karne, dbs, secim, klasor_.path()), nullptr);
-    EXPECT_EQ(reports::DbsListeDosyasiHazirla(dbs, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(DbsListeGoster(DbsListe::Liste, false, baglam, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(DbsKarneGoster(DbsKarne::Karne, baglam, secim, klasor_.path()), nullptr);
+    EXPECT_EQ(DbsListeDosyasiHazirla(baglam, secim, klasor_.path()), nullptr);
     EXPECT_EQ(dialogs->messages(), QStringList(3, report::DegerlendirilmemisMesaji())) << no;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
   // An ÖSS index left by the last sort of another frame is missing too.
   ui::ScopedScriptedDialogs dialogs;
-  reports::RaporSecimleri s;
+  RaporSecimleri s;
   s.SiralamaAlani = "Adi";
-  EXPECT_EQ(reports::DbsListeGoster(DbsListe::Numara, false, dbs_bilgi_, s, klasor_.path()), nullptr);
+  EXPECT_EQ(DbsListeGoster(DbsListe::Numara, false, baglam_, s, klasor_.path()), nullptr);
   EXPECT_EQ(dialogs->messages().size(), 1);
 }
 
@@ -125,7 +128,7 @@ TEST_F(DbsRaporlari, ListFilePreparesTheReportWithoutWindowOrFile) {
   for (const char* metin : {"Puan", "Grup No"}) {
     const auto secim = Sira(SiralamaListesi::DBS, metin);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    auto rapor = reports::DbsListeDosyasiHazirla(dbs_bilgi_, secim, klasor_.path());
+    auto rapor = DbsListeDosyasiHazirla(baglam_, secim, klasor_.path());
     ASSERT_TRUE(rapor);
     EXPECT_EQ(rapor->Definition().name, secim.GrupluListe ? "ListeD1" : "ListeD");
     EXPECT_EQ(rapor->SelectedCount(), 4);
@@ -138,3 +141,4 @@ TEST_F(DbsRaporlari, ListFilePreparesTheReportWithoutWindowOrFile) {
 }
 
 }  // namespace
+}  // namespace raporlartest

@@ -8,9 +8,18 @@
 #include "platform/report/render.h"
 #include "reports/onizlemeler.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
+using raporlar::DbsKarne;
+using raporlar::DbsKarneGoster;
+using raporlar::DbsListe;
+using raporlar::DbsListeGoster;
+using raporlar::OssKarne;
+using raporlar::OssKarneGoster;
+using raporlar::OssListe;
+using raporlar::OssListeGoster;
+using raporlar::SiralamaListesi;
 
 QString PdfMetni(const QString& pdf) {
   QProcess p;
@@ -31,36 +40,36 @@ TEST_F(Gorunum, ListsAndCardsExportReadablePdf) {
     std::function<report::PreviewWindow*()> ac;
     const char* metin;
   } cases[] = {
-      {"Liste", [&] { return reports::OssListeGoster(reports::OssListe::Genel, false, oss_,
-                                                     Sira(reports::SiralamaListesi::OSS, "Adı Soyadı"),
-                                                     klasor_.path()); }, "ÖZTÜRK İPEK"},
-      {"Liste1", [&] { return reports::OssListeGoster(reports::OssListe::Genel, true, oss_,
-                                                      Sira(reports::SiralamaListesi::OSS, "Grup No (Sözel - 1)"),
-                                                      klasor_.path()); }, "11-Fen Şubesi"},
-      {"CryTum", [&] { return reports::OssListeGoster(reports::OssListe::TumDersler, false, oss_,
-                                                      Sira(reports::SiralamaListesi::OSS, "Adı Soyadı"),
-                                                      klasor_.path()); }, "ÇELİK ŞÜKRÜ"},
-      {"CryTum2", [&] { return reports::OssListeGoster(reports::OssListe::Bolum1, false, oss_,
-                                                       Sira(reports::SiralamaListesi::OSS, "Adı Soyadı"),
-                                                       klasor_.path()); }, "Coğrafya"},
-      {"CrySozel2", [&] { return reports::OssListeGoster(reports::OssListe::Sozel2, false, oss_,
-                                                         Sira(reports::SiralamaListesi::OSS, "Sözel Puan - 2"),
-                                                         klasor_.path()); }, "Sosyoloji"},
-      {"CryEA2", [&] { return reports::OssListeGoster(reports::OssListe::EsitAgirlik, false, oss_,
-                                                      Sira(reports::SiralamaListesi::OSS, "Adı Soyadı"),
-                                                      klasor_.path()); }, "Eşit Ağırlık - 2"},
-      {"Karne2", [&] { return reports::OssKarneGoster(reports::OssKarne::Karne, oss_,
-                                                      Sira(reports::SiralamaListesi::OSS, "Adı Soyadı"),
-                                                      klasor_.path()); }, "ÖSS SINAV KARNESİ"},
-      {"ListeD", [&] { return reports::DbsListeGoster(reports::DbsListe::Liste, false, dbs_bilgi_,
-                                                      Sira(reports::SiralamaListesi::DBS, "Puan"),
-                                                      klasor_.path()); }, "İNCE ÖMER"},
-      {"ListeD1No", [&] { return reports::DbsListeGoster(reports::DbsListe::Numara, true, dbs_bilgi_,
-                                                         Sira(reports::SiralamaListesi::DBS, "Grup No"),
-                                                         klasor_.path()); }, "Grubu"},
-      {"KarneD2", [&] { return reports::DbsKarneGoster(reports::DbsKarne::Grafikli, dbs_bilgi_,
-                                                       Sira(reports::SiralamaListesi::DBS, "Adı Soyadı"),
-                                                       klasor_.path()); }, "GRUP TOPLAMI"},
+      {"Liste", [&] { return OssListeGoster(OssListe::Genel, false, baglam_,
+                                            Sira(SiralamaListesi::OSS, "Adı Soyadı"),
+                                            klasor_.path()); }, "ÖZTÜRK İPEK"},
+      {"Liste1", [&] { return OssListeGoster(OssListe::Genel, true, baglam_,
+                                             Sira(SiralamaListesi::OSS, "Grup No (Sözel - 1)"),
+                                             klasor_.path()); }, "11-Fen Şubesi"},
+      {"CryTum", [&] { return OssListeGoster(OssListe::TumDersler, false, baglam_,
+                                             Sira(SiralamaListesi::OSS, "Adı Soyadı"),
+                                             klasor_.path()); }, "ÇELİK ŞÜKRÜ"},
+      {"CryTum2", [&] { return OssListeGoster(OssListe::Bolum1, false, baglam_,
+                                              Sira(SiralamaListesi::OSS, "Adı Soyadı"),
+                                              klasor_.path()); }, "Coğrafya"},
+      {"CrySozel2", [&] { return OssListeGoster(OssListe::Sozel2, false, baglam_,
+                                                Sira(SiralamaListesi::OSS, "Sözel Puan - 2"),
+                                                klasor_.path()); }, "Sosyoloji"},
+      {"CryEA2", [&] { return OssListeGoster(OssListe::EsitAgirlik, false, baglam_,
+                                             Sira(SiralamaListesi::OSS, "Adı Soyadı"),
+                                             klasor_.path()); }, "Eşit Ağırlık - 2"},
+      {"Karne2", [&] { return OssKarneGoster(OssKarne::Karne, baglam_,
+                                             Sira(SiralamaListesi::OSS, "Adı Soyadı"),
+                                             klasor_.path()); }, "ÖSS SINAV KARNESİ"},
+      {"ListeD", [&] { return DbsListeGoster(DbsListe::Liste, false, baglam_,
+                                             Sira(SiralamaListesi::DBS, "Puan"),
+                                             klasor_.path()); }, "İNCE ÖMER"},
+      {"ListeD1No", [&] { return DbsListeGoster(DbsListe::Numara, true, baglam_,
+                                                Sira(SiralamaListesi::DBS, "Grup No"),
+                                                klasor_.path()); }, "Grubu"},
+      {"KarneD2", [&] { return DbsKarneGoster(DbsKarne::Grafikli, baglam_,
+                                              Sira(SiralamaListesi::DBS, "Adı Soyadı"),
+                                              klasor_.path()); }, "GRUP TOPLAMI"},
   };
   for (const auto& c : cases) {
     report::PreviewWindow* w = c.ac();
@@ -69,10 +78,12 @@ TEST_F(Gorunum, ListsAndCardsExportReadablePdf) {
     ASSERT_TRUE(w->viewer()->ExportPdf(pdf).ok()) << c.ad;
     const QString metin = PdfMetni(pdf);
     EXPECT_TRUE(metin.contains(QString::fromUtf8(c.metin))) << c.ad;
-    EXPECT_TRUE(metin.contains(w->objectName().startsWith("PreListeD") || w->objectName().startsWith("PreKarneD")
-                                   ? dbs_bilgi_.KurumDBS : oss_.KurumOSS)) << c.ad;
+    const bool dbs = w->objectName().startsWith("PreListeD") ||
+                     w->objectName().startsWith("PreKarneD");
+    EXPECT_TRUE(metin.contains(dbs ? baglam_.KurumDBS : baglam_.KurumOSS)) << c.ad;
     w->close();
   }
 }
 
 }  // namespace
+}  // namespace raporlartest

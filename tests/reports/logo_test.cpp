@@ -8,18 +8,27 @@
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
+using raporlar::DbsListe;
+using raporlar::DbsListeGoster;
+using raporlar::LogoKuraliniKaydet;
+using raporlar::LogoluListeler;
+using raporlar::OssListe;
+using raporlar::OssListeGoster;
+using raporlar::SiralamaListesi;
+using raporlar::TanimVar;
+using raporlar::TanimYolu;
 
 class Logo : public OrnekSinav {
  protected:
   void SetUp() override {
     OrnekSinav::SetUp();
-    reports::LogoKuraliniKaydet([this] { return acik_; });
+    LogoKuraliniKaydet([this] { return acik_; });
   }
   void TearDown() override {
-    reports::LogoKuraliniKaydet(nullptr);
+    LogoKuraliniKaydet(nullptr);
     OrnekSinav::TearDown();
   }
   void LogoYaz(QColor renk) {
@@ -27,10 +36,9 @@ class Logo : public OrnekSinav {
     resim.fill(renk);
     ASSERT_TRUE(resim.save(klasor_.file("logo.bmp"), "BMP"));
   }
-  std::vector<const report::LayoutItem*> Resimler(reports::OssListe liste, bool gruplu) {
-    const auto secim = Sira(reports::SiralamaListesi::OSS,
-                            gruplu ? "Grup No (Sayısal - 1)" : "Adı Soyadı");
-    report::PreviewWindow* w = reports::OssListeGoster(liste, gruplu, oss_, secim, klasor_.path());
+  std::vector<const report::LayoutItem*> Resimler(OssListe liste, bool gruplu) {
+    const auto secim = Sira(SiralamaListesi::OSS, gruplu ? "Grup No (Sayısal - 1)" : "Adı Soyadı");
+    report::PreviewWindow* w = OssListeGoster(liste, gruplu, baglam_, secim, klasor_.path());
     EXPECT_NE(w, nullptr);
     if (!w) return {};
     auto v = w->viewer()->Layout().Find("Picture1");
@@ -43,11 +51,11 @@ class Logo : public OrnekSinav {
 
 TEST_F(Logo, OnWithAFileShowsItInEveryRepeatedHeader) {
   LogoYaz(Qt::red);
-  auto duz = Resimler(reports::OssListe::Genel, false);
+  auto duz = Resimler(OssListe::Genel, false);
   ASSERT_EQ(duz.size(), 1u);
   EXPECT_EQ(duz[0]->section, "Section2");
   EXPECT_EQ(duz[0]->picture.pixelColor(5, 5), QColor(Qt::red));
-  auto gruplu = Resimler(reports::OssListe::Sayisal1, true);
+  auto gruplu = Resimler(OssListe::Sayisal1, true);
   ASSERT_EQ(gruplu.size(), 2u);  // one per group, none in the empty page header
   for (const auto* r : gruplu) {
     EXPECT_EQ(r->section, "Section6");
@@ -61,27 +69,26 @@ TEST_F(Logo, OnWithAFileShowsItInEveryRepeatedHeader) {
 }
 
 TEST_F(Logo, OnWithoutAFileKeepsThePlaceholderAndOffShowsNothing) {
-  auto yer = Resimler(reports::OssListe::Genel, false);
+  auto yer = Resimler(OssListe::Genel, false);
   ASSERT_EQ(yer.size(), 1u);
   EXPECT_FALSE(yer[0]->picture.isNull());
   EXPECT_EQ(yer[0]->picture.pixelColor(20, 20), QColor(Qt::white));
   sonPencere_->close();
   LogoYaz(Qt::red);
   acik_ = false;
-  EXPECT_TRUE(Resimler(reports::OssListe::Genel, false).empty());
-  const auto dbs = reports::DbsListeGoster(reports::DbsListe::Numara, true, dbs_bilgi_,
-                                           Sira(reports::SiralamaListesi::DBS, "Grup No"),
-                                           klasor_.path());
+  EXPECT_TRUE(Resimler(OssListe::Genel, false).empty());
+  const auto dbs = DbsListeGoster(DbsListe::Numara, true, baglam_,
+                                  Sira(SiralamaListesi::DBS, "Grup No"), klasor_.path());
   ASSERT_NE(dbs, nullptr);
   EXPECT_TRUE(dbs->viewer()->Layout().Find("Picture1").empty());
 }
 
 TEST_F(Logo, EveryListOfThisFolderHoldsPicture1WhereTheRuleLooks) {
   int bulunan = 0;
-  for (const auto& [tanim, bolum] : reports::LogoluListeler()) {
-    if (!reports::TanimVar(tanim)) continue;  // lists of other exam types come later
+  for (const auto& [tanim, bolum] : LogoluListeler()) {
+    if (!TanimVar(tanim)) continue;  // lists of other exam types come later
     ++bulunan;
-    auto r = report::Report::Load(reports::TanimYolu(tanim));
+    auto r = report::Report::Load(TanimYolu(tanim));
     ASSERT_TRUE(r) << tanim.toStdString();
     const report::SectionDef* s = r->Definition().FindSection(bolum);
     ASSERT_NE(s, nullptr) << tanim.toStdString();
@@ -93,3 +100,4 @@ TEST_F(Logo, EveryListOfThisFolderHoldsPicture1WhereTheRuleLooks) {
 }
 
 }  // namespace
+}  // namespace raporlartest

@@ -8,37 +8,31 @@
 
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/rapor_menusu.h"
+#include "startup/oturum.h"
+#include "support/sahte_kabuk.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
-
-class SahteKabuk : public reports::RaporKabugu {
- public:
-  reports::OssBilgisi Oss() const override { return oss; }
-  reports::DbsBilgisi Dbs() const override { return dbs; }
-  void MenuKilidiAc() override { ++kilitAcma; }
-  reports::OssBilgisi oss;
-  reports::DbsBilgisi dbs;
-  int kilitAcma = 0;
-};
+using raporlar::RaporCercevesi;
+using raporlar::RaporMenusu;
+using raporlar::Secimler;
+using sinav::SinavTuru;
+using testsupport::SahteKabuk;
 
 class Menu : public OrnekSinav {
  protected:
   void SetUp() override {
     OrnekSinav::SetUp();
-    kabuk_.oss = oss_;
-    kabuk_.dbs = dbs_bilgi_;
-    govde_ = std::make_unique<QWidget>();
-    govde_->resize(1200, 900);
-    menu_ = std::make_unique<reports::RaporMenusu>(klasor_.path(), kabuk_, govde_.get());
+    oturum_.programKlasoru = klasor_.path();
+    kabuk_.baglam = baglam_;
+    menu_ = std::make_unique<RaporMenusu>(kabuk_);
   }
   void TearDown() override {
     menu_.reset();
-    govde_.reset();
     OrnekSinav::TearDown();
   }
-  void Tikla(reports::RaporCercevesi* c, const QString& dugme) {
+  void Tikla(RaporCercevesi* c, const QString& dugme) {
     QPushButton* b = c->Dugme(dugme);
     ASSERT_NE(b, nullptr) << dugme.toStdString();
     b->click();
@@ -47,14 +41,14 @@ class Menu : public OrnekSinav {
     if (auto* w = report::PreviewWindow::Find(pencere)) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  SahteKabuk kabuk_;
-  std::unique_ptr<QWidget> govde_;
-  std::unique_ptr<reports::RaporMenusu> menu_;
+  startup::Oturum oturum_;
+  SahteKabuk kabuk_{oturum_};
+  std::unique_ptr<RaporMenusu> menu_;
 };
 
 TEST_F(Menu, FramesCarryTheirControlsAndSortListsStartEmpty) {
   struct Case {
-    reports::RaporCercevesi* cerceve;
+    RaporCercevesi* cerceve;
     const char* combo;
     QStringList dugmeler;
   } cases[] = {
@@ -89,13 +83,13 @@ TEST_F(Menu, FramesCarryTheirControlsAndSortListsStartEmpty) {
 
 TEST_F(Menu, ButtonBeforeAnyConfirmationReportsNotEvaluatedAndKeepsTheFrame) {
   ui::ScopedScriptedDialogs dialogs;
-  kabuk_.oss.SinavNoOSS = "";
-  govde_->show();
+  kabuk_.baglam.SinavNoOSS = "";
+  kabuk_.Pencere()->show();
   menu_->Frame3Goster();
   Tikla(menu_->Frame3(), "Command3");
   EXPECT_EQ(dialogs->messages(), QStringList({report::DegerlendirilmemisMesaji()}));
   EXPECT_TRUE(menu_->Frame3()->isVisible());
-  EXPECT_EQ(kabuk_.kilitAcma, 0);
+  EXPECT_EQ(kabuk_.kilitAcmalar, 0);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -105,7 +99,7 @@ TEST_F(Menu, OssButtonsOpenThePlainOrTheGroupedTwinByTheSortEntry) {
   report::PreviewWindow* duz = report::PreviewWindow::Find("PreListe");
   ASSERT_NE(duz, nullptr);
   EXPECT_EQ(Degerler(duz, "{osmaster.Adi}").first(), "AKSOY IŞIL");
-  EXPECT_EQ(reports::Secimler().SiralamaAlani, "Adi");
+  EXPECT_EQ(Secimler().SiralamaAlani, "Adi");
 
   menu_->Frame3()->SiralamaListesi()->setCurrentText("Grup No (Sözel - 2)");
   struct Case {
@@ -119,7 +113,7 @@ TEST_F(Menu, OssButtonsOpenThePlainOrTheGroupedTwinByTheSortEntry) {
     Tikla(menu_->Frame3(), c.dugme);
     EXPECT_NE(report::PreviewWindow::Find(c.pencere), nullptr) << c.dugme;
   }
-  EXPECT_EQ(reports::Secimler().SiralamaAlani, "GrupSoz2");
+  EXPECT_EQ(Secimler().SiralamaAlani, "GrupSoz2");
   QStringList gruplar;
   for (const auto& ad : Degerler(report::PreviewWindow::Find("PreKarne"), "{osmaster.Adi}"))
     for (const auto& o : OssOgrencileri())
@@ -144,30 +138,33 @@ TEST_F(Menu, OssButtonsOpenThePlainOrTheGroupedTwinByTheSortEntry) {
 TEST_F(Menu, CloseButtonsUnlockAndHideWhileOtherFramesOnlyHide) {
   int calisan = 0;
   menu_->Kaydet("pugrgraf_Click", [&] { ++calisan; });
-  govde_->show();
+  kabuk_.Pencere()->show();
   struct Case {
-    reports::RaporCercevesi* cerceve;
-    void (reports::RaporMenusu::*goster)();
+    RaporCercevesi* cerceve;
+    void (RaporMenusu::*goster)();
     const char* dugme;
     int kilitAcma;
-  } cases[] = {{menu_->Frame3(), &reports::RaporMenusu::Frame3Goster, "Command5", 1},
-               {menu_->Frame7(), &reports::RaporMenusu::Frame7Goster, "Command17", 1},
-               {menu_->Frame9(), &reports::RaporMenusu::Frame9Goster, "Command20", 1},
-               {menu_->Frame19(), &reports::RaporMenusu::Frame19Goster, "Command88(2)", 1},
-               {menu_->Frame22(), &reports::RaporMenusu::Frame22Goster, "Command80", 0},
-               {menu_->Frame21(), &reports::RaporMenusu::Frame21Goster, "Command81", 0},
+  } cases[] = {{menu_->Frame3(), &RaporMenusu::Frame3Goster, "Command5", 1},
+               {menu_->Frame7(), &RaporMenusu::Frame7Goster, "Command17", 1},
+               {menu_->Frame9(), &RaporMenusu::Frame9Goster, "Command20", 1},
+               {menu_->Frame19(), &RaporMenusu::Frame19Goster, "Command88(2)", 1},
+               {menu_->Frame22(), &RaporMenusu::Frame22Goster, "Command80", 0},
+               {menu_->Frame21(), &RaporMenusu::Frame21Goster, "Command81", 0},
                // A graph button hides its frame and runs the registered routine.
-               {menu_->Frame22(), &reports::RaporMenusu::Frame22Goster, "Command76", 0},
+               {menu_->Frame22(), &RaporMenusu::Frame22Goster, "Command76", 0},
                // An unregistered routine: the frame hides and nothing else happens.
-               {menu_->Frame21(), &reports::RaporMenusu::Frame21Goster, "Command71", 0}};
+               {menu_->Frame21(), &RaporMenusu::Frame21Goster, "Command71", 0}};
   for (const auto& c : cases) {
-    kabuk_.kilitAcma = 0;
+    kabuk_.kilitAcmalar = 0;
+    kabuk_.etkinlesmeler = 0;
     ((*menu_).*c.goster)();
     EXPECT_TRUE(c.cerceve->isVisible()) << c.dugme;
     EXPECT_EQ(c.cerceve->pos(), QPoint(c.kilitAcma ? 4 : 0, 137)) << c.dugme;
     Tikla(c.cerceve, c.dugme);
     EXPECT_FALSE(c.cerceve->isVisible()) << c.dugme;
-    EXPECT_EQ(kabuk_.kilitAcma, c.kilitAcma) << c.dugme;
+    EXPECT_EQ(kabuk_.kilitAcmalar, c.kilitAcma) << c.dugme;
+    // The main window runs its activation step after the unlock, as when a child closes.
+    EXPECT_EQ(kabuk_.etkinlesmeler, c.kilitAcma) << c.dugme;
   }
   EXPECT_EQ(calisan, 1);
 }
@@ -176,7 +173,7 @@ TEST_F(Menu, OtherFeaturesPreviewsGetTheSortAndColumnModeOrNothingUntilRegistere
   menu_->SinavNoOnaylandi();
   QStringList acilan;
   Tikla(menu_->Frame7(), "Command39");  // nothing registered yet
-  EXPECT_EQ(reports::Secimler().SiralamaBasligi, "");
+  EXPECT_EQ(Secimler().SiralamaBasligi, "");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   for (const char* ad : {"PreListeF1TToplam", "PreListeFTToplam", "PreListeFTToplam2",
                          "PreKarneYGS", "PreTum4YGS", "PreTum4YGSgr"}) {
@@ -186,20 +183,20 @@ TEST_F(Menu, OtherFeaturesPreviewsGetTheSortAndColumnModeOrNothingUntilRegistere
     });
   }
   Tikla(menu_->Frame7(), "Command39");
-  EXPECT_EQ(reports::Secimler().ListeSutunModu, 1);
+  EXPECT_EQ(Secimler().ListeSutunModu, 1);
   Tikla(menu_->Frame7(), "Command48");
-  EXPECT_EQ(reports::Secimler().ListeSutunModu, 0);
+  EXPECT_EQ(Secimler().ListeSutunModu, 0);
   menu_->Frame7()->SiralamaListesi()->setCurrentText("Grup 2 (Okul)");
   Tikla(menu_->Frame7(), "Command39");  // grouped twin
   Tikla(menu_->Frame7(), "Command69");  // no twin
-  EXPECT_EQ(reports::Secimler().SiralamaAlani, "E_Gr2");
+  EXPECT_EQ(Secimler().SiralamaAlani, "E_Gr2");
   EXPECT_EQ(acilan, QStringList({"PreListeF1TToplam", "PreListeF1TToplam", "PreListeFTToplam",
                                  "PreListeFTToplam2"}));
   // The YGS cards run the YGS sort, so an index of another type never reaches them.
   acilan.clear();
   menu_->Frame19()->SiralamaListesi()->setCurrentText("YGS2 Puanı (Grup)");
   Tikla(menu_->Frame19(), "Command88(1)");
-  EXPECT_EQ(reports::Secimler().SiralamaAlani, "gder2");
+  EXPECT_EQ(Secimler().SiralamaAlani, "gder2");
   Tikla(menu_->Frame19(), "Command88(4)");
   EXPECT_EQ(acilan, QStringList({"PreKarneYGS", "PreTum4YGSgr"}));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -223,4 +220,61 @@ TEST_F(Menu, DbsButtonsOpenTheirPreviewsAndTheListFileOpensNone) {
   }
 }
 
+TEST_F(Menu, PreviewsReadTheContextAtTheClickAndTheirOwnTypesCopy) {
+  menu_->SinavNoOnaylandi();
+  // Changed after the menu was built, as a constants form does; then a YGS exam confirmed last,
+  // with counts of its own, is the active type.
+  kabuk_.baglam.KurumOSS = "Yeni Işık Kurumu";
+  kabuk_.baglam.Soru(SinavTuru::OSS)["SoruMat"] = "35";
+  kabuk_.baglam.KurumDBS = "Yeni Gündüz Kurumu";
+  kabuk_.baglam.Soru(SinavTuru::DBS)["SoruDBS"] = "100";
+  kabuk_.baglam.SinavNoYGS = "2";
+  kabuk_.baglam.Soru(SinavTuru::YGS)["SoruMat"] = "40";
+  kabuk_.baglam.Soru(SinavTuru::YGS)["SoruDBS"] = "90";
+  kabuk_.aktif = sinav::SinavOgesi::ygs;
+  Tikla(menu_->Frame3(), "Command4");
+  report::PreviewWindow* oss = report::PreviewWindow::Find("PreKarne");
+  ASSERT_NE(oss, nullptr);
+  EXPECT_EQ(oss->viewer()->Layout().Texts("Text32").first(), "Yeni Işık Kurumu");
+  EXPECT_EQ(oss->viewer()->Layout().Texts("Text69").first(), "35");
+  Tikla(menu_->Frame9(), "Command51");
+  report::PreviewWindow* dbs = report::PreviewWindow::Find("PreKarneD");
+  ASSERT_NE(dbs, nullptr);
+  EXPECT_EQ(dbs->viewer()->Layout().Texts("Text32").first(), "Yeni Gündüz Kurumu");
+  EXPECT_EQ(dbs->viewer()->Layout().Texts("Text64").first(), "100");
+}
+
+TEST_F(Menu, EveryWayAReportButtonEndsLeavesTheDefaultPointer) {
+  ui::ScopedScriptedDialogs dialogs;
+  menu_->SinavNoOnaylandi();
+  struct Case {
+    const char* yol;
+    RaporCercevesi* cerceve;
+    const char* dugme;
+    const char* ossNo;
+    const char* dbsNo;
+  } cases[] = {
+      {"list opened", menu_->Frame3(), "Command3", "7", "3"},
+      {"list brought to the front", menu_->Frame3(), "Command3", "7", "3"},
+      {"card opened", menu_->Frame3(), "Command4", "7", "3"},
+      {"card brought to the front", menu_->Frame3(), "Command4", "7", "3"},
+      {"list not evaluated", menu_->Frame3(), "Command27", "12", "3"},
+      {"card without its definition", menu_->Frame3(), "Command21", "7", "3"},
+      {"DBS list opened", menu_->Frame9(), "Command22", "7", "3"},
+      {"DBS list brought to the front", menu_->Frame9(), "Command22", "7", "3"},
+      {"DBS card not evaluated", menu_->Frame9(), "Command23", "7", "4"},
+      {"list file", menu_->Frame9(), "Command28", "7", "3"},
+      {"list file not evaluated", menu_->Frame9(), "Command28", "7", "4"},
+  };
+  for (const auto& c : cases) {
+    kabuk_.baglam.SinavNoOSS = c.ossNo;
+    kabuk_.baglam.SinavNoDBS = c.dbsNo;
+    Tikla(c.cerceve, c.dugme);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.yol;
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+  EXPECT_EQ(dialogs->messages(), QStringList(3, report::DegerlendirilmemisMesaji()));
+}
+
 }  // namespace
+}  // namespace raporlartest

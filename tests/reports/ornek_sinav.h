@@ -14,13 +14,13 @@
 #include "platform/report/preview_window.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
-#include "reports/rapor_kabugu.h"
-#include "reports/siralama.h"
+#include "reports/siralama_secimi.h"
+#include "sinav/sinav_baglami.h"
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
 #include "support/temp_folder.h"
 
-namespace raportest {
+namespace raporlartest {
 
 struct OssOgrenci {
   QString adi, grno, derno, kt;
@@ -96,7 +96,7 @@ class OrnekSinav : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(klasor_.ok());
     QGuiApplication::restoreOverrideCursor();
-    reports::Secimler() = reports::RaporSecimleri();
+    raporlar::Secimler() = raporlar::RaporSecimleri();
     ygs_ = db::Database::Create(klasor_.file("ygs.mdb"));
     dbs_ = db::Database::Create(klasor_.file("dbs.mdb"));
     ASSERT_TRUE(ygs_ && dbs_);
@@ -139,16 +139,22 @@ class OrnekSinav : public ::testing::Test {
         ASSERT_TRUE(k->Set(QString("sozel_") + kt.toLower(), DbsAnahtar(kt)).ok());
       ASSERT_TRUE(k->Update().ok());
     }
-    oss_.SinavNoOSS = "7";
-    oss_.KurumOSS = "Özel Işık Dershanesi";
-    oss_.TarihOSS = "14.03.2010";
-    oss_.SoruTur = "30";
-    oss_.SoruTar = "15";
-    oss_.SoruCog = "15";
-    oss_.SoruFel = "";
-    oss_.SoruMat = "30";
-    oss_.SoruSay2 = "60";
-    dbs_bilgi_ = {"3", "Gündüz Öğretim Kurumu", "02.04.2010", "Coğrafya", "120"};
+    // The context as the two confirmations leave it: each type's own copy of the counts.
+    baglam_.SinavNoOSS = "7";
+    baglam_.KurumOSS = "Özel Işık Dershanesi";
+    baglam_.TarihOSS = "14.03.2010";
+    sinav::SoruSayilari& oss = baglam_.Soru(sinav::SinavTuru::OSS);
+    oss["SoruTur"] = "30";
+    oss["SoruTar"] = "15";
+    oss["SoruCog"] = "15";
+    oss["SoruFel"] = "";
+    oss["SoruMat"] = "30";
+    oss["SoruSay2"] = "60";
+    baglam_.SinavNoDBS = "3";
+    baglam_.KurumDBS = "Gündüz Öğretim Kurumu";
+    baglam_.TarihDBS = "02.04.2010";
+    baglam_.DersAdiDBS = "Coğrafya";
+    baglam_.Soru(sinav::SinavTuru::DBS)["SoruDBS"] = "120";
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -233,16 +239,15 @@ class OrnekSinav : public ::testing::Test {
     }
   }
 
-  reports::RaporSecimleri Sira(reports::SiralamaListesi liste, const QString& metin) {
-    reports::RaporSecimleri s;
-    reports::Sirala(liste, metin, s);
+  raporlar::RaporSecimleri Sira(raporlar::SiralamaListesi liste, const QString& metin) {
+    raporlar::RaporSecimleri s;
+    raporlar::Sirala(liste, metin, s);
     return s;
   }
 
   testsupport::TempFolder klasor_;
   std::unique_ptr<db::Database> ygs_, dbs_;
-  reports::OssBilgisi oss_;
-  reports::DbsBilgisi dbs_bilgi_;
+  sinav::SinavBaglami baglam_;
 };
 
 // The member name of the first object whose value formula is `deger` (case ignored).
@@ -260,4 +265,4 @@ inline QStringList Degerler(report::PreviewWindow* w, const QString& deger) {
   return w->viewer()->Layout().Texts(Nesne(*w->report(), deger));
 }
 
-}  // namespace raportest
+}  // namespace raporlartest

@@ -5,22 +5,23 @@
 
 #include "platform/report/layout.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "reports/baglam_okuma.h"
 #include "reports/onizlemeler.h"
 #include "sinav/sinav_baglami.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
-using reports::OssKarne;
-using reports::SiralamaListesi;
+using raporlar::OssKarne;
+using raporlar::OssKarneBilgileri;
+using raporlar::OssKarneGoster;
+using raporlar::SiralamaListesi;
 
 class OssKarnesi : public OrnekSinav {
  protected:
   report::PreviewWindow* Ac(const QString& metin, const QString& secimFormulu = QString()) {
     auto secim = Sira(SiralamaListesi::OSS, metin);
     secim.SecimFormulu = secimFormulu;
-    return reports::OssKarneGoster(OssKarne::Karne, oss_, secim, klasor_.path());
+    return OssKarneGoster(OssKarne::Karne, baglam_, secim, klasor_.path());
   }
 };
 
@@ -85,7 +86,7 @@ TEST_F(OssKarnesi, GroupCountsRunsAndSlicesAgainstTheBestScore) {
 TEST_F(OssKarnesi, OneStudentOrEqualScoresGiveSliceOne) {
   OssOgrenci o = OssOgrencileri()[0];
   OssYaz(*ygs_, "oss8", {o});
-  oss_.SinavNoOSS = "8";
+  baglam_.SinavNoOSS = "8";
   report::PreviewWindow* w = Ac("Adı Soyadı");
   ASSERT_NE(w, nullptr);
   for (const char* f : {"{@sayyuzde1}", "{@sozyuzde1}", "{@ea2yuzde1}"})
@@ -118,8 +119,7 @@ TEST_F(OssKarnesi, CardAfterAYgsConfirmationShowsTheOssCounts) {
   baglam.Soru(sinav::SinavTuru::YGS)["SoruMat"] = "40";
   baglam.Soru(sinav::SinavTuru::YGS)["SoruTur"] = "40";
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
-  report::PreviewWindow* w = reports::OssKarneGoster(OssKarne::Karne, reports::OssBilgisiOku(baglam),
-                                                     secim, klasor_.path());
+  report::PreviewWindow* w = OssKarneGoster(OssKarne::Karne, baglam, secim, klasor_.path());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->viewer()->Layout().Texts("Text69").first(), "30");
   EXPECT_EQ(w->viewer()->Layout().Texts("Text64").first(), "25");
@@ -128,10 +128,10 @@ TEST_F(OssKarnesi, CardAfterAYgsConfirmationShowsTheOssCounts) {
 
 TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDefinitions) {
   ui::ScopedScriptedDialogs dialogs;
-  oss_.SinavNoOSS = "12";
+  baglam_.SinavNoOSS = "12";
   EXPECT_EQ(Ac("Adı Soyadı"), nullptr);
   EXPECT_EQ(dialogs->messages(), QStringList({report::DegerlendirilmemisMesaji()}));
-  oss_.SinavNoOSS = "7";
+  baglam_.SinavNoOSS = "7";
   // A missing key table is not reported: the cards print without keys.
   ASSERT_TRUE(ygs_->DeleteTable("gecicicevap").ok());
   report::PreviewWindow* w = Ac("Adı Soyadı");
@@ -139,11 +139,12 @@ TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDef
   EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), "");
   EXPECT_EQ(dialogs->messages().size(), 1);
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
-  EXPECT_EQ(reports::OssKarneGoster(OssKarne::Matbu, oss_, secim, klasor_.path()), nullptr);
-  const auto f = reports::OssKarneBilgileri(OssKarne::MatbuGrafikli, oss_, secim, klasor_.path());
+  EXPECT_EQ(OssKarneGoster(OssKarne::Matbu, baglam_, secim, klasor_.path()), nullptr);
+  const auto f = OssKarneBilgileri(OssKarne::MatbuGrafikli, baglam_, secim, klasor_.path());
   EXPECT_EQ(f.texts.size(), 11u);
   EXPECT_EQ(f.tables.size(), 2u);
   EXPECT_EQ(dialogs->messages().size(), 1);
 }
 
 }  // namespace
+}  // namespace raporlartest

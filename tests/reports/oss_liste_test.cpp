@@ -6,11 +6,15 @@
 #include "platform/report/layout.h"
 #include "platform/ui/scripted_dialogs.h"
 
+namespace raporlartest {
 namespace {
 
-using namespace raportest;
-using reports::OssListe;
-using reports::SiralamaListesi;
+using raporlar::OssBasligi;
+using raporlar::OssListe;
+using raporlar::OssListeBilgileri;
+using raporlar::OssListeGoster;
+using raporlar::RaporSecimleri;
+using raporlar::SiralamaListesi;
 
 QStringList Adlar(std::initializer_list<int> sira) {
   QStringList v;
@@ -35,7 +39,7 @@ TEST_F(OssListeleri, GeneralListPrintsRowsInSortOrderWithItsHeading) {
   for (const auto& c : cases) {
     const auto secim = Sira(SiralamaListesi::OSS, c.metin);
     report::PreviewWindow* w =
-        reports::OssListeGoster(OssListe::Genel, false, oss_, secim, klasor_.path());
+        OssListeGoster(OssListe::Genel, false, baglam_, secim, klasor_.path());
     ASSERT_NE(w, nullptr) << c.metin;
     EXPECT_EQ(w->objectName(), "PreListe");
     EXPECT_EQ(w->windowTitle(), "Liste");
@@ -55,8 +59,7 @@ TEST_F(OssListeleri, GeneralListPrintsRowsInSortOrderWithItsHeading) {
 
 TEST_F(OssListeleri, GeneralListAveragesTheWholeExamOnce) {
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
-  report::PreviewWindow* w =
-      reports::OssListeGoster(OssListe::Genel, false, oss_, secim, klasor_.path());
+  report::PreviewWindow* w = OssListeGoster(OssListe::Genel, false, baglam_, secim, klasor_.path());
   ASSERT_NE(w, nullptr);
   // Two lines per student: the second carries part 2 and the identity number.
   EXPECT_EQ(Degerler(w, "{osmaster.SAY2PUAN}").first(), "250,000");
@@ -77,8 +80,7 @@ TEST_F(OssListeleri, GeneralListAveragesTheWholeExamOnce) {
 TEST_F(OssListeleri, GroupedListBreaksPerGroupWithGroupAveragesAndRunningNumbers) {
   const auto secim = Sira(SiralamaListesi::OSS, "Grup No (Sayısal - 1)");
   ASSERT_EQ(secim.GrupluListe, 1);
-  report::PreviewWindow* w =
-      reports::OssListeGoster(OssListe::Genel, true, oss_, secim, klasor_.path());
+  report::PreviewWindow* w = OssListeGoster(OssListe::Genel, true, baglam_, secim, klasor_.path());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->objectName(), "PreListe1");
   // Group 10 ranked by Sayısal-1, then group 11.
@@ -117,13 +119,13 @@ TEST_F(OssListeleri, ScoreTypeListsShowTheirColumnsAndPlainOrGroupedAverages) {
   for (const auto& c : cases) {
     const auto secim =
         Sira(SiralamaListesi::OSS, c.gruplu ? "Grup No (Sözel - 2)" : "Sözel Puan - 2");
-    report::PreviewWindow* w = reports::OssListeGoster(c.liste, c.gruplu, oss_, secim, klasor_.path());
+    report::PreviewWindow* w = OssListeGoster(c.liste, c.gruplu, baglam_, secim, klasor_.path());
     ASSERT_NE(w, nullptr) << c.pencere;
     EXPECT_EQ(w->objectName(), c.pencere);
     const auto& layout = w->viewer()->Layout();
     EXPECT_EQ(layout.Texts("Text18").size(), c.gruplu ? 2 : 1) << c.pencere;
     EXPECT_EQ(layout.Texts("Text19").first(), secim.SiralamaBasligi);
-    EXPECT_EQ(layout.Texts("Text30").first(), reports::OssBasligi(oss_));
+    EXPECT_EQ(layout.Texts("Text30").first(), OssBasligi(baglam_));
     // Rows by Sözel-2 rank: 2, 4, 0, 1, 3 (plain); grouped: 10 → 2, 4, 1; 11 → 0, 3.
     const std::vector<int> sira = c.gruplu ? std::vector<int>{2, 4, 1, 0, 3}
                                            : std::vector<int>{2, 4, 0, 1, 3};
@@ -163,13 +165,13 @@ TEST_F(OssListeleri, NotEvaluatedExamOrMissingIndexGivesTheMessageAndNoWindow) {
   } cases[] = {{"8", "Adi"}, {"", "Adi"}, {"7", "E_Adi"}, {"7", "der1"}};
   for (const auto& c : cases) {
     ui::ScopedScriptedDialogs dialogs;
-    reports::OssBilgisi oss = oss_;
-    oss.SinavNoOSS = c.sinavNo;
-    reports::RaporSecimleri s;
+    sinav::SinavBaglami baglam = baglam_;
+    baglam.SinavNoOSS = c.sinavNo;
+    RaporSecimleri s;
     s.SiralamaAlani = c.alan;
-    EXPECT_EQ(reports::OssListeGoster(OssListe::Genel, false, oss, s, klasor_.path()), nullptr)
+    EXPECT_EQ(OssListeGoster(OssListe::Genel, false, baglam, s, klasor_.path()), nullptr)
         << c.sinavNo << "/" << c.alan;
-    EXPECT_EQ(reports::OssListeGoster(OssListe::Sozel2, true, oss, s, klasor_.path()), nullptr);
+    EXPECT_EQ(OssListeGoster(OssListe::Sozel2, true, baglam, s, klasor_.path()), nullptr);
     EXPECT_EQ(dialogs->messages(),
               QStringList({report::DegerlendirilmemisMesaji(), report::DegerlendirilmemisMesaji()}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -179,11 +181,11 @@ TEST_F(OssListeleri, NotEvaluatedExamOrMissingIndexGivesTheMessageAndNoWindow) {
 
 TEST_F(OssListeleri, ExamWithoutStudentsPrintsTheHeadingOnly) {
   OssYaz(*ygs_, "oss9", {});
-  reports::OssBilgisi oss = oss_;
-  oss.SinavNoOSS = "9";
+  sinav::SinavBaglami baglam = baglam_;
+  baglam.SinavNoOSS = "9";
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
   for (OssListe l : {OssListe::Genel, OssListe::Sayisal1}) {
-    report::PreviewWindow* w = reports::OssListeGoster(l, false, oss, secim, klasor_.path());
+    report::PreviewWindow* w = OssListeGoster(l, false, baglam, secim, klasor_.path());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->viewer()->PageCount(), 1);
     EXPECT_TRUE(Degerler(w, l == OssListe::Genel ? "{osmaster.Adi}" : "{Osmaster.Adi}").isEmpty());
@@ -193,12 +195,13 @@ TEST_F(OssListeleri, ExamWithoutStudentsPrintsTheHeadingOnly) {
 }
 
 TEST_F(OssListeleri, TitleTrimsTheNumberWhileTheTableUsesItAsStored) {
-  reports::OssBilgisi oss = oss_;
-  oss.SinavNoOSS = " 7";  // names table "oss 7", which does not exist
-  EXPECT_EQ(reports::OssBasligi(oss), "14.03.2010 Tarihinde yapılan 7 numaralı ÖSS Deneme Sınavı");
-  const auto f = reports::OssListeBilgileri(OssListe::Genel, false, oss,
-                                            Sira(SiralamaListesi::OSS, "Adı Soyadı"), klasor_.path());
+  sinav::SinavBaglami baglam = baglam_;
+  baglam.SinavNoOSS = " 7";  // names table "oss 7", which does not exist
+  EXPECT_EQ(OssBasligi(baglam), "14.03.2010 Tarihinde yapılan 7 numaralı ÖSS Deneme Sınavı");
+  const auto f = OssListeBilgileri(OssListe::Genel, false, baglam,
+                                   Sira(SiralamaListesi::OSS, "Adı Soyadı"), klasor_.path());
   EXPECT_EQ(f.tables.front().table, "oss 7");
 }
 
 }  // namespace
+}  // namespace raporlartest

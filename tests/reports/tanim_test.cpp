@@ -5,8 +5,21 @@
 #include "platform/report/report.h"
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
+#include "sinav/sinav_baglami.h"
 
+namespace raporlartest {
 namespace {
+
+using raporlar::DbsKarne;
+using raporlar::DbsKarneBilgileri;
+using raporlar::DbsListe;
+using raporlar::DbsListeBilgileri;
+using raporlar::OssKarne;
+using raporlar::OssKarneBilgileri;
+using raporlar::OssListe;
+using raporlar::OssListeBilgileri;
+using raporlar::RaporSecimleri;
+using raporlar::TanimYolu;
 
 QString Formul(const report::ReportDefinition& d, const QString& ad) {
   for (const auto& [n, t] : d.formulas)
@@ -15,19 +28,17 @@ QString Formul(const report::ReportDefinition& d, const QString& ad) {
 }
 
 TEST(Tanimlar, EveryPreviewFindsItsDefinitionAndTextMembers) {
-  const reports::OssBilgisi oss;
-  const reports::DbsBilgisi dbs;
-  const reports::RaporSecimleri s;
+  const sinav::SinavBaglami baglam;
+  const RaporSecimleri s;
   std::vector<report::PreviewFacts> hepsi;
-  for (auto l : {reports::OssListe::Genel, reports::OssListe::TumDersler, reports::OssListe::Bolum1,
-                 reports::OssListe::Sayisal1, reports::OssListe::Sozel1, reports::OssListe::Sayisal2,
-                 reports::OssListe::Sozel2, reports::OssListe::EsitAgirlik})
-    for (bool g : {false, true}) hepsi.push_back(reports::OssListeBilgileri(l, g, oss, s, "."));
-  hepsi.push_back(reports::OssKarneBilgileri(reports::OssKarne::Karne, oss, s, "."));
-  for (auto l : {reports::DbsListe::Liste, reports::DbsListe::Numara})
-    for (bool g : {false, true}) hepsi.push_back(reports::DbsListeBilgileri(l, g, dbs, s, "."));
-  for (auto k : {reports::DbsKarne::Karne, reports::DbsKarne::Grafikli})
-    hepsi.push_back(reports::DbsKarneBilgileri(k, dbs, s, "."));
+  for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1,
+                 OssListe::Sozel1, OssListe::Sayisal2, OssListe::Sozel2, OssListe::EsitAgirlik})
+    for (bool g : {false, true}) hepsi.push_back(OssListeBilgileri(l, g, baglam, s, "."));
+  hepsi.push_back(OssKarneBilgileri(OssKarne::Karne, baglam, s, "."));
+  for (auto l : {DbsListe::Liste, DbsListe::Numara})
+    for (bool g : {false, true}) hepsi.push_back(DbsListeBilgileri(l, g, baglam, s, "."));
+  for (auto k : {DbsKarne::Karne, DbsKarne::Grafikli})
+    hepsi.push_back(DbsKarneBilgileri(k, baglam, s, "."));
   ASSERT_EQ(hepsi.size(), 23u);
   for (const auto& f : hepsi) {
     db::Status durum;
@@ -66,10 +77,11 @@ TEST(Tanimlar, AverageAndKeyFormulasKeepTheirNamesAndTexts) {
       {"Karne2", "Ucog2netort", "Average ({osmaster.ucog2n})"},
   };
   for (const auto& c : cases) {
-    auto r = report::Report::Load(reports::TanimYolu(c.tanim));
+    auto r = report::Report::Load(TanimYolu(c.tanim));
     ASSERT_TRUE(r) << c.tanim;
     EXPECT_EQ(Formul(r->Definition(), c.formul), c.metin) << c.tanim << " " << c.formul;
   }
 }
 
 }  // namespace
+}  // namespace raporlartest

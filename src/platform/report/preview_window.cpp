@@ -40,6 +40,8 @@ PreviewWindow* PreviewWindow::Show(const PreviewFacts& facts, QWidget* parent) {
     open->show();
     open->raise();
     open->activateWindow();
+    // Nothing loads on this path, so the opener's hourglass ends here as after a load.
+    DefaultPointer();
     return open;
   }
   auto* window = new PreviewWindow(facts, parent);

@@ -58,7 +58,9 @@ class PreviewWindow : public QWidget {
  public:
   // Shows the preview: an open one of the same window name comes to the front unchanged;
   // otherwise a new window runs its load step and is shown maximised. nullptr when the load
-  // step failed its error test: the message was shown and no window remains.
+  // step failed its error test or the definition did not load: the message was shown and no
+  // window remains. Whichever way it ends, the opener's hourglass is gone: the default pointer
+  // is back.
   static PreviewWindow* Show(const PreviewFacts& facts, QWidget* parent = nullptr);
   // The open preview of that name, or nullptr.
   static PreviewWindow* Find(const QString& window);

@@ -1,5 +1,5 @@
 // The preview-window template on small databases: the not-evaluated message, the tables after
-// the error test, and a preview opened twice.
+// the error test, a preview opened twice, and the opener's hourglass on every way out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -126,6 +126,35 @@ TEST_F(Preview, OpenedTwiceComesToTheFrontWithoutReloading) {
   report::PreviewWindow* again = report::PreviewWindow::Show(Facts("oss12", "E_Adi"));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->viewer()->Layout().Texts("Field1"), QStringList({"Ahmet", "Can", "Zeki"}));
+}
+
+TEST_F(Preview, EveryWayOutRestoresTheOpenersHourglass) {
+  ui::ScopedScriptedDialogs dialogs;
+  report::PreviewFacts busy = Facts("oss12", "E_Adi");
+  busy.window = "PreListe1";
+  busy.busyPointer = true;  // the preview's own hourglass while it reads
+  report::PreviewFacts notEvaluated = Facts("oss99", "E_Adi");
+  notEvaluated.window = "PreTum";
+  report::PreviewFacts noDefinition = Facts("oss12", "E_Adi");
+  noDefinition.window = "PreKarne";
+  noDefinition.definition = folder_.file("Yok.json");
+  struct Case {
+    const char* path;
+    report::PreviewFacts facts;
+    bool window;
+  } cases[] = {{"opened", Facts("oss12", "E_Adi"), true},
+               {"brought to the front", Facts("oss12", "E_Adi"), true},
+               {"opened with its own hourglass", busy, true},
+               {"not evaluated", notEvaluated, false},
+               {"definition missing", noDefinition, false}};
+  for (const auto& c : cases) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_EQ(report::PreviewWindow::Show(c.facts) != nullptr, c.window) << c.path;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.path;
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+  EXPECT_EQ(OpenPreviews(), 2);
+  EXPECT_EQ(dialogs->messages().size(), 2);
 }
 
 TEST_F(Preview, ClosingReleasesTheConnection) {

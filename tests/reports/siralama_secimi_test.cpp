@@ -2,12 +2,16 @@
 // list names exists in its exam type's results layout.
 #include <gtest/gtest.h>
 
-#include "reports/siralama.h"
+#include "reports/siralama_secimi.h"
 #include "startup/duzenler.h"
 
+namespace raporlartest {
 namespace {
 
-using reports::SiralamaListesi;
+using raporlar::RaporSecimleri;
+using raporlar::Sirala;
+using raporlar::SiralamaGirdileri;
+using raporlar::SiralamaListesi;
 
 TEST(Siralama, EntryTextGivesIndexFlagAndCaption) {
   struct Case {
@@ -33,10 +37,10 @@ TEST(Siralama, EntryTextGivesIndexFlagAndCaption) {
       {SiralamaListesi::YGS, "YGS6 Puanı (Grup)", "gder6", 1},
   };
   for (const auto& c : cases) {
-    reports::RaporSecimleri s;
+    RaporSecimleri s;
     s.SiralamaAlani = "eski";
     s.GrupluListe = 1;
-    reports::Sirala(c.liste, c.metin, s);
+    Sirala(c.liste, c.metin, s);
     EXPECT_EQ(s.SiralamaAlani, c.alan) << c.metin;
     EXPECT_EQ(s.GrupluListe, c.gruplu) << c.metin;
     EXPECT_EQ(s.SiralamaBasligi, c.metin);
@@ -46,10 +50,10 @@ TEST(Siralama, EntryTextGivesIndexFlagAndCaption) {
 TEST(Siralama, TextWithoutAnEntryKeepsTheIndexAndClearsTheFlag) {
   // Empty (no exam number confirmed yet), other case, a trailing blank, another list's entry.
   for (const char* metin : {"", "adı soyadı", "Adı Soyadı ", "Grup No (Sözel - 1)"}) {
-    reports::RaporSecimleri s;
+    RaporSecimleri s;
     s.SiralamaAlani = "GrupSay1";
     s.GrupluListe = 1;
-    reports::Sirala(SiralamaListesi::DBS, metin, s);
+    Sirala(SiralamaListesi::DBS, metin, s);
     EXPECT_EQ(s.SiralamaAlani, "GrupSay1") << metin;
     EXPECT_EQ(s.GrupluListe, 0) << metin;
     EXPECT_EQ(s.SiralamaBasligi, metin);
@@ -57,10 +61,10 @@ TEST(Siralama, TextWithoutAnEntryKeepsTheIndexAndClearsTheFlag) {
 }
 
 TEST(Siralama, ListsHaveTheirEntriesAndEveryIndexExists) {
-  EXPECT_EQ(reports::SiralamaGirdileri(SiralamaListesi::OSS).size(), 14u);
-  EXPECT_EQ(reports::SiralamaGirdileri(SiralamaListesi::DBS).size(), 4u);
-  EXPECT_EQ(reports::SiralamaGirdileri(SiralamaListesi::SBS).size(), 14u);
-  EXPECT_EQ(reports::SiralamaGirdileri(SiralamaListesi::YGS).size(), 14u);
+  EXPECT_EQ(SiralamaGirdileri(SiralamaListesi::OSS).size(), 14u);
+  EXPECT_EQ(SiralamaGirdileri(SiralamaListesi::DBS).size(), 4u);
+  EXPECT_EQ(SiralamaGirdileri(SiralamaListesi::SBS).size(), 14u);
+  EXPECT_EQ(SiralamaGirdileri(SiralamaListesi::YGS).size(), 14u);
   struct Layout {
     SiralamaListesi liste;
     db::TableDef duzen;
@@ -68,7 +72,7 @@ TEST(Siralama, ListsHaveTheirEntriesAndEveryIndexExists) {
                  {SiralamaListesi::DBS, startup::DbsSonucDuzeni("oss1")},
                  {SiralamaListesi::SBS, startup::SbsSonucDuzeni("fen1")}};
   for (const auto& l : layouts) {
-    for (const auto& g : reports::SiralamaGirdileri(l.liste)) {
+    for (const auto& g : SiralamaGirdileri(l.liste)) {
       bool var = false;
       for (const auto& index : l.duzen.indexes)
         var = var || index.name.compare(g.alan, Qt::CaseInsensitive) == 0;
@@ -88,3 +92,4 @@ TEST(Siralama, ListsHaveTheirEntriesAndEveryIndexExists) {
 }
 
 }  // namespace
+}  // namespace raporlartest

@@ -1,6 +1,6 @@
-#include "reports/siralama.h"
+#include "reports/siralama_secimi.h"
 
-namespace reports {
+namespace raporlar {
 
 RaporSecimleri& Secimler() {
   static RaporSecimleri secimler;
@@ -75,4 +75,4 @@ void Sirala(SiralamaListesi liste, const QString& metin, RaporSecimleri& secimle
   secimler.SiralamaBasligi = metin;
 }
 
-}  // namespace reports
+}  // namespace raporlar

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace reports {
+namespace raporlar {
 
 // The values the last sort choice left, shared by every exam type and every report, plus the
 // record selection the missed-question list leaves for the cards and the column mode of the
@@ -36,4 +36,4 @@ const std::vector<SiralamaGirdisi>& SiralamaGirdileri(SiralamaListesi liste);
 // SiralamaBasligi takes the text whatever it is. Never fails.
 void Sirala(SiralamaListesi liste, const QString& metin, RaporSecimleri& secimler);
 
-}  // namespace reports
+}  // namespace raporlar
