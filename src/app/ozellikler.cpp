@@ -14,7 +14,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   keys::GorevleriKaydet(kabuk);
   sheets::GorevleriKaydet(kabuk);
   scoring::GorevleriKaydet(kabuk);
-  reports::GorevleriKaydet(kabuk);
+  raporlar::GorevleriKaydet(kabuk);
 }
 
 }  // namespace app

@@ -12,10 +12,10 @@
 namespace sinav {
 
 struct SoruSayisiTanimi {
-  const char* ad;      // "SoruMat": the name in the context
-  const char* alan;    // "MatSS": the field of the constants row
-  int bolum = 1;       // 1 or 2 (ÖSS has two parts; the other types one)
-  bool toplam = false; // a part's total (ÖSS Soz1ss ... Say2ss), not a sub-test
+  const char* ad;       // "SoruMat": the name in the context
+  const char* alan;     // "MatSS": the field of the constants row
+  int bolum = 1;        // 1 or 2 (ÖSS has two parts; the other types one)
+  bool toplam = false;  // a part's total (ÖSS Soz1ss ... Say2ss), not a sub-test
 };
 
 // The counts of type `t`, in the order the exam-number confirmation copies them.

@@ -15,7 +15,9 @@ namespace testsupport {
 class SahteKabuk : public shell::Kabuk {
  public:
   explicit SahteKabuk(startup::Oturum& oturum)
-      : oturum_(oturum), pencere_(std::make_unique<QWidget>()), govde_(new QWidget(pencere_.get())) {
+      : oturum_(oturum),
+        pencere_(std::make_unique<QWidget>()),
+        govde_(new QWidget(pencere_.get())) {
     pencere_->resize(1024, 768);
     govde_->resize(1024, 768);
   }
