@@ -1,0 +1,13 @@
+#pragma once
+// The program after its QApplication: the program folder, one instance per folder, seeding,
+// start-up, then the main window until it closes. Returns the exit code.
+namespace app {
+
+int ProgramiCalistir();
+
+// The lock file in the program folder that keeps a second instance out.
+inline constexpr char kKilitDosyasi[] = "sinav.lock";
+inline constexpr char kZatenAcik[] = "Program bu klasörde zaten açık.";
+inline constexpr char kKlasorHazirlanamadi[] = "Program klasörü hazırlanamadı.";
+
+}  // namespace app
