@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -26,12 +27,33 @@ QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramTitle() 
 // Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
 // takes a typed name of a missing file (the callers answer that with their own message), but
 // never one in a missing folder.
+// Icons and type names from the name alone. Qt's own provider sniffs each listed file's content
+// to find its type; opening and closing a database's own files behind SQLite's back drops
+// SQLite's POSIX locks on them (closing any descriptor of a file does), and a second process
+// could then write the shared index under a running evaluation.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo& info) const override {
+    return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Klasör");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("Dosya") : suffix.toUpper() + QStringLiteral(" Dosyası");
+  }
+};
+
 class FileDialog : public QFileDialog {
  public:
   FileDialog(QWidget* parent, const QString& title, const QString& start,
              const std::vector<FileFilter>& filters, bool save)
       : QFileDialog(parent, title) {
     setOption(QFileDialog::DontUseNativeDialog);
+    // One provider for the program's life: the model's gatherer thread may still ask it while
+    // the dialog is being destroyed.
+    static NameOnlyIconProvider icons;
+    setIconProvider(&icons);
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in Turkish
     setFileMode(QFileDialog::AnyFile);
@@ -79,6 +101,15 @@ class FileDialog : public QFileDialog {
     QFileDialog::accept();
   }
 };
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QString& title, const QString& start,
+                                           const std::vector<FileFilter>& filters, bool save) {
+  return std::make_unique<FileDialog>(parent, title, start, filters, save);
+}
+
+namespace {
 
 class QtDialogs : public DialogService {
  public:
@@ -136,17 +167,16 @@ class QtDialogs : public DialogService {
 
   QString OpenFile(QWidget* parent, const QString& title, const QString& start,
                    const std::vector<FileFilter>& filters) override {
-    FileDialog dialog(parent, title, start, filters, false);
-    return Run(dialog);
+    return Run(*NewFileDialog(parent, title, start, filters, false));
   }
 
   QString SaveFile(QWidget* parent, const QString& title, const QString& start,
                    const std::vector<FileFilter>& filters, const QString& defaultSuffix) override {
-    FileDialog dialog(parent, title, start, filters, true);
+    std::unique_ptr<QFileDialog> dialog = NewFileDialog(parent, title, start, filters, true);
     QString suffix = defaultSuffix;
     while (suffix.startsWith(u'.')) suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
-    return Run(dialog);
+    dialog->setDefaultSuffix(suffix);
+    return Run(*dialog);
   }
 
  private:

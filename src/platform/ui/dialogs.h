@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace ui {
@@ -53,6 +54,11 @@ std::unique_ptr<DialogService> InstallDialogs(std::unique_ptr<DialogService> ser
 inline const QString SatirSonu = QStringLiteral("\n");
 
 // The title every message of the program carries.
+// The open or save dialog the built-in service runs, Turkish, not yet shown; the caller owns it.
+// It never opens the files it lists (see dialogs.cpp), so it cannot disturb a database's locks.
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QString& title, const QString& start,
+                                           const std::vector<FileFilter>& filters, bool save);
+
 QString ProgramTitle();
 
 // Short forms for the windows.
