@@ -429,7 +429,10 @@ void Ana::Command44_Click() {
   MenuKilidiAc();
   frame13_->hide();
   const SinavNoKarari karar = SinavNoAday(combo12_->currentText());
-  if (karar.durum == SinavNoKarari::Reddedildi) return;
+  if (karar.durum == SinavNoKarari::Reddedildi) {
+    if (!karar.hataliKarakter.isNull()) ui::Mesaj(this, HataliKarakterMesaji(karar.hataliKarakter), ui::Icon::Warning);
+    return;
+  }
   ilkGecis_ = false;
   if (karar.durum == SinavNoKarari::Bos) return;
   const sinav::SinavTuru tur = AktifTur();

@@ -1,6 +1,7 @@
 #include "shell/sinav_no.h"
 
 #include "platform/db/recordset.h"
+#include "platform/db/schema.h"
 #include "platform/text/basic.h"
 #include "platform/text/dates.h"
 #include "startup/oturum.h"
@@ -34,9 +35,21 @@ SinavNoKarari SinavNoAday(const QString& combo12Metni) {
     karar.durum = SinavNoKarari::Bos;
     return karar;
   }
-  karar.sinavNo = aday.left(4).trimmed();
+  const QString no = aday.left(4).trimmed();
+  // Each exam's results live in a table named after its number ("oss" + number): a character
+  // the database refuses there would only fail at the first evaluation.
+  for (QChar c : no)
+    if (!db::ValidTableName(QStringLiteral("t") + c)) {
+      karar.hataliKarakter = c;
+      return karar;
+    }
+  karar.sinavNo = no;
   karar.durum = karar.sinavNo.isEmpty() ? SinavNoKarari::Bos : SinavNoKarari::Kabul;
   return karar;
+}
+
+QString HataliKarakterMesaji(QChar karakter) {
+  return QStringLiteral("Sınav numarasında \"%1\" karakteri kullanılamaz.").arg(karakter);
 }
 
 QStringList SinavListesi(db::Recordset* sabit, sinav::SinavTuru tur) {

@@ -18,12 +18,19 @@ namespace shell {
 
 struct SinavNoKarari {
   enum Durum {
-    Reddedildi,  // value outside 0..9999 or a prepared-key name ("#0"): nothing changes
+    Reddedildi,  // value outside 0..9999, a prepared-key name ("#0") or a character no table
+                 // name may hold (`hataliKarakter`): nothing changes
     Bos,         // empty text: only the first pass ends
     Kabul,       // `sinavNo` becomes the type's current exam number
   } durum = Reddedildi;
   QString sinavNo;  // trimmed, at most 4 characters
+  // The first character of the number that the database refuses in a table name ("1.5": '.');
+  // null when none.
+  QChar hataliKarakter;
 };
+
+// "Sınav numarasında "." karakteri kullanılamaz.": why a number was refused for a character.
+QString HataliKarakterMesaji(QChar karakter);
 
 // The confirmation's check of the text of Combo12. A picked line ("7   - 02.03.2010  Deneme")
 // and the same number typed give the same exam number "7".

@@ -96,6 +96,18 @@ TEST_F(AnaTesti, RefusedNumberKeepsTheFirstPassAndTheNextActivationAsksAgain) {
   EXPECT_EQ(ana->Baglam().SinavNoOSS, "");
 }
 
+TEST_F(AnaTesti, NumberTheDatabaseCannotNameIsRefusedWithItsCharacter) {
+  Ac(1);
+  EXPECT_TRUE(dialoglar->messages().isEmpty());
+  Onayla("1.5");
+  EXPECT_EQ(dialoglar->messages(), QStringList("Sınav numarasında \".\" karakteri kullanılamaz."));
+  EXPECT_EQ(ana->Baglam().SinavNoOSS, "");
+  EXPECT_TRUE(ana->IlkGecis());
+  ana->Etkinlestir();
+  Onayla("1;2");
+  EXPECT_EQ(ana->Baglam().SinavNoOSS, "1;2");
+}
+
 TEST_F(AnaTesti, EachTypeListsItsExamsAndLoadsItsContextOnConfirmation) {
   Ekle(oturum.TabloSabit.get(), {{"s_no", "7"}, {"tarih", "02.03.2010"}, {"Aciklama", "Deneme"}, {"der_adi", "Kurum"}, {"MatSS", 40}});
   Ekle(oturum.TabloSabit2.get(), {{"s_no", "21"}, {"tarih", "01.03.2011"}, {"Aciklama", "YGS 1"}, {"MatSS", 35}});

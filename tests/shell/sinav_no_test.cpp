@@ -27,7 +27,14 @@ TEST(SinavNoAday, TextsOfTheExamNumberFrame) {
       {"0", SinavNoKarari::Kabul, "0"},
       {"9999", SinavNoKarari::Kabul, "9999"},
       {"1234x5", SinavNoKarari::Kabul, "1234"},
-      {"12.5", SinavNoKarari::Kabul, "12.5"},
+      // Each exam's results are a table named after its number: what no table name may hold is
+      // refused here, not at the first evaluation. Quotes, blanks and semicolons are fine.
+      {"12.5", SinavNoKarari::Reddedildi, "."},
+      {"[1]", SinavNoKarari::Reddedildi, "["},
+      {"a!", SinavNoKarari::Reddedildi, "!"},
+      {"1'2", SinavNoKarari::Kabul, "1'2"},
+      {"1\"2", SinavNoKarari::Kabul, "1\"2"},
+      {"1;2", SinavNoKarari::Kabul, "1;2"},
       {"abc", SinavNoKarari::Kabul, "abc"},
       {"1 2", SinavNoKarari::Kabul, "1 2"},
       {"  7", SinavNoKarari::Kabul, "7"},
@@ -44,6 +51,8 @@ TEST(SinavNoAday, TextsOfTheExamNumberFrame) {
     EXPECT_EQ(k.durum, d.durum) << d.metin;
     if (d.durum == SinavNoKarari::Kabul) {
       EXPECT_EQ(k.sinavNo, QString::fromUtf8(d.no)) << d.metin;
+    } else {
+      EXPECT_EQ(k.hataliKarakter.isNull() ? QString() : QString(k.hataliKarakter), QString::fromUtf8(d.no)) << d.metin;
     }
   }
 }
