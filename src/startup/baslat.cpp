@@ -1,6 +1,7 @@
 #include "startup/baslat.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
@@ -81,6 +82,8 @@ bool Ac(Oturum& o, const PaylasilanTablo& t) {
 }  // namespace
 
 QString BaslangicSonucu::Mesaj() const {
+  if (!neden.isEmpty())
+    return QString::fromUtf8(kProgramBaslatilamadi) + "\n" + neden;
   const QString ilk = QString::fromUtf8(kOnemliDosyaSilinmis);
   return eksik.isEmpty() ? ilk : ilk + "\n" + eksik;
 }
@@ -95,8 +98,9 @@ BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru) {
   QDir::setCurrent(oturum.programKlasoru);  // bare names resolve here, as the old program's did
   const QDir klasor(oturum.programKlasoru);
 
-  oturum.VeriTabaniYgs = db::Database::Open(klasor.filePath(kYgsMdb));
-  oturum.VeriTabaniDbs = db::Database::Open(klasor.filePath(kDbsMdb));
+  db::Status ygsDurumu, dbsDurumu;
+  oturum.VeriTabaniYgs = db::Database::Open(klasor.filePath(kYgsMdb), &ygsDurumu);
+  oturum.VeriTabaniDbs = db::Database::Open(klasor.filePath(kDbsMdb), &dbsDurumu);
 
   if (oturum.VeriTabaniYgs) {
     KonularHazirla(*oturum.VeriTabaniYgs);
@@ -109,7 +113,11 @@ BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru) {
   // A database that did not open fails every table of group 1; name the file then.
   if (!oturum.VeriTabaniYgs || !oturum.VeriTabaniDbs) {
     sonuc.tamam = false;
-    sonuc.eksik = QString::fromUtf8(!oturum.VeriTabaniYgs ? kYgsMdb : kDbsMdb);
+    const bool ygs = !oturum.VeriTabaniYgs;
+    sonuc.eksik = QString::fromUtf8(ygs ? kYgsMdb : kDbsMdb);
+    // A file that is there was not deleted: say why it did not open.
+    if (QFileInfo::exists(klasor.filePath(sonuc.eksik)))
+      sonuc.neden = (ygs ? ygsDurumu : dbsDurumu).message();
   }
   for (const PaylasilanTablo& t : kGrup1) {
     if (!Ac(oturum, t) && sonuc.tamam) {

@@ -12,10 +12,18 @@ namespace startup {
 // The start-up message: a table the program cannot work without is missing.
 inline constexpr char kOnemliDosyaSilinmis[] = "Önemli Bir dosya silinmiş";
 
+// The start-up message: a database file is there but does not open (damaged, not a database,
+// a folder without rights, a full disk).
+inline constexpr char kProgramBaslatilamadi[] = "Program başlatılamadı.";
+
 struct BaslangicSonucu {
   bool tamam = true;  // false: show Mesaj() and end the program
   QString eksik;      // the table (or database file) that stopped start-up
-  // "Önemli Bir dosya silinmiş", with the missing table on a second line when known.
+  // Why the database file `eksik`, which exists, did not open: the database layer's text, which
+  // names the file and the reason ("Veritabanı açılamadı: <path> (<reason>)").
+  QString neden;
+  // "Önemli Bir dosya silinmiş", with the missing table on a second line when known; for a
+  // database file that exists, "Program başlatılamadı." with `neden` on a second line.
   QString Mesaj() const;
 };
 

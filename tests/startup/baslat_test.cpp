@@ -2,6 +2,9 @@
 #include "startup/baslat.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -308,6 +311,55 @@ TEST_F(Baslangic, DamagedDatabaseGivesTheMessage) {
   QFile dosya(Yol("dbs.mdb"));
   ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
   EXPECT_EQ(dosya.readAll(), QByteArray(4096, 'x'));
+}
+
+// A database that is gone is "deleted"; one that is there but does not open says why.
+TEST_F(Baslangic, StartUpMessageNamesTheReason) {
+  struct Durum {
+    const char* ad;
+    const char* dosya;
+    std::function<void(const QString&)> boz;
+    const char* ilkSatir;
+    const char* ikinciSatirIcerir;
+  };
+  const auto yaz = [](const QByteArray& icerik) {
+    return [icerik](const QString& yol) {
+      QFile f(yol);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(icerik);
+    };
+  };
+  const Durum durumlar[] = {
+      {"missing", "ygs.mdb", [](const QString& yol) { ASSERT_TRUE(QFile::remove(yol)); },
+       "Önemli Bir dosya silinmiş", "ygs.mdb"},
+      {"not a database", "dbs.mdb", yaz(QByteArray(4096, 'x')), "Program başlatılamadı.", "dbs.mdb"},
+      {"empty file", "ygs.mdb", yaz(QByteArray()), "Program başlatılamadı.", "veritabanı değil"},
+      {"foreign SQLite file", "dbs.mdb",
+       [](const QString& yol) {
+         ASSERT_TRUE(QFile::remove(yol));
+         sqlite3* ham = nullptr;
+         ASSERT_EQ(sqlite3_open(yol.toUtf8().constData(), &ham), SQLITE_OK);
+         sqlite3_exec(ham, "CREATE TABLE t(a)", nullptr, nullptr, nullptr);
+         sqlite3_close(ham);
+       },
+       "Program başlatılamadı.", "veritabanı değil"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    testsupport::TempFolder klasor;
+    ASSERT_TRUE(KlasoruHazirla(klasor.path(), klasor.file("yok")).ok());
+    d.boz(klasor.file(d.dosya));
+    QFile::remove(klasor.file(QString(d.dosya) + "-wal"));
+    QFile::remove(klasor.file(QString(d.dosya) + "-shm"));
+    Oturum oturum;
+    const BaslangicSonucu sonuc = Baslat(oturum, klasor.path());
+    ASSERT_FALSE(sonuc.tamam);
+    EXPECT_EQ(sonuc.eksik, QString(d.dosya));
+    const QStringList satirlar = sonuc.Mesaj().split('\n');
+    ASSERT_EQ(satirlar.size(), 2) << sonuc.Mesaj().toStdString();
+    EXPECT_EQ(satirlar[0], QString::fromUtf8(d.ilkSatir));
+    EXPECT_TRUE(satirlar[1].contains(QString::fromUtf8(d.ikinciSatirIcerir))) << satirlar[1].toStdString();
+  }
 }
 
 TEST_F(Baslangic, SeedFilesAreCopiedWithoutOverwriting) {
