@@ -33,8 +33,21 @@ db::Status TabloyuBosalt(db::Recordset& t) {
   return db::Status::Ok();
 }
 
-// The keys of every booklet, each field padded to its width. False when the key table lacks a
-// key field: no key can be trusted then.
+// The names of `alanlar` that the table lacks.
+QStringList EksikAlanlar(const db::Recordset& r, const QStringList& alanlar) {
+  QStringList eksik;
+  for (const QString& a : alanlar)
+    if (r.FieldPosition(a) < 0) eksik << a;
+  eksik.removeDuplicates();
+  return eksik;
+}
+
+QString EksikAlanMesaji(const db::Recordset& r, const QStringList& eksik) {
+  return r.TableName() + QStringLiteral(" tablosunda eksik alanlar var: ") + eksik.join(", ");
+}
+
+// The keys of every booklet, each field padded to its width. The caller has checked that the
+// table holds every key field.
 bool AnahtarlariOku(const db::Recordset& r, const QString& kitapciklar,
                     const std::function<std::vector<QStringList>(QChar)>& alanlar,
                     std::vector<Kitapcik>& sonuc) {
@@ -123,6 +136,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     cikis.SabitlerAcilsin();
     return durdur(metin.sabitYok + ui::SatirSonu + metin.sabitGirin);
   }
+  if (const QStringList eksik = EksikAlanlar(*sabit, SabitAlanlari()); !eksik.isEmpty())
+    return durdur(EksikAlanMesaji(*sabit, eksik));
   sabit->MoveFirst();
   // A row whose penalty holds nothing is as good as no row: scoring with an earlier exam's
   // penalty would give wrong nets.
@@ -219,6 +234,11 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   cevap->MoveFirst();
   if (!cevap->Seek({sinavNo_})) return durdur(metin.anahtarKontrol);
   const QString kitapcikHarfleri = Kitapciklar();
+  QStringList anahtarAlanlari;
+  for (QChar k : kitapcikHarfleri)
+    for (const QStringList& blok : AnahtarAlanlari(k)) anahtarAlanlari << blok;
+  if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty())
+    return durdur(EksikAlanMesaji(*cevap, eksik));
   std::vector<Kitapcik> kitapciklar;
   if (!AnahtarlariOku(
           *cevap, kitapcikHarfleri, [this](QChar k) { return AnahtarAlanlari(k); }, kitapciklar))

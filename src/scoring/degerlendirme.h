@@ -88,6 +88,9 @@ class Degerlendirme {
   // The constants table and its index on the exam number; a null table is as good as empty.
   virtual db::Recordset* SabitTablosu(startup::Oturum& oturum) const = 0;
   virtual QString SabitIndexi() const = 0;
+  // Every field SabitleriOku reads: a table that lacks one stops the run, naming them, rather
+  // than scoring with a value that was never there.
+  virtual QStringList SabitAlanlari() const = 0;
   // Reads the exam's constants row (current) and returns its wrong-answer penalty; nullopt when
   // the row holds no usable one, which makes it as good as missing.
   virtual std::optional<short> SabitleriOku(const db::Recordset& satir) = 0;

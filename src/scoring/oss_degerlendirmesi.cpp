@@ -20,6 +20,14 @@ Sayi SayiOku(const db::Recordset& r, const char* alan) {
   return ok ? Sayi(d) : std::nullopt;
 }
 
+const char* const kOrt[8] = {"TUR_ORT", "SOS_ORT", "MAT_ORT", "FEN_ORT",
+                             "TUR2_ORT", "SOS2_ORT", "MAT2_ORT", "FEN2_ORT"};
+const char* const kSap[8] = {"TUR_SAP", "SOS_SAP", "MAT_SAP", "FEN_SAP",
+                             "TUR2_SAP", "SOS2_SAP", "MAT2_SAP", "FEN2_SAP"};
+const char* const kAlt[6] = {"Sozsay", "Saysay", "Easay", "Soz2say", "Say2say", "Ea2say"};
+const char* const kUst[6] = {"Sozsoz", "Saysoz", "Easoz", "Soz2soz", "Say2soz", "Ea2soz"};
+const char* const kSecimler[3] = {"formulmu", "OobpSec", "OObp"};
+
 // Reads the constants of the current `sabit` row; false when `dy` holds no usable value.
 bool OssSabitleriniOku(const db::Recordset& r, OssSabitleri& c) {
   const Sayi dy = SayiOku(r, "dy");
@@ -31,23 +39,17 @@ bool OssSabitleriniOku(const db::Recordset& r, OssSabitleri& c) {
     // An empty count is 0, so that an empty box does not empty the sub-tests after it.
     c.soruSayilari[i] = s ? int(std::clamp(text::RoundHalfEven(*s), -999.0, 999.0)) : 0;
   }
-  const char* ort[8] = {"TUR_ORT",  "SOS_ORT",  "MAT_ORT",  "FEN_ORT",
-                        "TUR2_ORT", "SOS2_ORT", "MAT2_ORT", "FEN2_ORT"};
-  const char* sap[8] = {"TUR_SAP",  "SOS_SAP",  "MAT_SAP",  "FEN_SAP",
-                        "TUR2_SAP", "SOS2_SAP", "MAT2_SAP", "FEN2_SAP"};
   for (size_t g = 0; g < 8; ++g) {
-    c.ortalama[g] = SayiOku(r, ort[g]);
-    c.sapma[g] = SayiOku(r, sap[g]);
+    c.ortalama[g] = SayiOku(r, kOrt[g]);
+    c.sapma[g] = SayiOku(r, kSap[g]);
   }
-  const char* alt[6] = {"Sozsay", "Saysay", "Easay", "Soz2say", "Say2say", "Ea2say"};
-  const char* ust[6] = {"Sozsoz", "Saysoz", "Easoz", "Soz2soz", "Say2soz", "Ea2soz"};
   for (size_t p = 0; p < 6; ++p) {
-    c.alt[p] = SayiOku(r, alt[p]);
-    c.ust[p] = SayiOku(r, ust[p]);
+    c.alt[p] = SayiOku(r, kAlt[p]);
+    c.ust[p] = SayiOku(r, kUst[p]);
   }
-  c.formulmu = SayiOku(r, "formulmu");
-  c.oobpSec = SayiOku(r, "OobpSec");
-  c.oobp = SayiOku(r, "OObp");
+  c.formulmu = SayiOku(r, kSecimler[0]);
+  c.oobpSec = SayiOku(r, kSecimler[1]);
+  c.oobp = SayiOku(r, kSecimler[2]);
   return true;
 }
 
@@ -55,8 +57,7 @@ bool OssSabitleriniOku(const db::Recordset& r, OssSabitleri& c) {
 // would give scores that mean nothing, so the run refuses it before anything is replaced.
 QString YontemHatasi(const OssSabitleri& c) {
   if (!c.formulmu || *c.formulmu != 0) return QString();
-  const char* sap[8] = {"TUR_SAP",  "SOS_SAP",  "MAT_SAP",  "FEN_SAP",
-                        "TUR2_SAP", "SOS2_SAP", "MAT2_SAP", "FEN2_SAP"};
+  const char* const* sap = kSap;
   const char* adlar[8] = {"1. Bölüm Türkçe",      "1. Bölüm Sosyal",     "1. Bölüm Matematik",
                           "1. Bölüm Fen Bilgisi", "2. Bölüm Türkçe",     "2. Bölüm Sosyal",
                           "2. Bölüm Matematik",   "2. Bölüm Fen Bilgisi"};
@@ -114,6 +115,17 @@ db::Recordset* OssDegerlendirmesi::SabitTablosu(startup::Oturum& o) const {
 std::optional<short> OssDegerlendirmesi::SabitleriOku(const db::Recordset& satir) {
   if (!OssSabitleriniOku(satir, sabitler_)) return std::nullopt;
   return sabitler_.dy;
+}
+
+QStringList OssDegerlendirmesi::SabitAlanlari() const {
+  QStringList a = {QStringLiteral("dy")};
+  for (const OssAltTest& t : OSSAltTestleri()) a << QString::fromLatin1(t.sayi);
+  for (const auto* grup : {kOrt, kSap})
+    for (size_t i = 0; i < 8; ++i) a << QString::fromLatin1(grup[i]);
+  for (const auto* grup : {kAlt, kUst})
+    for (size_t i = 0; i < 6; ++i) a << QString::fromLatin1(grup[i]);
+  for (const char* s : kSecimler) a << QString::fromLatin1(s);
+  return a;
 }
 
 QString OssDegerlendirmesi::SabitHatasi() const { return YontemHatasi(sabitler_); }

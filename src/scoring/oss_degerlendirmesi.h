@@ -25,6 +25,7 @@ class OssDegerlendirmesi : public Degerlendirme {
   sinav::SinavTuru Tur() const override { return sinav::SinavTuru::OSS; }
   db::Recordset* SabitTablosu(startup::Oturum& oturum) const override;
   QString SabitIndexi() const override { return QStringLiteral("S_NO"); }
+  QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
   QString SabitHatasi() const override;
   db::Database* VeriTabani(startup::Oturum& oturum) const override;

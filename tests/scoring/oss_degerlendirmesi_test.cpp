@@ -360,6 +360,35 @@ class EksikTablo : public OssDegerlendirmesi {
   }
 };
 
+// Rebuilds `tablo` from its layout without `atilan` (a database of an older layout, or a field
+// dropped outside the program), then stores exam 12's row again.
+void AlanlarsizYap(OssOrtami& o, const db::TableDef& duzen, const QStringList& atilan) {
+  db::TableDef d = duzen;
+  std::erase_if(d.fields, [&](const db::FieldDef& f) { return atilan.contains(f.name); });
+  std::erase_if(d.indexes, [&](const db::IndexDef& i) {
+    for (const auto& a : atilan)
+      if (i.fields.contains(a)) return true;
+    return false;
+  });
+  const bool sabit = d.name == "sabit";
+  (sabit ? o.oturum.TabloSabit : o.oturum.TabloCevap).reset();
+  ASSERT_TRUE(o.oturum.VeriTabaniYgs->DeleteTable(d.name).ok());
+  ASSERT_TRUE(startup::TabloOlustur(*o.oturum.VeriTabaniYgs, d).ok());
+  (sabit ? o.oturum.TabloSabit : o.oturum.TabloCevap) = o.oturum.VeriTabaniYgs->OpenRecordset(d.name);
+  if (sabit) o.SabitYaz("12", [&] {
+    std::map<QString, db::Value> bos;
+    for (const auto& a : atilan) bos[a] = db::Value();
+    return bos;
+  }());
+  else {
+    db::Recordset& t = *o.oturum.TabloCevap;
+    ASSERT_TRUE(t.AddNew().ok());
+    ASSERT_TRUE(t.Set("S_No", "12").ok());
+    ASSERT_TRUE(t.Set("Tur1A", "ABCD").ok());
+    ASSERT_TRUE(t.Update().ok());
+  }
+}
+
 const QStringList kDosyaSonrasi = {"dosyaSor", "kilidiAc"};
 const QString kAnahtarMesaji = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
 
@@ -440,6 +469,22 @@ INSTANTIATE_TEST_SUITE_P(
             kAnahtarMesaji,
             DegerlendirmeSonucu::Durdu,
             kDosyaSonrasi},
+        Durus{"constants_table_lacks_fields",
+              [](OssOrtami& o, QString&, QString&) {
+                AlanlarsizYap(o, startup::SabitDuzeni(), {"dy", "MAT2_SAP"});
+              },
+              {},
+              "sabit tablosunda eksik alanlar var: dy, MAT2_SAP",
+              DegerlendirmeSonucu::Durdu,
+              {"kilidiAc"}},
+        Durus{"key_table_lacks_a_field",
+              [](OssOrtami& o, QString&, QString&) {
+                AlanlarsizYap(o, startup::CevapDuzeni(), {"Mat1A"});
+              },
+              {ui::Answer::Yes},
+              "cevap tablosunda eksik alanlar var: Mat1A",
+              DegerlendirmeSonucu::Durdu,
+              kDosyaSonrasi},
         Durus{"results_table_incomplete",  // the part that was made goes with the rollback
               [](OssOrtami& o, QString&, QString& s) {
                 s = "13";
