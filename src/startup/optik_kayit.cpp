@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <utility>
 
@@ -58,12 +59,36 @@ QStringView Parca(QStringView satir, int kolon, int genislik) {
   return satir.mid(bas, std::min<qsizetype>(genislik, satir.size() - bas));
 }
 
-// The blocks of one field, in line order, for the skip test without building the row.
-QString AlanMetni(const OptikDuzeni& duzen, QStringView satir, int alan) {
-  QString s;
+// The skip test of one field, over its blocks as they stand in the line, without building it.
+bool AlanBos(const OptikDuzeni& duzen, QStringView satir, int alan) {
   for (const OptikKolon& k : duzen.kolonlar)
-    if (k.alan == alan) s += Parca(satir, k.kolon, k.genislik);
-  return s;
+    if (k.alan == alan && !Bos(Parca(satir, k.kolon, k.genislik))) return false;
+  return true;
+}
+
+// The characters of a written line: its blocks' widths (what `uzunluk` says for our layouts).
+qsizetype SatirGenisligi(const OptikDuzeni& duzen) {
+  qsizetype n = 0;
+  for (const OptikKolon& k : duzen.kolonlar) n += std::max(k.genislik, 0);
+  return n;
+}
+
+// Writes the line of a sheet, SatirGenisligi characters, from `out` on; returns its end. The
+// file is written as one text of known length, so no line needs a string of its own.
+QChar* SatirYaz(const OptikDuzeni& duzen, const OptikKaydi& kayit, QChar* out) {
+  QVarLengthArray<int, 16> kullanilan(qsizetype(duzen.alanlar.size()));  // characters of each field already placed
+  std::fill(kullanilan.begin(), kullanilan.end(), 0);
+  for (const OptikKolon& k : duzen.kolonlar) {
+    const size_t a = size_t(k.alan);
+    QStringView deger = a < kayit.size() ? QStringView(kayit[a]) : QStringView();
+    const qsizetype genislik = std::max(k.genislik, 0);
+    QStringView blok = Parca(deger, kullanilan[qsizetype(a)] + 1, k.genislik);
+    blok = blok.first(std::min(blok.size(), genislik));
+    kullanilan[qsizetype(a)] += k.genislik;
+    out = std::copy(blok.begin(), blok.end(), out);
+    out = std::fill_n(out, genislik - blok.size(), QLatin1Char(' '));
+  }
+  return out;
 }
 
 }  // namespace
@@ -155,8 +180,7 @@ OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
 bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
               OkumaSecenegi secenek) {
   // The skip test looks at the line as read, before any padding.
-  if (Bos(AlanMetni(duzen, satir, duzen.adAlani)) && Bos(AlanMetni(duzen, satir, duzen.noAlani)))
-    return false;
+  if (AlanBos(duzen, satir, duzen.adAlani) && AlanBos(duzen, satir, duzen.noAlani)) return false;
   QString dolu;
   if (secenek.doldur && satir.size() < duzen.uzunluk) {
     dolu.reserve(duzen.uzunluk);
@@ -165,9 +189,17 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     satir = dolu;
   }
   kayit.assign(duzen.alanlar.size(), QString());
-  for (size_t i = 0; i < duzen.alanlar.size(); ++i) kayit[i].reserve(duzen.alanlar[i].genislik);
-  for (const OptikKolon& k : duzen.kolonlar)
-    kayit[size_t(k.alan)] += Parca(satir, k.kolon, k.genislik);
+  for (const OptikKolon& k : duzen.kolonlar) {
+    QString& alan = kayit[size_t(k.alan)];
+    const int genislik = duzen.alanlar[size_t(k.alan)].genislik;
+    // A field of one block is made at once; a joined one gets its whole width first.
+    if (k.genislik == genislik) {
+      alan = Parca(satir, k.kolon, k.genislik).toString();
+    } else {
+      if (alan.isNull()) alan.reserve(genislik);
+      alan += Parca(satir, k.kolon, k.genislik);
+    }
+  }
   QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
   if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
   for (int i : duzen.bosIseBosluk)
@@ -176,17 +208,8 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
 }
 
 QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit) {
-  QString satir;
-  satir.reserve(duzen.uzunluk);
-  std::vector<int> kullanilan(duzen.alanlar.size(), 0);  // characters of each field already placed
-  for (const OptikKolon& k : duzen.kolonlar) {
-    const size_t a = size_t(k.alan);
-    QStringView deger = a < kayit.size() ? QStringView(kayit[a]) : QStringView();
-    QStringView blok = Parca(deger, kullanilan[a] + 1, k.genislik);
-    kullanilan[a] += k.genislik;
-    satir += blok;
-    satir.append(QString(k.genislik - blok.size(), QLatin1Char(' ')));
-  }
+  QString satir(SatirGenisligi(duzen), Qt::Uninitialized);
+  SatirYaz(duzen, kayit, satir.data());
   return satir;
 }
 
@@ -210,7 +233,7 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
     qsizetype son = bas;
     while (son < n && v[son] != QLatin1Char('\r') && v[son] != QLatin1Char('\n')) ++son;
     ++dosya.satirSayisi;
-    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) dosya.kayitlar.push_back(kayit);
+    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) dosya.kayitlar.push_back(std::move(kayit));
     if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
       ++son;
     bas = son + 1;
@@ -220,11 +243,12 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
 
 db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
                            const std::vector<OptikKaydi>& kayitlar) {
-  QString metin;
-  metin.reserve(qsizetype(kayitlar.size()) * (duzen.uzunluk + 2));
+  QString metin(qsizetype(kayitlar.size()) * (SatirGenisligi(duzen) + 2), Qt::Uninitialized);
+  QChar* out = metin.data();
   for (const OptikKaydi& k : kayitlar) {
-    metin += SatirYap(duzen, k);
-    metin += QLatin1String("\r\n");
+    out = SatirYaz(duzen, k, out);
+    *out++ = QLatin1Char('\r');
+    *out++ = QLatin1Char('\n');
   }
   const QByteArray bytes = text::ToCp1254(metin);
   // QSaveFile writes beside the original and renames over it only on commit.

@@ -162,6 +162,8 @@ void Database::Impl::Pin() {
 }
 
 void Database::Impl::Unpin() {
+  if (standing > 0)
+    for (Recordset::Impl* rs : recordsets) rs->DropAhead();
   if (!pinned) return;
   pin.Reset();
   pinned = false;
@@ -553,6 +555,7 @@ Status Database::BeginTrans() {
 
 Status Database::CommitTrans() {
   if (impl_->depth == 0) return Status::Error(QStringLiteral("Açık işlem yok."));
+  impl_->Unpin();  // no read-ahead carries the transaction's view past its end
   const Status s = impl_->depth == 1
                        ? impl_->Exec("COMMIT")
                        : RunSql(impl_->db, QStringLiteral("RELEASE level_%1").arg(impl_->depth - 1));
@@ -562,6 +565,7 @@ Status Database::CommitTrans() {
 
 Status Database::Rollback() {
   if (impl_->depth == 0) return Status::Error(QStringLiteral("Açık işlem yok."));
+  impl_->Unpin();
   Status s;
   if (impl_->depth == 1) {
     s = impl_->Exec("ROLLBACK");

@@ -1,6 +1,7 @@
 #include "platform/db/recordset.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/db/internal/recordset_impl.h"
 
@@ -29,15 +30,6 @@ int CompareKeys(const std::vector<KeyPart>& a, const std::vector<KeyPart>& b, si
   return 0;
 }
 
-Value ZeroOf(FieldType type) {
-  switch (type) {
-    case FieldType::Integer: return Value(int(0));
-    case FieldType::Single: return Value(float(0));
-    case FieldType::Double: return Value(double(0));
-    default: return Value();
-  }
-}
-
 }  // namespace
 
 // --- NameIndex -------------------------------------------------------------------------------------
@@ -57,6 +49,7 @@ uint32_t NameIndex::Hash(QStringView name) {
 void NameIndex::Build(const std::vector<FieldDef>& fields) {
   fields_ = &fields;
   hint_ = 0;
+  count_ = int(fields.size());
   size_t cap = 8;
   while (cap < fields.size() * 2) cap *= 2;
   slots_.assign(cap, 0);
@@ -67,25 +60,8 @@ void NameIndex::Build(const std::vector<FieldDef>& fields) {
   }
 }
 
-bool NameIndex::Matches(int position, QStringView name) const {
-  const QString& candidate = (*fields_)[size_t(position)].name;
-  if (candidate.size() != name.size()) return false;
-  const QChar* a = candidate.constData();
-  const QChar* b = name.data();
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    char16_t x = a[i].unicode(), y = b[i].unicode();
-    if (x == y) continue;
-    if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
-    if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-int NameIndex::Find(QStringView name) const {
+int NameIndex::Search(QStringView name) const {
   if (slots_.empty()) return -1;
-  const int count = int(fields_->size());
-  if (hint_ < count && Matches(hint_, name)) return hint_++;
   const size_t mask = slots_.size() - 1;
   for (size_t s = Hash(name) & mask; slots_[s]; s = (s + 1) & mask) {
     if (Matches(slots_[s] - 1, name)) {
@@ -109,6 +85,7 @@ Recordset::Impl::Impl(Database::Impl* database, const detail::TableEntry& entry)
 
 Recordset::Impl::~Impl() {
   if (db) {
+    DropAhead();
     auto& list = db->recordsets;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
   }
@@ -122,6 +99,8 @@ void Recordset::Impl::Detach() {
 }
 
 void Recordset::Impl::DropStatements() {
+  DropAhead();
+  ahead = ReadAhead();
   fetchStmt.Finalize();
   insertStmt.Finalize();
   deleteStmt.Finalize();
@@ -256,6 +235,7 @@ void Recordset::Impl::ReadOrder() {
 
 void Recordset::Impl::Compact() {
   if (dead == 0) return;
+  DropAhead();  // it counts in entries, which move
   size_t livesBefore = 0, out = 0;
   const size_t target = pos;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -271,7 +251,7 @@ void Recordset::Impl::Compact() {
 bool Recordset::Impl::LoadCurrent() {
   if (place != Place::Row) return false;
   if (cacheId == currentId && cacheData == state->data) return true;
-  if (!ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
+  if (!ReadCurrentAhead() && !ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
   cacheId = currentId;
   cacheData = state->data;
   return true;
@@ -290,9 +270,96 @@ Status Recordset::Impl::ReadRow(int64_t rowid, std::vector<Value>* row) {
   const int rc = sqlite3_step(fetchStmt.get());
   if (rc != SQLITE_ROW)
     return Status::Error(rc == SQLITE_DONE ? QStringLiteral("Kayıt silinmiş.") : SqliteError(db->db));
-  row->resize(fields.size());
-  for (size_t i = 0; i < fields.size(); ++i) detail::ReadColumnInto(fetchStmt.get(), int(i), fields[i], &(*row)[i]);
+  detail::ReadRowInto(fetchStmt.get(), 0, fields, row);
   return Status::Ok();
+}
+
+namespace {
+
+// How far ahead of its row a read-ahead still serves: a walk that skips a few rows keeps it,
+// a jump (a search, a bookmark) reads by rowid.
+constexpr size_t kAheadReach = 16;
+
+// True when SQLite would sort the rows of `sql` before the first (or could not say): a
+// read-ahead then costs more than the look-ups it saves.
+bool SortsFirst(sqlite3* db, const QString& sql) {
+  Statement plan;
+  if (!plan.Prepare(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) return true;
+  int rc;
+  while ((rc = sqlite3_step(plan.get())) == SQLITE_ROW) {
+    const char* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
+    if (detail && std::strstr(detail, "TEMP B-TREE")) return true;
+  }
+  return rc != SQLITE_DONE;
+}
+
+}  // namespace
+
+void Recordset::Impl::DropAhead() {
+  if (aheadDir == 0) return;
+  (aheadDir > 0 ? ahead.forward : ahead.backward).Reset();
+  aheadDir = 0;
+  --db->standing;
+}
+
+bool Recordset::Impl::StartAhead(int dir) {
+  if (!ahead.made || ahead.keys != keyFields) {
+    ahead = ReadAhead();
+    ahead.keys = keyFields;
+    ahead.made = true;
+    for (int p : keyFields)
+      if (fields[size_t(p)].type == FieldType::Text) ahead.refused[0] = ahead.refused[1] = true;
+  }
+  const int i = dir > 0 ? 0 : 1;
+  if (ahead.refused[i]) return false;
+  Statement& st = dir > 0 ? ahead.forward : ahead.backward;
+  if (!st.prepared()) {
+    const QString desc = dir > 0 ? QString() : QStringLiteral(" DESC");
+    QStringList by;
+    for (int p : keyFields) by << QuoteIdentifier(fields[size_t(p)].name) + desc;
+    by << QStringLiteral("rowid") + desc;
+    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
+                            .arg(ColumnList(fields), QuoteIdentifier(table), by.join(u", "));
+    if (SortsFirst(db->db, sql) || !st.Prepare(db->db, sql)) {
+      ahead.refused[i] = true;
+      st.Finalize();
+      return false;
+    }
+  }
+  db->Pin();  // the read-ahead and the look-ups share one view
+  aheadDir = dir;
+  ++db->standing;
+  return true;
+}
+
+bool Recordset::Impl::ReadCurrentAhead() {
+  size_t steps = 0;
+  if (aheadDir > 0 && pos > aheadPos && pos - aheadPos <= kAheadReach) {
+    steps = pos - aheadPos;
+  } else if (aheadDir < 0 && pos < aheadPos && aheadPos - pos <= kAheadReach) {
+    steps = aheadPos - pos;
+  } else {
+    // A new one only where a walk starts: on the first row of the order or on the last.
+    size_t end;
+    int dir = 0;
+    if (NextLive(0, &end) && end == pos) dir = 1;
+    else if (PreviousLive(int64_t(order.size()) - 1, &end) && end == pos) dir = -1;
+    if (dir == 0) return false;
+    DropAhead();
+    if (!StartAhead(dir)) return false;
+    steps = 1;
+  }
+  sqlite3_stmt* st = (aheadDir > 0 ? ahead.forward : ahead.backward).get();
+  while (steps-- > 0) {
+    if (sqlite3_step(st) != SQLITE_ROW) break;
+    if (sqlite3_column_int64(st, 0) == currentId) {
+      detail::ReadRowInto(st, 1, fields, &cache);
+      aheadPos = pos;
+      return true;
+    }
+  }
+  DropAhead();  // past its end, or SQLite's order is not ours here
+  return false;
 }
 
 bool Recordset::Impl::Search(const Criteria& criteria, bool forward, int64_t start) {
@@ -353,8 +420,8 @@ bool Recordset::Impl::Search(const Criteria& criteria, bool forward, int64_t sta
 
 namespace {
 
-// Checks that the cursor is usable and follows schema changes and rollbacks.
-bool Sync(Recordset::Impl& r) {
+// Follows schema changes and rollbacks; false when the cursor is closed or its table gone.
+bool SyncSlow(Recordset::Impl& r) {
   if (!r.db) return false;
   if (r.state->dropped) {
     auto& list = r.db->recordsets;
@@ -372,6 +439,12 @@ bool Sync(Recordset::Impl& r) {
   }
   if (r.schemaSeen != r.state->schema) r.SyncSchema();
   return true;
+}
+
+// Checks that the cursor is usable; called by every operation, so the usual case is inline.
+inline bool Sync(Recordset::Impl& r) {
+  if (r.db && !r.state->dropped && r.epochSeen == r.db->rollbackEpoch && r.schemaSeen == r.state->schema) return true;
+  return SyncSlow(r);
 }
 
 }  // namespace
@@ -634,7 +707,9 @@ namespace {
 
 Value GetAt(Recordset::Impl& r, int position) {
   if (position < 0 || size_t(position) >= r.fields.size()) return Value();
-  if (r.mode != Recordset::Impl::Mode::None) return r.buffer[size_t(position)];
+  if (r.mode != Recordset::Impl::Mode::None) return detail::CellValue(r.buffer[size_t(position)]);
+  if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
+    return r.cache[size_t(position)];
   if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return Value();
   if (!r.LoadCurrent()) return Value();
   return r.cache[size_t(position)];
@@ -644,8 +719,7 @@ Status SetAt(Recordset::Impl& r, int position, const Value& value) {
   if (r.mode == Recordset::Impl::Mode::None) return Status::Error(QStringLiteral("Önce AddNew ya da Edit gerekir."));
   if (position < 0 || size_t(position) >= r.fields.size())
     return Status::Error(QStringLiteral("Alan sırası geçersiz: %1").arg(position));
-  Value& slot = r.buffer[size_t(position)];
-  if (Status s = detail::ConvertForField(r.fields[size_t(position)], value, &slot); !s) return s;
+  if (Status s = detail::ConvertIntoCell(r.fields[size_t(position)], value, &r.buffer[size_t(position)]); !s) return s;
   r.changed[size_t(position)] = 1;
   return Status::Ok();
 }
@@ -668,8 +742,7 @@ Status Recordset::AddNew() {
   Impl& r = *impl_;
   if (!Sync(r)) return Closed();
   r.buffer.resize(r.fields.size());
-  for (size_t i = 0; i < r.fields.size(); ++i)
-    r.buffer[i] = r.fields[i].defaultZero ? ZeroOf(r.fields[i].type) : Value();
+  for (size_t i = 0; i < r.fields.size(); ++i) detail::ResetCell(r.fields[i], &r.buffer[i]);
   r.changed.assign(r.fields.size(), 0);
   r.mode = Impl::Mode::Add;
   return Status::Ok();
@@ -681,14 +754,17 @@ Status Recordset::Edit() {
   r.Cancel();
   if (r.place != Impl::Place::Row) return Status::Error(QStringLiteral("Geçerli kayıt yok."));
   if (r.cacheId != r.currentId || r.cacheData != r.state->data) {
-    if (Status s = r.ReadRow(r.currentId, &r.cache); !s) {
-      r.cacheId = 0;
-      return s;
+    if (!r.ReadCurrentAhead()) {
+      if (Status s = r.ReadRow(r.currentId, &r.cache); !s) {
+        r.cacheId = 0;
+        return s;
+      }
     }
     r.cacheId = r.currentId;
     r.cacheData = r.state->data;
   }
-  r.buffer = r.cache;
+  r.buffer.resize(r.fields.size());
+  for (size_t i = 0; i < r.fields.size(); ++i) detail::CellFrom(r.cache[i], &r.buffer[i]);
   r.changed.assign(r.fields.size(), 0);
   r.editId = r.currentId;
   r.mode = Impl::Mode::Edit;
@@ -725,7 +801,9 @@ Status Recordset::Update() {
         return s;
     }
     ResetGuard guard(r.insertStmt);
-    for (size_t i = 0; i < r.fields.size(); ++i) detail::BindValue(r.insertStmt.get(), int(i) + 1, r.fields[i], r.buffer[i]);
+    r.textBuffers.resize(r.fields.size());
+    for (size_t i = 0; i < r.fields.size(); ++i)
+      detail::BindCell(r.insertStmt.get(), int(i) + 1, r.fields[i], r.buffer[i], &r.textBuffers[i]);
     if (sqlite3_step(r.insertStmt.get()) != SQLITE_DONE)
       return Status::Error(QStringLiteral("Kayıt eklenemedi: %1").arg(SqliteError(db)));
     const int64_t rowid = sqlite3_last_insert_rowid(db);
@@ -758,7 +836,8 @@ Status Recordset::Update() {
     }
     ResetGuard guard(st);
     int k = 1;
-    for (int p : dirty) detail::BindValue(st.get(), k++, r.fields[size_t(p)], r.buffer[size_t(p)]);
+    r.textBuffers.resize(r.fields.size());
+    for (int p : dirty) detail::BindCell(st.get(), k++, r.fields[size_t(p)], r.buffer[size_t(p)], &r.textBuffers[size_t(p)]);
     sqlite3_bind_int64(st.get(), k, r.editId);
     if (sqlite3_step(st.get()) != SQLITE_DONE)
       return Status::Error(QStringLiteral("Kayıt güncellenemedi: %1").arg(SqliteError(db)));
@@ -766,7 +845,8 @@ Status Recordset::Update() {
     ++r.state->data;
     for (int p : dirty) ++r.state->fieldEdits[size_t(p)];
     if (r.cacheId == r.editId) {
-      r.cache = r.buffer;
+      // The cache held the row as Edit began; only the assigned fields differ.
+      for (int p : dirty) r.cache[size_t(p)] = detail::CellValue(r.buffer[size_t(p)]);
       r.cacheData = r.state->data;
     }
   }

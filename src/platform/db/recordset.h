@@ -109,6 +109,9 @@ class Recordset {
   // a single "." as its decimal point ("14,2", "14.2"); with both, "." groups thousands
   // ("1.234,5"). Singles are stored rounded to float precision. Integers from fractions round
   // half to even.
+  // Rows written by the thousand are cheapest with positions found once (FieldPosition) and
+  // values of the field's own type (int, float, double, QString): nothing else is looked up or
+  // converted per row, and SQLite keeps the indexes.
   Status Set(const QString& field, const Value& value);
   Status Set(int position, const Value& value);
   Status Update();        // stores the row being added or edited

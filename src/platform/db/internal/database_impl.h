@@ -53,8 +53,9 @@ struct Database::Impl {
   // a transaction, a schema change or look-up, a re-read of an order, Requery.
   detail::Statement pin;
   bool pinned = false;
+  int standing = 0;  // recordsets whose read-ahead stands on a row (they hold the view too)
   void Pin();
-  void Unpin();
+  void Unpin();  // also drops every read-ahead
 
   ~Impl();
   detail::TableEntry* Find(const QString& table);

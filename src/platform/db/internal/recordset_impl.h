@@ -25,14 +25,32 @@ namespace detail {
 class NameIndex {
  public:
   void Build(const std::vector<FieldDef>& fields);
-  int Find(QStringView name) const;
+  int Find(QStringView name) const {
+    // Fields are mostly named in creation order, row after row: try the one after the last found.
+    if (hint_ < count_ && Matches(hint_, name)) return hint_++;
+    return Search(name);
+  }
 
  private:
   static uint32_t Hash(QStringView name);
-  bool Matches(int position, QStringView name) const;
-  std::vector<int> slots_;
-  // Fields are mostly named in creation order, row after row: try the one after the last found.
-  mutable int hint_ = 0;  // field position + 1; 0 is empty
+  bool Matches(int position, QStringView name) const {
+    const QString& candidate = (*fields_)[size_t(position)].name;
+    if (candidate.size() != name.size()) return false;
+    const QChar* a = candidate.constData();
+    const QChar* b = name.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      char16_t x = a[i].unicode(), y = b[i].unicode();
+      if (x == y) continue;
+      if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+      if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+      if (x != y) return false;
+    }
+    return true;
+  }
+  int Search(QStringView name) const;
+  std::vector<int> slots_;  // field position + 1; 0 is empty
+  mutable int hint_ = 0;    // the field position to try first
+  int count_ = 0;
   const std::vector<FieldDef>* fields_ = nullptr;
 };
 
@@ -79,7 +97,7 @@ struct Recordset::Impl {
 
   enum class Mode { None, Add, Edit };
   Mode mode = Mode::None;
-  std::vector<Value> buffer;
+  std::vector<detail::Cell> buffer;
   std::vector<char> changed;
   int64_t editId = 0;
 
@@ -88,6 +106,22 @@ struct Recordset::Impl {
 
   detail::Statement fetchStmt, insertStmt, deleteStmt;
   std::map<std::vector<int>, detail::Statement> updateStmts;
+  std::vector<QByteArray> textBuffers;  // per field: its text as bound, until the statement ran
+
+  // Read-ahead. A walk reads row after row in the cursor's order; rather than look each one up by
+  // rowid, a statement walks the table in that order and stands on the row last read through it.
+  // SQLite's own index keeps that order for number and date keys (equal keys by rowid), so text
+  // keys get none. It only ever serves the row whose rowid is wanted: where SQLite's order turns
+  // out otherwise it costs a few steps and stops. It stands only within the connection's current
+  // view of the file: Database::Impl::Unpin drops it, as it drops the pin.
+  struct ReadAhead {
+    detail::Statement forward, backward;
+    std::vector<int> keys;  // the key fields the statements were made for
+    bool made = false;
+    bool refused[2] = {false, false};  // forward, backward: no statement for this order
+  } ahead;
+  int aheadDir = 0;     // +1 or -1 while a statement stands (counted in Database::Impl::standing)
+  size_t aheadPos = 0;  // the order entry of the row it stands on
 
   // --- Helpers ---
   bool Fresh();  // syncs with the table; false when closed or the table is gone
@@ -102,6 +136,9 @@ struct Recordset::Impl {
   bool PreviousLive(int64_t from, size_t* found) const;  // last live entry <= from
   bool LoadCurrent();
   Status ReadRow(int64_t rowid, std::vector<Value>* row);
+  bool ReadCurrentAhead();  // the current row into the cache through the read-ahead, if it can
+  bool StartAhead(int dir);
+  void DropAhead();
   Status PrepareStatements();
   void DropStatements();
   void Cancel();

@@ -1,6 +1,8 @@
 #include "platform/db/internal/values.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <cfloat>
 #include <cmath>
 
@@ -193,13 +195,29 @@ Status ConvertForField(const FieldDef& field, const Value& in, Value* out) {
   return Status::Error(QStringLiteral("Bilinmeyen alan türü."));
 }
 
-void BindValue(sqlite3_stmt* stmt, int index, const FieldDef& field, const Value& value) {
+void BindValue(sqlite3_stmt* stmt, int index, const FieldDef& field, const Value& value, QByteArray* utf8) {
+  // Values in a row buffer are already of the field's type: the common numbers first, without a
+  // call into QVariant (a typed value marked null still binds Null below).
+  if (!value.data_ptr().is_null) {
+    const int id = value.typeId();
+    if (field.type == FieldType::Integer && id == QMetaType::Int) {
+      sqlite3_bind_int(stmt, index, *static_cast<const int*>(value.constData()));
+      return;
+    }
+    if (field.type == FieldType::Double && id == QMetaType::Double) {
+      sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+      return;
+    }
+    if (field.type == FieldType::Single && id == QMetaType::Float) {
+      sqlite3_bind_double(stmt, index, double(*static_cast<const float*>(value.constData())));
+      return;
+    }
+  }
   if (IsNull(value)) {
     sqlite3_bind_null(stmt, index);
     return;
   }
   switch (field.type) {
-    // Values in a row buffer are already of the field's type; read them without conversion.
     case FieldType::Integer:
       sqlite3_bind_int(stmt, index,
                        value.typeId() == QMetaType::Int ? *static_cast<const int*>(value.constData()) : value.toInt());
@@ -220,16 +238,120 @@ void BindValue(sqlite3_stmt* stmt, int index, const FieldDef& field, const Value
       return;
     }
     case FieldType::Text: {
-      if (value.typeId() == QMetaType::QString) {
-        // The value lives in the caller's row buffer until the statement has run.
+      if (value.typeId() == QMetaType::QString && utf8) {
+        // Our own encoding into a buffer kept from row to row: SQLite's conversion of UTF-16
+        // text, character by character, cost more than the rest of an insert.
         const QString* s = static_cast<const QString*>(value.constData());
-        sqlite3_bind_text16(stmt, index, s->utf16(), int(s->size() * 2), SQLITE_STATIC);
+        if (s->isEmpty()) {
+          sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+          return;
+        }
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        const qsizetype room = encoder.requiredSpace(s->size());
+        if (utf8->size() < room) utf8->resize(room);
+        const char* end = encoder.appendToBuffer(utf8->data(), *s);
+        sqlite3_bind_text(stmt, index, utf8->constData(), int(end - utf8->constData()), SQLITE_STATIC);
       } else {
         const QByteArray utf8 = value.toString().toUtf8();
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
       }
       return;
     }
+  }
+}
+
+namespace {
+
+void SetNumber(Cell* cell, Cell::Kind kind, double number) {
+  if (cell->kind == Cell::Kind::Other) cell->other = Value();
+  cell->kind = kind;
+  cell->number = number;
+}
+
+}  // namespace
+
+void ResetCell(const FieldDef& field, Cell* cell) {
+  if (!field.defaultZero) {
+    if (cell->kind == Cell::Kind::Other) cell->other = Value();
+    cell->kind = Cell::Kind::Null;
+    return;
+  }
+  switch (field.type) {
+    case FieldType::Integer: SetNumber(cell, Cell::Kind::Int, 0); return;
+    case FieldType::Single: SetNumber(cell, Cell::Kind::Float, 0); return;
+    case FieldType::Double: SetNumber(cell, Cell::Kind::Double, 0); return;
+    default: ResetCell(FieldDef{}, cell);
+  }
+}
+
+void CellFrom(const Value& value, Cell* cell) {
+  if (!value.isValid()) {
+    ResetCell(FieldDef{}, cell);
+    return;
+  }
+  if (!value.data_ptr().is_null) {
+    switch (value.typeId()) {
+      case QMetaType::Int: SetNumber(cell, Cell::Kind::Int, *static_cast<const int*>(value.constData())); return;
+      case QMetaType::Float: SetNumber(cell, Cell::Kind::Float, *static_cast<const float*>(value.constData())); return;
+      case QMetaType::Double: SetNumber(cell, Cell::Kind::Double, *static_cast<const double*>(value.constData())); return;
+      default: break;
+    }
+  }
+  cell->kind = Cell::Kind::Other;
+  cell->other = value;
+}
+
+Value CellValue(const Cell& cell) {
+  switch (cell.kind) {
+    case Cell::Kind::Null: return Value();
+    case Cell::Kind::Int: return Value(int(cell.number));
+    case Cell::Kind::Float: return Value(float(cell.number));
+    case Cell::Kind::Double: return Value(cell.number);
+    case Cell::Kind::Other: return cell.other;
+  }
+  return Value();
+}
+
+Status ConvertIntoCell(const FieldDef& field, const Value& in, Cell* cell) {
+  // The usual case, a number of the field's own type, without a value in between.
+  if (!in.data_ptr().is_null) {
+    const int id = in.typeId();
+    if (field.type == FieldType::Integer && id == QMetaType::Int) {
+      const int v = *static_cast<const int*>(in.constData());
+      if (v >= -32768 && v <= 32767) {
+        SetNumber(cell, Cell::Kind::Int, v);
+        return Status::Ok();
+      }
+    } else if (field.type == FieldType::Double && id == QMetaType::Double) {
+      SetNumber(cell, Cell::Kind::Double, *static_cast<const double*>(in.constData()));
+      return Status::Ok();
+    } else if (field.type == FieldType::Single && id == QMetaType::Float) {
+      SetNumber(cell, Cell::Kind::Float, *static_cast<const float*>(in.constData()));
+      return Status::Ok();
+    }
+  }
+  Value out;
+  if (Status s = ConvertForField(field, in, &out); !s) return s;
+  if (field.type == FieldType::Text || field.type == FieldType::DateTime) {
+    if (!out.isValid()) {
+      ResetCell(FieldDef{}, cell);
+    } else {
+      cell->kind = Cell::Kind::Other;
+      cell->other = std::move(out);
+    }
+    return Status::Ok();
+  }
+  CellFrom(out, cell);
+  return Status::Ok();
+}
+
+void BindCell(sqlite3_stmt* stmt, int index, const FieldDef& field, const Cell& cell, QByteArray* utf8) {
+  switch (cell.kind) {
+    case Cell::Kind::Null: sqlite3_bind_null(stmt, index); return;
+    case Cell::Kind::Int: sqlite3_bind_int(stmt, index, int(cell.number)); return;
+    case Cell::Kind::Float:
+    case Cell::Kind::Double: sqlite3_bind_double(stmt, index, cell.number); return;
+    case Cell::Kind::Other: BindValue(stmt, index, field, cell.other, utf8); return;
   }
 }
 
@@ -251,7 +373,29 @@ Value ReadColumn(sqlite3_stmt* stmt, int column, const FieldDef& field) {
   return Value();
 }
 
-void ReadColumnInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value* out) {
+namespace {
+
+// A text column into `out`, decoded into the string `out` already holds when no one else shares
+// it and it has room (a walk reads row after row into the same slots).
+void ReadText(sqlite3_value* v, Value* out) {
+  const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  const int n = sqlite3_value_bytes(v);
+  if (out->typeId() == QMetaType::QString) {
+    QString* s = static_cast<QString*>(out->data());
+    if (s->isDetached() && s->capacity() >= n && n > 0) {
+      // n bytes of UTF-8 never make more than n UTF-16 code units.
+      s->resize(n);
+      QStringDecoder decoder(QStringDecoder::Utf8,
+                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+      const QChar* end = decoder.appendToBuffer(s->data(), QByteArrayView(bytes, n));
+      s->resize(end - s->constData());
+      return;
+    }
+  }
+  *out = QString::fromUtf8(bytes, n);
+}
+
+inline void ReadInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value* out) {
   // One look-up of the column's value serves both the Null test and the read.
   sqlite3_value* v = sqlite3_column_value(stmt, column);
   if (sqlite3_value_type(v) == SQLITE_NULL) {
@@ -262,11 +406,17 @@ void ReadColumnInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value
     case FieldType::Integer: out->setValue(int(sqlite3_value_int(v))); return;
     case FieldType::Single: out->setValue(float(sqlite3_value_double(v))); return;
     case FieldType::Double: out->setValue(sqlite3_value_double(v)); return;
-    case FieldType::Text:
-      *out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-      return;
+    case FieldType::Text: ReadText(v, out); return;
     default: *out = ReadColumn(stmt, column, field);
   }
+}
+
+}  // namespace
+
+void ReadRowInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fields, std::vector<Value>* row) {
+  row->resize(fields.size());
+  Value* out = row->data();
+  for (size_t i = 0; i < fields.size(); ++i) ReadInto(stmt, first + int(i), fields[i], out + i);
 }
 
 int CompareKeyPart(const KeyPart& a, const KeyPart& b) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -16,11 +17,33 @@ namespace db::detail {
 // an error when the field cannot take it.
 Status ConvertForField(const FieldDef& field, const Value& in, Value* out);
 
-// Binds a value already converted for the field.
-void BindValue(sqlite3_stmt* stmt, int index, const FieldDef& field, const Value& value);
+// Binds a value already converted for the field. Text goes to SQLite as UTF-8 encoded into
+// `utf8`, which must stay untouched until the statement has run; its storage is reused from
+// call to call. Without `utf8` SQLite keeps a copy of its own.
+void BindValue(sqlite3_stmt* stmt, int index, const FieldDef& field, const Value& value,
+               QByteArray* utf8 = nullptr);
 Value ReadColumn(sqlite3_stmt* stmt, int column, const FieldDef& field);
-// The same into an existing value, reusing its storage when the type is the same.
-void ReadColumnInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value* out);
+
+// One field of the row being added or edited, held as it will be bound: a number as it is, any
+// other value (text, date, a value marked null) as a value. Rows are written by the hundred
+// thousand, field by field, and a QVariant per field cost more than SQLite's own insert.
+// `other` is Null unless `kind` is Other.
+struct Cell {
+  enum class Kind : unsigned char { Null, Int, Float, Double, Other };
+  Kind kind = Kind::Null;
+  double number = 0;  // Int and Float hold exactly
+  Value other;
+};
+// The field's blank: 0 where the field starts at zero, else Null.
+void ResetCell(const FieldDef& field, Cell* cell);
+void CellFrom(const Value& value, Cell* cell);
+Value CellValue(const Cell& cell);
+// ConvertForField into a cell; on failure the cell stays as it was.
+Status ConvertIntoCell(const FieldDef& field, const Value& in, Cell* cell);
+void BindCell(sqlite3_stmt* stmt, int index, const FieldDef& field, const Cell& cell, QByteArray* utf8);
+// Every field of a row, columns `first`, `first` + 1, ... in field order, into `row`, reusing the
+// storage of the values it holds where the type is the same.
+void ReadRowInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fields, std::vector<Value>* row);
 
 // One field of an index key: Null first, then numbers, then texts (collation keys) or dates
 // (ISO text, which sorts by time).
