@@ -213,8 +213,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   ilerleme.Durum(QStringLiteral("Okunan kağıtlar transfer ediliyor..."));
   const startup::OptikDuzeni& duzen = OptikDuzeni();
   startup::OptikDosyasi dosya;
-  if (!startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, {.doldur = true}))
-    return durdur(rapor.veriDosyasi + " isimli dosya okunamadı");
+  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, {.doldur = true}); !s)
+    return durdur(dosya.uzunSatir ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
                   ui::SatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));

@@ -213,6 +213,9 @@ KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
     case YuklemeSonucu::Tamam:
       kayitSayisi_ = sonuc.kayitSayisi;
       return Acilis::Yuklendi;
+    case YuklemeSonucu::YabanciDosya:
+      ui::Mesaj(window(), sonuc.neden, ui::Icon::Warning);
+      return Acilis::Hata;
     case YuklemeSonucu::Okunamadi:
       ui::Mesaj(window(),
                 dosya_ + QStringLiteral(" isimli dosya okunamadı. Dosya başka bir programca kullanılıyor "

@@ -167,7 +167,7 @@ const OptikDuzeni& SbsOptikKaydi() {
 
 OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
   const int n = std::clamp(ogrenciNoUzunlugu, 3, 11);
-  return DuzenYapici("DbsOptikKaydi", "OSGECICI")
+  OptikDuzeni d = DuzenYapici("DbsOptikKaydi", "OSGECICI")
       .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_CEVSOS"})
       .Blok("E_Adi", 20)
       .Blok("E_GrNo", 3)
@@ -175,6 +175,8 @@ OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
       .Blok("E_Kt", 1)
       .Blok("E_CEVSOS", 120)
       .Bitir();
+  d.enUzun = d.uzunluk + 30;
+  return d;
 }
 
 bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
@@ -213,6 +215,13 @@ QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit) {
   return satir;
 }
 
+QString UzunSatirMesaji(const QString& yol, int satir) {
+  return QStringLiteral("%1 isimli dosyanın %2. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün "
+                        "okuyucu dosyası değil.")
+      .arg(yol)
+      .arg(satir);
+}
+
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek) {
   dosya = OptikDosyasi();
@@ -233,6 +242,17 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
     qsizetype son = bas;
     while (son < n && v[son] != QLatin1Char('\r') && v[son] != QLatin1Char('\n')) ++son;
     ++dosya.satirSayisi;
+    // Blanks and NULs (what a record reader finds past the end) may follow the last column.
+    const int enUzun = std::max(duzen.uzunluk, duzen.enUzun);
+    if (son - bas > enUzun) {
+      for (qsizetype i = bas + enUzun; i < son; ++i)
+        if (v[i] != QLatin1Char(' ') && v[i] != QChar(0)) {
+          const int satir = dosya.satirSayisi;
+          dosya = OptikDosyasi();
+          dosya.uzunSatir = satir;
+          return db::Status::Error(UzunSatirMesaji(yol, satir));
+        }
+    }
     if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) dosya.kayitlar.push_back(std::move(kayit));
     if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
       ++son;

@@ -34,6 +34,9 @@ struct OptikDuzeni {
   std::vector<OptikAlani> alanlar;   // sheet-table fields, in table order
   std::vector<OptikKolon> kolonlar;  // blocks in line order
   int uzunluk = 0;                   // characters of a written line, CR LF not counted
+  // The longest line the reader writes; what lies past `uzunluk` up to here is cut (DBS forms
+  // carry 150 answers of which 120 count). 0: `uzunluk`.
+  int enUzun = 0;
   int adAlani = 0, noAlani = 0, kitapcikAlani = 0;
   std::vector<int> bosIseBosluk;  // fields that become " " when the line ends before them
 
@@ -68,10 +71,20 @@ QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit);
 struct OptikDosyasi {
   std::vector<OptikKaydi> kayitlar;  // the sheets, in file order
   int satirSayisi = 0;               // lines read, sheets and skipped lines alike
+  // The first line (from 1) with more than blanks past the layout's last column; 0 if none.
+  int uzunSatir = 0;
 };
 
+// "<yol> isimli dosyanın <n>. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün okuyucu
+// dosyası değil."
+QString UzunSatirMesaji(const QString& yol, int satir);
+
 // Reads a whole file. A line ends at CR LF, a CR alone or a LF alone; the last needs none.
-// Fails (status set, `dosya` left empty) when the file cannot be opened or read.
+// Blanks past the last column are dropped. Fails (status set, `dosya` left empty) when the file
+// cannot be opened or read, and when a line holds more than blanks past the last column: such a
+// file is not of this layout (a file without line ends, another type's file, UTF-8 text), and
+// cutting it would lose what it holds. Then `dosya.uzunSatir` names the line and the status
+// text is UzunSatirMesaji.
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek = {});
 

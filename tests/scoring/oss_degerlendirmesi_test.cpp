@@ -469,6 +469,18 @@ INSTANTIATE_TEST_SUITE_P(
             kAnahtarMesaji,
             DegerlendirmeSonucu::Durdu,
             kDosyaSonrasi},
+        Durus{"file_of_another_shape",  // no line ends: cut, it would score as one sheet
+              [](OssOrtami& o, QString& f, QString&) {
+                f = o.klasor.file("tek_satir.dat");
+                QFile d(f);
+                ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+                for (const Kagit& k : Sinif()) d.write(Satir(k).chopped(2));
+              },
+              {ui::Answer::Yes},
+              "tek_satir.dat isimli dosyanın 1. satırı kayıt uzunluğundan uzun; dosya bu sınav "
+              "türünün okuyucu dosyası değil.",
+              DegerlendirmeSonucu::Durdu,
+              kDosyaSonrasi},
         Durus{"constants_table_lacks_fields",
               [](OssOrtami& o, QString&, QString&) {
                 AlanlarsizYap(o, startup::SabitDuzeni(), {"dy", "MAT2_SAP"});

@@ -50,7 +50,7 @@ std::vector<Durum> Durumlar() {
   QString bosluklar = Bosluk(279);
   bosluklar[26] = 'A';
   d.push_back({"line of blanks is a sheet", SinavTuru::OSS, 5, B(Bosluk(279) + "\r\n"), 1, {bosluklar}});
-  d.push_back({"characters after the last column are dropped", SinavTuru::OSS, 5, B(tam + "FAZLA\r\n"), 1, {tam}});
+  d.push_back({"blanks after the last column are dropped", SinavTuru::OSS, 5, B(tam + "     \r\n"), 1, {tam}});
   d.push_back({"empty lines dropped; CR, LF and no end end a line", SinavTuru::OSS, 5,
                B("\r\n" + tam + "\r\n\r\n" + tam + "\r" + tam + "\n\n" + tam), 4, {tam, tam, tam, tam}});
   d.push_back({"empty file", SinavTuru::OSS, 5, QByteArray(), 0, {}});

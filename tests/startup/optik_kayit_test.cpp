@@ -67,11 +67,11 @@ TEST_P(OptikDuzenleri, CompleteLinesComeBackByteForByte) {
 TEST_P(OptikDuzenleri, BlankBookletShortLinesAndEmptyLines) {
   const Duzen& p = GetParam();
   // A line of blanks is a sheet; its booklet comes back as "A". Empty lines are dropped, a bare
-  // LF and a lone CR end lines too, the last line needs no end, and what lies past the last
-  // column is dropped.
+  // LF and a lone CR end lines too, the last line needs no end, and blanks past the last column
+  // are dropped.
   QString bos(p.uzunluk, QLatin1Char(' '));
   QString kisa = Pad("KISA", 23) + "7";
-  const QByteArray icerik = Bytes(bos + "\n\r\n" + Dolgu(p.uzunluk) + "FAZLA\r" + kisa);
+  const QByteArray icerik = Bytes(bos + "\n\r\n" + Dolgu(p.uzunluk) + "     \r" + kisa);
   std::vector<OptikKaydi> k;
   const QByteArray geri = Oku(p.duzen, icerik, &k);
   ASSERT_EQ(k.size(), 3u);
@@ -80,6 +80,47 @@ TEST_P(OptikDuzenleri, BlankBookletShortLinesAndEmptyLines) {
   QString kisaGeri = Pad(kisa, p.uzunluk);  // padded, booklet stays blank: the line ended before it
   EXPECT_EQ(geri, Bytes(bosA + "\r\n" + Dolgu(p.uzunluk) + "\r\n" + kisaGeri + "\r\n"));
   EXPECT_TRUE(k[2][size_t(p.duzen.kitapcikAlani)].isEmpty());
+}
+
+// A file that is not a reader file of the layout is refused whole, naming its first line that
+// holds more than blanks past the last column; cutting it would lose what it holds.
+TEST_P(OptikDuzenleri, FilesOfAnotherShapeAreRefusedNamingTheLine) {
+  const Duzen& p = GetParam();
+  const QString satir = Dolgu(p.uzunluk);
+  struct Sekil {
+    const char* ad;
+    QByteArray icerik;
+    int uzunSatir;  // 0: loads
+  } const sekiller[] = {
+      {"no line ends", Bytes(satir + satir + satir), 1},
+      {"second line too long", Bytes(satir + "\r\n" + satir + QString(31, 'X') + "\r\n" + satir), 2},
+      {"utf-8 letters", (satir.left(p.uzunluk - 40) + QString("ŞĞ").repeated(20)).toUtf8() + "\r\n", 1},
+      {"a tab after trailing blanks", Bytes(satir + "   \r\n" + satir + QString(35, ' ') + "\t"), 2},
+      {"blanks and NULs only past the end", Bytes(satir + "      ") + QByteArray(40, '\0') + "\r\n", 0},
+  };
+  testsupport::TempFolder k;
+  for (const Sekil& s : sekiller) {
+    SCOPED_TRACE(s.ad);
+    const QString yol = k.file("veri.dat");
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(s.icerik);
+    f.close();
+    OptikDosyasi dosya;
+    const db::Status durum = OptikDosyasiOku(yol, p.duzen, dosya);
+    EXPECT_EQ(dosya.uzunSatir, s.uzunSatir);
+    if (s.uzunSatir) {
+      EXPECT_FALSE(durum.ok());
+      EXPECT_TRUE(dosya.kayitlar.empty());
+      EXPECT_EQ(durum.message(), UzunSatirMesaji(yol, s.uzunSatir));
+    } else {
+      EXPECT_TRUE(durum.ok());
+      EXPECT_EQ(dosya.kayitlar.size(), 1u);
+    }
+  }
+  EXPECT_EQ(UzunSatirMesaji("/k/a.dat", 3),
+            "/k/a.dat isimli dosyanın 3. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün "
+            "okuyucu dosyası değil.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
