@@ -20,7 +20,10 @@ bool KayitBasarili(QWidget* pencere, const KayitSonucu& sonuc) {
                 ui::Icon::Critical);
       return false;
     case KayitSonucu::Durum::Hata:
-      ui::Mesaj(pencere, QString::fromUtf8("Bilgiler kaydedilemedi."), ui::Icon::Critical);
+      ui::Mesaj(pencere,
+                sonuc.status.busy() ? QString::fromUtf8(db::kBusyMessage)
+                                    : QString::fromUtf8("Bilgiler kaydedilemedi."),
+                ui::Icon::Critical);
       return false;
     case KayitSonucu::Durum::Kaydedildi:
       break;

@@ -162,7 +162,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   db::Recordset* sayfalar = KagitTablosu(oturum);
   if (!vt || !sayfalar) return durdur(QStringLiteral("Veritabanı açık değil."));
   db::Transaction islem(*vt);
-  if (!islem.ok()) return durdur(QStringLiteral("Veritabanında değerlendirme başlatılamadı."));
+  if (!islem.ok())
+    return durdur(islem.status().busy() ? QString::fromUtf8(db::kBusyMessage)
+                                        : QStringLiteral("Veritabanında değerlendirme başlatılamadı."));
 
   // Results table: opened, or created when it cannot be opened.
   const QString tabloAdi = SonucTabloAdi();
@@ -297,7 +299,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     ++rapor.kagitSayisi;
   }
   sonuclar.reset();
-  if (!islem.Commit()) return durdur(QStringLiteral("Değerlendirme sonuçları kaydedilemedi."));
+  if (const db::Status s = islem.Commit(); !s)
+    return durdur(s.busy() ? QString::fromUtf8(db::kBusyMessage)
+                           : QStringLiteral("Değerlendirme sonuçları kaydedilemedi."));
   ilerleme.Durum(kTamamlandi);
   rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
   return rapor;

@@ -39,8 +39,13 @@ db::Status KagitlariYaz(db::Recordset& tablo, const startup::OptikDuzeni& duzen,
   if (!tablo.IsOpen()) return db::Status::Error(QStringLiteral("Kağıt tablosu açık değil."));
   std::vector<startup::OptikKaydi> kayitlar;
   kayitlar.reserve(size_t(tablo.RecordCount()));
-  for (tablo.MoveFirst(); !tablo.IsEOF(); tablo.MoveNext())
+  for (tablo.MoveFirst(); !tablo.IsEOF(); tablo.MoveNext()) {
+    // A row that another connection took away is no blank sheet: writing it would put blank
+    // lines in the reader's file. Keep the file as it is.
+    if (!tablo.CurrentReadable())
+      return db::Status::Error(QStringLiteral("Kağıt tablosunun bir satırı okunamadı; dosya değiştirilmedi."));
     kayitlar.push_back(startup::KaydiOku(tablo, duzen));
+  }
   return startup::OptikDosyasiYaz(yol, duzen, kayitlar);
 }
 

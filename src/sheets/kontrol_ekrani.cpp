@@ -12,6 +12,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/routines.h"
 #include "platform/text/ruler.h"
+#include "platform/db/status.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/anahtar_yaz.h"
@@ -223,6 +224,10 @@ KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
                 ui::Icon::Warning);
       return Acilis::Hata;
     case YuklemeSonucu::Yazilamadi:
+      if (sonuc.neden.contains(QString::fromUtf8(db::kBusyMessage))) {
+        ui::Mesaj(window(), QString::fromUtf8(db::kBusyMessage), ui::Icon::Warning);
+        return Acilis::Hata;
+      }
       break;
   }
   // Closing now would write a table that does not match the file over the reader's file.

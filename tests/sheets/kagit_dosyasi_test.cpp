@@ -135,6 +135,33 @@ TEST(KagitDosyasi, LoadReplacesEarlierRows) {
   EXPECT_EQ(t.Get("E_Adi").toString(), Doldur("UC", 18));
 }
 
+// Another connection replaced the sheets under an open screen: rows this screen still lists are
+// gone, and writing them as blank lines would destroy the reader's file. The file stays.
+TEST(KagitDosyasi, RowsReplacedUnderTheScreenKeepTheFile) {
+  Ortam o;
+  const QString yol =
+      o.Dosya({OssSatiri("BIR", "A"), OssSatiri("IKI", "A"), OssSatiri("UC", "B")}, "sinif.dat");
+  const QByteArray once = o.Oku(yol);
+  db::Recordset& t = *o.o.TabloOSGECICI;
+  ASSERT_TRUE(KagitlariYukle(*o.o.VeriTabaniYgs, t, startup::OssOptikKaydi(), yol).ok());
+  t.MoveFirst();
+  (void)t.Get("E_Adi");  // the screen shows its first sheet
+  {
+    std::unique_ptr<db::Database> ikinci = db::Database::Open(o.klasor.file("ygs.mdb"));
+    ASSERT_NE(ikinci, nullptr);
+    std::unique_ptr<db::Recordset> r = ikinci->OpenRecordset("OSGECICI");
+    ASSERT_NE(r, nullptr);
+    const QString baska = o.Dosya({OssSatiri("BASKA", "A")}, "baska.dat");
+    ASSERT_TRUE(KagitlariYukle(*ikinci, *r, startup::OssOptikKaydi(), baska).ok());
+  }
+  // A write of this connection lets it see the other one's commit.
+  ASSERT_TRUE(o.o.TabloCevap->AddNew().ok());
+  ASSERT_TRUE(o.o.TabloCevap->Set("S_No", "1").ok());
+  ASSERT_TRUE(o.o.TabloCevap->Update().ok());
+  EXPECT_FALSE(KagitlariYaz(t, startup::OssOptikKaydi(), yol).ok());
+  EXPECT_EQ(o.Oku(yol), once) << o.Oku(yol).toStdString();
+}
+
 TEST(KagitDosyasi, UnreadableFileChangesNothing) {
   Ortam o;
   db::Recordset& t = *o.o.TabloOSGECICI;

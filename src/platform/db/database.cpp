@@ -74,8 +74,9 @@ QString CreateIndexSql(const QString& table, const IndexDef& index) {
 Status RunSql(sqlite3* db, const QString& sql) {
   const QByteArray utf8 = sql.toUtf8();
   char* err = nullptr;
-  if (sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-    const QString msg = err ? QString::fromUtf8(err) : SqliteError(db);
+  if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
+    const bool mesgul = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    const QString msg = mesgul ? QString::fromUtf8(kBusyMessage) : err ? QString::fromUtf8(err) : SqliteError(db);
     sqlite3_free(err);
     return Status::Error(msg);
   }
@@ -127,6 +128,10 @@ Status InsertIndexRows(sqlite3* db, const QString& table, const IndexDef& index)
 Status Configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 5000);
   sqlite3_extended_result_codes(db, 1);
+  // A double-quoted name SQLite cannot find must fail, not read as a text of that name: a
+  // column dropped by another tool would otherwise read "dy" as the value 'dy'.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   Statement st;
   if (Status s = st.Prepare(db, QStringLiteral("PRAGMA journal_mode=WAL")); !s) return s;
   if (sqlite3_step(st.get()) != SQLITE_ROW) return Status::Error(SqliteError(db));
@@ -382,6 +387,35 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
     if (status) *status = Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
     return nullptr;
   }
+  // The catalogue and the SQLite table must name the same fields; a column dropped or added by
+  // another tool would otherwise read as Null or be missed.
+  {
+    Statement st;
+    if (Status s = st.Prepare(impl_->db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(t->def.name)));
+        !s) {
+      if (status) *status = s;
+      return nullptr;
+    }
+    QStringList sutunlar;
+    while (sqlite3_step(st.get()) == SQLITE_ROW)
+      sutunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    auto var = [](const QStringList& adlar, const QString& ad) {
+      return std::any_of(adlar.begin(), adlar.end(), [&](const QString& a) { return SameName(a, ad); });
+    };
+    QStringList katalog;
+    for (const FieldDef& f : t->def.fields) katalog << f.name;
+    for (const QString& f : katalog)
+      if (!var(sutunlar, f)) {
+        if (status) *status = Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok").arg(t->def.name, f));
+        return nullptr;
+      }
+    for (const QString& c : sutunlar)
+      if (!var(katalog, c)) {
+        if (status)
+          *status = Status::Error(QStringLiteral("%1 tablosunun %2 alanı katalogda yok").arg(t->def.name, c));
+        return nullptr;
+      }
+  }
   auto rs = std::make_unique<Recordset::Impl>(impl_.get(), *t);
   if (status) *status = Status::Ok();
   return std::unique_ptr<Recordset>(new Recordset(std::move(rs)));
@@ -543,6 +577,8 @@ Status Database::RenameField(const QString& table, const QString& from, const QS
 }
 
 // --- Transactions --------------------------------------------------------------------------------
+
+void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(impl_->db, milliseconds); }
 
 Status Database::BeginTrans() {
   impl_->Unpin();

@@ -72,6 +72,9 @@ class Database {
   // open recordsets re-read their order and stand on no row.
   Status BeginTrans();
   Status CommitTrans();
+  // How long a write waits for another program's connection to let go before it fails with
+  // kBusyMessage; 5 seconds unless set.
+  void SetBusyTimeout(int milliseconds);
   Status Rollback();
   int TransactionDepth() const;
 

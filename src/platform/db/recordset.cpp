@@ -738,6 +738,21 @@ Value Recordset::Get(int position) const {
   return GetAt(r, position);
 }
 
+bool Recordset::CurrentReadable() const {
+  Impl& r = *impl_;
+  if (!Sync(r)) return false;
+  if (r.mode != Impl::Mode::None) return true;
+  if (r.place == Impl::Place::First && !r.Fresh()) return false;
+  if (r.place != Impl::Place::Row) return false;
+  // Read again, whatever the cache holds: the row may have gone since it was cached.
+  std::vector<Value> satir;
+  if (!r.ReadRow(r.currentId, &satir)) return false;
+  r.cache = std::move(satir);
+  r.cacheId = r.currentId;
+  r.cacheData = r.state->data;
+  return true;
+}
+
 Status Recordset::AddNew() {
   Impl& r = *impl_;
   if (!Sync(r)) return Closed();

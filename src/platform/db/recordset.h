@@ -98,6 +98,10 @@ class Recordset {
   // row or the field does not exist.
   Value Get(const QString& field) const;
   Value Get(int position) const;
+  // Whether the current row's values can be read: false with no current row, or when the row is
+  // gone (another connection deleted it after this recordset read its order), where Get would
+  // give Null for every field.
+  bool CurrentReadable() const;
 
   // --- Writing --------------------------------------------------------------------------------
   Status AddNew();   // starts a new row, every field Null (or 0 where the field says so)

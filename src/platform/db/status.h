@@ -5,6 +5,9 @@
 
 namespace db {
 
+// What a failure says when another program held the database longer than the layer waits.
+inline constexpr char kBusyMessage[] = "Veritabanı başka bir program tarafından kullanılıyor; daha sonra tekrar deneyin.";
+
 class Status {
  public:
   Status() = default;
@@ -14,6 +17,8 @@ class Status {
   bool ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
   const QString& message() const { return message_; }
+  // True when the failure was another program holding the database (kBusyMessage).
+  bool busy() const { return !ok_ && message_.contains(QString::fromUtf8(kBusyMessage)); }
 
  private:
   Status(QString message, bool ok) : ok_(ok), message_(std::move(message)) {}

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include "db_fixture.h"
 
 namespace {
@@ -185,3 +187,30 @@ TEST_F(ConnectionTest, CompactToWritesAReadableCopy) {
 }
 
 }  // namespace
+
+namespace dbtest {
+namespace {
+
+// Another program holding the database: the failure says so in words the user can act on, and
+// nothing was changed.
+TEST_F(DbTest, AnotherProgramHoldingTheDatabaseIsSaidAsSuch) {
+  db::TableDef t;
+  t.name = "t";
+  t.Text("a", 10);
+  ASSERT_TRUE(db_->AppendTable(t).ok());
+  sqlite3* ham = nullptr;
+  ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &ham), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(ham, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  db_->SetBusyTimeout(50);
+  const db::Status s = db_->BeginTrans();
+  EXPECT_FALSE(s.ok());
+  EXPECT_TRUE(s.busy()) << s.message().toStdString();
+  EXPECT_EQ(db_->TransactionDepth(), 0);
+  sqlite3_exec(ham, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(ham);
+  EXPECT_TRUE(db_->BeginTrans().ok());
+  EXPECT_TRUE(db_->Rollback().ok());
+}
+
+}  // namespace
+}  // namespace dbtest

@@ -219,3 +219,38 @@ TEST_F(DbTest, StoredDataIsPlainSqlite) {
 }
 
 }  // namespace
+
+namespace dbtest {
+namespace {
+
+// Another tool changed a table's columns behind the catalogue: opening it fails naming table and
+// field, and a vanished column never reads as the text of its own name.
+TEST_F(DbTest, TableWhoseColumnsDifferFromTheCatalogueDoesNotOpen) {
+  db::TableDef t;
+  t.name = "sabit";
+  t.Text("s_no", 4).Double("dy").Double("MatSS");
+  ASSERT_TRUE(db_->AppendTable(t).ok());
+  db_.reset();
+  struct Durum {
+    const char* sql;
+    const char* neden;
+  } const durumlar[] = {
+      {"ALTER TABLE sabit ADD COLUMN yeni TEXT", "sabit tablosunun yeni alanı katalogda yok"},
+      {"ALTER TABLE sabit DROP COLUMN dy", "sabit tablosunda dy alanı yok"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.sql);
+    sqlite3* ham = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &ham), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(ham, d.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+    sqlite3_close(ham);
+    db::Status s;
+    std::unique_ptr<db::Database> v = db::Database::Open(file(), &s);
+    ASSERT_TRUE(v) << s.message().toStdString();
+    EXPECT_EQ(v->OpenRecordset("sabit", &s), nullptr);
+    EXPECT_EQ(s.message(), QString::fromUtf8(d.neden));
+  }
+}
+
+}  // namespace
+}  // namespace dbtest

@@ -61,6 +61,11 @@ class ResetGuard {
   Statement& s_;
 };
 
-inline QString SqliteError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+// Another connection holding the database past the wait is said as the user must hear it.
+inline QString SqliteError(sqlite3* db) {
+  const int kod = sqlite3_errcode(db) & 0xff;
+  if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) return QString::fromUtf8(kBusyMessage);
+  return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 }  // namespace db::detail
