@@ -2,9 +2,9 @@
 // whole or refused whole, and every sheet it keeps writes back as a line of exactly the layout's
 // length that reads back as the same line.
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
+
+#include "gecici_dosya.h"
 
 #include "startup/optik_kayit.h"
 
@@ -24,13 +24,8 @@ void Dene(bool kosul) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
-  static QTemporaryDir klasor;
-  const QString yol = klasor.filePath("veri.dat");
-  {
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    f.write(reinterpret_cast<const char*>(veri), qint64(boyut));
-  }
+  const QString yol = GirdiDosyasi(veri, boyut, "veri.dat");
+  if (yol.isEmpty()) return 0;
   for (const startup::OptikDuzeni& duzen : Duzenler())
     for (bool doldur : {false, true}) {
       startup::OptikDosyasi dosya;

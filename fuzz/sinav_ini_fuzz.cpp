@@ -1,21 +1,16 @@
 // The settings file: whatever it holds, start-up and the general-settings dialog read it
 // without crashing, and what the dialog writes reads back the same.
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
+
+#include "gecici_dosya.h"
 
 #include "startup/ayarlari_oku.h"
 #include "startup/genel_ayarlar.h"
 #include "startup/sinav_ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
-  static QTemporaryDir klasor;
-  const QString yol = klasor.filePath("sinav.ini");
-  {
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    f.write(reinterpret_cast<const char*>(veri), qint64(boyut));
-  }
+  const QString yol = GirdiDosyasi(veri, boyut, "sinav.ini");
+  if (yol.isEmpty()) return 0;
   const std::optional<QStringList> satirlar = startup::SinavIniSatirlari(yol);
   (void)startup::AyarlariCoz(satirlar);
   if (!satirlar) return 0;

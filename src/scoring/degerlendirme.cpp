@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 
@@ -119,12 +120,15 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   Ilerleme ilerleme(kabuk);
   OrtakCikis cikis(kabuk, ilerleme);
   auto durdur = [&](const QString& mesaj) {
+    // "Değerlendiriliyor...." must not stay on the status line after a stop.
+    ilerleme.Durum(QString());
     ui::Mesaj(kabuk.Pencere(), mesaj);
     rapor.sonuc = DegerlendirmeSonucu::Durdu;
     rapor.kagitSayisi = 0;  // rolled back
     return rapor;
   };
   auto vazgec = [&] {
+    ilerleme.Durum(QString());
     rapor.sonuc = DegerlendirmeSonucu::Vazgecildi;
     return rapor;
   };
@@ -154,6 +158,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
 
   // The reader's file.
   rapor.veriDosyasi = dosyaSor ? dosyaSor() : QString();
+  // The closed dialog would stay painted over the window for the whole run.
+  if (QWidget* pencere = kabuk.Pencere(); pencere && !rapor.veriDosyasi.isEmpty()) pencere->repaint();
   if (rapor.veriDosyasi.isEmpty()) return vazgec();
   if (!QFileInfo(rapor.veriDosyasi).isFile())
     return durdur(rapor.veriDosyasi + " isimli dosya bulunamadı");
@@ -270,8 +276,14 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   KagitlaraHazirlan(dosya.kayitlar.size());
   for (size_t n = 0; n < dosya.kayitlar.size(); ++n) {
     ilerleme.Adim();
-    if (!KagitDegerlendir(dosya.kayitlar[n], kitapciklar[size_t(kitapcikSirasi[n])]))
-      return durdur(metin.hataliAnahtar);
+    const startup::OptikKaydi& kagit = dosya.kayitlar[n];
+    if (!KagitDegerlendir(kagit, kitapciklar[size_t(kitapcikSirasi[n])])) {
+      const QString yer = HataliAnahtarYeri();
+      return durdur(metin.hataliAnahtar + ui::SatirSonu +
+                    QStringLiteral("%1 numaralı %2 isimli öğrencinin kağıdı, %3.")
+                        .arg(kagit[iNo].trimmed(), kagit[iAd].trimmed(),
+                             yer.isEmpty() ? QStringLiteral("anahtarı hatalı soru") : yer));
+    }
   }
 
   // Ranks, from the values the rows will hold; then every row written once, with them.

@@ -126,6 +126,9 @@ class Degerlendirme {
   // needs; `anahtar` lives until the run's last SatirYaz. False when a key character is faulty
   // at a marked position.
   virtual bool KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) = 0;
+  // After KagitDegerlendir refused a key: where the faulty key character stands, as the message
+  // names it ("Sosyal Bilimler-2 testinin 4. sorusu"); "" when the type cannot say.
+  virtual QString HataliAnahtarYeri() const { return QString(); }
 
   // --- Ranks and rows ---
   virtual const std::vector<DereceAdimi>& DereceAdimlari() const = 0;

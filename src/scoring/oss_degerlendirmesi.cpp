@@ -189,6 +189,22 @@ void OssDegerlendirmesi::KagitlaraHazirlan(size_t kagitSayisi) {
   satirlar_.reserve(kagitSayisi);
 }
 
+QString OssDegerlendirmesi::HataliAnahtarYeri() const {
+  // The two tests of each answer field, 30 questions each, in OssBlok order.
+  static const char* const testler[4][2] = {{"Matematik-1", "Fen Bilimleri-1"},
+                                            {"Türkçe-1", "Sosyal Bilimler-1"},
+                                            {"Matematik-2", "Fen Bilimleri-2"},
+                                            {"Türkçe-2", "Sosyal Bilimler-2"}};
+  for (size_t b = 0; b < 4; ++b)
+    if (const int soru = sayim_.bloklar[b].hataliSoru; soru > 0) {
+      const bool ikinci = soru > 30;
+      return QStringLiteral("%1 testinin %2. sorusu")
+          .arg(QString::fromUtf8(testler[b][ikinci ? 1 : 0]))
+          .arg(ikinci ? soru - 30 : soru);
+    }
+  return QString();
+}
+
 bool OssDegerlendirmesi::KagitDegerlendir(const startup::OptikKaydi& kagit,
                                           const Kitapcik& anahtar) {
   const std::array<QString, 4> cevaplar = {kagit[cevapSirasi_[0]], kagit[cevapSirasi_[1]],

@@ -39,6 +39,7 @@ class OssDegerlendirmesi : public Degerlendirme {
   std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const override;
   void KagitlaraHazirlan(size_t kagitSayisi) override;
   bool KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) override;
+  QString HataliAnahtarYeri() const override;
   const std::vector<DereceAdimi>& DereceAdimlari() const override;
   std::vector<db::Value> SiralamaDegerleri(
       const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/scripted_dialogs.h"
 
 namespace {
@@ -23,6 +24,7 @@ class YaziylaMesaj : public ui::ScriptedDialogs {
 int main(int argc, char** argv) {
   QApplication uygulama(argc, argv);
   QApplication::setApplicationName("sinav");
+  ui::InstallQtTurkish(uygulama);
   ui::InstallDialogs(std::make_unique<YaziylaMesaj>());
   return app::ProgramiCalistir();
 }

@@ -331,6 +331,8 @@ TEST_P(OssDurus, LeavesTheDatabaseAsItWas) {
   }
   EXPECT_EQ(o.olaylar, d.olaylar);
   EXPECT_FALSE(o.durumlar.contains("Değerlendirme işlemi tamamlandı. "));
+  ASSERT_FALSE(o.durumlar.isEmpty());
+  EXPECT_EQ(o.durumlar.last(), "");  // no "Değerlendiriliyor...." left behind
   EXPECT_EQ(o.Goruntu(), once);
   if (QString(d.ad).startsWith("constants")) {
     EXPECT_EQ(AktifDY, dy);
@@ -526,7 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
                 f = o.DosyaYaz(s, "hatali.dat");
               },
               {ui::Answer::Yes},
-              "Cevap anahtarında hatalı giriş.\nLütfen cevap anahtarlarını kontrol edin.",
+              "Tekrar değerlendirin.\n" + Sinif()[4].no +
+                  " numaralı EMRE isimli öğrencinin kağıdı, Sosyal Bilimler-2 testinin 4. sorusu.",
               DegerlendirmeSonucu::Durdu,
               kDosyaSonrasi},
         Durus{"booklet_invalid",

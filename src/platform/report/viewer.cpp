@@ -165,6 +165,8 @@ void ReportViewer::AskPrinter() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(
       QPageLayout(PaperOf(layout_), OrientationOf(layout_), QMarginsF(0, 0, 0, 0)));
+  // The queue and a PDF printer name the job after the report window.
+  printer.setDocName(window()->windowTitle());
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, layout_.PageCount());
   if (dialog.exec() != QDialog::Accepted) return;
