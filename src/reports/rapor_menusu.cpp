@@ -62,6 +62,15 @@ void RaporCercevesi::SiralamaListesiEkle(const QString& ad,
   static_cast<QVBoxLayout*>(layout())->insertLayout(0, satir);
 }
 
+void RaporCercevesi::BaslikEkle(const QString& baslik) {
+  auto* etiket = new QLabel(baslik, this);
+  etiket->setObjectName(objectName() + QStringLiteral("Baslik"));
+  QFont kalin = etiket->font();
+  kalin.setBold(true);
+  etiket->setFont(kalin);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, etiket);
+}
+
 QPushButton* RaporCercevesi::DugmeEkle(const QString& ad, const QString& baslik, int satir,
                                        int sutun, std::function<void()> tiklaninca,
                                        int satirSayisi) {
@@ -241,6 +250,7 @@ void RaporMenusu::Frame19Kur() {
 
 void RaporMenusu::Frame22Kur() {
   RaporCercevesi* f = frame22_;
+  f->BaslikEkle(QStringLiteral("Grafik ve Diğer Listeler"));
   auto calistir = [this](const char* ad) {
     return [this, ad = QString(ad)] {
       frame22_->hide();
@@ -264,6 +274,7 @@ void RaporMenusu::Frame22Kur() {
 
 void RaporMenusu::Frame21Kur() {
   RaporCercevesi* f = frame21_;
+  f->BaslikEkle(QStringLiteral("Soru Analizleri"));
   auto calistir = [this](const char* ad) {
     return [this, ad = QString(ad)] {
       frame21_->hide();

@@ -41,6 +41,8 @@ class RaporCercevesi : public QFrame {
 
   // Built by RaporMenusu.
   void SiralamaListesiEkle(const QString& ad, const std::vector<SiralamaGirdisi>& girdiler);
+  // The caption of a frame that has no sort list ("Soru Analizleri"), bold, above its buttons.
+  void BaslikEkle(const QString& baslik);
   QPushButton* DugmeEkle(const QString& ad, const QString& baslik, int satir, int sutun,
                          std::function<void()> tiklaninca, int satirSayisi = 1);
 

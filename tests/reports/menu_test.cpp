@@ -2,6 +2,7 @@
 // other features open from these frames.
 #include "ornek_sinav.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,13 @@ TEST_F(Menu, FramesCarryTheirControlsAndSortListsStartEmpty) {
       EXPECT_EQ(c.cerceve->SiralamaListesi()->currentText(), "");
     }
     for (const auto& d : c.dugmeler) EXPECT_NE(c.cerceve->Dugme(d), nullptr) << d.toStdString();
+  }
+  // The two frames without a sort list carry their caption.
+  for (auto [cerceve, baslik] : {std::pair{menu_->Frame21(), "Soru Analizleri"},
+                                 std::pair{menu_->Frame22(), "Grafik ve Diğer Listeler"}}) {
+    auto* etiket = cerceve->findChild<QLabel*>(cerceve->objectName() + "Baslik");
+    ASSERT_NE(etiket, nullptr);
+    EXPECT_EQ(etiket->text(), QString::fromUtf8(baslik));
   }
   EXPECT_EQ(menu_->Frame3()->Dugme("Command3")->text(), "Genel &Liste");
   EXPECT_EQ(menu_->Frame9()->Dugme("Command28")->text(), "Liste &Dosya");
