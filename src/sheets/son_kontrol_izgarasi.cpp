@@ -213,7 +213,7 @@ int SonKontrolIzgarasi::Konum() const {
 
 void SonKontrolIzgarasi::KonumYazisi() {
   const QModelIndex i = grdDataGrid_->currentIndex();
-  datPrimaryRS_->setText(i.isValid() ? QStringLiteral("Record: %1").arg(i.row() + 1) : QString());
+  datPrimaryRS_->setText(i.isValid() ? QStringLiteral("Kayıt: %1").arg(i.row() + 1) : QString());
 }
 
 void SonKontrolIzgarasi::closeEvent(QCloseEvent* event) {

@@ -217,7 +217,7 @@ TEST_F(OssKontrolTest, GridPickIsShownAndNeverStoredTwice) {
   // New-record mode, then a pick in the grid, then "Kaydet": the picked sheet is edited, not added.
   T("Image7");
   T("Image11");
-  EXPECT_EQ(yazi, "Record: 5");
+  EXPECT_EQ(yazi, "Kayıt: 5");
   EXPECT_EQ(K(0), Doldur("A2", 18));
   Y(0, "A2 DUZELTME");
   T("Image8");

@@ -243,7 +243,7 @@ TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
   KontrolPenceresi* y = Ac(SinavTuru::YGS, o.Dosya({Ygs("A1", "1"), Ygs("A2", "2"), Ygs("A3", "3")}, "y.dat"));
   IzgaradaYap([](SonKontrolIzgarasi* g) {
     EXPECT_EQ(g->objectName(), "FrmGridY");
-    EXPECT_EQ(g->findChild<QLabel*>("datPrimaryRS")->text(), "Record: 1");
+    EXPECT_EQ(g->findChild<QLabel*>("datPrimaryRS")->text(), "Kayıt: 1");
     auto* grid = g->findChild<QTableView*>("grdDataGrid");
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
     grid->setCurrentIndex(grid->model()->index(2, 0));
