@@ -1,6 +1,7 @@
 #include "constants/frm_sabitler.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,27 @@ constexpr int kHesapTestleri[8][2] = {{20, 19}, {24, 23}, {22, 21}, {26, 25},
                                       {67, 66}, {71, 70}, {69, 68}, {73, 72}};
 constexpr int kEnDusukKutulari[6] = {28, 30, 32, 75, 77, 79};
 constexpr int kEnYuksekKutulari[6] = {27, 29, 31, 74, 76, 78};
+
+// Wraps a label's text at blanks only: the line breaker of a word-wrapping label may break a
+// formula inside a number ("2.⏎226").
+void BosluklardaSar(QLabel* etiket) {
+  const QFontMetrics olcu(etiket->font());
+  const int genislik = etiket->width();
+  QStringList satirlar;
+  QString satir;
+  for (const QString& kelime : etiket->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString aday = satir.isEmpty() ? kelime : satir + QLatin1Char(' ') + kelime;
+    if (!satir.isEmpty() && olcu.horizontalAdvance(aday) > genislik) {
+      satirlar << satir;
+      satir = kelime;
+    } else {
+      satir = aday;
+    }
+  }
+  if (!satir.isEmpty()) satirlar << satir;
+  etiket->setWordWrap(false);
+  etiket->setText(satirlar.join(QLatin1Char('\n')));
+}
 
 }  // namespace
 
@@ -155,7 +177,7 @@ void frmSABITLER::Frame2Kur() {
   for (int i = 0; i < 6; ++i) {
     QLabel* l = Etiket(frame2_, DiziAdi("Label", i + 1).remove('(').remove(')'),
                        QString::fromUtf8(formuller[i]), 120, 600 + i * 700, 7000, 600);
-    l->setWordWrap(true);
+    BosluklardaSar(l);
   }
   // The shortcut coefficients are loaded and saved with the row but never shown.
   const char* const basliklar[] = {"Taban", "Türkçe", "Sosyal", "Matematik", "Fen",

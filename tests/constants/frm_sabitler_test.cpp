@@ -1,6 +1,9 @@
 // The ÖSS constants window: finding or adding the row, totals and the save block, the save with
 // its refused boxes, the defaults and "Hesapla".
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -419,6 +422,31 @@ TEST_F(FrmSabitlerTest, OpenerBringsAnOpenWindowForwardWithoutReloading) {
   ilk->findChild<QLineEdit*>("txtFields(12)")->setText("YAZILAN");
   EXPECT_EQ(SabitPenceresi::Ac<frmSABITLER>(kabuk, "1"), ilk);
   EXPECT_EQ(Kutu(12)->text(), "YAZILAN");
+}
+
+}  // namespace
+}  // namespace constantstest
+
+namespace constantstest {
+namespace {
+
+// The shortcut formulas wrap at blanks only: no number is broken over two lines, nothing is lost,
+// and every line fits its label.
+TEST_F(FrmSabitlerTest, ShortcutFormulasWrapAtBlanksOnly) {
+  frmSABITLER* p = Ac("1");
+  for (int i = 1; i <= 6; ++i) {
+    auto* l = p->findChild<QLabel*>(QString("Label%1").arg(i));
+    ASSERT_NE(l, nullptr) << i;
+    const QStringList satirlar = l->text().split('\n');
+    EXPECT_TRUE(l->text().contains(QString::fromUtf8("ÖSS"))) << i;
+    const QFontMetrics olcu(l->font());
+    for (const QString& s : satirlar) {
+      EXPECT_LE(olcu.horizontalAdvance(s), l->width()) << s.toStdString();
+      EXPECT_FALSE(s.startsWith(' ') || s.endsWith(' ')) << s.toStdString();
+    }
+    // Every break stands where a blank stood.
+    EXPECT_FALSE(l->text().contains(QRegularExpression("[0-9.]\\n[0-9]"))) << i;
+  }
 }
 
 }  // namespace
