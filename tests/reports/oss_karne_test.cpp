@@ -83,6 +83,26 @@ TEST_F(OssKarnesi, GroupCountsRunsAndSlicesAgainstTheBestScore) {
   EXPECT_EQ(beklenen[3], "100");
 }
 
+// An empty key field prints as blanks of its width: the other test of the line keeps its key
+// and stays under its ruler.
+TEST_F(OssKarnesi, AnEmptyKeyFieldLeavesTheOtherTestOfItsLine) {
+  {
+    auto k = ygs_->OpenRecordset("gecicicevap");
+    ASSERT_TRUE(k);
+    k->MoveFirst();
+    ASSERT_TRUE(k->Edit().ok());
+    ASSERT_TRUE(k->Set("SOS2B", db::Value()).ok());
+    ASSERT_TRUE(k->Set("TUR1B", db::Value()).ok());
+    ASSERT_TRUE(k->Update().ok());
+  }
+  report::PreviewWindow* w = Ac("Adı Soyadı");  // the first card is row 4, booklet B
+  ASSERT_NE(w, nullptr);
+  const QString bos(30, ' ');
+  EXPECT_EQ(Degerler(w, "{@sozel2cev}").first(), Anahtar(0, 2, 'B') + bos);
+  EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), bos + Anahtar(1, 1, 'B'));
+  EXPECT_EQ(Degerler(w, "{@say2cev}").first(), Anahtar(2, 2, 'B') + Anahtar(3, 2, 'B'));
+}
+
 TEST_F(OssKarnesi, OneStudentOrEqualScoresGiveSliceOne) {
   OssOgrenci o = OssOgrencileri()[0];
   OssYaz(*ygs_, "oss8", {o});
@@ -132,11 +152,12 @@ TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDef
   EXPECT_EQ(Ac("Adı Soyadı"), nullptr);
   EXPECT_EQ(dialogs->messages(), QStringList({report::DegerlendirilmemisMesaji()}));
   baglam_.SinavNoOSS = "7";
-  // A missing key table is not reported: the cards print without keys.
+  // A missing key table is not reported: the cards print blank key lines (every key field
+  // reads as empty, and an empty key prints as blanks of its width).
   ASSERT_TRUE(ygs_->DeleteTable("gecicicevap").ok());
   report::PreviewWindow* w = Ac("Adı Soyadı");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), "");
+  EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), QString(60, ' '));
   EXPECT_EQ(dialogs->messages().size(), 1);
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
   EXPECT_EQ(OssKarneGoster(OssKarne::Matbu, baglam_, secim, klasor_.path()), nullptr);

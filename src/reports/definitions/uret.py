@@ -644,12 +644,18 @@ def karne2():
                                    "else", "0"])
         d.formula(name + "yuzde1", "if {@%syuzde} > 0 then {@%syuzde} else 1" % (name, name))
 
+    # An empty key field prints as the blanks of its width, so the other test of the line stays
+    # under its ruler (a Null would empty the whole joined line).
+    def one(field):
+        return '(if IsNull({gecicicevap.%s}) then "%s" else {gecicicevap.%s})' % (field, " " * 30, field)
+
     def key(fname, a, b, part):
         lines = []
         for i, kt in enumerate("ABCD"):
-            lines.append('%sif {osmaster.kt} = "%s" then {gecicicevap.%s%d%s} + {gecicicevap.%s%d%s}'
-                         % ("" if i == 0 else "else ", kt, a, part, kt, b, part, kt))
-        lines.append("else {gecicicevap.%s%dE} + {gecicicevap.%s%dE}" % (a, part, b, part))
+            lines.append('%sif {osmaster.kt} = "%s" then %s + %s'
+                         % ("" if i == 0 else "else ", kt, one("%s%d%s" % (a, part, kt)),
+                            one("%s%d%s" % (b, part, kt))))
+        lines.append("else %s + %s" % (one("%s%dE" % (a, part)), one("%s%dE" % (b, part))))
         d.formula(fname, lines)
     key("sozelcev", "TUR", "SOS", 1)
     key("saycev", "MAT", "FEN", 1)
