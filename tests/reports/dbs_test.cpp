@@ -78,8 +78,8 @@ TEST_F(DbsRaporlari, CardsShowTheBookletKeyCountsAndTheExamTexts) {
   EXPECT_EQ(Degerler(w, "{@saycev}"), ikinci);
   EXPECT_EQ(Degerler(w, "{@OgrCevap2}").first(), QString("ABCDEabcde").repeated(6));
   EXPECT_EQ(Degerler(w, "{@toplam}"), QStringList(4, "4"));
-  // Groups by name order: 8, 9, 9, 8: runs of 1, 2, 1.
-  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"1", "2", "2", "1"}));
+  // Groups by name order: 8, 9, 9, 8; each card counts its whole group, whatever the sort.
+  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"2", "2", "2", "2"}));
   const auto& layout = w->viewer()->Layout();
   EXPECT_EQ(layout.Texts("Text6").first(), "Coğrafya");
   EXPECT_EQ(layout.Texts("Text9").first(), "3");

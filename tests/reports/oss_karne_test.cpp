@@ -66,10 +66,11 @@ TEST_F(OssKarnesi, KeysFollowTheBookletAndAnyOtherLetterTakesE) {
   EXPECT_EQ(Degerler(w, "{osmaster.C_Soz1}").first(), QString("ABCDEabcde").repeated(6));
 }
 
-TEST_F(OssKarnesi, GroupCountsRunsAndSlicesAgainstTheBestScore) {
+TEST_F(OssKarnesi, GroupCountsAndSlicesAgainstTheBestScore) {
   report::PreviewWindow* w = Ac("Adı Soyadı");  // groups 10, 10, 11, 10, 11
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"2", "2", "1", "1", "1"}));
+  // Each card counts its whole group among the printed cards, whatever the sort.
+  EXPECT_EQ(Degerler(w, "{@gruptoplam}"), QStringList({"3", "3", "2", "3", "2"}));
   // Sayısal-1: best 310,25 (row 1) gets 1, worst 198,75 (row 2) gets 100.
   auto dilim = [](double p) {
     return QString::number(qRound((310.25 - p) / ((310.25 - 198.75) / 100)));

@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <algorithm>
 #include <mutex>
 
@@ -621,21 +622,25 @@ void Report::Impl::PrepareRecords() {
     std::vector<Accumulator> acc;
     if (sum.group) {
       const int level = GroupLevelOf(*sum.group);
-      if (level >= 0) {
+      if (level > 0) {
+        // An inner group: its instances within each outer group.
         result.instanceOfPos = instance[size_t(level)];
       } else {
-        // Not a group of the report: runs of equal consecutive values of that field.
+        // The outer group, or a field that is no group: one instance per value, over every
+        // selected record. In arrival order a group comes in runs (cards sorted by name meet a
+        // class many times), and its count or average is still the whole class's.
         result.instanceOfPos.assign(size_t(n), 0);
-        QString last;
-        int current = -1;
+        QHash<QString, int> instances;
         for (int pos = 0; pos < n; ++pos) {
-          QString key = KeyOf(valueAt(sum.group, order[size_t(pos)]));
-          if (pos == 0 || key != last) ++current;
-          last = key;
-          result.instanceOfPos[size_t(pos)] = current;
+          const QString key = KeyOf(valueAt(sum.group, order[size_t(pos)]));
+          auto it = instances.constFind(key);
+          if (it == instances.cend()) it = instances.insert(key, int(instances.size()));
+          result.instanceOfPos[size_t(pos)] = *it;
         }
       }
-      const int count = result.instanceOfPos.empty() ? 0 : result.instanceOfPos.back() + 1;
+      const int count = result.instanceOfPos.empty()
+                            ? 0
+                            : *std::max_element(result.instanceOfPos.begin(), result.instanceOfPos.end()) + 1;
       acc.resize(size_t(count));
       for (int pos = 0; pos < n; ++pos) {
         acc[size_t(result.instanceOfPos[size_t(pos)])].Add(

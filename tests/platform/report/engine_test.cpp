@@ -57,7 +57,7 @@ report::TableSnapshot Students() {
                                                    {"Fatma", 5, "104", 5}});
 }
 
-TEST(Engine, GroupsAreRunsInArrivalOrderWithTheirOwnSummaries) {
+TEST(Engine, GroupsAreRunsInArrivalOrderWithTheWholeGroupsSummaries) {
   auto r = Make(kGroupedList);
   ASSERT_TRUE(r);
   ASSERT_TRUE(r->BindSnapshot(Students(), 1).ok());
@@ -70,7 +70,8 @@ TEST(Engine, GroupsAreRunsInArrivalOrderWithTheirOwnSummaries) {
   EXPECT_EQ(layout.Texts("Field21"), QStringList({"5-A", "7-B", "5-A"}));
   EXPECT_EQ(layout.Texts("Field1"), QStringList({"1", "2", "3", "4"}));  // not restarted
   EXPECT_EQ(layout.Texts("Field2"), QStringList({"1", "2", "1", "1"}));  // restarted per group
-  EXPECT_EQ(layout.Texts("Field30"), QStringList({"15,00", "30,00", "5,00"}));
+  // A group's summary is its whole group's, even where arrival order splits it into runs.
+  EXPECT_EQ(layout.Texts("Field30"), QStringList({"11,67", "30,00", "11,67"}));
   EXPECT_EQ(layout.Texts("Field9"), QStringList({"16,25"}));  // summary known in the page header
   EXPECT_EQ(layout.Texts("Field40"), QStringList({"4"}));
   EXPECT_EQ(layout.Texts("Text19"), QStringList({"Kurum"}));
