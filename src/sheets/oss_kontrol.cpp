@@ -1,8 +1,12 @@
 #include "sheets/oss_kontrol.h"
 
+#include <QPalette>
+
 #include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
 #include "sheets/son_kontrol_izgarasi.h"
 #include "shell/kabuk.h"
+#include "sinav/sinav_turu.h"
 #include "startup/oturum.h"
 
 namespace sheets {
@@ -11,6 +15,12 @@ OssKontrol::OssKontrol(shell::Kabuk& kabuk)
     : KontrolEkrani(kabuk, OssKontrolTanimi(), startup::OssOptikKaydi(), *kabuk.Oturum().VeriTabaniYgs,
                     *kabuk.Oturum().TabloOSGECICI, FrmGrid(), kabuk.Govde(), {}) {
   setObjectName(QStringLiteral("Frame2"));
+  // A framed area on the main window's body: it paints its own background, so its labels never
+  // stand on the theme picture.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ui::BgrColor(sinav::TurRengi(sinav::SinavTuru::OSS)));
+  setPalette(p);
+  setAutoFillBackground(true);
   hide();
 }
 

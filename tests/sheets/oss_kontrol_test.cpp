@@ -1,6 +1,9 @@
 // The ÖSS check screen Frame2, driven by control names.
 #include <gtest/gtest.h>
 
+#include "platform/ui/twips.h"
+#include "sinav/sinav_turu.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -81,6 +84,9 @@ TEST_F(OssKontrolTest, LoadNavigateEditAddDeleteAndWriteBack) {
   EXPECT_EQ(K(0), Doldur("AYDIN", 18));
   EXPECT_EQ(K(4), QString("ABCDE").repeated(6));
   EXPECT_EQ(e->Cerceve()->title(), yol);
+  // The frame paints its own background over the theme picture.
+  EXPECT_TRUE(e->autoFillBackground());
+  EXPECT_EQ(e->palette().color(QPalette::Window), ui::BgrColor(sinav::TurRengi(sinav::SinavTuru::OSS)));
 
   T("Image3");  // "Önceki" on the first sheet
   EXPECT_EQ(d->messages().last(), "Dosyadaki İlk Kayıt");
