@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +24,31 @@ constexpr int kNumaraGenisligi = 420;
 constexpr int kSutunSol[3] = {240, 3120, 6000};
 
 int SatirSol(int q) { return kSutunSol[q / 20]; }
+
+// The option letters over the columns: the caption "A      B ..." keeps its text, but each letter
+// is drawn centred over its option's circle, since blanks of a proportional font never measure
+// one column.
+class SikBasligi : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // Centre of option k's circle, in the label's pixels.
+  int HarfOrtasi(int k) const {
+    const int daire = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this);
+    return ui::Px(k * kSecenekGenisligi) + daire / 2;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QStringList harfler = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QFontMetrics olcu(font());
+    for (int k = 0; k < harfler.size(); ++k) {
+      const int w = olcu.horizontalAdvance(harfler[k]);
+      p.drawText(QRect(HarfOrtasi(k) - w, 0, 2 * w, height()), Qt::AlignCenter, harfler[k]);
+    }
+  }
+};
 int SatirUst(int q) { return 360 + 480 * (q % 20); }
 
 }  // namespace
@@ -70,7 +97,7 @@ void CevapGir::SatirlariKur(bool dortSik) {
   const QString baslikSatiri = dortSik ? QStringLiteral("A      B      C      D")
                                        : QStringLiteral("A      B      C      D     E");
   for (int s = 0; s < 3; ++s) {
-    auto* b = new QLabel(baslikSatiri, this);
+    auto* b = new SikBasligi(baslikSatiri, this);
     b->setObjectName(QStringLiteral("Label2(%1)").arg(s));
     b->setGeometry(ui::TwipsRect(kSutunSol[s] + kNumaraGenisligi, 60, 2295, 270));
     b->setVisible(s == 0 || (s == 1 && n >= 21) || (s == 2 && n >= 41));

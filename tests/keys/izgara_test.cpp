@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,30 @@ TEST(IzgaraMetni, LengthFollowsTheQuestionCount) {
 using testsupport::Bul;
 
 QRadioButton* Secenek(QWidget* w, int q, int k) { return Bul<QRadioButton>(w, QString("Option1(%1)").arg(5 * q + k)); }
+
+// Each option letter stands over its column's circle, not drifting with the blanks of a
+// proportional font.
+TEST(CevapGirPenceresi, OptionLettersStandOverTheirCircles) {
+  keys::CevapGir izgara("Türkçe - 1", "", 30, false);
+  izgara.show();
+  auto* baslik = Bul<QLabel>(&izgara, "Label2(0)");
+  const QImage resim = baslik->grab().toImage();
+  const QColor yazi = baslik->palette().color(QPalette::WindowText);
+  const int daire = izgara.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  for (int k = 0; k < 5; ++k) {
+    QRadioButton* r = Secenek(&izgara, 0, k);
+    const int orta = r->mapTo(&izgara, QPoint(daire / 2, 0)).x() - baslik->mapTo(&izgara, QPoint(0, 0)).x();
+    // The middle of the letter's ink within a column's width of the circle.
+    long toplam = 0, adet = 0;
+    for (int x = std::max(0, orta - 12); x < std::min(resim.width(), orta + 12); ++x)
+      for (int y = 0; y < resim.height(); ++y) {
+        const QColor c = resim.pixelColor(x, y);
+        if (std::abs(c.lightness() - yazi.lightness()) < 60) toplam += x, ++adet;
+      }
+    ASSERT_GT(adet, 0) << "no letter over option " << k;
+    EXPECT_NEAR(double(toplam) / double(adet), orta, 3.0) << "option " << k;
+  }
+}
 
 TEST(CevapGirPenceresi, LaysOutForTheQuestionCountAndPreloadsTheBox) {
   keys::CevapGir izgara("Türkçe - 1", "AB C", 30, false);
