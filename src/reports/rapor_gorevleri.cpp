@@ -1,6 +1,5 @@
 #include "reports/rapor_gorevleri.h"
 
-#include <QObject>
 #include <memory>
 
 #include "reports/logo.h"
@@ -11,21 +10,11 @@
 
 namespace raporlar {
 
-namespace {
-
 using sinav::SinavTuru;
 
-// Lives as a child of the main window; the frames are children of its body.
-struct Menuler : QObject {
-  explicit Menuler(shell::Kabuk& kabuk)
-      : QObject(kabuk.Pencere()), menu(std::make_unique<RaporMenusu>(kabuk)) {}
-  std::unique_ptr<RaporMenusu> menu;
-};
-
-}  // namespace
-
 void GorevleriKaydet(shell::Kabuk& kabuk) {
-  RaporMenusu* r = (new Menuler(kabuk))->menu.get();
+  // The frames are children of the body; the menu ends with the window.
+  RaporMenusu* r = shell::PencereyleYasat(kabuk, std::make_unique<RaporMenusu>(kabuk));
   shell::Gorevler& g = kabuk.GorevKaydi();
   g.KarneVeListelerAc[SinavTuru::OSS] = [r] { r->Frame3Goster(); };
   g.KarneVeListelerAc[SinavTuru::SBS] = [r] { r->Frame7Goster(); };

@@ -47,19 +47,17 @@ QString EksikAlanMesaji(const db::Recordset& r, const QStringList& eksik) {
   return r.TableName() + QStringLiteral(" tablosunda eksik alanlar var: ") + eksik.join(", ");
 }
 
-// The keys of every booklet, each field padded to its width. The caller has checked that the
-// table holds every key field.
-bool AnahtarlariOku(const db::Recordset& r, const QString& kitapciklar,
-                    const std::function<std::vector<QStringList>(QChar)>& alanlar,
-                    std::vector<Kitapcik>& sonuc) {
-  sonuc.assign(size_t(kitapciklar.size()), Kitapcik());
-  for (qsizetype i = 0; i < kitapciklar.size(); ++i) {
-    Kitapcik& k = sonuc[size_t(i)];
-    for (const QStringList& blok : alanlar(kitapciklar[i])) {
+// The keys of every booklet (per booklet, its blocks' key fields), each field padded to its
+// width. The caller has checked that the table holds every key field.
+std::vector<Kitapcik> AnahtarlariOku(const db::Recordset& r,
+                                     const std::vector<std::vector<QStringList>>& alanlar) {
+  std::vector<Kitapcik> sonuc(alanlar.size());
+  for (size_t i = 0; i < alanlar.size(); ++i) {
+    Kitapcik& k = sonuc[i];
+    for (const QStringList& blok : alanlar[i]) {
       QString anahtar;
       for (const QString& alan : blok) {
         const int p = r.FieldPosition(alan);
-        if (p < 0) return false;
         const db::Value v = r.Get(p);
         QString s = db::IsNull(v) ? QString() : v.toString();
         if (!s.trimmed().isEmpty()) k.bos = false;
@@ -72,7 +70,7 @@ bool AnahtarlariOku(const db::Recordset& r, const QString& kitapciklar,
       k.bloklar.push_back(std::move(anahtar));
     }
   }
-  return true;
+  return sonuc;
 }
 
 // The common exit of every path: default pointer, menu unlocked, progress display hidden.
@@ -242,15 +240,15 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   cevap->MoveFirst();
   if (!cevap->Seek({sinavNo_})) return durdur(metin.anahtarKontrol);
   const QString kitapcikHarfleri = Kitapciklar();
+  std::vector<std::vector<QStringList>> kitapcikAlanlari;
   QStringList anahtarAlanlari;
-  for (QChar k : kitapcikHarfleri)
-    for (const QStringList& blok : AnahtarAlanlari(k)) anahtarAlanlari << blok;
+  for (QChar k : kitapcikHarfleri) {
+    kitapcikAlanlari.push_back(AnahtarAlanlari(k));
+    for (const QStringList& blok : kitapcikAlanlari.back()) anahtarAlanlari << blok;
+  }
   if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty())
     return durdur(EksikAlanMesaji(*cevap, eksik));
-  std::vector<Kitapcik> kitapciklar;
-  if (!AnahtarlariOku(
-          *cevap, kitapcikHarfleri, [this](QChar k) { return AnahtarAlanlari(k); }, kitapciklar))
-    return durdur(metin.anahtarKontrol);
+  const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
 
   // Every sheet has a booklet with keys before anything is replaced.
   const size_t iAd = size_t(duzen.adAlani), iNo = size_t(duzen.noAlani);

@@ -1,6 +1,6 @@
 #include "scoring/degerlendirme_gorevleri.h"
 
-#include <QWidget>
+#include <memory>
 
 #include "platform/ui/cls_dialog.h"
 #include "scoring/oss_degerlendirmesi.h"
@@ -11,8 +11,7 @@ namespace scoring {
 namespace {
 
 // The main window's own remembered reader file; lives as long as the window.
-struct Dosya : QObject {
-  explicit Dosya(QObject* parent) : QObject(parent) {}
+struct Dosya {
   ui::clsDialog DosyaDiyalogu;
   QString VeriDosyasi;
 };
@@ -20,7 +19,7 @@ struct Dosya : QObject {
 }  // namespace
 
 void GorevleriKaydet(shell::Kabuk& kabuk) {
-  auto* d = new Dosya(kabuk.Pencere());
+  Dosya* d = shell::PencereyleYasat(kabuk, std::make_unique<Dosya>());
   const DosyaSorusu dosyaSor = [&kabuk, d] {
     return d->DosyaDiyalogu.ShowOpen(
         kabuk.Pencere(), QStringLiteral("Dosya Aç"), QString(),

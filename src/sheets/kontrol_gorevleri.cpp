@@ -1,6 +1,5 @@
 #include "sheets/kontrol_gorevleri.h"
 
-#include <QWidget>
 #include <memory>
 
 #include "sheets/kontrol_acici.h"
@@ -8,20 +7,9 @@
 
 namespace sheets {
 
-namespace {
-
-// Lives as a child of the main window, as long as the screens it opens.
-struct Acici : QObject {
-  explicit Acici(QObject* parent) : QObject(parent) {}
-  std::unique_ptr<KontrolAcici> acici;
-};
-
-}  // namespace
-
 void GorevleriKaydet(shell::Kabuk& kabuk) {
-  auto* a = new Acici(kabuk.Pencere());
-  a->acici = std::make_unique<KontrolAcici>(kabuk);
-  kabuk.GorevKaydi().KontrolAc = [&kabuk, a] { a->acici->KontrolAc(kabuk.AktifTur()); };
+  KontrolAcici* a = shell::PencereyleYasat(kabuk, std::make_unique<KontrolAcici>(kabuk));
+  kabuk.GorevKaydi().KontrolAc = [&kabuk, a] { a->KontrolAc(kabuk.AktifTur()); };
 }
 
 }  // namespace sheets

@@ -2,13 +2,14 @@
 // What the main window lends every feature: the one door from a feature to the shell. `Ana`
 // implements it; tests give a small fake of their own. A feature keeps a reference only while
 // the main window lives (registration happens after it is built, and it outlives its features).
+#include <QWidget>
 #include <QString>
+#include <memory>
 
 #include "shell/gorevler.h"
 #include "sinav/sinav_baglami.h"
 #include "sinav/sinav_turu.h"
 
-class QWidget;
 
 namespace startup {
 struct Oturum;
@@ -53,5 +54,21 @@ class Kabuk {
   // The "Sabit" dispatcher: opens the active type's constants form for its exam number.
   virtual void SabitlerAc() = 0;
 };
+
+namespace detail {
+struct Tutucu : QObject {
+  using QObject::QObject;
+  std::shared_ptr<void> nesne;
+};
+}  // namespace detail
+
+// Keeps `nesne` alive as long as the main window and returns it: what a registration makes (an
+// opener, a menu) ends with the window, after the window's body and its task frames.
+template <typename T>
+T* PencereyleYasat(Kabuk& kabuk, std::unique_ptr<T> nesne) {
+  T* p = nesne.get();
+  (new detail::Tutucu(kabuk.Pencere()))->nesne = std::shared_ptr<T>(std::move(nesne));
+  return p;
+}
 
 }  // namespace shell
