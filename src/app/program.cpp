@@ -5,6 +5,7 @@
 #include <QLockFile>
 
 #include "app/ozellikler.h"
+#include "platform/ui/design_font.h"
 #include "platform/ui/dialogs.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
@@ -14,6 +15,7 @@
 namespace app {
 
 int ProgramiCalistir() {
+  ui::InstallDesignFont();
   const QString klasor = startup::ProgramKlasoru();
 
   // Two instances on one folder share the sheet tables and would write each other's reader

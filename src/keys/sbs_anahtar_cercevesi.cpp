@@ -47,7 +47,7 @@ void SbsAnahtarCercevesi::HazirPaneliKur(int left, int top) {
     text2_[i]->setMaxLength(1);
     text2_[i]->setGeometry(ui::TwipsRect(120, ust, 375, 315));
     auto* yazi = new QLabel(QString::fromUtf8(yazilar[i]), panel);
-    yazi->setGeometry(ui::TwipsRect(570, ust + 30, 1800, 255));
+    yazi->setGeometry(ui::TwipsRect(570, ust + 30, 1830, 255));
     auto* dugme = new QPushButton(QString::fromLatin1(dugmeler[i][1]), panel);
     dugme->setObjectName(QString::fromLatin1(dugmeler[i][0]));
     dugme->setGeometry(ui::TwipsRect(2400, ust - 30, 840, 375));

@@ -13,6 +13,7 @@
 #include "platform/text/routines.h"
 #include "platform/text/ruler.h"
 #include "platform/db/status.h"
+#include "platform/ui/button_caption.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/anahtar_yaz.h"
@@ -31,6 +32,7 @@ const QString kFiltre = QStringLiteral("Veri Dosyaları (*.dat)|*.dat|; (*.txt)|
 // Layout in twips: captions, then boxes, the buttons in a column on the right.
 constexpr int kEtiketSol = 120, kKutuSol = 2000, kSatir = 330, kIlkSatir = 1080;
 constexpr int kKarakter = 105;  // one character of the fixed-pitch answer font
+constexpr int kHarf = 120;      // a capital of the proportional font, as a name's letters average
 
 QFont CevapYazisi() {
   QFont f(QStringLiteral("Courier New"));
@@ -91,7 +93,7 @@ void KontrolEkrani::KontrolleriKur() {
     auto* kutu = new QLineEdit(cerceve_);
     kutu->setObjectName(tanim_.KutuAdi(k.no));
     kutu->setMaxLength(k.uzunluk);
-    const int genislik = std::max(k.uzunluk, 3) * kKarakter + 120;
+    const int genislik = std::max(k.uzunluk, 3) * (k.cevap ? kKarakter : kHarf) + 120;
     kutu->setGeometry(ui::TwipsRect(kKutuSol, ust, genislik, 285));
     if (k.cevap) kutu->setFont(CevapYazisi());
     kutu->installEventFilter(this);
@@ -121,6 +123,7 @@ void KontrolEkrani::KontrolleriKur() {
     command24->setGeometry(ui::TwipsRect(6720, 360, 1335, 615));
   else
     command24->setGeometry(ui::TwipsRect(dugmeSol, dugmeUst + 120, 1335, 615));
+  ui::WrapButtonCaption(command24);  // two lines high, as designed
   connect(command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
 
   for (auto& [no, dugme] : resimler_) {

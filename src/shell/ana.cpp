@@ -248,7 +248,7 @@ void Ana::PanelleriKur() {
     int left;
   };
   const ResimGiris resimler[] = {
-      {"Image23", "Label46", "Cevap", "Cevap sinav::Anahtarları", "A", 0x2E7D32, 270},
+      {"Image23", "Label46", "Cevap", "Cevap Anahtarları", "A", 0x2E7D32, 270},
       {"Image22", "Label48", "Sabit", "Sabitler", "S", 0x1565C0, 1020},
       {"Image21", "Label54", "Optik Okuyucu", "Optik Okuyucu", "OO", 0x6A1B9A, 1770},
       {"Image25", "Label55", "Kontrol", "Kontrol", "K", 0xEF6C00, 2760},

@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QAbstractFileIconProvider>
@@ -23,6 +24,10 @@ QMessageBox::Icon ToQt(Icon icon) {
 }
 
 QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramTitle() : title; }
+
+// A box is centred on its owner; one asked for without an owner belongs to the window in use,
+// not to the middle of the screen.
+QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
 // Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
 // takes a typed name of a missing file (the callers answer that with their own message), but
@@ -114,7 +119,7 @@ namespace {
 class QtDialogs : public DialogService {
  public:
   void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
-    QMessageBox box(ToQt(icon), TitleOr(title), text, QMessageBox::Ok, parent);
+    QMessageBox box(ToQt(icon), TitleOr(title), text, QMessageBox::Ok, Owner(parent));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     box.exec();
   }
@@ -123,7 +128,7 @@ class QtDialogs : public DialogService {
              Answer defaultAnswer) override {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel) buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, TitleOr(title), text, buttons, parent);
+    QMessageBox box(QMessageBox::Question, TitleOr(title), text, buttons, Owner(parent));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
     if (withCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
@@ -144,7 +149,7 @@ class QtDialogs : public DialogService {
 
   Answer AskOkCancel(QWidget* parent, const QString& text, const QString& title) override {
     QMessageBox box(QMessageBox::Question, TitleOr(title), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+                    QMessageBox::Ok | QMessageBox::Cancel, Owner(parent));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
     box.setDefaultButton(QMessageBox::Ok);
@@ -155,7 +160,7 @@ class QtDialogs : public DialogService {
 
   std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                const QString& defaultText) override {
-    QInputDialog dialog(parent);
+    QInputDialog dialog(Owner(parent));
     dialog.setWindowTitle(TitleOr(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -167,12 +172,12 @@ class QtDialogs : public DialogService {
 
   QString OpenFile(QWidget* parent, const QString& title, const QString& start,
                    const std::vector<FileFilter>& filters) override {
-    return Run(*NewFileDialog(parent, title, start, filters, false));
+    return Run(*NewFileDialog(Owner(parent), title, start, filters, false));
   }
 
   QString SaveFile(QWidget* parent, const QString& title, const QString& start,
                    const std::vector<FileFilter>& filters, const QString& defaultSuffix) override {
-    std::unique_ptr<QFileDialog> dialog = NewFileDialog(parent, title, start, filters, true);
+    std::unique_ptr<QFileDialog> dialog = NewFileDialog(Owner(parent), title, start, filters, true);
     QString suffix = defaultSuffix;
     while (suffix.startsWith(u'.')) suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);

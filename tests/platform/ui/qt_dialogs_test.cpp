@@ -230,4 +230,26 @@ TEST(QtDialogs, SaveAddsTheSuffixAndAsksBeforeReplacing) {
   EXPECT_EQ(QDir::fromNativeSeparators(result), QDir(folder.path()).absoluteFilePath("yeni.xls"));
 }
 
+// A box is centred on its owner: one shown without an owner belongs to the active window, so
+// it stands over the program, not in the middle of the screen.
+TEST(QtDialogs, MessageWithoutOwnerBelongsToTheActiveWindow) {
+  QWidget ana;
+  ana.setGeometry(700, 500, 400, 300);
+  ana.show();
+  QApplication::setActiveWindow(&ana);
+  ASSERT_EQ(QApplication::activeWindow(), &ana);
+  for (QWidget* verilen : {static_cast<QWidget*>(nullptr), &ana}) {
+    QWidget* sahip = nullptr;
+    QPoint orta;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      sahip = box->parentWidget();
+      orta = box->frameGeometry().center();
+      box->accept();
+    });
+    Qt().Message(verilen, QStringLiteral("Kayıt yapıldı"), QString(), ui::Icon::Information);
+    EXPECT_EQ(sahip, &ana);
+    EXPECT_LE((orta - ana.frameGeometry().center()).manhattanLength(), 40);
+  }
+}
+
 }  // namespace

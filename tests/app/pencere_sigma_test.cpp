@@ -1,0 +1,194 @@
+// Every window and task frame of the program, opened the way a user opens it and filled with
+// realistic texts (the longest names of a class list, an 11-digit T.C. number, full answer
+// blocks), must show each of its texts whole: no caption, box or header narrower than its text,
+// no control outside its parent. A finding names window, control and text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ozellikler.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/design_font.h"
+#include "shell/ana.h"
+#include "startup/baslat.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/optik_kayit.h"
+#include "support/bul.h"
+#include "support/pencere_sigmasi.h"
+#include "support/temp_folder.h"
+
+namespace apptest {
+namespace {
+
+using sinav::SinavOgesi;
+
+// Long names of a real class list: capitals with every Turkish letter that reaches above or
+// below the line.
+const char* const kAdlar[] = {"MÜŞERREF GÜLŞAH ÇAĞLAYANOĞLU", "İBRAHİM HALİL ÖZTÜRKMENOĞLU",
+                              "ŞÜKRÜYE ÇİĞDEM KARAAĞAÇLIOĞLU"};
+
+// A sheet whose every field is full: the name cut to its width, digits in the number fields,
+// answers in the answer blocks.
+startup::OptikKaydi DoluKagit(const startup::OptikDuzeni& d, int sira) {
+  startup::OptikKaydi k(d.alanlar.size());
+  for (size_t i = 0; i < d.alanlar.size(); ++i) {
+    const int g = d.alanlar[i].genislik;
+    if (int(i) == d.adAlani)
+      k[i] = QString::fromUtf8(kAdlar[sira % 3]).left(g);
+    else if (int(i) == d.kitapcikAlani)
+      k[i] = QStringLiteral("B");
+    else if (g <= 12)
+      k[i] = QStringLiteral("98765432109").left(g).rightJustified(g, QLatin1Char('8'));
+    else
+      k[i] = QStringLiteral("ABCDE").repeated(g / 5 + 1).left(g);
+  }
+  return k;
+}
+
+// The first visible control whose name begins with `onek`.
+QWidget* Ilk(QWidget* kok, const QString& onek) {
+  for (QWidget* w : kok->findChildren<QWidget*>())
+    if (w->objectName().startsWith(onek) && w->isVisible()) return w;
+  return nullptr;
+}
+
+class PencereSigmasi : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { if (!qEnvironmentVariableIsSet("YAZISIZ")) ui::InstallDesignFont(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(klasor.ok());
+    ASSERT_TRUE(startup::KlasoruHazirla(klasor.path()));
+    const startup::BaslangicSonucu sonuc = startup::Baslat(oturum, klasor.path());
+    ASSERT_TRUE(sonuc.tamam) << sonuc.Mesaj().toStdString();
+    ana = std::make_unique<shell::Ana>(oturum);
+    app::OzellikleriBagla(*ana);
+    ana->resize(1024, 740);
+    ana->show();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != ana.get() && w->isVisible()) w->close();
+    ana.reset();
+  }
+
+  template <typename T = QWidget>
+  T* W(const char* ad) {
+    return testsupport::Bul<T>(ana.get(), QString::fromLatin1(ad));
+  }
+  void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
+
+  // Every visible window, the main one with its task frames included.
+  void Denetle(const QString& adim) {
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) bulunan << testsupport::SigmayanYazilar(w, adim + " " + w->objectName());
+  }
+  // A modal window opened by `ac`: checked as it shows, then closed.
+  void ModalDenetle(const QString& adim, const std::function<void()>& ac) {
+    bool goruldu = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m) return;
+      goruldu = true;
+      bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
+      m->close();
+    });
+    ac();
+    EXPECT_TRUE(goruldu) << adim.toStdString();
+  }
+
+  void SinavNoGir(SinavOgesi oge, const char* no) {
+    ana->TurSec(oge);
+    Denetle(QStringLiteral("sınav no"));
+    W<QComboBox>("Combo12")->setEditText(QString::fromLatin1(no));
+    Tikla("Command44");
+  }
+  // Closes the windows a step opened and lets the panels work again.
+  void Kapat() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != ana.get() && w->isVisible()) w->close();
+    for (QWidget* c : ana->Govde()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->objectName() != QLatin1String("Frame18") && c->objectName() != QLatin1String("Frame20") &&
+          c->objectName() != QLatin1String("Image14") && c->objectName() != QLatin1String("Picture1"))
+        c->hide();
+    ana->MenuKilidiAc();
+    QApplication::processEvents();
+  }
+
+  QString DosyaYaz(const startup::OptikDuzeni& d) {
+    QFile f(klasor.file(d.ad + ".dat"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3; ++i) f.write(text::ToCp1254(startup::SatirYap(d, DoluKagit(d, i))) + "\r\n");
+    return f.fileName();
+  }
+
+  // Keys, constants, check screen with a full file (and its picker grid), lists.
+  void TuruDenetle(SinavOgesi oge, const startup::OptikDuzeni* duzen) {
+    const QString tur = sinav::OgeBasligi(oge);
+    SinavNoGir(oge, "12");
+    Denetle(tur);
+
+    Tikla("Image23");
+    Denetle(tur + " anahtar");
+    if (QWidget* izgara = Ilk(ana.get(), QStringLiteral("Image28(")))
+      ModalDenetle(tur + " tıklama ızgarası", [&] { QTest::mouseClick(izgara, Qt::LeftButton); });
+    Kapat();
+
+    Tikla("Image22");
+    Denetle(tur + " sabitler");
+    Kapat();
+
+    if (duzen) {
+      dialoglar->Text(DosyaYaz(*duzen));
+      Tikla("Image25");
+      Denetle(tur + " kontrol");
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+          if (auto* grid = w->findChild<QWidget*>(QStringLiteral("Image11")); grid && grid->isVisible())
+            ModalDenetle(tur + " son kontrol", [&] { QTest::mouseClick(grid, Qt::LeftButton); });
+      Kapat();
+    }
+
+    Tikla("Image27");
+    Denetle(tur + " listeler");
+    Kapat();
+  }
+
+  testsupport::TempFolder klasor;
+  startup::Oturum oturum;
+  ui::ScopedScriptedDialogs dialoglar;
+  std::unique_ptr<shell::Ana> ana;
+  QStringList bulunan;
+};
+
+TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
+  Denetle(QStringLiteral("açılış"));
+  TuruDenetle(SinavOgesi::OSS, &startup::OssOptikKaydi());
+  TuruDenetle(SinavOgesi::ygs, &startup::YgsOptikKaydi());
+  TuruDenetle(SinavOgesi::SBS, &startup::SbsOptikKaydi());
+  const startup::OptikDuzeni dbs = startup::DbsOptikKaydi(oturum.ayarlar.OgrenciNoUzunlugu);
+  TuruDenetle(SinavOgesi::DBS, &dbs);
+  for (SinavOgesi oge : {SinavOgesi::LYS1, SinavOgesi::LYS2, SinavOgesi::LYS3, SinavOgesi::LYS4,
+                         SinavOgesi::Fen, SinavOgesi::tani})
+    TuruDenetle(oge, nullptr);
+
+  // The entries of the upper panel that open a window or frame of their own.
+  SinavNoGir(SinavOgesi::OSS, "12");
+  for (const char* giris : {"Label21", "Label52", "Label50(0)", "Label15"}) {
+    Tikla(giris);
+    Denetle(QString::fromLatin1(giris));
+    Kapat();
+  }
+
+  bulunan.removeDuplicates();
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace apptest
