@@ -168,6 +168,11 @@ SonKontrolIzgarasi::SonKontrolIzgarasi(QWidget* sahibi, const IzgaraTanimi& tani
   grdDataGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdDataGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grdDataGrid_->verticalHeader()->setVisible(true);  // the record selectors
+  // A name wrapped into a row one line high loses its accents: every column takes the width of
+  // its header and of the rows near the top instead.
+  grdDataGrid_->setWordWrap(false);
+  grdDataGrid_->horizontalHeader()->setResizeContentsPrecision(200);
+  grdDataGrid_->resizeColumnsToContents();
   grdDataGrid_->setEditTriggers(tanim.duzenlenir ? QAbstractItemView::AllEditTriggers
                                                  : QAbstractItemView::NoEditTriggers);
   datPrimaryRS_ = new QLabel(this);

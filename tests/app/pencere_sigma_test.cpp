@@ -2,10 +2,16 @@
 // realistic texts (the longest names of a class list, an 11-digit T.C. number, full answer
 // blocks), must show each of its texts whole: no caption, box or header narrower than its text,
 // no control outside its parent. A finding names window, control and text.
+// SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, and one of
+// the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +19,7 @@
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/design_font.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
@@ -59,7 +66,20 @@ QWidget* Ilk(QWidget* kok, const QString& onek) {
 
 class PencereSigmasi : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { if (!qEnvironmentVariableIsSet("YAZISIZ")) ui::InstallDesignFont(); }
+  static void SetUpTestSuite() {
+    ui::InstallDesignFont();
+    ui::InstallQtTurkish(*QCoreApplication::instance());
+  }
+
+  // The picture of a window, when pictures are asked for.
+  void Resim(QWidget* w, const QString& adim) {
+    static const QString klasor = qEnvironmentVariable("SINAV_PENCERE_RESIMLERI");
+    if (klasor.isEmpty()) return;
+    QString ad = QStringLiteral("%1-%2 %3").arg(++resimNo, 2, 10, QLatin1Char('0')).arg(adim, w->objectName());
+    ad.replace(QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+               QStringLiteral("-"));
+    w->grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+  }
 
   void SetUp() override {
     ASSERT_TRUE(klasor.ok());
@@ -87,16 +107,20 @@ class PencereSigmasi : public ::testing::Test {
   void Denetle(const QString& adim) {
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) bulunan << testsupport::SigmayanYazilar(w, adim + " " + w->objectName());
+      if (w->isVisible()) {
+        bulunan << testsupport::SigmayanYazilar(w, adim + " " + w->objectName());
+        Resim(w, adim);
+      }
   }
   // A modal window opened by `ac`: checked as it shows, then closed.
-  void ModalDenetle(const QString& adim, const std::function<void()>& ac) {
+  void ModalDenetle(const QString& adim, const std::function<void()>& ac, bool denetle = true) {
     bool goruldu = false;
     QTimer::singleShot(0, [&] {
       QWidget* m = QApplication::activeModalWidget();
       if (!m) return;
       goruldu = true;
-      bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
+      if (denetle) bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
+      Resim(m, adim);
       m->close();
     });
     ac();
@@ -148,10 +172,14 @@ class PencereSigmasi : public ::testing::Test {
       dialoglar->Text(DosyaYaz(*duzen));
       Tikla("Image25");
       Denetle(tur + " kontrol");
+      int tablolar = 0;
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
-          if (auto* grid = w->findChild<QWidget*>(QStringLiteral("Image11")); grid && grid->isVisible())
+          if (auto* grid = w->findChild<QWidget*>(QStringLiteral("Image11")); grid && grid->isVisible()) {
             ModalDenetle(tur + " son kontrol", [&] { QTest::mouseClick(grid, Qt::LeftButton); });
+            ++tablolar;
+          }
+      EXPECT_EQ(tablolar, 1) << tur.toStdString() << ": the check screen's \"Tablo\"";
       Kapat();
     }
 
@@ -165,6 +193,7 @@ class PencereSigmasi : public ::testing::Test {
   ui::ScopedScriptedDialogs dialoglar;
   std::unique_ptr<shell::Ana> ana;
   QStringList bulunan;
+  int resimNo = 0;
 };
 
 TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
@@ -184,6 +213,13 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     Tikla(giris);
     Denetle(QString::fromLatin1(giris));
     Kapat();
+  }
+
+  // Qt's own print dialog, in Turkish: only pictured, its layout is Qt's.
+  if (qEnvironmentVariableIsSet("SINAV_PENCERE_RESIMLERI")) {
+    QPrinter yazici;
+    QPrintDialog diyalog(&yazici, ana.get());
+    ModalDenetle(QStringLiteral("yazdır"), [&] { diyalog.exec(); }, false);
   }
 
   bulunan.removeDuplicates();

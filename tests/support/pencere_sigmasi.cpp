@@ -180,6 +180,19 @@ class Denetci {
         if (!metin.isEmpty())
           Genislik(t, metin, EnGenisSatir(hfm, metin) + kenar, h->sectionSize(i));
       }
+      // The rows a user sees first; a cell is drawn in one line unless the view wraps.
+      const QFontMetrics cfm(t->font());
+      const int hucreKenari = 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+      for (int r = 0; r < std::min(t->model()->rowCount(), 20); ++r)
+        for (int i = 0; i < t->model()->columnCount(); ++i) {
+          if (h->isSectionHidden(i)) continue;
+          const QString metin = t->model()->index(r, i).data().toString();
+          if (metin.isEmpty()) continue;
+          if (t->wordWrap() && cfm.horizontalAdvance(metin) + hucreKenari > h->sectionSize(i))
+            Yaz(t, metin, QStringLiteral("wraps in a row %1 px high").arg(t->rowHeight(r)));
+          else
+            Genislik(t, metin, cfm.horizontalAdvance(metin) + hucreKenari, h->sectionSize(i));
+        }
       return;
     }
   }
