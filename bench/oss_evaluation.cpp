@@ -17,11 +17,11 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "scoring/oss_degerlendirmesi.h"
 #include "scoring/puanlama.h"
-#include "shell/kabuk.h"
 #include "startup/duzenler.h"
 #include "startup/optik_kayit.h"
 #include "startup/oturum.h"
 #include "startup/tablo_olustur.h"
+#include "degerlendirme_kabugu.h"
 
 namespace {
 
@@ -128,54 +128,6 @@ double Referans(const QString& klasor) {
   return double(t.nsecsElapsed()) / 1e9;
 }
 
-// The shell of the run: records when each step began.
-class Kabuk : public shell::Kabuk {
- public:
-  explicit Kabuk(startup::Oturum& o) : oturum_(o) { baglam_.SinavNoOSS = "1"; }
-  startup::Oturum& Oturum() override { return oturum_; }
-  sinav::SinavBaglami& Baglam() override { return baglam_; }
-  shell::Gorevler& GorevKaydi() override { return gorevler_; }
-  sinav::SinavOgesi AktifOge() const override { return sinav::SinavOgesi::OSS; }
-  QWidget* Pencere() override { return nullptr; }
-  QWidget* Govde() override { return nullptr; }
-  void CerceveYerlestir(QWidget*, int) override {}
-  void MenuKilitle() override {}
-  void MenuKilidiAc() override {}
-  void Etkinlestir() override {}
-  void BaslikGuncelle() override {}
-  void DurumYaz(const QString& metin, bool) override { Damga(metin); }
-  void IlerlemeBaslat() override {
-    // The second start, after "Sıralama yapılıyor...", begins the store pass.
-    if (!adimlar.empty() && adimlar.back().first == QStringLiteral("Sıralama yapılıyor..."))
-      Damga("store");
-  }
-  void IlerlemeGoster(int) override { ++gosterim; }
-  void IlerlemeBitir() override {}
-  void SabitlerAc() override {}
-
-  QElapsedTimer saat;
-  std::vector<std::pair<QString, double>> adimlar;  // text, seconds since the start
-  int gosterim = 0;
-
- private:
-  void Damga(const QString& metin) {
-    adimlar.emplace_back(metin, double(saat.nsecsElapsed()) / 1e9);
-  }
-  startup::Oturum& oturum_;
-  sinav::SinavBaglami baglam_;
-  shell::Gorevler gorevler_;
-};
-
-// Seconds between the step that shows `bas` and the one that shows `son`.
-double Arasi(const Kabuk& k, const QString& bas, const QString& son) {
-  double b = -1, e = -1;
-  for (const auto& [metin, t] : k.adimlar) {
-    if (metin == bas && b < 0) b = t;
-    if (metin == son && b >= 0) e = t;
-  }
-  return b >= 0 && e >= b ? e - b : -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +141,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ui::ScopedScriptedDialogs dialogs;
-  Kabuk kabuk(oturum);
+  bench::DegerlendirmeKabugu kabuk(oturum, sinav::SinavOgesi::OSS);
+  kabuk.baglam.SinavNoOSS = "1";
   kabuk.saat.start();
   const auto rapor = scoring::OSSDegerlendir(kabuk, [&] { return dosya; });
   const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
@@ -204,11 +157,11 @@ int main(int argc, char** argv) {
   const QString sirala = QStringLiteral("Sıralama yapılıyor...");
   const QString bitti = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
   const std::pair<const char*, double> adimlar[] = {
-      {"start (constants, results table)", Arasi(kabuk, QString(), yukle)},
-      {"load (file, OSGECICI)", Arasi(kabuk, yukle, puanla)},
-      {"score (keys, counting, scores)", Arasi(kabuk, puanla, sirala)},
-      {"rank (in memory)", Arasi(kabuk, sirala, "store")},
-      {"store (rows with ranks, commit)", Arasi(kabuk, "store", bitti)},
+      {"start (constants, results table)", kabuk.Arasi(QString(), yukle)},
+      {"load (file, OSGECICI)", kabuk.Arasi(yukle, puanla)},
+      {"score (keys, counting, scores)", kabuk.Arasi(puanla, sirala)},
+      {"rank (in memory)", kabuk.Arasi(sirala, "store")},
+      {"store (rows with ranks, commit)", kabuk.Arasi("store", bitti)},
   };
   std::printf("ÖSS evaluation of %d sheets, step by step (reference %.2f s):\n", kKagit, referans);
   for (const auto& [ad, t] : adimlar)

@@ -21,11 +21,12 @@ std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayila
 
 bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
              const std::vector<AltTestAraligi>& araliklar, const KabulSiklari& kabul,
-             BlokSayimi& sonuc) {
+             BlokSayimi& sonuc, BlokSecenekleri secenek) {
   sonuc.altTestler.assign(araliklar.size(), DogruYanlis());
   sonuc.toplam = DogruYanlis();
   sonuc.isaretli.clear();
   sonuc.isaretli.reserve(uzunluk);
+  sonuc.sonuclar.assign(size_t(std::max(uzunluk, 0)), SoruSonucu::Yok);
   sonuc.hataliSoru = 0;
   const QChar bosluk(QLatin1Char(' '));
   for (int soru = 1; soru <= uzunluk; ++soru) {
@@ -37,23 +38,33 @@ bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
         alt = int(a);
         break;
       }
+    SoruSonucu& sonucu = sonuc.sonuclar[size_t(soru - 1)];
     if (k == QLatin1String("X")) {
-      if (alt < 0) continue;
+      if (alt < 0) {
+        if (secenek.araliksizBosluk) sonuc.isaretli += bosluk;
+        continue;
+      }
       ++sonuc.altTestler[size_t(alt)].dogru;
+      sonucu = SoruSonucu::Dogru;
       sonuc.isaretli += m;
     } else if (k == QLatin1String(" ")) {
       sonuc.isaretli += text::LowerMark(m);
     } else if (m == bosluk) {
       sonuc.isaretli += bosluk;
     } else {
-      if (alt < 0) continue;
+      if (alt < 0) {
+        if (secenek.araliksizBosluk) sonuc.isaretli += bosluk;
+        continue;
+      }
       switch (CevapKontrol(k, QStringView(&m, 1), kabul)) {
         case Dogru:
           ++sonuc.altTestler[size_t(alt)].dogru;
+          sonucu = SoruSonucu::Dogru;
           sonuc.isaretli += m;
           break;
         case Yanlis:
           ++sonuc.altTestler[size_t(alt)].yanlis;
+          sonucu = SoruSonucu::Yanlis;
           sonuc.isaretli += text::LowerMark(m);
           break;
         default:

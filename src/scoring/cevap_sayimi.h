@@ -22,14 +22,27 @@ struct DogruYanlis {
   int yanlis = 0;
 };
 
+// How one position counted.
+enum class SoruSonucu : unsigned char { Yok = 0, Dogru, Yanlis };
+
 struct BlokSayimi {
   std::vector<DogruYanlis> altTestler;  // one per range, in the order given
   DogruYanlis toplam;                   // over all ranges
   // One character per position: right marks and marks under "X" as read, wrong marks and marks
   // of cancelled questions in lower case (text::LowerMark: "İ" too becomes "i"), a blank for no
-  // mark. A position in no range whose key is "X" or a letter with a mark adds nothing.
+  // mark. A position in no range whose key is "X" or a letter with a mark adds nothing, or a
+  // blank under BlokSecenekleri::araliksizBosluk.
   QString isaretli;
+  // Per position (index soru - 1), what it added to the counts: right, wrong, or nothing (no
+  // mark, a cancelled question, a position in no range). The topic counts read it.
+  std::vector<SoruSonucu> sonuclar;
   int hataliSoru = 0;  // position of the faulty key character that stopped the count; 0 if none
+};
+
+struct BlokSecenekleri {
+  // Positions in no range that would add nothing add a blank, so `isaretli` keeps every mark
+  // under its question (YGS: a filler keyed "X", a mark in the tail of a block).
+  bool araliksizBosluk = false;
 };
 
 // Sub-test ranges of a block made of two tests: the first `ilkTestAdedi` counts run from
@@ -44,6 +57,6 @@ std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayila
 // CevapKontrol rejects.
 bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
              const std::vector<AltTestAraligi>& araliklar, const KabulSiklari& kabul,
-             BlokSayimi& sonuc);
+             BlokSayimi& sonuc, BlokSecenekleri secenek = {});
 
 }  // namespace scoring

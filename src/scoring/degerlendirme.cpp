@@ -22,18 +22,6 @@ namespace {
 
 const QString kTamamlandi = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
 
-db::Status TabloyuBosalt(db::Recordset& t) {
-  db::Status s = t.SetIndex(QString());
-  if (!s) return s;
-  t.MoveFirst();
-  while (!t.IsEOF() && t.HasCurrent()) {
-    s = t.Delete();
-    if (!s) return s;
-    t.MoveNext();
-  }
-  return db::Status::Ok();
-}
-
 // The names of `alanlar` that the table lacks.
 QStringList EksikAlanlar(const db::Recordset& r, const QStringList& alanlar) {
   QStringList eksik;
@@ -101,6 +89,18 @@ class OrtakCikis {
 };
 
 }  // namespace
+
+db::Status Degerlendirme::TabloyuBosalt(db::Recordset& t) {
+  db::Status s = t.SetIndex(QString());
+  if (!s) return s;
+  t.MoveFirst();
+  while (!t.IsEOF() && t.HasCurrent()) {
+    s = t.Delete();
+    if (!s) return s;
+    t.MoveNext();
+  }
+  return db::Status::Ok();
+}
 
 DegerlendirmeMetinleri Degerlendirme::Metinler() const {
   return {QStringLiteral("Bu sınava ait sabit değerler girilmemiş"),
@@ -213,6 +213,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (!eksik.isEmpty())
     return durdur(tabloAdi + QStringLiteral(" sonuç tablosunda eksik alanlar var: ") +
                   eksik.join(", "));
+  if (const QString hata = YanTablolariHazirla(*vt); !hata.isEmpty()) return durdur(hata);
 
   // Sheets: read as the check screen reads them, each line padded to its full width.
   cikis.Bekle();
@@ -301,6 +302,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     for (size_t a = 0; a < adimlar.size() && s; ++a)
       s = sonuclar->Set(dereceAlani[a], float(dereceler[a][n]));
     if (s) s = sonuclar->Update();
+    if (s) s = YanSatirlariYaz(n);
     if (!s) {
       sonuclar->CancelUpdate();
       return durdur(QStringLiteral("%1 numaralı %2 isimli öğrencinin sonucu yazılamadı.")

@@ -13,7 +13,8 @@
 //
 // What differs by type is a small class derived from Degerlendirme (OssDegerlendirmesi, ...):
 // its constants, its key fields, its reader layout and sheet table, how one sheet becomes one
-// results row, its ranking steps as data, its results table. One object serves one run.
+// results row, its ranking steps as data, its results table and any per-exam table it fills
+// beside it (YGS: the topic results). One object serves one run.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -111,6 +112,16 @@ class Degerlendirme {
   // Looks up, once per run, the positions of the fields SatirYaz writes; returns the names the
   // table lacks.
   virtual QStringList SonucAlanlariniBul(const db::Recordset& sonuclar) = 0;
+
+  // --- Tables beside the results table ---
+  // After the results table: opens the type's other per-exam tables the run rewrites, creating
+  // a missing one, and empties them (TabloyuBosalt); returns the stop message, "" when they are
+  // ready. Like the results table they change only inside the run's transaction.
+  virtual QString YanTablolariHazirla(db::Database& /*veriTabani*/) { return QString(); }
+  // Right after sheet `n`'s results row is stored: that sheet's rows of those tables.
+  virtual db::Status YanSatirlariYaz(size_t /*n*/) { return db::Status::Ok(); }
+  // Deletes every row of `tablo`, walking it in stored order.
+  static db::Status TabloyuBosalt(db::Recordset& tablo);
 
   // --- Keys ---
   virtual db::Recordset* AnahtarTablosu(startup::Oturum& oturum) const = 0;

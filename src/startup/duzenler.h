@@ -15,6 +15,9 @@ namespace startup {
 // --- Results layouts (one table per evaluated exam) ---------------------------------------------
 // ÖSS results `oss<no>` of ygs.mdb, also `ossgenel`: 109 fields, 20 indexes.
 db::TableDef OssSonucDuzeni(const QString& tabloAdi);
+// YGS results `ygs<no>` of ygs.mdb: 72 fields, 26 indexes. The first 16 fields and the ÖSS-form
+// ranks keep the names of the ÖSS layout; the YGS scores and their ranks follow the strings.
+db::TableDef YgsSonucDuzeni(const QString& tabloAdi);
 // SBS results `fen<no>` of ygs.mdb, also `fengenel` and `gecicioss1`..`gecicioss3`: 103 fields,
 // 24 indexes. The unit counts sit at positions 54..89 (from 1), which the evaluation writes by
 // position.

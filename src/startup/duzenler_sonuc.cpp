@@ -52,6 +52,33 @@ db::TableDef OssSonucDuzeni(const QString& tabloAdi) {
   return t;
 }
 
+db::TableDef YgsSonucDuzeni(const QString& tabloAdi) {
+  db::TableDef t;
+  t.name = tabloAdi;
+  t.Text("s_no", 4).Text("Adi", 18).Text("Grno", 3).Text("DERNO", 5).Text("KT", 1);
+  t.Text("Bolum", 1).Text("Kimlik", 11);
+  for (const char* test : {"SAY1", "SOZ1"}) DogruYanlisNet(t, test);
+  Singles(t, {"SAY1PUAN", "SOZ1PUAN", "EA1PUAN"});
+  for (const char* alt : {"MAT1", "GEO1", "FIZ1", "KIM1", "BIY1", "TUR1", "TAR1", "COG1", "FEL1"})
+    DogruYanlisNet(t, alt);
+  Singles(t, {"der_say1", "der_soz1", "der_ea1", "gder_say1", "gder_soz1", "gder_ea1"});
+  t.Text("C_Say1", 100).Text("C_Soz1", 100);
+  t.Single("tt");
+  t.Text("D_Say1", 100).Text("D_Soz1", 100);
+  for (int k = 1; k <= 6; ++k) t.Single(QStringLiteral("YGS%1P").arg(k));
+  for (int k = 1; k <= 6; ++k) t.Single(QStringLiteral("der%1").arg(k));
+  for (int k = 1; k <= 6; ++k) t.Single(QStringLiteral("gder%1").arg(k));
+
+  t.Index("Adi", {"Adi"});
+  for (int k = 1; k <= 6; ++k) t.Index(QStringLiteral("YGS%1P").arg(k), {QStringLiteral("YGS%1P").arg(k)});
+  t.Index("DERNO", {"DERNO"});
+  for (const char* der : {"der", "gder"})
+    for (int k = 1; k <= 6; ++k) t.Index(der + QString::number(k), {der + QString::number(k)});
+  for (int k = 1; k <= 6; ++k)
+    t.Index(QStringLiteral("GYGS%1").arg(k), {"Grno", QStringLiteral("der%1").arg(k)});
+  return t;
+}
+
 db::TableDef SbsSonucDuzeni(const QString& tabloAdi) {
   db::TableDef t;
   t.name = tabloAdi;

@@ -145,6 +145,7 @@ class OssOrtami {
     olaylar.clear();
     Kabuk kabuk(oturum, olaylar);
     kabuk.baglam.SinavNoOSS = sinavNo;
+    kabuk.baglam.SinavNoYGS = sinavNo;  // for the YGS runs of ygs_fixture.h
     const auto sor = [&] {
       olaylar << "dosyaSor";
       return dosya;

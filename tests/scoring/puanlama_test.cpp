@@ -152,5 +152,28 @@ TEST(BlokSay, WrongAndCancelledMarksLowered) {
   EXPECT_EQ(s.toplam.yanlis, 2);
 }
 
+TEST(BlokSay, PositionOutcomesAndBlanksOutsideRanges) {
+  // Ranges 1..2 and 5..5; 3..4 a gap, 6 the tail. Keys: right, wrong, X in the gap, a letter
+  // with a mark in the gap, X with a blank mark, a letter with a mark in the tail.
+  using scoring::BlokSecenekleri;
+  using scoring::SoruSonucu;
+  const QString cevap = "ABCC D";
+  const QString anahtar = "AAXAXA";
+  const std::vector<scoring::AltTestAraligi> araliklar = {{1, 2}, {5, 5}};
+  const std::vector<SoruSonucu> sonuclar = {SoruSonucu::Dogru, SoruSonucu::Yanlis,
+                                            SoruSonucu::Yok,   SoruSonucu::Yok,
+                                            SoruSonucu::Dogru, SoruSonucu::Yok};
+  BlokSayimi s;
+  ASSERT_TRUE(BlokSay(cevap, anahtar, 6, araliklar, VarsayilanKabulSiklari(), s));
+  EXPECT_EQ(s.isaretli, "Ab ");  // as ÖSS keeps it: nothing for the gap and the tail
+  EXPECT_EQ(s.sonuclar, sonuclar);
+  ASSERT_TRUE(BlokSay(cevap, anahtar, 6, araliklar, VarsayilanKabulSiklari(), s,
+                      BlokSecenekleri{.araliksizBosluk = true}));
+  EXPECT_EQ(s.isaretli, "Ab    ");  // every position keeps its column
+  EXPECT_EQ(s.sonuclar, sonuclar);
+  EXPECT_EQ(s.toplam.dogru, 2);
+  EXPECT_EQ(s.toplam.yanlis, 1);
+}
+
 }  // namespace
 }  // namespace scoringtest

@@ -19,6 +19,7 @@ std::vector<db::TableDef> HerDuzen() {
   hepsi.push_back(KonularDuzeni("KonularY", "E_Grno"));
   hepsi.push_back(OgrenciDuzeni());
   hepsi.push_back(OssSonucDuzeni("oss7"));
+  hepsi.push_back(YgsSonucDuzeni("ygs7"));
   hepsi.push_back(SbsSonucDuzeni("fen7"));
   hepsi.push_back(DbsSonucDuzeni("oss7"));
   return hepsi;
@@ -68,6 +69,7 @@ TEST(Duzenler, FieldAndIndexCounts) {
       {FrekansDuzeni("Frekansf", false, false), 16, 1},
       {FrekansDuzeni("Frekans1f", true, false), 17, 1},
       {OssSonucDuzeni("ossgenel"), 109, 20},
+      {YgsSonucDuzeni("ygs7"), 72, 26},
       {SbsSonucDuzeni("fengenel"), 103, 24},
       {DbsSonucDuzeni("ossgenel"), 53, 5},
       {OsGeciciDuzeni(), 10, 0},
@@ -178,6 +180,34 @@ TEST(Duzenler, OssAndDbsResultsOrder) {
   EXPECT_EQ(dbs.fields.at(45).name, "E_CEVSOS");
   EXPECT_EQ(dbs.fields.at(45).size, 120);
   EXPECT_EQ(dbs.fields.at(52).name, "E_EAAD");
+}
+
+TEST(Duzenler, YgsResultsInTheirStoredOrder) {
+  const db::TableDef ygs = YgsSonucDuzeni("ygs3");
+  EXPECT_EQ(ygs.name, "ygs3");
+  QStringList alanlar;
+  for (const db::FieldDef& f : ygs.fields) {
+    alanlar << f.name;
+    if (f.type == db::FieldType::Text) alanlar.last() += "(" + QString::number(f.size) + ")";
+    else EXPECT_EQ(f.type, db::FieldType::Single) << f.name.toStdString();
+  }
+  EXPECT_EQ(alanlar.join(' '),
+            "s_no(4) Adi(18) Grno(3) DERNO(5) KT(1) Bolum(1) Kimlik(11) "
+            "SAY1D SAY1Y SAY1N SOZ1D SOZ1Y SOZ1N SAY1PUAN SOZ1PUAN EA1PUAN "
+            "MAT1D MAT1Y MAT1N GEO1D GEO1Y GEO1N FIZ1D FIZ1Y FIZ1N KIM1D KIM1Y KIM1N "
+            "BIY1D BIY1Y BIY1N TUR1D TUR1Y TUR1N TAR1D TAR1Y TAR1N COG1D COG1Y COG1N "
+            "FEL1D FEL1Y FEL1N der_say1 der_soz1 der_ea1 gder_say1 gder_soz1 gder_ea1 "
+            "C_Say1(100) C_Soz1(100) tt D_Say1(100) D_Soz1(100) "
+            "YGS1P YGS2P YGS3P YGS4P YGS5P YGS6P der1 der2 der3 der4 der5 der6 "
+            "gder1 gder2 gder3 gder4 gder5 gder6");
+  QStringList indexler;
+  for (const db::IndexDef& i : ygs.indexes) indexler << i.name + "=" + i.fields.join('+');
+  EXPECT_EQ(indexler.join(' '),
+            "Adi=Adi YGS1P=YGS1P YGS2P=YGS2P YGS3P=YGS3P YGS4P=YGS4P YGS5P=YGS5P YGS6P=YGS6P "
+            "DERNO=DERNO der1=der1 der2=der2 der3=der3 der4=der4 der5=der5 der6=der6 "
+            "gder1=gder1 gder2=gder2 gder3=gder3 gder4=gder4 gder5=gder5 gder6=gder6 "
+            "GYGS1=Grno+der1 GYGS2=Grno+der2 GYGS3=Grno+der3 GYGS4=Grno+der4 GYGS5=Grno+der5 "
+            "GYGS6=Grno+der6");
 }
 
 TEST(Duzenler, FrequencyCountsStartAtZeroAndNothingElseDoes) {
