@@ -1,5 +1,6 @@
 #include "app/ozellikler.h"
 
+#include "admin/admin_gorevleri.h"
 #include "constants/sabit_gorevleri.h"
 #include "keys/anahtar_gorevleri.h"
 #include "reports/rapor_gorevleri.h"
@@ -15,6 +16,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   sheets::GorevleriKaydet(kabuk);
   scoring::GorevleriKaydet(kabuk);
   raporlar::GorevleriKaydet(kabuk);
+  admin::GorevleriKaydet(kabuk);
 }
 
 }  // namespace app

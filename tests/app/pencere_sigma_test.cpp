@@ -209,7 +209,7 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
 
   // The entries of the upper panel that open a window or frame of their own.
   SinavNoGir(SinavOgesi::OSS, "12");
-  for (const char* giris : {"Label21", "Label52", "Label50(0)", "Label15"}) {
+  for (const char* giris : {"Label21", "Label52", "Label50(0)", "Label15", "Label38"}) {
     Tikla(giris);
     Denetle(QString::fromLatin1(giris));
     Kapat();

@@ -1,0 +1,158 @@
+#include "admin/liste_aktarimi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+#include "platform/text/basic.h"
+#include "platform/text/codepage.h"
+#include "platform/text/routines.h"
+#include "platform/text/ruler.h"
+#include "startup/sinav_ini.h"
+
+namespace admin {
+
+namespace {
+
+constexpr int kIlkSatirSiniri = 1000;
+constexpr int kGosterilen = 70;
+
+QString Cevir(const QByteArray& bayt) { return text::DosHarfCevir(text::FromCp1254(bayt)); }
+
+}  // namespace
+
+int SutunNumarasi(const QString& kutu) {
+  const double v = text::Val(kutu);
+  if (!std::isfinite(v) || v <= 0) return 0;
+  return v >= 1e6 ? 1000000 : int(std::floor(v));
+}
+
+QString AlanKes(const QString& satir, Sutunlar s) {
+  if (s.bas < 1 || s.bit < s.bas - 1 || s.bas > satir.size()) return QString();
+  return satir.mid(s.bas - 1, s.bit - s.bas + 1);
+}
+
+QString AdSoyad(const QString& ad, const QString& soyad, bool ayri, int genislik) {
+  QString metin = ad.trimmed() + QLatin1Char(' ') + (ayri ? soyad.trimmed() : QString());
+  return metin.leftJustified(genislik, QLatin1Char(' '), true);
+}
+
+QString OgrenciNumarasi(const QString& numara) {
+  return numara.trimmed().left(5).rightJustified(5, QLatin1Char('0'));
+}
+
+QString GrupKodu(const QString& grup, const QString& siralama) {
+  QString kod;
+  for (const QChar c : grup.trimmed()) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+      kod += c;
+    } else if (const qsizetype yer = siralama.indexOf(c, 0, Qt::CaseSensitive); yer >= 0) {
+      kod += QStringLiteral("%1").arg(yer + 1, 2, 10, QLatin1Char('0'));
+    }
+  }
+  return kod.left(3).rightJustified(3, QLatin1Char('0'));
+}
+
+QString DosyaMesaji(DosyaDurumu d) {
+  switch (d) {
+    case DosyaDurumu::AdYok: return QStringLiteral("Dosya adını giriniz");
+    case DosyaDurumu::Bulunamadi: return QStringLiteral("Dosya bulunamadı");
+    case DosyaDurumu::Acilamadi: return QStringLiteral("Dosya Hatası   !!!");
+    case DosyaDurumu::MetinDegil: return QStringLiteral("Dosya bir metin dosyası değil.");
+    case DosyaDurumu::Tamam: break;
+  }
+  return QString();
+}
+
+DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik) {
+  if (yol.trimmed().isEmpty()) return DosyaDurumu::AdYok;
+  if (!QFileInfo(yol).isFile()) return DosyaDurumu::Bulunamadi;
+  QFile f(yol);
+  if (!f.open(QIODevice::ReadOnly)) return DosyaDurumu::Acilamadi;
+  const QByteArray bas = f.read(kIlkSatirSiniri);
+  if (bas.contains('\0')) return DosyaDurumu::MetinDegil;
+  QByteArray kalan = f.readAll();
+  if (f.error() != QFileDevice::NoError) return DosyaDurumu::Acilamadi;
+  *icerik = bas + kalan;
+  return DosyaDurumu::Tamam;
+}
+
+QStringList Satirlar(const QByteArray& icerik) {
+  QStringList satirlar;
+  const bool crVar = icerik.contains('\r');
+  qsizetype bas = 0;
+  const qsizetype n = icerik.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = icerik.at(i);
+    if (crVar ? c == '\r' : c == '\n') {
+      satirlar << Cevir(icerik.mid(bas, i - bas));
+      if (crVar && i + 1 < n && icerik.at(i + 1) == '\n') ++i;
+      bas = i + 1;
+    }
+  }
+  if (bas < n) satirlar << Cevir(icerik.mid(bas));
+  return satirlar;
+}
+
+IlkSatir IlkSatiriOku(const QString& yol) {
+  IlkSatir s;
+  QByteArray icerik;
+  s.durum = DosyaOku(yol, &icerik);
+  if (s.durum != DosyaDurumu::Tamam) return s;
+  // The first line ends at a CR; what the check looks at is its first 1000 characters.
+  qsizetype son = icerik.indexOf('\r');
+  if (son < 0) son = icerik.size();
+  QByteArray bas = icerik.left(std::min<qsizetype>(son, kIlkSatirSiniri));
+  if (const qsizetype lf = bas.indexOf('\n'); lf >= 0) {
+    bas.truncate(lf);
+    s.windowsDosyasi = false;
+  }
+  s.satir = Cevir(bas);
+  return s;
+}
+
+db::Status WindowsStandardinaCevir(const QString& yol, const QByteArray& icerik) {
+  QByteArray yeni;
+  for (const QString& satir : Satirlar(icerik)) yeni += text::ToCp1254(satir) + "\r\n";
+  QSaveFile f(yol);
+  if (!f.open(QIODevice::WriteOnly)) return db::Status::Error(QStringLiteral("cannot write ") + yol);
+  if (f.write(yeni) != yeni.size()) {
+    f.cancelWriting();
+    return db::Status::Error(QStringLiteral("cannot write ") + yol);
+  }
+  if (!f.commit()) return db::Status::Error(QStringLiteral("cannot write ") + yol);
+  return db::Status::Ok();
+}
+
+Cetvel CetvelYap(int uzunluk) {
+  Cetvel c;
+  c.birler = text::Ruler(uzunluk).units;
+  c.onlar = text::Ruler((uzunluk + 1) / 10 * 10).tens;
+  return c;
+}
+
+CetvelGorunumu CetvelGoster(const QString& ilkSatir, const Cetvel& c, int p) {
+  CetvelGorunumu g;
+  const int n = int(ilkSatir.size());
+  if (p < 1 || p > n) return g;
+  const int sayi = std::min(kGosterilen, n - p + 1);
+  g.onlar = c.onlar.mid(p - 1, sayi);
+  g.birler = c.birler.mid(p - 1, sayi);
+  g.satir = ilkSatir.mid(p - 1, sayi);
+  return g;
+}
+
+QStringList AyarSatirlari(const QString& yol) {
+  QStringList satirlar = startup::SinavIniSatirlari(yol).value_or(QStringList());
+  for (QString& s : satirlar) s = s.trimmed();
+  return satirlar;
+}
+
+db::Status AyarlariYaz(const QString& yol, const QList<int>& sayilar) {
+  QStringList satirlar;
+  for (int s : sayilar) satirlar << text::Str(s) + QLatin1Char(' ');
+  return startup::SinavIniSatirlariYaz(yol, satirlar);
+}
+
+}  // namespace admin
