@@ -7,6 +7,7 @@
 #include "scoring/degerlendirme_gorevleri.h"
 #include "sheets/kontrol_gorevleri.h"
 #include "shell/kabuk.h"
+#include "topics/konu_gorevleri.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   sheets::GorevleriKaydet(kabuk);
   scoring::GorevleriKaydet(kabuk);
   raporlar::GorevleriKaydet(kabuk);
+  topics::GorevleriKaydet(kabuk);
   admin::GorevleriKaydet(kabuk);
 }
 

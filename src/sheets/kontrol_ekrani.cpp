@@ -18,7 +18,7 @@
 #include "platform/ui/twips.h"
 #include "sheets/anahtar_yaz.h"
 #include "sheets/kagit_dosyasi.h"
-#include "sheets/son_kontrol_izgarasi.h"
+#include "sheets/son_kontrol_izgaralari.h"
 #include "shell/kabuk.h"
 #include "sinav/sinav_baglami.h"
 #include "startup/oturum.h"
@@ -55,7 +55,7 @@ bool Degisken(int no) { return no != 1 && no != 9 && no != 11; }
 }  // namespace
 
 KontrolEkrani::KontrolEkrani(shell::Kabuk& kabuk, KontrolTanimi tanim, startup::OptikDuzeni duzen,
-                             db::Database& veritabani, db::Recordset& tablo, const IzgaraTanimi& izgara,
+                             db::Database& veritabani, db::Recordset& tablo, const ui::GridDefinition& izgara,
                              QWidget* parent, Qt::WindowFlags bayraklar)
     : QWidget(parent, bayraklar),
       kabuk_(kabuk),
@@ -288,7 +288,7 @@ void KontrolEkrani::Image10_Click() {
 void KontrolEkrani::Image11_Click() {
   EkrandanOku();
   if (tanim_.bosTablodaIzgaraAcilmaz && tablo_.RecordCount() == 0) return;
-  const int konum = IzgaradanSec(window(), izgara_, tablo_, mantik_->Konum());
+  const int konum = ui::PickFromGrid(window(), izgara_, tablo_, mantik_->Konum());
   IzgaradanDonus(konum);
 }
 

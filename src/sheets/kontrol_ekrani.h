@@ -21,13 +21,14 @@ namespace db {
 class Database;
 class Recordset;
 }  // namespace db
+namespace ui {
+struct GridDefinition;
+}
 namespace shell {
 class Kabuk;
 }
 
 namespace sheets {
-
-struct IzgaraTanimi;
 
 class KontrolEkrani : public QWidget {
   Q_OBJECT
@@ -60,7 +61,7 @@ class KontrolEkrani : public QWidget {
  protected:
   // `kabuk`, and `veritabani` and `tablo` (borrowed from its session), must outlive the screen.
   KontrolEkrani(shell::Kabuk& kabuk, KontrolTanimi tanim, startup::OptikDuzeni duzen,
-                db::Database& veritabani, db::Recordset& tablo, const IzgaraTanimi& izgara,
+                db::Database& veritabani, db::Recordset& tablo, const ui::GridDefinition& izgara,
                 QWidget* parent, Qt::WindowFlags bayraklar);
 
   // Asks for the reader file ("Dosya Aç") with the screen's own dialog object and loads it.
@@ -91,7 +92,7 @@ class KontrolEkrani : public QWidget {
   startup::OptikDuzeni duzen_;
   db::Database& veritabani_;
   db::Recordset& tablo_;
-  const IzgaraTanimi& izgara_;
+  const ui::GridDefinition& izgara_;
   std::unique_ptr<KontrolMantigi> mantik_;
   ui::clsDialog diyalog_;
   QString dosya_;

@@ -5,7 +5,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "sheets/son_kontrol_izgarasi.h"
+#include "sheets/son_kontrol_izgaralari.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
 
@@ -13,7 +13,7 @@ namespace sheets {
 
 KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsigned renk, bool sabitKenar,
                                    KontrolTanimi tanim, startup::OptikDuzeni duzen, db::Database& veritabani,
-                                   db::Recordset& tablo, const IzgaraTanimi& izgara)
+                                   db::Recordset& tablo, const ui::GridDefinition& izgara)
     : KontrolEkrani(kabuk, std::move(tanim), std::move(duzen), veritabani, tablo, izgara, kabuk.Pencere(),
                     sabitKenar ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowCloseButtonHint

@@ -22,7 +22,7 @@ class KontrolPenceresi : public KontrolEkrani {
   // `kabuk` must outlive the window.
   KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsigned renk, bool sabitKenar, KontrolTanimi tanim,
                    startup::OptikDuzeni duzen, db::Database& veritabani, db::Recordset& tablo,
-                   const IzgaraTanimi& izgara);
+                   const ui::GridDefinition& izgara);
 
   // What every activation does before the load or the repositioning (YGS: clears).
   virtual void HerEtkinlesmede() {}

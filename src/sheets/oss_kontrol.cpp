@@ -4,7 +4,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
-#include "sheets/son_kontrol_izgarasi.h"
+#include "sheets/son_kontrol_izgaralari.h"
 #include "shell/kabuk.h"
 #include "sinav/sinav_turu.h"
 #include "startup/oturum.h"

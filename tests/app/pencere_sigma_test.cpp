@@ -186,6 +186,14 @@ class PencereSigmasi : public ::testing::Test {
     Tikla("Image27");
     Denetle(tur + " listeler");
     Kapat();
+
+    // The topic code list (modal) and the per-question topic entry of SBS and YGS.
+    if (oge == SinavOgesi::ygs || oge == SinavOgesi::SBS) {
+      ModalDenetle(tur + " konu kodları", [&] { Tikla("Label15"); });
+      Tikla("Label40");
+      Denetle(tur + " konu girişi");
+      Kapat();
+    }
   }
 
   testsupport::TempFolder klasor;

@@ -12,14 +12,13 @@
 
 #include "ortam.h"
 #include "sheets/kontrol_acici.h"
-#include "sheets/son_kontrol_izgarasi.h"
+#include "platform/ui/picker_grid.h"
 
 namespace sheetstest {
 namespace {
 
 using sheets::KontrolAcici;
 using sheets::OssKontrol;
-using sheets::SonKontrolIzgarasi;
 using sinav::SinavTuru;
 
 QString Satir(const QString& ad, const QString& no, const QString& kt = "A", const QString& cevap = "ABCDE") {
@@ -201,9 +200,9 @@ TEST_F(OssKontrolTest, SaveRefusedForAnEmptyRequiredBoxStillFillsAnswers) {
 }
 
 // Runs `adim` on the grid as soon as it is shown modally.
-void IzgaradaYap(std::function<void(SonKontrolIzgarasi*)> adim) {
+void IzgaradaYap(std::function<void(ui::PickerGrid*)> adim) {
   QTimer::singleShot(0, [adim] {
-    auto* g = qobject_cast<SonKontrolIzgarasi*>(QApplication::activeModalWidget());
+    auto* g = qobject_cast<ui::PickerGrid*>(QApplication::activeModalWidget());
     ASSERT_NE(g, nullptr);
     adim(g);
   });
@@ -213,7 +212,7 @@ TEST_F(OssKontrolTest, GridPickIsShownAndNeverStoredTwice) {
   Ac(o.Dosya({Satir("A1", "1"), Satir("A2", "2"), Satir("A3", "3"), Satir("A4", "4"), Satir("A5", "5")}));
   T("Image5");
   QString yazi;
-  IzgaradaYap([&](SonKontrolIzgarasi* g) {
+  IzgaradaYap([&](ui::PickerGrid* g) {
     EXPECT_EQ(g->objectName(), "FrmGrid");
     yazi = g->findChild<QLabel*>("datPrimaryRS")->text();
     auto* grid = g->findChild<QTableView*>("grdDataGrid");

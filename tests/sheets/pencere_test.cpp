@@ -9,14 +9,13 @@
 
 #include "ortam.h"
 #include "sheets/kontrol_acici.h"
-#include "sheets/son_kontrol_izgarasi.h"
+#include "platform/ui/picker_grid.h"
 
 namespace sheetstest {
 namespace {
 
 using sheets::KontrolAcici;
 using sheets::KontrolPenceresi;
-using sheets::SonKontrolIzgarasi;
 using sinav::SinavTuru;
 
 QString Ygs(const QString& ad, const QString& no, const QString& kt = "A") {
@@ -32,9 +31,9 @@ QString Dbs(const QString& ad, const QString& no, int n, const QString& kt = "A"
   return Doldur(ad, 20) + "104" + Doldur(no, n) + kt + QString("ABCDE").repeated(24);
 }
 
-void IzgaradaYap(std::function<void(SonKontrolIzgarasi*)> adim) {
+void IzgaradaYap(std::function<void(ui::PickerGrid*)> adim) {
   QTimer::singleShot(0, [adim] {
-    auto* g = qobject_cast<SonKontrolIzgarasi*>(QApplication::activeModalWidget());
+    auto* g = qobject_cast<ui::PickerGrid*>(QApplication::activeModalWidget());
     ASSERT_NE(g, nullptr);
     adim(g);
   });
@@ -241,7 +240,7 @@ TEST_F(PencereTest, RulersStandOverTheAnswerBoxes) {
 
 TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
   KontrolPenceresi* y = Ac(SinavTuru::YGS, o.Dosya({Ygs("A1", "1"), Ygs("A2", "2"), Ygs("A3", "3")}, "y.dat"));
-  IzgaradaYap([](SonKontrolIzgarasi* g) {
+  IzgaradaYap([](ui::PickerGrid* g) {
     EXPECT_EQ(g->objectName(), "FrmGridY");
     EXPECT_EQ(g->findChild<QLabel*>("datPrimaryRS")->text(), "Kayıt: 1");
     auto* grid = g->findChild<QTableView*>("grdDataGrid");
@@ -254,7 +253,7 @@ TEST_F(PencereTest, GridsHandBackTheirRowAndOnlyTheSbsGridEdits) {
   Tikla(y, "Image1");
 
   KontrolPenceresi* s = Ac(SinavTuru::SBS, o.Dosya({Sbs("B1", "1"), Sbs("B2", "2")}, "s.dat"));
-  IzgaradaYap([](SonKontrolIzgarasi* g) {
+  IzgaradaYap([](ui::PickerGrid* g) {
     EXPECT_EQ(g->objectName(), "FrmGridF");
     auto* grid = g->findChild<QTableView*>("grdDataGrid");
     EXPECT_EQ(grid->model()->rowCount(), 3);  // the two sheets and the new-row line
