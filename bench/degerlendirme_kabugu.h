@@ -37,6 +37,7 @@ class DegerlendirmeKabugu : public shell::Kabuk {
   void IlerlemeGoster(int) override { ++gosterim; }
   void IlerlemeBitir() override {}
   void SabitlerAc() override {}
+  void ProgramiBitir() override {}
 
   // Seconds between the step that shows `bas` and the one that shows `son`; -1 if either is
   // missing.

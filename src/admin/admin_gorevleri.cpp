@@ -1,8 +1,12 @@
 #include "admin/admin_gorevleri.h"
 
 #include <QPointer>
+#include <memory>
 
+#include "admin/dosya_duzenle.h"
+#include "admin/sinav_sil.h"
 #include "admin/transfer.h"
+#include "admin/yedekten_geri_yukle.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
@@ -10,9 +14,14 @@
 namespace admin {
 
 void GorevleriKaydet(shell::Kabuk& kabuk) {
+  shell::Gorevler& gorevler = kabuk.GorevKaydi();
+  gorevler.DosyaDuzenle = [&kabuk] { DosyaDuzenle(kabuk); };
+  gorevler.YedektenGeriYukle = [&kabuk] { YedektenGeriYukle(kabuk); };
+  gorevler.SinavSil = [&kabuk] { SinavSil(kabuk); };
+
   // "Öğrenci Aktar": one modeless window, brought to the front when it is open.
   auto pencere = std::make_shared<QPointer<transfer>>();
-  kabuk.GorevKaydi().transfer = [&kabuk, pencere] {
+  gorevler.transfer = [&kabuk, pencere] {
     if (!*pencere) {
       *pencere = new transfer(kabuk.Oturum().programKlasoru, kabuk.Pencere());
       (*pencere)->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
-// The administration entries of the main window's upper panel.
+// Puts the administration tools of this folder into the shell's registry: database maintenance
+// ("Dosya Dü&zenleme", "&Yedekten Geri Yükle"), "Sına&v Sil" and "Öğrenci &Aktar".
 namespace shell {
 class Kabuk;
 }

@@ -529,6 +529,11 @@ void Ana::ProgramiKapat() {
   QCoreApplication::exit(0);
 }
 
+void Ana::ProgramiBitir() {
+  hide();
+  QCoreApplication::exit(1);  // as start-up's failure ends it
+}
+
 // --- Dispatchers ------------------------------------------------------------------------------
 
 void Ana::Degerlendir() {

@@ -80,6 +80,7 @@ class Ana : public QMainWindow, public Kabuk {
   // The dispatchers behind the panel entries.
   void Degerlendir();
   void SabitlerAc() override;
+  void ProgramiBitir() override;
   void KarneVeListelerAc();
   void KonuMaddeGirisiAc();
   void KonuKoduGirisiAc();

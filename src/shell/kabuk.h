@@ -53,6 +53,11 @@ class Kabuk {
 
   // The "Sabit" dispatcher: opens the active type's constants form for its exam number.
   virtual void SabitlerAc() = 0;
+
+  // Ends the program once control returns to the event loop, as start-up ends it when the
+  // databases do not open: for a step that closed them and could not open them again. The
+  // caller has shown its message; nothing may use the session afterwards.
+  virtual void ProgramiBitir() = 0;
 };
 
 namespace detail {

@@ -92,12 +92,26 @@ std::array<QString, 15> KabulSiklariOlustur() {
   return {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"};
 }
 
+std::vector<QString> GerekliTablolar(Veritabani veritabani) {
+  std::vector<QString> tablolar;
+  for (const PaylasilanTablo& t : kGrup1)
+    if (t.veritabani == veritabani) tablolar.push_back(QString::fromUtf8(t.tablo));
+  return tablolar;
+}
+
 BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru) {
-  BaslangicSonucu sonuc;
   oturum.programKlasoru = QDir(programKlasoru).absolutePath();
   QDir::setCurrent(oturum.programKlasoru);  // bare names resolve here, as the old program's did
-  const QDir klasor(oturum.programKlasoru);
+  BaslangicSonucu sonuc = VeritabanlariniAc(oturum);
+  if (!sonuc.tamam) return sonuc;  // the program ends; nothing more is written
+  oturum.KabulSiklari = KabulSiklariOlustur();
+  oturum.ayarlar = AyarlariOku(oturum.programKlasoru);
+  return sonuc;
+}
 
+BaslangicSonucu VeritabanlariniAc(Oturum& oturum) {
+  BaslangicSonucu sonuc;
+  const QDir klasor(oturum.programKlasoru);
   db::Status ygsDurumu, dbsDurumu;
   oturum.VeriTabaniYgs = db::Database::Open(klasor.filePath(kYgsMdb), &ygsDurumu);
   oturum.VeriTabaniDbs = db::Database::Open(klasor.filePath(kDbsMdb), &dbsDurumu);
@@ -152,8 +166,6 @@ BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru) {
       }
     }
 
-  oturum.KabulSiklari = KabulSiklariOlustur();
-  oturum.ayarlar = AyarlariOku(oturum.programKlasoru);
   return sonuc;
 }
 

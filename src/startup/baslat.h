@@ -4,7 +4,9 @@
 // the settings. The main window takes the filled Oturum; when start-up must end, main shows the
 // message and the program ends before any window exists.
 #include <QString>
+#include <vector>
 
+#include "startup/duzenler.h"
 #include "startup/oturum.h"
 
 namespace startup {
@@ -37,6 +39,15 @@ struct BaslangicSonucu {
 //  - a working key table without its row gets one.
 // Also makes the program folder the current folder. Never throws.
 BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru);
+
+// The opening part of start-up, also run by the maintenance steps after they swapped the database
+// files: opens both databases of `oturum.programKlasoru`, prepares the topic lists, creates the
+// missing LYS and TANI tables and opens every shared recordset, with the rules above. The session
+// must hold no connection and no recordset when it is called. Never throws.
+BaslangicSonucu VeritabanlariniAc(Oturum& oturum);
+
+// The tables of `veritabani` start-up cannot go on without (those of recordsets 2..30).
+std::vector<QString> GerekliTablolar(Veritabani veritabani);
 
 // The answer-equivalence table: the options key letter 'A' + k accepts.
 std::array<QString, 15> KabulSiklariOlustur();

@@ -57,6 +57,7 @@ class SahteKabuk : public shell::Kabuk {
     ++ilerlemeBitirmeler;
   }
   void SabitlerAc() override { ++sabitlerAcmalar; }
+  void ProgramiBitir() override { ++programBitirmeler; }
 
   sinav::SinavBaglami baglam;
   shell::Gorevler gorevler;
@@ -67,7 +68,7 @@ class SahteKabuk : public shell::Kabuk {
   QString durum;
   QStringList durumlar;
   bool ilerlemeGorunur = false;
-  int ilerlemeBaslatmalar = 0, ilerlemeBitirmeler = 0, sabitlerAcmalar = 0;
+  int ilerlemeBaslatmalar = 0, ilerlemeBitirmeler = 0, sabitlerAcmalar = 0, programBitirmeler = 0;
   std::vector<int> yuzdeler;
 
  private:

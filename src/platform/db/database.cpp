@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "platform/db/internal/database_impl.h"
 #include "platform/db/internal/recordset_impl.h"
@@ -298,8 +299,40 @@ void Database::Impl::ForgetAll() {
 
 // --- Database ------------------------------------------------------------------------------------
 
-Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Database::~Database() = default;
+namespace {
+
+// Every open Database of the process, for OpenConnections.
+std::mutex& RegistryMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<const Database::Impl*>& Registry() {
+  static std::vector<const Database::Impl*> open;
+  return open;
+}
+
+}  // namespace
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  impl_->canonicalPath = QFileInfo(impl_->path).canonicalFilePath();
+  const std::lock_guard<std::mutex> lock(RegistryMutex());
+  Registry().push_back(impl_.get());
+}
+
+Database::~Database() {
+  const std::lock_guard<std::mutex> lock(RegistryMutex());
+  std::vector<const Impl*>& open = Registry();
+  open.erase(std::remove(open.begin(), open.end(), impl_.get()), open.end());
+}
+
+int Database::OpenConnections(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty()) return 0;
+  const std::lock_guard<std::mutex> lock(RegistryMutex());
+  const std::vector<const Impl*>& open = Registry();
+  return int(std::count_if(open.begin(), open.end(),
+                           [&](const Impl* i) { return i->canonicalPath == canonical; }));
+}
 
 std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   const QFileInfo info(path);
@@ -632,6 +665,19 @@ Status Database::CompactTo(const QString& destination) {
   sqlite3_bind_text(st.get(), 1, file.constData(), int(file.size()), SQLITE_STATIC);
   if (sqlite3_step(st.get()) != SQLITE_DONE)
     return Status::Error(QStringLiteral("Sıkıştırma başarısız: %1").arg(SqliteError(impl_->db)));
+  return Status::Ok();
+}
+
+Status Database::IntegrityCheck() {
+  impl_->Unpin();
+  Statement st;
+  if (Status s = st.Prepare(impl_->db, QStringLiteral("PRAGMA integrity_check")); !s) return s;
+  const int rc = sqlite3_step(st.get());
+  if (rc != SQLITE_ROW)
+    return Status::Error(QStringLiteral("Bütünlük denetimi yapılamadı: %1").arg(SqliteError(impl_->db)));
+  const QString first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+  if (first != QLatin1String("ok"))
+    return Status::Error(QStringLiteral("Bütünlük denetimi başarısız: %1 (%2)").arg(impl_->path, first));
   return Status::Ok();
 }
 

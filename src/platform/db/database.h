@@ -81,6 +81,14 @@ class Database {
   // Writes a compacted copy of the whole database to `destination`, which must not exist.
   Status CompactTo(const QString& destination);
 
+  // SQLite's full consistency check of the file (PRAGMA integrity_check). Ok when it finds no
+  // fault; otherwise the first fault it reports.
+  Status IntegrityCheck();
+
+  // How many Database objects of this process have the file at `path` open; 0 for a file none
+  // has. A file is known by its canonical path, so a relative and a full name are one file.
+  static int OpenConnections(const QString& path);
+
   // For code in this layer and for benchmarks.
   sqlite3* handle() const;
 

@@ -186,6 +186,41 @@ TEST_F(ConnectionTest, CompactToWritesAReadableCopy) {
   EXPECT_EQ(Walk(*rs, QStringLiteral("No")), (QStringList{"2", "3"}));
 }
 
+TEST_F(ConnectionTest, OpenConnectionsCountsTheConnectionsOfOneFile) {
+  EXPECT_EQ(db::Database::OpenConnections(file()), 1);
+  auto second = db::Database::Open(folder_.path() + QStringLiteral("/./test.db"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(db::Database::OpenConnections(file()), 2);
+  ASSERT_TRUE(db_->CompactTo(folder_.file(QStringLiteral("kopya.mdb"))).ok());
+  EXPECT_EQ(db::Database::OpenConnections(folder_.file(QStringLiteral("kopya.mdb"))), 0);
+  EXPECT_EQ(db::Database::OpenConnections(folder_.file(QStringLiteral("yok.mdb"))), 0);
+  second.reset();
+  EXPECT_EQ(db::Database::OpenConnections(file()), 1);
+  rs_.reset();
+  db_.reset();
+  EXPECT_EQ(db::Database::OpenConnections(file()), 0);
+}
+
+TEST_F(ConnectionTest, IntegrityCheckFindsADamagedPage) {
+  QStringList numbers;
+  for (int i = 0; i < 2000; ++i) numbers << QString::number(10000 + i);
+  AddRows(numbers);
+  EXPECT_TRUE(db_->IntegrityCheck().ok());
+  rs_.reset();
+  db_.reset();
+  {
+    // The last pages hold the table's rows and index, not the catalogue.
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 8 * 4096);
+    f.seek(f.size() - 3 * 4096 + 8);
+    f.write(QByteArray(3000, '\x7f'));
+  }
+  auto damaged = db::Database::Open(file());
+  ASSERT_TRUE(damaged);
+  EXPECT_FALSE(damaged->IntegrityCheck().ok());
+}
+
 }  // namespace
 
 namespace dbtest {

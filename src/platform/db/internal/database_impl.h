@@ -41,6 +41,7 @@ inline QString SqliteIndexName(const QString& table, const QString& index) { ret
 struct Database::Impl {
   sqlite3* db = nullptr;
   QString path;
+  QString canonicalPath;  // for OpenConnections
   std::vector<detail::TableEntry> tables;  // creation order
   int schemaVersion = -1;
   int depth = 0;

@@ -1,0 +1,18 @@
+#include "admin/bakim_adimi.h"
+
+#include <utility>
+
+namespace admin {
+
+namespace {
+BakimKancasi& Kanca() {
+  static BakimKancasi kanca;
+  return kanca;
+}
+}  // namespace
+
+BakimKancasi BakimKancasiKur(BakimKancasi kanca) { return std::exchange(Kanca(), std::move(kanca)); }
+
+bool AdimGecer(BakimAdimi adim, const QString& dosya) { return !Kanca() || Kanca()(adim, dosya); }
+
+}  // namespace admin

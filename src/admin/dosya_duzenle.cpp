@@ -1,0 +1,153 @@
+#include "admin/dosya_duzenle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+#include "admin/bakim.h"
+#include "admin/bakim_adimi.h"
+#include "admin/dogrulama.h"
+#include "admin/dosya_islemleri.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shell/kabuk.h"
+#include "startup/oturum.h"
+
+namespace admin {
+
+namespace {
+
+struct Sikistirilan {
+  const char* ad;
+  const char* yedekAdi;
+};
+constexpr Sikistirilan kSikistirilanlar[] = {{"ygs.mdb", "ossyedek.mdb"}, {"dbs.mdb", "dbsyedek.mdb"}};
+
+startup::Veritabani Turu(const QString& ad) {
+  for (const VeritabaniDosyasi& v : kVeritabanlari)
+    if (ad == QString::fromUtf8(v.ad)) return v.tur;
+  return startup::Veritabani::Ygs;
+}
+
+// Copies both databases to the backup folder `girilen`: both copies complete and verified under
+// temporary names, then both renamed into place. False after a failure, whose message it shows.
+bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
+  QWidget* pencere = kabuk.Pencere();
+  const QString programKlasoru = kabuk.Oturum().programKlasoru;
+  const QString klasorYolu = YedekKlasoru(girilen, programKlasoru);
+  if (klasorYolu.isEmpty()) {
+    ui::Mesaj(pencere, KlasorHataMesaji(kYedekAlinamadi));
+    return false;
+  }
+  const QDir klasor(klasorYolu), kaynak(programKlasoru);
+  bool varOlan = false;
+  for (const VeritabaniDosyasi& v : kVeritabanlari)
+    varOlan = varOlan || QFileInfo::exists(klasor.filePath(QString::fromUtf8(v.ad)));
+  if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return true;
+
+  std::array<Degisim, 2> cift;
+  for (size_t i = 0; i < kVeritabanlari.size(); ++i) {
+    const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
+    cift[i] = {klasor.filePath(ad + ".yeni"), klasor.filePath(ad), klasor.filePath(ad + ".eski")};
+  }
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
+    const char* hata = nullptr;
+    if (!VeritabaniDosyasiniSil(cift[i].yeni) || !Kopyala(kaynak.filePath(ad), cift[i].yeni))
+      hata = kYedekleme;
+    else if (!VeritabaniSaglam(cift[i].yeni, kVeritabanlari[i].tur))
+      hata = kDogrulama;
+    if (hata) {
+      for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.yeni);
+      ui::Mesaj(pencere, AdimHataMesaji(ad, hata));
+      return false;
+    }
+  }
+  const CiftSonucu sonuc = CiftiYerineKoy(cift, false);
+  if (!sonuc.tamam)
+    ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
+  return sonuc.tamam;
+}
+
+}  // namespace
+
+const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const char* yedekAdi) {
+  const QDir klasor(klasorYolu);
+  const QString kaynak = klasor.filePath(QString::fromUtf8(ad));
+  const QString sikistirilmis = klasor.filePath(QString::fromUtf8(kSikistirilmis));
+  const QString yedek = klasor.filePath(QString::fromUtf8(yedekAdi));
+  const QString eskiYedek = yedek + QStringLiteral(".eski");
+  const QString yeniYedek = yedek + QStringLiteral(".yeni");
+  auto birak = [&](const char* adim) {
+    VeritabaniDosyasiniSil(sikistirilmis);
+    VeritabaniDosyasiniSil(yeniYedek);
+    return adim;
+  };
+  // Leftovers of an interrupted run.
+  if (!VeritabaniDosyasiniSil(sikistirilmis) || !VeritabaniDosyasiniSil(yeniYedek) ||
+      !VeritabaniDosyasiniSil(eskiYedek))
+    return kSikistirma;
+
+  TabloSayilari sayilar;
+  {
+    std::unique_ptr<db::Database> veritabani = db::Database::Open(kaynak);
+    if (!veritabani) return birak(kSikistirma);
+    std::optional<TabloSayilari> okunan = TabloSayilariniOku(*veritabani);
+    if (!okunan || !AdimGecer(BakimAdimi::SikistirmaOncesi, kaynak) ||
+        !veritabani->CompactTo(sikistirilmis).ok())
+      return birak(kSikistirma);
+    sayilar = std::move(*okunan);
+  }
+  if (!DosyayiEsitle(sikistirilmis) || !AdimGecer(BakimAdimi::SikistirmaSonrasi, sikistirilmis))
+    return birak(kSikistirma);
+  if (!VeritabaniSaglam(sikistirilmis, Turu(QString::fromUtf8(ad)), &sayilar) ||
+      !AdimGecer(BakimAdimi::DogrulamaSonrasi, sikistirilmis))
+    return birak(kDogrulama);
+
+  // The previous copy: the live file under a second name, renamed over the old copy, which is
+  // itself kept under another name until the compacted file has taken its place.
+  const bool yedekVardi = QFileInfo::exists(yedek);
+  if ((yedekVardi && !IkinciAd(yedek, eskiYedek)) || !IkinciAd(kaynak, yeniYedek) ||
+      !YerineKoy(yeniYedek, yedek)) {
+    VeritabaniDosyasiniSil(eskiYedek);
+    return birak(kYedekleme);
+  }
+  if (!AdimGecer(BakimAdimi::YedekKonduktan, kaynak) || !YerineKoy(sikistirilmis, kaynak)) {
+    if (yedekVardi) YerineKoy(eskiYedek, yedek);
+    else VeritabaniDosyasiniSil(yedek);
+    return birak(kYerineKoyma);
+  }
+  VeritabaniDosyasiniSil(eskiYedek);
+  return nullptr;
+}
+
+void DosyaDuzenle(shell::Kabuk& kabuk) {
+  kabuk.MenuKilitle();
+  startup::Oturum& oturum = kabuk.Oturum();
+  if (BaskaBaglantiVar(oturum)) {
+    ui::Mesaj(kabuk.Pencere(), QString::fromUtf8(kBaskaPenceredeAcik));
+    kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeTamamlanamadi), true);
+    kabuk.MenuKilidiAc();
+    return;
+  }
+  kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeYapiliyor), true);
+  VeritabanlariniKapat(oturum);
+
+  bool hepsi = true;
+  for (const Sikistirilan& s : kSikistirilanlar) {
+    if (const char* adim = VeritabaniSikistir(oturum.programKlasoru, s.ad, s.yedekAdi)) {
+      hepsi = false;
+      ui::Mesaj(kabuk.Pencere(), AdimHataMesaji(QString::fromUtf8(s.ad), adim));
+    }
+  }
+
+  const std::optional<QString> girilen =
+      ui::Dialogs().Input(kabuk.Pencere(), QString::fromUtf8(kYedekKlasoruSor), QString(), QString());
+  if (girilen && !girilen->isEmpty() && !YedegeKopyala(kabuk, *girilen)) hepsi = false;
+
+  if (!VeritabanlariniYenidenAc(kabuk)) return;
+  kabuk.DurumYaz(QString::fromUtf8(hepsi ? kDuzenlemeTamamlandi : kDuzenlemeTamamlanamadi), true);
+  kabuk.MenuKilidiAc();
+}
+
+}  // namespace admin

@@ -1,0 +1,34 @@
+#pragma once
+// "Dosya Dü&zenleme": compacts ygs.mdb and dbs.mdb, keeps each one's previous state as
+// ossyedek.mdb and dbsyedek.mdb, and copies both to a backup folder the user names.
+//
+// A live database, or its previous copy, is replaced only by a file that is complete and
+// verified, through a rename in the program folder; a database whose compaction fails stays as
+// it was, with its old previous copy, and the run goes on with the other one. Refused while
+// another window has a connection open on either file. Afterwards the session is open again on
+// the files now in the folder.
+#include <QString>
+
+namespace shell {
+class Kabuk;
+}
+
+namespace admin {
+
+inline constexpr char kDuzenlemeYapiliyor[] = "Dosya Düzenleme işlemi yapılıyor...";
+inline constexpr char kDuzenlemeTamamlandi[] = "Dosya Düzenleme işlemi tamamlandı.";
+inline constexpr char kDuzenlemeTamamlanamadi[] = "Dosya Düzenleme işlemi tamamlanamadı.";
+inline constexpr char kYedekKlasoruSor[] = "Yedek almak için lütfen yedek klasörünü giriniz";
+inline constexpr char kYedekUzerineYaz[] = "Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?";
+inline constexpr char kYedekAlinamadi[] = "Dosya düzenlendi ancak yedek alınamadı";
+// The name a compacted database bears until it takes the live one's place.
+inline constexpr char kSikistirilmis[] = "ossjafu.mdb";
+
+void DosyaDuzenle(shell::Kabuk& kabuk);
+
+// Compacts one database of the program folder `klasor` (the session closed): `ad` becomes the
+// compacted file and `yedekAdi` the file as it was. nullptr on success, else the step that failed
+// (kSikistirma ... kYerineKoyma); the database and its previous copy then stay as they were.
+const char* VeritabaniSikistir(const QString& klasor, const char* ad, const char* yedekAdi);
+
+}  // namespace admin

@@ -1,0 +1,28 @@
+#pragma once
+// "&Yedekten Geri Yükle": brings ygs.mdb and dbs.mdb back from a backup folder that "Dosya
+// Dü&zenleme" wrote, both or neither.
+//
+// Nothing changes before the user agreed and both copies, taken into the program folder, are
+// complete and verified. The current pair is kept as ygs.onceki.mdb and dbs.onceki.mdb (replaced
+// by the next restore); then both copies are renamed into place, and when the second rename fails
+// the first database is put back. Refused while another window has a connection open on either
+// file. The exam context stays as it was; the session is open again on the files now in place.
+#include <QString>
+
+namespace shell {
+class Kabuk;
+}
+
+namespace admin {
+
+inline constexpr char kGeriYukleniyor[] = "Yedekten geri yükleniyor...";
+inline constexpr char kGeriYuklemeTamamlandi[] = "Yedekten geri yükleme tamamlandı.";
+inline constexpr char kGeriYuklemeTamamlanamadi[] = "Yedekten geri yükleme tamamlanamadı.";
+inline constexpr char kGeriYukleKlasoruSor[] = "Yedeği geri yüklemek için lütfen yedek klasörünü giriniz";
+inline constexpr char kGeriYuklemeSorusu[] =
+    "Program klasöründeki ygs.mdb ve dbs.mdb yedekteki kopyalarla değiştirilecek. Devam edilsin mi?";
+inline constexpr char kYedekGeriYuklenemedi[] = "Yedek geri yüklenemedi";
+
+void YedektenGeriYukle(shell::Kabuk& kabuk);
+
+}  // namespace admin

@@ -1,0 +1,103 @@
+#pragma once
+// A program folder with both databases, a backup folder beside it, the folder's tools registered
+// on a fake shell, and the means to read back what the files hold.
+#include <QDir>
+#include <csignal>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "admin/bakim.h"
+#include "admin/bakim_adimi.h"
+#include "admin/admin_gorevleri.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "support/oturum_testi.h"
+#include "support/sahte_kabuk.h"
+
+namespace admintest {
+
+// What a database file holds, as far as the tests tell states apart: the exam numbers of its
+// constants table `sabit`, in insertion order ("5,7"); "!" when the file is missing, does not
+// open or fails the consistency check.
+inline QString Icerik(const QString& yol) {
+  if (!QFileInfo::exists(yol)) return QStringLiteral("!");
+  std::unique_ptr<db::Database> vt = db::Database::Open(yol);
+  if (!vt || !vt->IntegrityCheck().ok()) return QStringLiteral("!");
+  std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
+  if (!sabit) return QStringLiteral("!");
+  QStringList nolar;
+  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext()) nolar << sabit->Get("s_no").toString();
+  return nolar.join(u',');
+}
+
+class BakimTesti : public testsupport::OturumTesti {
+ public:
+  void SetUp() override {
+    OturumTesti::SetUp();
+    ASSERT_TRUE(yedek.ok());
+    admin::GorevleriKaydet(kabuk);
+  }
+  void TearDown() override { admin::BakimKancasiKur({}); }
+
+  QString ProgramKlasoru() const { return klasor.path(); }
+  QString Program(const char* ad) const { return klasor.file(QString::fromUtf8(ad)); }
+  QString Yedek(const char* ad) const { return yedek.file(QString::fromUtf8(ad)); }
+
+  // Appends a constants row with exam number `no` to ÖSS (ygs.mdb) and DBS (dbs.mdb) through the
+  // session's recordsets.
+  void SinavEkle(const char* no) {
+    Ekle(oturum.TabloSabit.get(), {{"s_no", QString::fromLatin1(no)}});
+    Ekle(oturum.TabloDbsSabit.get(), {{"s_no", QString::fromLatin1(no)}});
+  }
+  // The content of both databases of the program folder, "ygs | dbs".
+  QString Cift() const { return Icerik(Program("ygs.mdb")) + " | " + Icerik(Program("dbs.mdb")); }
+  QString YedekCifti() const { return Icerik(Yedek("ygs.mdb")) + " | " + Icerik(Yedek("dbs.mdb")); }
+
+  // Runs a compaction whose backup prompt gets `klasorAdi` (nullopt: Cancel).
+  void Duzenle(std::optional<QString> klasorAdi, std::initializer_list<ui::Answer> cevaplar = {}) {
+    dialogs->Text(std::move(klasorAdi));
+    for (ui::Answer c : cevaplar) dialogs->Answer(c);
+    kabuk.gorevler.DosyaDuzenle();
+  }
+  void GeriYukle(std::optional<QString> klasorAdi, std::initializer_list<ui::Answer> cevaplar = {ui::Answer::Yes}) {
+    dialogs->Text(std::move(klasorAdi));
+    for (ui::Answer c : cevaplar) dialogs->Answer(c);
+    kabuk.gorevler.YedektenGeriYukle();
+  }
+
+  // Every shared recordset start-up opens is open on the files of the program folder.
+  void OturumAcik() {
+    for (db::Recordset* rs :
+         {oturum.TabloFengenel.get(), oturum.TabloSabit.get(), oturum.TabloDbsSabit.get(), oturum.TabloSabit2.get(),
+          oturum.TabloSabit7.get(), oturum.TabloCevap.get(), oturum.TabloDbsCevap.get(), oturum.TabloCevap2.get(),
+          oturum.TabloCevap7.get(), oturum.TabloFrekans1f.get(), oturum.TabloOssgenel.get(),
+          oturum.TabloDbsOssgenel.get(), oturum.TabloOSGECICI.get(), oturum.TabloDbsOgrenci.get(),
+          oturum.TabloTGecici.get()}) {
+      ASSERT_NE(rs, nullptr);
+      EXPECT_TRUE(rs->IsOpen()) << rs->TableName().toStdString();
+    }
+    ASSERT_TRUE(oturum.VeriTabaniYgs && oturum.VeriTabaniDbs);
+    EXPECT_EQ(QFileInfo(oturum.VeriTabaniYgs->Path()).canonicalFilePath(),
+              QFileInfo(Program("ygs.mdb")).canonicalFilePath());
+  }
+
+  testsupport::TempFolder yedek;
+  testsupport::SahteKabuk kabuk{oturum};
+  ui::ScopedScriptedDialogs dialogs;
+};
+
+// A hook that fails (or, with `oldur`, kills the process at) the first step `adim` whose file
+// name is `dosya`; the other steps go on.
+inline admin::BakimKancasi Kanca(admin::BakimAdimi adim, QString dosya, bool oldur = false) {
+  auto kalan = std::make_shared<int>(1);
+  return [adim, dosya, oldur, kalan](admin::BakimAdimi a, const QString& yol) {
+    if (a != adim || QFileInfo(yol).fileName() != dosya || *kalan == 0) return true;
+    --*kalan;
+    if (oldur) raise(SIGKILL);
+    return false;
+  };
+}
+
+}  // namespace admintest

@@ -1,0 +1,415 @@
+// Compaction with backup and restore from a backup: the live pair is whole and never mixed after
+// any failure or kill, failures say so, and the session works on afterwards.
+#include <cstdlib>
+#include <ostream>
+
+#include "admin/dosya_duzenle.h"
+#include "admin/yedekten_geri_yukle.h"
+#include "bakim_fixture.h"
+#include "startup/baslat.h"
+
+namespace admintest {
+namespace {
+
+using admin::AdimHataMesaji;
+using admin::BakimAdimi;
+using admin::BakimKancasiKur;
+
+const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
+const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);
+const QString kGeriTamamlandi = QString::fromUtf8(admin::kGeriYuklemeTamamlandi);
+const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlanamadi);
+
+// Files the steps make on their way, which a finished run leaves none of.
+QStringList AraDosyalar(const QString& klasor) {
+  QStringList kalan;
+  for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski")) kalan << ad;
+  return kalan;
+}
+
+// --- Compaction --------------------------------------------------------------------------------
+
+TEST_F(BakimTesti, CompactionKeepsThePreviousFilesAndCopiesBothToTheBackupFolder) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1");
+  EXPECT_EQ(YedekCifti(), "1 | 1");
+  EXPECT_EQ(kabuk.durumlar, QStringList({QString::fromUtf8(admin::kDuzenlemeYapiliyor), kTamamlandi}));
+  EXPECT_FALSE(kabuk.kilitli);
+  EXPECT_EQ(kabuk.kilitlemeler, 1);
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty());
+  OturumAcik();
+
+  // The second run replaces the previous copies with the database as the first run left it, and
+  // asks before it writes over the copies in the backup folder.
+  SinavEkle("2");
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  EXPECT_EQ(dialogs->prompts().back().text, QString::fromUtf8(admin::kYedekUzerineYaz));
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1,2");
+  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2");
+  EXPECT_EQ(YedekCifti(), "1,2 | 1,2");
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+}
+
+TEST_F(BakimTesti, CancelOrNoAtTheBackupStillCompactsAndCopiesNothing) {
+  SinavEkle("1");
+  Duzenle(std::nullopt);
+  Duzenle(QString());
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+  EXPECT_TRUE(QDir(yedek.path()).isEmpty());
+
+  // Copies already in the backup folder stay when the user says "Hayır".
+  ASSERT_TRUE(QFile::copy(Program("ossyedek.mdb"), Yedek("ygs.mdb")));
+  SinavEkle("2");
+  Duzenle(yedek.path(), {ui::Answer::No});
+  EXPECT_EQ(Icerik(Yedek("ygs.mdb")), "1");
+  EXPECT_FALSE(QFileInfo::exists(Yedek("dbs.mdb")));
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+}
+
+TEST_F(BakimTesti, AFolderThatCannotTakeTheBackupIsAFailureAfterTheCompaction) {
+  SinavEkle("1");
+  for (const QString& girilen : {yedek.file("yok"), klasor.path(), QStringLiteral(".")}) {
+    dialogs->clear();
+    Duzenle(girilen);
+    const QString mesaj = QStringList{"Bir hata oluştu. Muhtemel sebepler:", "1 - Sürücü hazır değil ya da dolu olabilir",
+                                      "2 - Girmiş olduğunuz klasör adı yanlış olabilir",
+                                      "Dosya düzenlendi ancak yedek alınamadı"}
+                              .join(ui::SatirSonu);
+    EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << girilen.toStdString();
+    EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+    EXPECT_EQ(Cift(), "1 | 1");
+    EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+  }
+  OturumAcik();
+}
+
+TEST_F(BakimTesti, AnotherConnectionOnADatabaseRefusesBothSteps) {
+  SinavEkle("1");
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {
+    std::unique_ptr<db::Database> onizleme = db::Database::Open(Program(ad));  // a preview's own
+    ASSERT_TRUE(onizleme);
+    dialogs->clear();
+    kabuk.gorevler.DosyaDuzenle();
+    kabuk.gorevler.YedektenGeriYukle();
+    const QString red = QString::fromUtf8(admin::kBaskaPenceredeAcik);
+    EXPECT_EQ(dialogs->messages(), QStringList({red, red})) << ad;
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(kabuk.durumlar.mid(kabuk.durumlar.size() - 2), QStringList({kTamamlanamadi, kGeriTamamlanamadi}));
+    EXPECT_FALSE(QFileInfo::exists(Program("ossyedek.mdb")));
+    EXPECT_FALSE(kabuk.kilitli);
+    // The session was never closed.
+    EXPECT_TRUE(oturum.TabloSabit && oturum.TabloSabit->IsOpen());
+  }
+}
+
+TEST_F(BakimTesti, SharedRecordsetsWorkOnTheNewFilesWithoutARestart) {
+  Duzenle(std::nullopt);
+  OturumAcik();
+  // The YGS key frame's table is `cevap2` of the new ygs.mdb: a row written through the session
+  // is in the file.
+  db::Recordset* cevap2 = oturum.TabloCevap2.get();
+  EXPECT_EQ(cevap2->TableName().toLower(), "cevap2");
+  Ekle(cevap2, {{"S_No", QStringLiteral("77")}});
+  std::unique_ptr<db::Database> ayri = db::Database::Open(Program("ygs.mdb"));
+  std::unique_ptr<db::Recordset> okunan = ayri->OpenRecordset("cevap2");
+  EXPECT_TRUE(okunan->FindFirst({db::WhereEqual("S_No", QStringLiteral("77"))}));
+}
+
+TEST_F(BakimTesti, AReopeningThatFailsShowsTheStartUpMessageAndEndsTheProgram) {
+  // Something outside the program takes ygs.mdb away while the backup is written.
+  BakimKancasiKur([this](BakimAdimi adim, const QString&) {
+    if (adim == BakimAdimi::KopyaYarisi && QFileInfo::exists(Program("ygs.mdb")))
+      QFile::rename(Program("ygs.mdb"), Program("baska.mdb"));
+    return true;
+  });
+  Duzenle(yedek.path());
+  ASSERT_FALSE(dialogs->messages().isEmpty());
+  EXPECT_TRUE(dialogs->messages().back().startsWith(QString::fromUtf8(startup::kOnemliDosyaSilinmis)));
+  EXPECT_EQ(kabuk.programBitirmeler, 1);
+  EXPECT_NE(kabuk.durum, kTamamlandi);
+  EXPECT_TRUE(kabuk.kilitli);  // nothing may run on the closed session
+}
+
+TEST_F(BakimTesti, ACompactedCopyThatLostARowIsNeverPutInPlace) {
+  SinavEkle("1");
+  Duzenle(std::nullopt);
+  SinavEkle("2");
+  // Something spoils the compacted copy between its writing and its verification.
+  BakimKancasiKur([ilk = true](BakimAdimi adim, const QString& yol) mutable {
+    if (adim != BakimAdimi::SikistirmaSonrasi || !std::exchange(ilk, false)) return true;
+    std::unique_ptr<db::Database> vt = db::Database::Open(yol);
+    std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset("sabit");
+    sabit->MoveLast();
+    return sabit->Delete().ok();
+  });
+  dialogs->clear();
+  Duzenle(std::nullopt);
+  EXPECT_EQ(dialogs->messages(), QStringList{AdimHataMesaji("ygs.mdb", admin::kDogrulama)});
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2");
+  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+}
+
+// --- Injected failures ----------------------------------------------------------------------------
+
+struct Hata {
+  const char* ad;
+  BakimAdimi adim;
+  const char* dosya;      // the file the failing step names
+  const char* mesajDosyasi;
+  const char* mesajAdimi;
+  bool ygsEski, dbsEski;  // that database's compaction failed: its previous copy stays old
+  bool yedekEski;         // the copies in the backup folder stay the old pair
+};
+
+void PrintTo(const Hata& h, std::ostream* os) { *os << h.ad; }
+
+class DuzenlemeHatasi : public BakimTesti, public ::testing::WithParamInterface<Hata> {};
+
+TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
+  const Hata& h = GetParam();
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  ASSERT_EQ(kabuk.durum, kTamamlandi);
+  SinavEkle("2");
+  dialogs->clear();
+  kabuk.durumlar.clear();
+  if (QString::fromUtf8(h.ad) == "salt okunur hedef") {
+    // Where the copy would go, something the program cannot write over.
+    ASSERT_TRUE(QDir(yedek.path()).mkpath("ygs.mdb.yeni/dolu"));
+  } else {
+    BakimKancasiKur(Kanca(h.adim, QString::fromUtf8(h.dosya)));
+  }
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+
+  EXPECT_TRUE(dialogs->messages().contains(AdimHataMesaji(h.mesajDosyasi, h.mesajAdimi)))
+      << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+  EXPECT_FALSE(kabuk.durumlar.contains(kTamamlandi));
+  EXPECT_FALSE(kabuk.kilitli);
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), h.ygsEski ? "1" : "1,2");
+  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), h.dbsEski ? "1" : "1,2");
+  EXPECT_EQ(YedekCifti(), h.yedekEski ? "1 | 1" : "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
+  QStringList yedekteKalan = AraDosyalar(yedek.path());
+  yedekteKalan.removeAll("ygs.mdb.yeni");  // the planted obstacle
+  EXPECT_TRUE(yedekteKalan.isEmpty()) << yedekteKalan.join(' ').toStdString();
+  OturumAcik();
+}
+
+using A = BakimAdimi;
+INSTANTIATE_TEST_SUITE_P(
+    Adimlar, DuzenlemeHatasi,
+    ::testing::Values(
+        Hata{"ygs sikistirma oncesi", A::SikistirmaOncesi, "ygs.mdb", "ygs.mdb", admin::kSikistirma, true, false, false},
+        Hata{"dbs sikistirma oncesi", A::SikistirmaOncesi, "dbs.mdb", "dbs.mdb", admin::kSikistirma, false, true, false},
+        Hata{"sikistirma sonrasi", A::SikistirmaSonrasi, "ossjafu.mdb", "ygs.mdb", admin::kSikistirma, true, false, false},
+        Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb", "ygs.mdb", admin::kDogrulama, true, false, false},
+        Hata{"ygs adlandirmalar arasi", A::YedekKonduktan, "ygs.mdb", "ygs.mdb", admin::kYerineKoyma, true, false, false},
+        Hata{"dbs adlandirmalar arasi", A::YedekKonduktan, "dbs.mdb", "dbs.mdb", admin::kYerineKoyma, false, true, false},
+        Hata{"ygs kopyasi yarida", A::KopyaYarisi, "ygs.mdb.yeni", "ygs.mdb", admin::kYedekleme, false, false, true},
+        Hata{"dbs kopyasi yarida", A::KopyaYarisi, "dbs.mdb.yeni", "dbs.mdb", admin::kYedekleme, false, false, true},
+        Hata{"yedekte ilk ad", A::OncekilerKonduktan, "ygs.mdb", "ygs.mdb", admin::kYerineKoyma, false, false, true},
+        Hata{"yedekte iki ad arasi", A::CiftArasi, "dbs.mdb", "dbs.mdb", admin::kYerineKoyma, false, false, true},
+        Hata{"salt okunur hedef", A::KopyaYarisi, "", "ygs.mdb", admin::kYedekleme, false, false, true}),
+    [](const auto& bilgi) {
+      std::string ad = bilgi.param.ad;
+      for (char& c : ad)
+        if (c == ' ') c = '_';
+      return ad;
+    });
+
+// --- Restore ----------------------------------------------------------------------------------------
+
+TEST_F(BakimTesti, ARestoreRightAfterABackupGivesBackTheCompactedDatabases) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  const QString baglamOncesi = kabuk.baglam.SinavNoOSS = "2";
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_EQ(dialogs->prompts().at(0).text, QString::fromUtf8(admin::kGeriYukleKlasoruSor));
+  EXPECT_EQ(dialogs->prompts().at(1).text, QString::fromUtf8(admin::kGeriYuklemeSorusu));
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(Icerik(Program("ygs.onceki.mdb")) + " | " + Icerik(Program("dbs.onceki.mdb")), "1,2 | 1,2");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");  // untouched
+  EXPECT_EQ(YedekCifti(), "1 | 1");
+  EXPECT_EQ(kabuk.durumlar.mid(kabuk.durumlar.size() - 2),
+            QStringList({QString::fromUtf8(admin::kGeriYukleniyor), kGeriTamamlandi}));
+  EXPECT_EQ(kabuk.baglam.SinavNoOSS, baglamOncesi);
+  EXPECT_FALSE(kabuk.kilitli);
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty());
+  OturumAcik();
+  // The session reads the restored file.
+  oturum.TabloSabit->MoveLast();
+  EXPECT_EQ(oturum.TabloSabit->Get("s_no").toString(), "1");
+}
+
+TEST_F(BakimTesti, CancelOrNoAtTheRestoreChangesNothing) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  dialogs->clear();
+  GeriYukle(std::nullopt, {});
+  GeriYukle(QString(), {});
+  GeriYukle(yedek.path(), {ui::Answer::No});
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_FALSE(QFileInfo::exists(Program("ygs.onceki.mdb")));
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+  OturumAcik();
+}
+
+struct GeriYuklemeHatasi {
+  const char* ad;
+  std::function<void(BakimTesti&)> hazirla;  // spoils the backup folder or arms a hook
+  QString mesaj;
+};
+
+void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
+
+class GeriYuklemeHatalari : public BakimTesti, public ::testing::WithParamInterface<GeriYuklemeHatasi> {};
+
+TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  dialogs->clear();
+  GetParam().hazirla(*this);
+  GeriYukle(yedek.path());
+  EXPECT_EQ(dialogs->messages(), QStringList{GetParam().mesaj});
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
+  EXPECT_FALSE(kabuk.kilitli);
+  EXPECT_FALSE(QFileInfo::exists(Program("ygs.onceki.mdb")));
+  EXPECT_FALSE(QFileInfo::exists(Program("dbs.onceki.mdb")));
+  QStringList kalan = AraDosyalar(klasor.path());
+  kalan.removeAll("dbs.mdb.yeni");  // the planted obstacle
+  EXPECT_TRUE(kalan.isEmpty()) << kalan.join(' ').toStdString();
+  OturumAcik();
+}
+
+const QString kGeriYuklenemedi = QStringList{"Bir hata oluştu. Muhtemel sebepler:",
+                                             "1 - Sürücü hazır değil ya da dolu olabilir",
+                                             "2 - Girmiş olduğunuz klasör adı yanlış olabilir",
+                                             "Yedek geri yüklenemedi"}
+                                     .join(ui::SatirSonu);
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, GeriYuklemeHatalari,
+    ::testing::Values(
+        GeriYuklemeHatasi{"yalniz_ygs", [](BakimTesti& t) { QFile::remove(t.Yedek("dbs.mdb")); },
+                          kGeriYuklenemedi},
+        GeriYuklemeHatasi{"veritabani_olmayan_dbs",
+                          [](BakimTesti& t) {
+                            QFile f(t.Yedek("dbs.mdb"));
+                            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                            f.write("bu bir veritabani degil");
+                          },
+                          AdimHataMesaji("dbs.mdb", admin::kDogrulama)},
+        GeriYuklemeHatasi{"ygs_kopyasi_yarida",
+                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb.yeni")); },
+                          AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{"dbs_kopyasi_yarida",
+                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "dbs.mdb.yeni")); },
+                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{"ilk_ad_oncesi",
+                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::OncekilerKonduktan, "ygs.mdb")); },
+                          AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{"iki_ad_arasi",
+                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::CiftArasi, "dbs.mdb")); },
+                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{"yazilamayan_hedef",
+                          [](BakimTesti& t) {
+                            ASSERT_TRUE(QDir(t.ProgramKlasoru()).mkpath("dbs.mdb.yeni/dolu"));
+                          },
+                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- Hard kills -----------------------------------------------------------------------------------
+
+struct Oldurme {
+  const char* ad;
+  bool geriYukleme;  // the restore; else the compaction with backup
+  BakimAdimi adim;
+  const char* dosya;
+};
+
+void PrintTo(const Oldurme& o, std::ostream* os) { *os << o.ad; }
+
+class Oldurmeler : public BakimTesti, public ::testing::WithParamInterface<Oldurme> {};
+
+TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
+  const Oldurme& o = GetParam();
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  // The child opens the session of its own; the parent holds no connection across the fork.
+  admin::VeritabanlariniKapat(oturum);
+  EXPECT_EXIT(
+      {
+        startup::VeritabanlariniAc(oturum);
+        BakimKancasiKur(Kanca(o.adim, QString::fromUtf8(o.dosya), true));
+        if (o.geriYukleme) GeriYukle(yedek.path());
+        else Duzenle(yedek.path(), {ui::Answer::Yes});
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+
+  const QString ygs = Icerik(Program("ygs.mdb")), dbs = Icerik(Program("dbs.mdb"));
+  const QStringList olabilir = o.geriYukleme ? QStringList{"1", "1,2"} : QStringList{"1,2"};
+  EXPECT_TRUE(olabilir.contains(ygs)) << ygs.toStdString();
+  EXPECT_TRUE(olabilir.contains(dbs)) << dbs.toStdString();
+  // Only a kill between the restore's two renames leaves the pair mixed.
+  if (!(o.geriYukleme && o.adim == BakimAdimi::CiftArasi)) {
+    EXPECT_EQ(ygs, dbs);
+  }
+  EXPECT_NE(Icerik(Program("ossyedek.mdb")), "!");
+  EXPECT_NE(Icerik(Program("dbsyedek.mdb")), "!");
+
+  // The program starts on what is left, and the same step run again finishes it.
+  const startup::BaslangicSonucu sonuc = startup::VeritabanlariniAc(oturum);
+  ASSERT_TRUE(sonuc.tamam) << sonuc.Mesaj().toStdString();
+  if (o.geriYukleme) {
+    GeriYukle(yedek.path());
+    EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+    EXPECT_EQ(Cift(), "1 | 1");
+  } else {
+    Duzenle(yedek.path(), {ui::Answer::Yes});
+    EXPECT_EQ(kabuk.durum, kTamamlandi);
+    EXPECT_EQ(Cift(), "1,2 | 1,2");
+    EXPECT_EQ(YedekCifti(), "1,2 | 1,2");
+  }
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adimlar, Oldurmeler,
+    ::testing::Values(Oldurme{"sikistirma_oncesi", false, A::SikistirmaOncesi, "ygs.mdb"},
+                      Oldurme{"sikistirma_sonrasi", false, A::SikistirmaSonrasi, "ossjafu.mdb"},
+                      Oldurme{"dogrulama_sonrasi", false, A::DogrulamaSonrasi, "ossjafu.mdb"},
+                      Oldurme{"adlandirmalar_arasi", false, A::YedekKonduktan, "ygs.mdb"},
+                      Oldurme{"dbs_adlandirmalar_arasi", false, A::YedekKonduktan, "dbs.mdb"},
+                      Oldurme{"yedek_kopyasi_yarida", false, A::KopyaYarisi, "dbs.mdb.yeni"},
+                      Oldurme{"yedekte_iki_ad_arasi", false, A::CiftArasi, "dbs.mdb"},
+                      Oldurme{"geri_kopya_yarida", true, A::KopyaYarisi, "ygs.mdb.yeni"},
+                      Oldurme{"geri_ilk_ad_oncesi", true, A::OncekilerKonduktan, "ygs.mdb"},
+                      Oldurme{"geri_iki_ad_arasi", true, A::CiftArasi, "dbs.mdb"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+}  // namespace
+}  // namespace admintest
