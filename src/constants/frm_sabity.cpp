@@ -105,7 +105,7 @@ void frmSABITY::Yukle() {
     } else {
       SabitSatiriEkle(*tablo, SinavNo());
       MetinKoy(txtFields_[14], SinavNo());
-      MetinKoy(txtFields_[12], YgsVarsayilanKurum(startup::GenelAyarlariOku(Oturum().programKlasoru)));
+      MetinKoy(txtFields_[12], VarsayilanKurum(startup::GenelAyarlariOku(Oturum().programKlasoru)));
     }
   } else {
     MetinKoy(txtFields_[14], SinavNo());

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the three windows of this folder build their controls with.
+// Small helpers the windows of this folder build their controls with.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

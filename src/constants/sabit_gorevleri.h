@@ -1,6 +1,6 @@
 #pragma once
-// Puts the constants windows of this folder into the shell's registry: "Sabit" of ÖSS and YGS
-// and "Genel Sabitler".
+// Puts the constants windows of this folder into the shell's registry: "Sabit" of every exam
+// type and "Genel Sabitler".
 namespace shell {
 class Kabuk;
 }

@@ -21,6 +21,32 @@ QString AlanMetni(const db::Value& deger) {
   }
 }
 
+QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a) {
+  const QString metin = AlanMetni(tablo.Get(QString::fromLatin1(a.alan)));
+  if (metin.isEmpty()) return a.bosSifir ? QStringLiteral("0") : QString();
+  return Kes(metin, a.uzunluk);
+}
+
+void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
+             const QString& baslik, KayitSonucu& sonuc) {
+  if (!tablo.Set(alan, deger)) {
+    sonuc.reddedilenler << baslik;
+    sonuc.reddedilenKutular.push_back(kutu);
+  }
+}
+
+void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc) {
+  KutuyuYaz(tablo, QString::fromLatin1(a.alan), a.kutu, QString::fromUtf8(a.baslik), metin, sonuc);
+}
+
+void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
+               const QString& metin, KayitSonucu& sonuc) {
+  const int konum = tablo.FieldPosition(alan);
+  const bool metinAlani = konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Text;
+  if (!metinAlani && metin.trimmed().isEmpty()) return;
+  AlanYaz(tablo, alan, metin.isEmpty() ? db::Value() : db::Value(metin), kutu, baslik, sonuc);
+}
+
 bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {
   if (!tablo.IsOpen() || tablo.RecordCount() == 0) return false;
   tablo.MoveFirst();

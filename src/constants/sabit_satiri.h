@@ -1,6 +1,6 @@
 #pragma once
-// What the ÖSS and YGS constants forms share of their table row: finding and adding the row of an
-// exam, the text a stored value shows in a box, and the outcome of a save.
+// What the constants forms share of their table row: finding and adding the row of an exam, the
+// text a stored value shows in a box, writing a box into its field, and the outcome of a save.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,5 +36,29 @@ QString ReddedilenlerMesaji(const QStringList& reddedilenler);
 
 // Text of a stored value as a box shows it; "" for Null.
 QString AlanMetni(const db::Value& deger);
+
+// One box of a form and the field behind it, for the forms whose boxes map one to one.
+struct KutuAlani {
+  int kutu;             // index in txtFields
+  const char* alan;     // field of the row
+  const char* baslik;   // how messages name the box
+  int uzunluk;          // most characters the box holds
+  bool bosSifir;        // an empty field shows "0" (else "")
+};
+
+// The text the box shows for the row the recordset stands on: the field's text, "0" or "" for an
+// empty field as `a` says, cut to the box.
+QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a);
+
+// Assigns `deger` to `alan` of the row being edited; a value the field refuses leaves the field
+// as it was and names box `kutu` in `sonuc`.
+void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
+             const QString& baslik, KayitSonucu& sonuc);
+// A box's text into its field, converted by the database: an empty text clears a text field and
+// leaves a number or date field as it was, unnamed (it cannot become a value); any other text
+// the field refuses is named.
+void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc);
+void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
+               const QString& metin, KayitSonucu& sonuc);
 
 }  // namespace constants

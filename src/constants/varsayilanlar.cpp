@@ -47,9 +47,30 @@ std::vector<std::pair<int, QString>> OssVarsayilanlari(
   return kutular;
 }
 
-QString YgsVarsayilanKurum(const std::optional<startup::OkunanGenelAyarlar>& dosya) {
+QString VarsayilanKurum(const std::optional<startup::OkunanGenelAyarlar>& dosya) {
   if (!dosya || dosya->satirSayisi < 20) return QString();
   return Kes(dosya->ayarlar.kurumAdi, kKurumUzunlugu);
+}
+
+std::optional<SbsVarsayilani> SbsVarsayilanlari(
+    const std::optional<startup::OkunanGenelAyarlar>& dosya, int sinif) {
+  static const int kSonSatir[3] = {28, 43, 47};
+  if (sinif < 6 || sinif > 8 || !dosya || dosya->satirSayisi < kSonSatir[sinif - 6]) return std::nullopt;
+  const startup::SbsSinifAyarlari& s = dosya->ayarlar.sbs[std::size_t(sinif - 6)];
+  SbsVarsayilani v;
+  v.dersler = {s.fen, s.mat, s.tur, s.sos, s.ing};
+  v.kurum = dosya->ayarlar.kurumAdi;
+  v.sinirlar = {s.enKucukTmAsp, s.enBuyukTmAsp, s.enKucukMfAsp, s.enBuyukMfAsp};
+  return v;
+}
+
+std::optional<TaniVarsayilani> TaniVarsayilanlari(
+    const std::optional<startup::OkunanGenelAyarlar>& dosya, int set) {
+  if ((set != 1 && set != 2) || !dosya || dosya->satirSayisi < (set == 1 ? 52 : 56)) return std::nullopt;
+  TaniVarsayilani v;
+  v.kurum = dosya->ayarlar.kurumAdi;
+  v.dersler = set == 1 ? dosya->ayarlar.taniVarsayilan1 : dosya->ayarlar.taniVarsayilan2;
+  return v;
 }
 
 }  // namespace constants

@@ -1,10 +1,14 @@
 #pragma once
-// A program folder with a ygs.mdb holding the two constants tables, a session whose shared
-// recordsets TabloSabit and TabloSabit2 stand over them, and a fake shell lending that session:
-// what the constants windows borrow.
+// A program folder with a ygs.mdb holding the constants tables of every type and a dbs.mdb holding
+// the DBS one, a session whose shared recordsets (TabloSabit, TabloSabit1 .. TabloSabit7,
+// TabloDbsSabit) stand over them, and a fake shell lending that session: what the constants
+// windows borrow.
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -25,14 +29,25 @@ class SabitOturumu : public ::testing::Test {
     oturum.programKlasoru = klasor.path();
     oturum.VeriTabaniYgs = db::Database::Create(klasor.file("ygs.mdb"));
     ASSERT_TRUE(oturum.VeriTabaniYgs);
-    for (const char* tablo : {"sabit", "sabit2"}) {
+    oturum.VeriTabaniDbs = db::Database::Create(klasor.file("dbs.mdb"));
+    ASSERT_TRUE(oturum.VeriTabaniDbs);
+    const std::pair<const char*, startup::RecordsetPtr startup::Oturum::*> tablolar[] = {
+        {"sabit", &startup::Oturum::TabloSabit},   {"sabit1", &startup::Oturum::TabloSabit1},
+        {"sabit2", &startup::Oturum::TabloSabit2}, {"sabit3", &startup::Oturum::TabloSabit3},
+        {"sabit4", &startup::Oturum::TabloSabit4}, {"sabit5", &startup::Oturum::TabloSabit5},
+        {"sabit6", &startup::Oturum::TabloSabit6}, {"sabit7", &startup::Oturum::TabloSabit7}};
+    for (const auto& [tablo, uye] : tablolar) {
       auto duzen = startup::TabloDuzeni(startup::Veritabani::Ygs, tablo);
-      ASSERT_TRUE(duzen);
-      ASSERT_TRUE(oturum.VeriTabaniYgs->AppendTable(*duzen).ok());
+      ASSERT_TRUE(duzen) << tablo;
+      ASSERT_TRUE(oturum.VeriTabaniYgs->AppendTable(*duzen).ok()) << tablo;
+      oturum.*uye = oturum.VeriTabaniYgs->OpenRecordset(tablo);
+      ASSERT_TRUE(oturum.*uye) << tablo;
     }
-    oturum.TabloSabit = oturum.VeriTabaniYgs->OpenRecordset("sabit");
-    oturum.TabloSabit2 = oturum.VeriTabaniYgs->OpenRecordset("sabit2");
-    ASSERT_TRUE(oturum.TabloSabit && oturum.TabloSabit2);
+    auto dbs = startup::TabloDuzeni(startup::Veritabani::Dbs, "sabit");
+    ASSERT_TRUE(dbs);
+    ASSERT_TRUE(oturum.VeriTabaniDbs->AppendTable(*dbs).ok());
+    oturum.TabloDbsSabit = oturum.VeriTabaniDbs->OpenRecordset("sabit");
+    ASSERT_TRUE(oturum.TabloDbsSabit);
   }
 
   // Writes sinav.ini as the dialog does: code page 1254, CR LF after every line.
@@ -55,6 +70,14 @@ class SabitOturumu : public ::testing::Test {
     tablo.Requery();
     if (!tablo.FindFirst({db::WhereEqual("s_no", sinavNo)})) return db::Value();
     return tablo.Get(alan);
+  }
+  // A row holding only `s_no`, plus the given fields.
+  void SatirEkle(db::Recordset& tablo, const QString& sinavNo,
+                 const std::vector<std::pair<QString, db::Value>>& alanlar = {}) {
+    ASSERT_TRUE(tablo.AddNew().ok());
+    ASSERT_TRUE(tablo.Set("s_no", sinavNo).ok());
+    for (const auto& [alan, deger] : alanlar) ASSERT_TRUE(tablo.Set(alan, deger).ok()) << alan.toStdString();
+    ASSERT_TRUE(tablo.Update().ok());
   }
   int SatirSayisi(db::Recordset& tablo) {
     tablo.Requery();

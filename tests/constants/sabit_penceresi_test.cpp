@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "constants/frm_sabitd.h"
+#include "constants/frm_sabitl.h"
 #include "constants/frm_sabitler.h"
 #include "constants/frm_sabity.h"
 #include "sabit_oturumu.h"
@@ -19,6 +21,8 @@
 namespace constantstest {
 namespace {
 
+using constants::frmSABITd;
+using constants::frmSABITL2;
 using constants::frmSABITLER;
 using constants::frmSABITY;
 using constants::SabitPenceresi;
@@ -51,6 +55,18 @@ const Form kFormlar[] = {
      },
      &startup::Oturum::TabloSabit2, "YGS sabit tablosu açılamadı; bilgiler kaydedilemedi.",
      {{13, "05.03.2009"}, {1, "5"}}, {{6, "AB"}, {10, "X"}}, 10},
+    {"frmSABITL2",
+     [](shell::Kabuk& k, const QString& no) -> SabitPenceresi* {
+       return SabitPenceresi::Ac<frmSABITL2>(k, no);
+     },
+     &startup::Oturum::TabloSabit4, "LYS2 sabit tablosu açılamadı; bilgiler kaydedilemedi.",
+     {{13, "05.03.2009"}, {0, "30"}}, {{1, "AB"}, {10, "X"}}, 10},
+    {"frmSABITd",
+     [](shell::Kabuk& k, const QString& no) -> SabitPenceresi* {
+       return SabitPenceresi::Ac<frmSABITd>(k, no);
+     },
+     &startup::Oturum::TabloDbsSabit, "DBS sabit tablosu açılamadı; bilgiler kaydedilemedi.",
+     {{13, "05.03.2009"}, {5, "40"}}, {{5, "12A"}, {10, "X"}}, 10},
 };
 
 class SabitPenceresiTest : public SabitOturumu, public ::testing::WithParamInterface<Form> {
