@@ -56,6 +56,13 @@ AnahtarCercevesi::AnahtarCercevesi(sinav::SinavTuru tur, shell::Kabuk& kabuk)
   hide();
 }
 
+AnahtarCercevesi::AnahtarCercevesi(sinav::SinavTuru tur, shell::Kabuk& kabuk, QWidget* pencere,
+                                   const QString& sinavNo)
+    : QFrame(pencere), duzen_(keys::Duzen(tur)), kabuk_(kabuk), sinavNo_(sinavNo) {
+  Q_ASSERT(duzen_);
+  setAutoFillBackground(true);
+}
+
 db::Recordset* AnahtarCercevesi::Tablo() const {
   startup::Oturum& oturum = kabuk_.Oturum();
   switch (duzen_->tur) {
@@ -63,14 +70,19 @@ db::Recordset* AnahtarCercevesi::Tablo() const {
     case sinav::SinavTuru::YGS: return oturum.TabloCevap2.get();
     case sinav::SinavTuru::SBS: return oturum.TabloCevap1.get();
     case sinav::SinavTuru::DBS: return oturum.TabloDbsCevap.get();
-    default: return nullptr;
+    case sinav::SinavTuru::LYS1: return oturum.TabloCevap3.get();
+    case sinav::SinavTuru::LYS2: return oturum.TabloCevap4.get();
+    case sinav::SinavTuru::LYS3: return oturum.TabloCevap5.get();
+    case sinav::SinavTuru::LYS4: return oturum.TabloCevap6.get();
+    case sinav::SinavTuru::TANI: return oturum.TabloCevap7.get();
   }
+  return nullptr;
 }
 
 startup::Oturum& AnahtarCercevesi::Oturum() { return kabuk_.Oturum(); }
 sinav::SinavBaglami& AnahtarCercevesi::Baglam() { return kabuk_.Baglam(); }
 
-QString AnahtarCercevesi::SinavNo() const { return kabuk_.Baglam().SinavNo(duzen_->tur); }
+QString AnahtarCercevesi::SinavNo() const { return sinavNo_ ? *sinavNo_ : kabuk_.Baglam().SinavNo(duzen_->tur); }
 
 QString AnahtarCercevesi::Kitapcik() const { return kitapcikListesi_ ? kitapcikListesi_->currentText() : QString(); }
 
@@ -78,9 +90,13 @@ void AnahtarCercevesi::Ac() {
   kabuk_.MenuKilitle();
   AcilmadanOnce();
   kabuk_.CerceveYerlestir(this, 0);
-  // A row that can be neither found nor added leaves the boxes as they are; the save then says so.
-  (void)AnahtarSatiriBulVeyaEkle(Tablo(), SinavNo());
+  (void)Hazirla();
+}
+
+db::Status AnahtarCercevesi::Hazirla() {
+  const db::Status s = AnahtarSatiriBulVeyaEkle(Tablo(), SinavNo());
   KitapcikSec(QStringLiteral("A"));
+  return s;
 }
 
 void AnahtarCercevesi::KitapcikSec(const QString& harf) {
@@ -105,25 +121,53 @@ void AnahtarCercevesi::Kaydet() {
 }
 
 void AnahtarCercevesi::Kapat() {
+  if (sinavNo_) {
+    window()->close();
+    return;
+  }
   hide();
   kabuk_.MenuKilidiAc();
 }
 
 void AnahtarCercevesi::IzgaraAc(int test) {
-  if (test < 0 || test >= int(kutular_.size())) return;
-  AnahtarKutusu* kutu = kutular_[size_t(test)];
-  const std::optional<QString> metin =
-      CevapGir::Ac(this, duzen_->IzgaraBasligi(test), kutu->text(), duzen_->genislik, duzen_->dortSik);
+  if (test < 0 || test >= int(duzen_->testler.size())) return;
+  const auto [ilk, son] = KutuAraligi(test);
+  if (ilk >= son) return;
+  AnahtarKutusu* kutu = kutular_[ilk];
+  const std::optional<QString> metin = CevapGir::Ac(this, duzen_->IzgaraBasligi(test), kutu->text(),
+                                                    duzen_->testler[size_t(test)].genislik, duzen_->dortSik);
   if (metin) kutu->setText(*metin);  // the box keeps at most its key width
 }
 
+std::pair<size_t, size_t> AnahtarCercevesi::KutuAraligi(int test) const {
+  size_t ilk = 0, son = 0;
+  for (int t = 0; t <= test; ++t) {
+    ilk = son;
+    for (int dolu = 0; son < kutular_.size() && dolu < duzen_->testler[size_t(t)].genislik; ++son)
+      dolu += kutular_[son]->maxLength();
+  }
+  return {ilk, son};
+}
+
 void AnahtarCercevesi::KutulariDoldur(const QStringList& degerler) {
-  for (size_t i = 0; i < kutular_.size() && int(i) < degerler.size(); ++i) kutular_[i]->setText(degerler[int(i)]);
+  for (int t = 0; t < int(duzen_->testler.size()) && t < degerler.size(); ++t) {
+    const auto [ilk, son] = KutuAraligi(t);
+    int bas = 0;
+    for (size_t k = ilk; k < son; ++k) {
+      kutular_[k]->setText(degerler[t].mid(bas, kutular_[k]->maxLength()));
+      bas += kutular_[k]->maxLength();
+    }
+  }
 }
 
 QStringList AnahtarCercevesi::KutuMetinleri() const {
   QStringList metinler;
-  for (const AnahtarKutusu* k : kutular_) metinler << k->text();
+  for (int t = 0; t < int(duzen_->testler.size()); ++t) {
+    const auto [ilk, son] = KutuAraligi(t);
+    QString metin;
+    for (size_t k = ilk; k < son; ++k) metin += Doldur(kutular_[k]->text(), kutular_[k]->maxLength());
+    metinler << metin;
+  }
   return metinler;
 }
 
@@ -139,9 +183,10 @@ void AnahtarCercevesi::Boya(unsigned artRenkBgr, const QColor& yaziRengi, int wi
   resize(ui::Px(width), ui::Px(height));
 }
 
-AnahtarKutusu* AnahtarCercevesi::KutuEkle(int index, int genislik, double punto, int left, int top, int width) {
-  auto* kutu = new AnahtarKutusu(index, genislik, punto, this);
-  kutu->setGeometry(ui::TwipsRect(left, top, width, 315));
+AnahtarKutusu* AnahtarCercevesi::KutuEkle(int index, int genislik, double punto, int left, int top, int width,
+                                          int height) {
+  auto* kutu = new AnahtarKutusu(index, genislik, punto, this, duzen_->buyukHarf);
+  kutu->setGeometry(ui::TwipsRect(left, top, width, height));
   kutular_.push_back(kutu);
   return kutu;
 }
@@ -156,11 +201,11 @@ QLabel* AnahtarCercevesi::EtiketEkle(const QString& ad, const QString& yazi, int
 }
 
 void AnahtarCercevesi::CetvelEkle(const QString& onlarAdi, const QString& onlar, const QString& birlerAdi,
-                                  const QString& birler, double punto, int left, int top) {
+                                  const QString& birler, double punto, int left, int top, int birlerUst) {
   const QFont yazi = SabitYazi(punto);
   const int width = 130 * int(birler.size()) + 300;
   EtiketEkle(onlarAdi, onlar, left, top, width, 225)->setFont(yazi);
-  EtiketEkle(birlerAdi, birler, left, top + 210, width, 225)->setFont(yazi);
+  EtiketEkle(birlerAdi, birler, left, birlerUst < 0 ? top + 210 : birlerUst, width, 225)->setFont(yazi);
 }
 
 void AnahtarCercevesi::ResimEkle(int test, int left, int top) {
@@ -173,7 +218,7 @@ void AnahtarCercevesi::ResimEkle(int test, int left, int top) {
 }
 
 void AnahtarCercevesi::LejantEkle(const QString& baslikAdi, int left, int top, bool dortSik, const QString& adOneki,
-                                  int ilkIndis) {
+                                  int ilkIndis, int satirBasi, int satirAraligi, int anlamSolu) {
   QLabel* baslik = EtiketEkle(baslikAdi, QStringLiteral("Hatalı Sorular için"), left, top, 2400, 255);
   QFont kalin = baslik->font();
   kalin.setBold(true);
@@ -181,17 +226,19 @@ void AnahtarCercevesi::LejantEkle(const QString& baslikAdi, int left, int top, b
   int satir = 0, indis = ilkIndis;
   for (const LejantSatiri& s : kLejant) {
     if (dortSik && s.besSik) continue;
-    const int ust = top + 300 + 225 * satir++;
+    const int ust = top + satirBasi + satirAraligi * satir++;
     const QString harfAdi = adOneki.isEmpty() ? QString() : QStringLiteral("%1(%2)").arg(adOneki).arg(indis++);
     const QString anlamAdi = adOneki.isEmpty() ? QString() : QStringLiteral("%1(%2)").arg(adOneki).arg(indis++);
     EtiketEkle(harfAdi, QString::fromUtf8(s.harf), left, ust, 700, 225);
-    EtiketEkle(anlamAdi, QString::fromUtf8(s.anlam), left + 720, ust, 1950, 225);
+    EtiketEkle(anlamAdi, QString::fromUtf8(s.anlam), left + anlamSolu, ust, 1950, 225);
   }
 }
 
-void AnahtarCercevesi::KitapcikListesiEkle(const QString& listeAdi, const QString& etiketAdi,
-                                           const QString& uyariAdi, int left, int top) {
-  EtiketEkle(etiketAdi, QStringLiteral("Kitapçık Türü"), left, top + 45, 1300, 255);
+AnahtarCercevesi::KitapcikDenetimleri AnahtarCercevesi::KitapcikListesiEkle(const QString& listeAdi,
+                                                                           const QString& etiketAdi,
+                                                                           const QString& uyariAdi, int left,
+                                                                           int top) {
+  QLabel* etiket = EtiketEkle(etiketAdi, QStringLiteral("Kitapçık Türü"), left, top + 45, 1300, 255);
   kitapcikListesi_ = new QComboBox(this);
   kitapcikListesi_->setObjectName(listeAdi);
   kitapcikListesi_->setEditable(false);
@@ -208,10 +255,12 @@ void AnahtarCercevesi::KitapcikListesiEkle(const QString& listeAdi, const QStrin
   arial.setPointSize(12);
   arial.setBold(true);
   uyari->setFont(arial);
+  return {etiket, kitapcikListesi_, uyari};
 }
 
-void AnahtarCercevesi::DugmeleriEkle(const QString& kaydetAdi, const QString& kapatAdi, const QString& kapatBasligi,
-                                     int left, int top, bool altAlta) {
+AnahtarCercevesi::Dugmeler AnahtarCercevesi::DugmeleriEkle(const QString& kaydetAdi, const QString& kapatAdi,
+                                                           const QString& kapatBasligi, int left, int top,
+                                                           bool altAlta) {
   auto* kaydet = new QPushButton(QStringLiteral("Kay&det"), this);
   kaydet->setObjectName(kaydetAdi);
   kaydet->setGeometry(ui::TwipsRect(left, top, 1215, 495));
@@ -220,6 +269,7 @@ void AnahtarCercevesi::DugmeleriEkle(const QString& kaydetAdi, const QString& ka
   kapat->setObjectName(kapatAdi);
   kapat->setGeometry(altAlta ? ui::TwipsRect(left, top + 600, 1215, 495) : ui::TwipsRect(left + 1335, top, 1215, 495));
   connect(kapat, &QPushButton::clicked, this, &AnahtarCercevesi::Kapat);
+  return {kaydet, kapat};
 }
 
 }  // namespace keys

@@ -51,7 +51,7 @@ db::Status KitapcikKaydet(db::Recordset* rs, const AnahtarDuzeni& duzen, const Q
   if (!duzen.KitapcikVar(kitapcik)) return db::Status::Ok();
   QStringList bicimler;
   for (int i = 0; i < int(duzen.testler.size()); ++i)
-    bicimler << Doldur(i < metinler.size() ? metinler[i] : QString(), duzen.genislik);
+    bicimler << Doldur(i < metinler.size() ? metinler[i] : QString(), duzen.testler[size_t(i)].genislik);
   if (db::Status s = rs->Edit(); !s.ok()) return s;
   for (int i = 0; i < bicimler.size(); ++i) {
     // A field that refuses its key would store a booklet half old, half new: store nothing.

@@ -28,8 +28,8 @@ std::optional<QStringList> KitapcikOku(db::Recordset* rs, const AnahtarDuzeni& d
                                        const QString& kitapcik);
 
 // Stores one booklet: each text of `metinler` (one per test; missing ones count as "") filled with
-// spaces, or cut, to the field width, into that booklet's fields. The other booklets and S_No are
-// not touched. A booklet the type lacks stores nothing and succeeds. Fails, storing nothing, when
+// spaces, or cut, to its test's key width, into that booklet's fields. The other booklets and
+// S_No are not touched. A booklet the type lacks stores nothing and succeeds. Fails, storing nothing, when
 // the row is missing or the row cannot be stored; `saklanan` then stays empty, else it receives
 // the stored forms.
 db::Status KitapcikKaydet(db::Recordset* rs, const AnahtarDuzeni& duzen, const QString& sinavNo,

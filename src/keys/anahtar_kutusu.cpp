@@ -23,7 +23,8 @@ QString BuyukHarfle(const QString& yazilan) {
 
 }  // namespace
 
-AnahtarKutusu::AnahtarKutusu(int index, int genislik, double punto, QWidget* parent) : QLineEdit(parent) {
+AnahtarKutusu::AnahtarKutusu(int index, int genislik, double punto, QWidget* parent, bool buyukHarfle)
+    : QLineEdit(parent), buyukHarfle_(buyukHarfle) {
   setObjectName(QStringLiteral("txtFields(%1)").arg(index));
   setMaxLength(genislik);
   setFont(SabitYazi(punto));
@@ -31,7 +32,7 @@ AnahtarKutusu::AnahtarKutusu(int index, int genislik, double punto, QWidget* par
 
 void AnahtarKutusu::keyPressEvent(QKeyEvent* event) {
   const QString yazilan = event->text();
-  if (yazilan.size() == 1 && yazilan[0].isPrint()) {
+  if (buyukHarfle_ && yazilan.size() == 1 && yazilan[0].isPrint()) {
     const QString buyuk = BuyukHarfle(yazilan);
     if (buyuk != yazilan) {
       QKeyEvent yeni(event->type(), event->key(), event->modifiers(), buyuk, event->isAutoRepeat(),

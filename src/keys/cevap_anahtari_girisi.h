@@ -30,8 +30,8 @@ class CevapAnahtariGirisi {
   void CevapAnahtariAc(sinav::SinavOgesi aktif);
 
   // The windows of the other types: shown modeless for LYS type 1..4 (LYSCevap) and for TANI
-  // (TaniCevap), with the panels locked before. A hook left empty opens nothing and leaves the
-  // panels unlocked.
+  // (TaniCevap), with the panels locked before; the keys registration fills them with
+  // AnahtarPenceresi::Ac. A hook left empty opens nothing and leaves the panels unlocked.
   std::function<void(int lys)> LysCevapAc;
   std::function<void()> TaniCevapAc;
 

@@ -1,7 +1,6 @@
 #include "keys/dbs_anahtar_cercevesi.h"
 
 #include "keys/anahtar_kaydi.h"
-#include "keys/anahtar_kutusu.h"
 #include "platform/text/ruler.h"
 #include "platform/ui/dialogs.h"
 #include "sinav/sinav_baglami.h"
@@ -30,16 +29,6 @@ DbsAnahtarCercevesi::DbsAnahtarCercevesi(shell::Kabuk& kabuk)
   KitapcikListesiEkle(QStringLiteral("Combo5"), QStringLiteral("Label36"), QStringLiteral("Label37"), 120, 2400);
   DugmeleriEkle(QStringLiteral("Command18"), QStringLiteral("Command19"), QStringLiteral("Çı&kış"), 5640, 3600,
                 false);
-}
-
-void DbsAnahtarCercevesi::KutulariDoldur(const QStringList& degerler) {
-  const QString anahtar = degerler.value(0);
-  kutular_[0]->setText(anahtar.left(kKutuGenisligi));
-  kutular_[1]->setText(anahtar.mid(kKutuGenisligi, kKutuGenisligi));
-}
-
-QStringList DbsAnahtarCercevesi::KutuMetinleri() const {
-  return {Doldur(kutular_[0]->text(), kKutuGenisligi) + Doldur(kutular_[1]->text(), kKutuGenisligi)};
 }
 
 void DbsAnahtarCercevesi::KayittanSonra(const QString&, const QStringList&) {

@@ -15,8 +15,6 @@ class DbsAnahtarCercevesi : public AnahtarCercevesi {
   explicit DbsAnahtarCercevesi(shell::Kabuk& kabuk);
 
  protected:
-  void KutulariDoldur(const QStringList& degerler) override;
-  QStringList KutuMetinleri() const override;
   void KayittanSonra(const QString& kitapcik, const QStringList& saklanan) override;
 };
 

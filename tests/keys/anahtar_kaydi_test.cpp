@@ -17,6 +17,11 @@ class AnahtarKaydiTesti : public OturumTesti {
       case SinavTuru::OSS: return oturum.TabloCevap.get();
       case SinavTuru::YGS: return oturum.TabloCevap2.get();
       case SinavTuru::SBS: return oturum.TabloCevap1.get();
+      case SinavTuru::LYS1: return oturum.TabloCevap3.get();
+      case SinavTuru::LYS2: return oturum.TabloCevap4.get();
+      case SinavTuru::LYS3: return oturum.TabloCevap5.get();
+      case SinavTuru::LYS4: return oturum.TabloCevap6.get();
+      case SinavTuru::TANI: return oturum.TabloCevap7.get();
       default: return oturum.TabloDbsCevap.get();
     }
   }
@@ -42,7 +47,7 @@ TEST_F(AnahtarKaydiTesti, FindOrAddAddsOneBareRowPerExamNumber) {
 }
 
 TEST_F(AnahtarKaydiTesti, EveryBookletOfEveryTypeReadsBackWhatWasSavedAndOnlyThat) {
-  for (SinavTuru tur : {SinavTuru::OSS, SinavTuru::YGS, SinavTuru::SBS, SinavTuru::DBS}) {
+  for (SinavTuru tur : sinav::kTurSirasi) {
     const keys::AnahtarDuzeni& d = *keys::Duzen(tur);
     db::Recordset* rs = Tablo(tur);
     ASSERT_TRUE(keys::AnahtarSatiriBulVeyaEkle(rs, "3").ok());
@@ -56,13 +61,13 @@ TEST_F(AnahtarKaydiTesti, EveryBookletOfEveryTypeReadsBackWhatWasSavedAndOnlyTha
       ASSERT_TRUE(okunan.has_value());
       ASSERT_EQ(okunan->size(), int(d.testler.size()));
       for (int t = 0; t < okunan->size(); ++t) {
-        EXPECT_EQ((*okunan)[t], Dolu(metinler[t], d.genislik));
+        EXPECT_EQ((*okunan)[t], Dolu(metinler[t], d.testler[size_t(t)].genislik));
         EXPECT_EQ(saklanan[t], (*okunan)[t]);
       }
     }
     // Booklets saved one after another each kept their own keys.
     for (const QString& k : d.kitapciklar)
-      EXPECT_EQ(keys::KitapcikOku(rs, d, "3", k)->first(), Dolu(k + "0XF", d.genislik)) << k.toStdString();
+      EXPECT_EQ(keys::KitapcikOku(rs, d, "3", k)->first(), Dolu(k + "0XF", d.testler[0].genislik)) << k.toStdString();
   }
 }
 
@@ -82,6 +87,11 @@ TEST_F(AnahtarKaydiTesti, SaveFillsOrCutsToTheFieldWidth) {
       {SinavTuru::SBS, "abcd", Dolu("abcd", 30)},         // stored as it is, no upper-casing here
       {SinavTuru::DBS, "ABCDE", Dolu("ABCDE", 120)},
       {SinavTuru::DBS, QString(130, 'C'), QString(120, 'C')},
+      {SinavTuru::LYS1, "ABC", Dolu("ABC", 50)},  // Matematik: both of its boxes
+      {SinavTuru::LYS2, QString(50, 'F'), QString(30, 'F')},  // Fizik keys are 30 wide
+      {SinavTuru::LYS3, "", Bosluk(56)},
+      {SinavTuru::LYS4, "T", Dolu("T", 44)},
+      {SinavTuru::TANI, "abcd", Dolu("abcd", 50)},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.yazilan.toStdString());
