@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "admin/dosya_duzenle.h"
+#include "admin/frm_gruplar.h"
 #include "admin/sinav_sil.h"
 #include "admin/transfer.h"
 #include "admin/yedekten_geri_yukle.h"
@@ -29,6 +30,16 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
     (*pencere)->show();
     (*pencere)->raise();
     (*pencere)->activateWindow();
+  };
+
+  // "Grup Bilgi Girişi": modal, owned by the main window, no menu lock; the main window's
+  // activation step runs when it has gone, as after every child window.
+  gorevler.frmGruplar = [&kabuk] {
+    {
+      frmGruplar pencere(kabuk.Oturum().programKlasoru, kabuk.Pencere());
+      pencere.exec();
+    }
+    kabuk.Etkinlestir();
   };
 }
 

@@ -3,6 +3,7 @@
 #include "admin/admin_gorevleri.h"
 #include "constants/sabit_gorevleri.h"
 #include "keys/anahtar_gorevleri.h"
+#include "mail/e_posta_gorevleri.h"
 #include "reports/rapor_gorevleri.h"
 #include "scoring/degerlendirme_gorevleri.h"
 #include "sheets/kontrol_gorevleri.h"
@@ -18,6 +19,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   scoring::GorevleriKaydet(kabuk);
   raporlar::GorevleriKaydet(kabuk);
   topics::GorevleriKaydet(kabuk);
+  mail::GorevleriKaydet(kabuk);
   admin::GorevleriKaydet(kabuk);
 }
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,8 @@
 #include "startup/baslat.h"
 #include "startup/klasoru_hazirla.h"
 #include "startup/optik_kayit.h"
+#include "startup/duzenler.h"
+#include "startup/tablo_olustur.h"
 #include "support/bul.h"
 #include "support/pencere_sigmasi.h"
 #include "support/temp_folder.h"
@@ -112,13 +115,15 @@ class PencereSigmasi : public ::testing::Test {
         Resim(w, adim);
       }
   }
-  // A modal window opened by `ac`: checked as it shows, then closed.
-  void ModalDenetle(const QString& adim, const std::function<void()>& ac, bool denetle = true) {
+  // A modal window opened by `ac`: checked as it shows (after `hazirla`, when given), then closed.
+  void ModalDenetle(const QString& adim, const std::function<void()>& ac, bool denetle = true,
+                    const std::function<void(QWidget*)>& hazirla = {}) {
     bool goruldu = false;
     QTimer::singleShot(0, [&] {
       QWidget* m = QApplication::activeModalWidget();
       if (!m) return;
       goruldu = true;
+      if (hazirla) hazirla(m);
       if (denetle) bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
       Resim(m, adim);
       m->close();
@@ -222,6 +227,51 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     Denetle(QString::fromLatin1(giris));
     Kapat();
   }
+
+  // The e-mail window of an evaluated SBS exam with its account file, the parents' address book
+  // it opens, and the group names editor, each showing a full row.
+  ASSERT_TRUE(startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::SbsSonucDuzeni("fen12")).ok());
+  {
+    QFile ini(klasor.file("ePosta.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    for (const char* satir : {"ataturk.ortaokulu@meb.k12.tr", "smtp.meb.k12.tr", "587",
+                              "ataturk.ortaokulu@meb.k12.tr", "2026 SBS Deneme Sınavı Sonucu", "1"})
+      ini.write(text::ToCp1254(QString::fromUtf8(satir)) + "\r\n");
+    auto veli = db::Database::Open(klasor.file("veli.mdb"));
+    ASSERT_NE(veli, nullptr);
+    auto rs = veli->OpenRecordset(QStringLiteral("veli"));
+    ASSERT_NE(rs, nullptr);
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set(QStringLiteral("Derno"), QStringLiteral("12345"));
+    rs->Set(QStringLiteral("Adi"), QString::fromUtf8("MÜŞERREF GÜLŞAH"));
+    rs->Set(QStringLiteral("Soyadi"), QString::fromUtf8("ÇAĞLAYANOĞLU"));
+    rs->Set(QStringLiteral("ePostasi"), QStringLiteral("muserref.caglayanoglu@example.com.tr"));
+    ASSERT_TRUE(rs->Update().ok());
+    auto gruplar = oturum.VeriTabaniYgs->OpenRecordset(QStringLiteral("Gruplar"));
+    ASSERT_NE(gruplar, nullptr);
+    ASSERT_TRUE(gruplar->AddNew().ok());
+    gruplar->Set(QStringLiteral("E_GrNo"), QStringLiteral("801"));
+    gruplar->Set(QStringLiteral("E_GrAd"), QString::fromUtf8("8-Ç ŞUBESİ FEN VE TEKNOLOJİ GRUBU"));
+    ASSERT_TRUE(gruplar->Update().ok());
+  }
+  auto ilkKayit = [](QWidget* m) {
+    QTest::mouseClick(testsupport::Bul(m, QStringLiteral("Image2")), Qt::LeftButton);
+  };
+  SinavNoGir(SinavOgesi::SBS, "12");
+  Tikla("Label50(1)");
+  QWidget* ePosta = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("ePosta") && w->isVisible()) ePosta = w;
+  ASSERT_NE(ePosta, nullptr) << "\"e-Posta gönderimi\" opens no window";
+  EXPECT_EQ(testsupport::Bul<QLineEdit>(ePosta, QStringLiteral("Text1(0)"))->text(),
+            QStringLiteral("ataturk.ortaokulu@meb.k12.tr"));
+  Denetle(QStringLiteral("e-Posta gönderimi"));
+  ModalDenetle(QStringLiteral("Veli Bilgi Girişi"),
+               [&] { QTest::mouseClick(testsupport::Bul(ePosta, QStringLiteral("Command3")), Qt::LeftButton); },
+               true, ilkKayit);
+  Kapat();
+  ModalDenetle(QStringLiteral("Grup Bilgi Girişi"), [&] { Tikla("Label9"); }, true, ilkKayit);
+  Kapat();
 
   // Qt's own print dialog, in Turkish: only pictured, its layout is Qt's.
   if (qEnvironmentVariableIsSet("SINAV_PENCERE_RESIMLERI")) {
