@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "reports/grup_grafikleri.h"
 #include "reports/logo.h"
 #include "reports/rapor_menusu.h"
+#include "reports/tum_sinavlar.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
@@ -23,6 +25,13 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   g.GrafikVeListelerAc = [r] { r->Frame22Goster(); };
   g.SoruAnalizleriAc = [r] { r->Frame21Goster(); };
   g.SinavNoOnaylandi.push_back([r] { r->SinavNoOnaylandi(); });
+  // The routines of "Grafik ve Diğer Listeler".
+  shell::Kabuk* k = &kabuk;
+  r->Kaydet("ogrbaztum_Click", [k] { TumSinavlarListesiAc(*k, false); });
+  r->Kaydet("grbbaz_tum_Click", [k] { TumSinavlarListesiAc(*k, true); });
+  r->Kaydet("degrgraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Dersler); });
+  r->Kaydet("DersGraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Sinavlar); });
+  r->Kaydet("pugrgraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Puanlar); });
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the ÖSS and DBS list and card definitions of this folder.
+"""Writes the list, card and graph definitions of this folder.
 
 The definitions are plain JSON and may be edited by hand; this script keeps the many columns of
 the lists on one grid so that captions, fields and averages stand exactly under each other.
@@ -894,6 +894,484 @@ def karned(name, chart):
     d.write()
 
 
+# --- Ogrenci / Ogrenci1: every ÖSS exam of a student, two lines per exam ---------------------
+
+def oss_history_grid(w):
+    """S No, then SAYISAL and SÖZEL (D Y N Puan Sıra) and EŞİT AĞIRLIKLI (Puan Grup Sıra)."""
+    base = [("sno", 620)]
+    for st in ("say", "soz"):
+        base += [((st, "d"), 520), ((st, "y"), 520), ((st, "n"), 680), ((st, "puan"), 880),
+                 ((st, "sira"), 700)]
+    base += [(("ea", "puan"), 880), (("ea", "grup"), 700), (("ea", "sira"), 700)]
+    spare = (w - sum(b for _, b in base)) // (len(base) - 1)
+    grid, x = {}, 0
+    for key, width in base:
+        width += spare if key != "sno" else 0
+        grid[key] = (x, width)
+        x += width
+    return grid
+
+
+OSS_BLOCKS = [("SAYISAL", "say", ("d", "y", "n", "puan", "sira")),
+              ("SÖZEL", "soz", ("d", "y", "n", "puan", "sira")),
+              ("EŞİT AĞIRLIKLI", "ea", ("puan", "grup", "sira"))]
+OSS_CAPS = {"d": "D", "y": "Y", "n": "N", "puan": "Puan", "sira": "Sıra", "grup": "Grup"}
+
+
+def oss_rules(d, grid, top, height):
+    """The vertical rules: left edge, after S No, after SAYISAL, after SÖZEL, right edge."""
+    for x in (0, grid[("say", "d")][0], grid[("soz", "d")][0], grid[("ea", "puan")][0], d.width):
+        d.vline(x, top, height, 10)
+
+
+def oss_captions(d, grid, top):
+    """Block captions, column captions and the rule under them; returns the bottom."""
+    d.hline(0, top, d.width, 15)
+    for caption, st, cols in OSS_BLOCKS:
+        a, b = grid[(st, cols[0])], grid[(st, cols[-1])]
+        d.text(caption, a[0], top + 40, b[0] + b[1] - a[0], 220, font=BOLD, align="center")
+        d.hline(a[0], top + 290, b[0] + b[1] - a[0], 5)
+    d.text("S No", 0, top + 330, grid["sno"][1] - 60, 220, font=BOLD, align="right")
+    for _, st, cols in OSS_BLOCKS:
+        for c in cols:
+            l, cw = grid[(st, c)]
+            d.text(OSS_CAPS[c], l, top + 330, cw - 60, 220, font=BOLD, align="right")
+    d.hline(0, top + 580, d.width, 15)
+    oss_rules(d, grid, top, 580)
+    return top + 580
+
+
+def oss_history_details(d, grid):
+    T = "Osmaster"
+    d.section("Section3", "details", 540)
+    l, cw = grid["sno"]
+    # The exam number once, between the exam's two lines.
+    d.field("{%s.s_no}" % T, l, 150, cw - 60, 220, align="right", font=BOLD)
+    fields = {"say": ("SAY%dD", "SAY%dY", "SAY%dN", "SAY%dPUAN", "der_say%d"),
+              "soz": ("SOZ%dD", "SOZ%dY", "SOZ%dN", "SOZ%dPUAN", "der_soz%d"),
+              "ea": ("EA%dPUAN", "gder_ea%d", "der_ea%d")}
+    decs = {"d": 0, "y": 0, "n": 2, "puan": 3, "sira": 0, "grup": 0}
+    for part, t in ((1, 30), (2, 280)):
+        for _, st, cols in OSS_BLOCKS:
+            for c, f in zip(cols, fields[st]):
+                l, cw = grid[(st, c)]
+                d.field("{%s.%s}" % (T, f % part), l, t, cw - 60, 220, dec=decs[c], align="right")
+    d.hline(0, 535, d.width, 5)
+    oss_rules(d, grid, 0, 540)
+
+
+def ogrenci(name, by_group):
+    T = "Osmaster"
+    d = Def(name, PORT, PORT_W, size=8)
+    d.table(1, T)
+    # Gathered, not sorted: a student's exams keep the date order the rebuild wrote them in.
+    groups = [{"value": "{%s.DERNO}" % T, "sort": "ascending"}]
+    if by_group:
+        groups.insert(0, {"value": "{%s.Grno}" % T, "sort": "ascending"})
+    d.d["groups"] = groups
+    grid = oss_history_grid(d.width)
+    w = d.width
+    d.section("Section1", "reportHeader", 0)
+    d.section("Section2", "pageHeader", 480)
+    d.text("", 0, 0, w, 330, font={"size": 12, "bold": True}, align="center", name="Text4")
+    big = {"size": 9, "bold": True}
+    if not by_group:
+        d.section("Section6", "groupHeader", 960, group=1)
+        d.text("Öğrenci No :", 0, 60, 1150, 240, font=big)
+        d.field("{%s.DERNO}" % T, 1180, 60, 900, 240, font=big, align="left")
+        d.text("Ad Soyad :", 2300, 60, 1000, 240, font=big)
+        d.field("{%s.Adi}" % T, 3330, 60, 3800, 240, font=big, align="left")
+        d.text("Grubu :", 7500, 60, 800, 240, font=big)
+        d.field("{%s.Grno}" % T, 8330, 60, 800, 240, font=big, align="left")
+        oss_captions(d, grid, 360)
+        d.sec["height"] = 360 + 580
+        oss_history_details(d, grid)
+        d.section("Section7", "groupFooter", 200, group=1)
+        d.hline(0, 0, w, 20)
+    else:
+        d.section("Section6", "groupHeader", 960, group=1, newPageBefore=True)
+        d.text("Grubu :", 0, 60, 800, 240, font={"size": 10, "bold": True})
+        d.field("{%s.Grno}" % T, 830, 60, 1000, 240, font={"size": 10, "bold": True},
+                align="left")
+        oss_captions(d, grid, 360)
+        d.sec["height"] = 360 + 580
+        d.section("Section8", "groupHeader", 300, group=2)
+        d.hline(0, 0, w, 15)
+        d.field("{%s.DERNO}" % T, 0, 40, grid["sno"][1] - 60, 220, font=BOLD, align="right")
+        d.field("{%s.Adi}" % T, grid["sno"][1] + 120, 40, 4500, 220, font=BOLD, align="left")
+        d.hline(0, 295, w, 15)
+        d.vline(0, 0, 300, 10)
+        d.vline(w, 0, 300, 10)
+        oss_history_details(d, grid)
+        d.section("Section9", "groupFooter", 120, group=2)
+        d.hline(0, 0, w, 20)
+        d.section("Section7", "groupFooter", 0, group=1)
+    d.section("Section5", "pageFooter", 0)
+    d.section("Section4", "reportFooter", 0)
+    d.write()
+
+
+# --- OgrenciFYeni1 / OgrenciF1Yeni: every SBS exam of a student, one line per exam ------------
+
+SBS_BLOCKS = [("FEN BİLGİSİ", ("E_FD", "E_FY", "E_FN", "E_FENPUAN", "der_fen")),
+              ("MATEMATİK", ("E_MD", "E_MY", "E_MN", "E_MATPUAN", "der_mat")),
+              ("TÜRKÇE", ("E_TD", "E_TY", "E_TN", "E_TURPUAN", "der_tur")),
+              ("SOSYAL BİLGİLER", ("E_SD", "E_SY", "E_SN", "E_SOSPUAN", "der_sos")),
+              ("YABANCI DİL", ("E_ID", "E_IY", "E_IN", "E_INGPUAN", "der_ing")),
+              ("TOPLAM", ("E_TOPPUAN", "gder_top", "der_top"))]
+SBS_CAPS = ("D", "Y", "N", "Puan", "Sıra")
+SBS_DECS = (0, 0, 2, 3, 0)
+
+
+def sbs_history_grid(w):
+    base = [("sno", 560)]
+    for caption, fields in SBS_BLOCKS:
+        widths = (430, 430, 580, 760, 560) if len(fields) == 5 else (780, 520, 600)
+        for f, cw in zip(fields, widths):
+            base.append((f, cw))
+    spare = (w - sum(b for _, b in base)) // (len(base) - 1)
+    grid, x = {}, 0
+    for key, width in base:
+        width += spare if key != "sno" else 0
+        grid[key] = (x, width)
+        x += width
+    return grid
+
+
+def sbs_rules(d, grid, top, height):
+    xs = [0] + [grid[fields[0]][0] for _, fields in SBS_BLOCKS] + [d.width]
+    for x in xs:
+        d.vline(x, top, height, 10)
+
+
+def sbs_captions(d, grid, top):
+    """The box of the two caption lines, with vertical rules between the blocks."""
+    d.box(0, top, d.width, 560, 15)
+    for caption, fields in SBS_BLOCKS:
+        a, b = grid[fields[0]], grid[fields[-1]]
+        d.text(caption, a[0], top + 30, b[0] + b[1] - a[0], 220, font=BOLD, align="center")
+        d.hline(a[0], top + 280, b[0] + b[1] - a[0], 5)
+        caps = SBS_CAPS if len(fields) == 5 else ("Puan", "Grup", "Genel")
+        for f, cap in zip(fields, caps):
+            l, cw = grid[f]
+            d.text(cap, l, top + 310, cw - 50, 220, font=BOLD, align="right")
+    d.text("S No", 0, top + 310, grid["sno"][1] - 50, 220, font=BOLD, align="right")
+    sbs_rules(d, grid, top, 560)
+    return top + 560
+
+
+def sbs_history_details(d, grid):
+    T = "Osmaster"
+    d.section("Section3", "details", 280)
+    l, cw = grid["sno"]
+    d.field("{%s.s_no}" % T, l, 30, cw - 50, 220, align="right", font=BOLD)
+    for _, fields in SBS_BLOCKS:
+        decs = SBS_DECS if len(fields) == 5 else (3, 0, 0)
+        for f, dec in zip(fields, decs):
+            l, cw = grid[f]
+            d.field("{%s.%s}" % (T, f), l, 30, cw - 50, 220, dec=dec, align="right")
+    d.hline(0, 275, d.width, 5)
+    sbs_rules(d, grid, 0, 280)
+
+
+def ogrenci_f(name, by_group):
+    T = "Osmaster"
+    d = Def(name, LAND, LAND_W, size=8)
+    d.table(1, T)
+    # Class first, then student; a student's exams keep the rebuild's date order.
+    d.d["groups"] = [{"value": "{%s.E_Grno}" % T, "sort": "ascending"},
+                     {"value": "{%s.E_DERNO}" % T, "sort": "ascending"}]
+    grid = sbs_history_grid(d.width)
+    w = d.width
+    big = {"size": 10, "bold": True}
+    d.section("Section1", "reportHeader", 0)
+    d.section("Section2", "pageHeader", 0)
+    if not by_group:
+        d.section("Section6", "groupHeader", 400, group=1)
+        d.text("Grup No :", 0, 80, 1000, 260, font=big)
+        d.field("{%s.E_Grno}" % T, 1030, 80, 1000, 260, font=big, align="left")
+        d.section("Section7", "groupFooter", 0, group=1)
+        d.section("Section8", "groupHeader", 960, group=2)
+        d.text("Öğrenci No :", 0, 80, 1200, 240, font=BOLD)
+        d.field("{%s.E_DERNO}" % T, 1230, 80, 1000, 240, font=BOLD, align="left")
+        d.text("Soyadı Adı :", 2600, 80, 1200, 240, font=BOLD)
+        d.field("{%s.E_Adi}" % T, 3830, 80, 4500, 240, font=BOLD, align="left")
+        sbs_captions(d, grid, 380)
+        d.hline(0, 940, w, 15)
+        d.sec["height"] = 960
+        d.section("Section9", "groupFooter", 200, group=2)
+    else:
+        d.section("Section6", "groupHeader", 1000, group=1, newPageBefore=True)
+        d.text("Grubu :", 0, 60, 900, 260, font=big)
+        d.field("{%s.E_Grno}" % T, 930, 60, 1000, 260, font=big, align="left")
+        sbs_captions(d, grid, 400)
+        d.sec["height"] = 960
+        d.section("Section7", "groupFooter", 200, group=1)
+        d.hline(0, 0, w, 20)
+        d.section("Section8", "groupHeader", 300, group=2)
+        d.hline(0, 0, w, 15)
+        d.text("Öğrenci No :", 120, 40, 1200, 220, font=BOLD)
+        d.field("{%s.E_DERNO}" % T, 1350, 40, 1000, 220, font=BOLD, align="left")
+        d.text("Soyadı Adı :", 2600, 40, 1200, 220, font=BOLD)
+        d.field("{%s.E_Adi}" % T, 3830, 40, 4500, 220, font=BOLD, align="left")
+        d.hline(0, 295, w, 15)
+        d.vline(0, 0, 300, 10)
+        d.vline(w, 0, 300, 10)
+        d.section("Section9", "groupFooter", 0, group=2)
+    sbs_history_details(d, grid)
+    d.section("Section5", "pageFooter", 0)
+    d.section("Section4", "reportFooter", 0)
+    d.write()
+
+
+# --- Group comparison graphs ------------------------------------------------------------------
+
+def chart(d, caption, field, l, t, w, h, group=1, dec=2, title="", size=7):
+    """A caption over its chart: one bar per group, the average of `field`."""
+    if caption:
+        d.text(caption, l, t, w, 240, font={"size": 9, "bold": True}, align="center")
+        t += 260
+    d.counts.setdefault("Graph", 0)
+    d.counts["Graph"] += 1
+    d.sec["objects"].append({
+        "name": "Graph%d" % d.counts["Graph"], "type": "chart", "left": l, "top": t,
+        "width": w, "height": h, "font": {"name": "Arial", "size": size},
+        "chart": {"title": title, "group": group, "function": "Average",
+                  "groupValue": field, "decimals": dec}})
+
+
+def chart_grid(d, pairs, top, per_row, h, gap=200, group=1, dec=2):
+    """Caption-chart pairs row by row; returns the bottom."""
+    cw = (d.width - (per_row - 1) * gap) // per_row
+    for i, (caption, field) in enumerate(pairs):
+        r, c = divmod(i, per_row)
+        chart(d, caption, field, c * (cw + gap), top + r * (h + 260 + gap), cw, h, group, dec)
+    rows = (len(pairs) + per_row - 1) // per_row
+    return top + rows * (h + 260 + gap)
+
+
+def genel_grafik():
+    T = "Osmaster"
+    d = Def("GenelGrafik", PORT, PORT_W, size=8)
+    d.table(1, T)
+    d.d["groups"] = [{"value": "{%s.Grno}" % T, "sort": "ascending"}]
+    part1 = [("Türkçe", "TUR1N", "turort"), ("Tarih", "TAR1N", "tarort"),
+             ("Coğrafya", "COG1N", "cogort"), ("Felsefe", "FEL1N", "felort"),
+             ("Matematik", "MAT1N", "matort"), ("Fizik", "FIZ1N", "fizort"),
+             ("Kimya", "KIM1N", "kimort"), ("Biyoloji", "BIY1N", "biyort")]
+    part2 = [("Türk Dili ve Edebiyatı", "TUR2N", "tur2ort"),
+             ("Türkiye Coğrafyası", "COG2N", "cog2ort"), ("Psikoloji", "PSI2N", "psi2ort"),
+             ("Tarih 2", "TAR2N", "tar2ort"), ("Ülkeler Coğrafyası", "UCOG2N", "ucog2ort"),
+             ("Sosyoloji", "SOS2N", "sos2ort"), ("Mantık", "MAN2N", "man2ort"),
+             ("Matematik 2", "MAT2N", "mat2ort"), ("Geometri 2", "GEO2N", "geo2ort"),
+             ("Fizik 2", "FIZ2N", "fiz2ort"), ("Kimya 2", "KIM2N", "kim2ort"),
+             ("Biyoloji 2", "BIY2N", "biy2ort")]
+    for _, field, fname in part1 + part2:
+        d.formula(fname, "Average ({%s.%s}, {%s.Grno})" % (T, field, T))
+    ref = lambda pairs: [(c, "{%s.%s}" % (T, f)) for c, f, _ in pairs]
+    d.section("Section1", "reportHeader", 0)
+    h = 2800
+    bottom = chart_grid(d, ref(part1[:4]), 0, 2, h)
+    d.text("", 0, bottom, d.width, 300, font={"size": 11, "bold": True}, align="center",
+           name="Text2")
+    bottom = chart_grid(d, ref(part1[4:]), bottom + 420, 2, h)
+    d.sec["height"] = bottom
+    d.section("Section2", "pageHeader", 0)
+    d.section("Section6", "groupHeader", 0, group=1)
+    d.section("Section3", "details", 0)
+    d.section("Section7", "groupFooter", 0, group=1)
+    d.section("Section4", "reportFooter", 0, newPageBefore=True)
+    d.sec["height"] = chart_grid(d, ref(part2), 0, 3, 2900)
+    d.section("Section5", "pageFooter", 360)
+    d.text("", 0, 60, d.width, 240, font=BOLD, align="center", name="Text1")
+    d.write()
+
+
+def toplam_grafik():
+    T = "Osmaster"
+    d = Def("ToplamGrafik", PORT, PORT_W, size=9)
+    d.table(1, T)
+    d.d["groups"] = [{"value": "{%s.Grno}" % T, "sort": "ascending"}]
+    pairs = [("  Eşit Ağırlıklı Puan 1'e Göre Grup Grafiği", "EA1PUAN"),
+             ("  Sözel Puan 1'e Göre Grup Grafiği", "SOZ1PUAN"),
+             ("  Sayısal Puan 1'e Göre Grup Grafiği", "SAY1PUAN"),
+             ("  Eşit Ağırlıklı Puan 2'ye Göre Grup Grafiği", "EA2PUAN"),
+             ("  Sözel Puan 2'ye Göre Grup Grafiği", "SOZ2PUAN"),
+             ("  Sayısal Puan 2'ye Göre Grup Grafiği", "SAY2PUAN")]
+    cols = [("Grup No", None, "grno"), ("Sözel 1", "sozort", "soz1puan"),
+            ("Sayısal 1", "sayort", "say1puan"), ("E. A. 1", "eaort", "ea1puan"),
+            ("Sözel 2", "soz2ort", "soz2puan"), ("Sayısal 2", "say2ort", "say2puan"),
+            ("E. A. 2", "ea2ort", "ea2puan")]
+    for _, fname, field in cols[1:]:
+        # The two E. A. averages are written with a blank before their closing bracket.
+        close = " )" if fname.startswith("ea") else ")"
+        d.formula(fname, "Average ({Osmaster.%s},{Osmaster.grno}%s" % (field, close))
+    d.section("Section1", "reportHeader", 0)
+    d.sec["height"] = chart_grid(d, [(c, "{%s.%s}" % (T, f)) for c, f in pairs], 0, 2, 2900,
+                                 dec=3) + 100
+    d.section("Section2", "pageHeader", 1100)
+    w = d.width
+    d.text("", 0, 0, w, 300, font={"size": 12, "bold": True}, align="center", name="Text5")
+    d.text("", 0, 330, w, 260, font={"size": 10, "bold": True}, align="center", name="Text6")
+    cw = w // len(cols)
+    for i, (cap, _, _) in enumerate(cols):
+        d.text(cap, i * cw, 760, cw - 100, 240, font=BOLD, align="right")
+    d.hline(0, 1040, w, 15)
+    d.section("Section6", "groupHeader", 300, group=1)
+    d.field("{%s.Grno}" % T, 0, 40, cw - 100, 220, align="right")
+    for i, (_, fname, _) in enumerate(cols[1:], start=1):
+        d.field("{@%s}" % fname, i * cw, 40, cw - 100, 220, dec=3, align="right")
+    d.hline(0, 295, w, 5)
+    d.section("Section3", "details", 0)
+    d.section("Section7", "groupFooter", 0, group=1)
+    d.section("Section4", "reportFooter", 0)
+    d.section("Section5", "pageFooter", 0)
+    d.write()
+
+
+SBS_SUBJECTS = [("Fen Bilgisi", "e_fn", "FenOrt"), ("Matematik", "e_mn", "MatOrt"),
+                ("Türkçe", "e_tn", "TurOrt"), ("Sosyal Bilgiler", "e_sn", "SosOrt"),
+                ("Yab. Dil", "e_in", "YabOrt")]
+
+
+def sbs_graph_head(d, title_member, heading, top=0):
+    w = d.width
+    d.text("", 0, top, w, 320, font={"size": 12, "bold": True}, align="center", name="Text19")
+    y = top + 340
+    if title_member:
+        d.text("", 0, y, w, 260, font={"size": 10, "bold": True}, align="center",
+               name=title_member)
+        y += 300
+    d.text(heading, 0, y, w, 260, font={"size": 10, "bold": True}, align="center")
+    return y + 360
+
+
+def genel_grafik_f():
+    T = "Osmaster"
+    d = Def("GenelGrafikF", PORT, PORT_W, size=9)
+    d.table(1, T)
+    d.d["groups"] = [{"value": "{%s.e_grno}" % T, "sort": "ascending",
+                      "orderBy": {"function": "Average", "value": "{%s.e_fn}" % T,
+                                  "descending": True}},
+                     {"value": "{%s.GrupAdi}" % T}]
+    # Written in the order the line prints them: Fen, Matematik, Sosyal, Türkçe, Yabancı Dil.
+    order = [("FenOrt", "e_fn"), ("MatOrt", "e_mn"), ("SosOrt", "e_sn"), ("TurOrt", "e_tn"),
+             ("YabOrt", "e_in")]
+    for fname, field in order:
+        d.formula(fname, "Average ({%s.%s}, {%s.e_grno})" % (T, field, T))
+    d.section("Section1", "reportHeader", 0)
+    d.sec["height"] = sbs_graph_head(d, "Text6", "Derslere Göre Karşılaştırmalı Grup Grafiği")
+    d.section("Section2", "pageHeader", 0)
+    d.section("Section6", "groupHeader", 0, group=1)
+    d.section("Section8", "groupHeader", 0, group=2)
+    d.section("Section3", "details", 0)
+    d.section("Section9", "groupFooter", 0, group=2)
+    d.section("Section7", "groupFooter", 300, group=1)
+    cw = d.width // 6
+    d.field("{%s.e_grno}" % T, 0, 40, cw - 100, 220, align="right", font=BOLD)
+    for i, (fname, _) in enumerate(order, start=1):
+        d.field("{@%s}" % fname, i * cw, 40, cw - 100, 220, dec=2, align="right")
+    d.hline(0, 295, d.width, 5)
+    d.section("Section4", "reportFooter", 0)
+    d.sec["height"] = chart_grid(d, [(c, "{%s.%s}" % (T, f)) for c, f, _ in SBS_SUBJECTS],
+                                 200, 2, 2800)
+    d.section("Section5", "pageFooter", 300)
+    d.page_number()
+    d.write()
+
+
+def genel_grafik_f2():
+    T = "Osmaster"
+    d = Def("GenelGrafikF2", PORT, PORT_W, size=9)
+    d.table(1, T)
+    # The exams of a group stay in arrival order: the date order of the rebuild.
+    d.d["groups"] = [{"value": "{%s.e_grno}" % T, "sort": "ascending"},
+                     {"value": "{%s.s_no}" % T}]
+    order = [("FenOrt", "e_fenpuant"), ("MatOrt", "e_matpuant"), ("SosOrt", "e_sospuant"),
+             ("TurOrt", "e_turpuant"), ("YabOrt", "e_ingpuant")]
+    for fname, field in order:
+        d.formula(fname, "Average ({%s.%s}, {%s.s_no})" % (T, field, T))
+    d.section("Section1", "reportHeader", 0)
+    d.section("Section2", "pageHeader", 0)
+    d.sec["height"] = sbs_graph_head(d, None, "Sınavlara Göre Karşılaştırmalı Grup-Ders Grafiği")
+    d.section("Section6", "groupHeader", 400, group=1, newPageBefore=True)
+    d.text("Grup No : ", 0, 80, 1100, 260, font={"size": 10, "bold": True})
+    d.field("{%s.e_grno}" % T, 1130, 80, 1000, 260, font={"size": 10, "bold": True},
+            align="left")
+    d.section("Section8", "groupHeader", 0, group=2)
+    d.section("Section3", "details", 0)
+    d.section("Section9", "groupFooter", 300, group=2)
+    cw = d.width // 7
+    d.field("{%s.e_grno}" % T, 0, 40, cw - 100, 220, align="right")
+    for i, (fname, _) in enumerate(order, start=1):
+        d.field("{@%s}" % fname, i * cw, 40, cw - 100, 220, dec=3, align="right")
+    d.field("{%s.s_no}" % T, 6 * cw, 40, cw - 100, 220, align="right", font=BOLD)
+    d.hline(0, 295, d.width, 5)
+    d.section("Section7", "groupFooter", 0, group=1)
+    pairs = [("Fen Bilgisi", "{%s.E_FENPUANT}" % T), ("Matematik", "{%s.E_MATPUANT}" % T),
+             ("Türkçe", "{%s.E_TURPUANT}" % T), ("Sosyal Bilgiler", "{%s.E_SOSPUANT}" % T),
+             ("Yab. Dil", "{%s.e_ingpuant}" % T)]
+    d.sec["height"] = chart_grid(d, pairs, 200, 2, 2600, group=2, dec=3)
+    d.section("Section4", "reportFooter", 0)
+    d.section("Section5", "pageFooter", 300)
+    d.page_number()
+    d.write()
+
+
+def toplam_grafik_f():
+    T = "Osmaster"
+    d = Def("ToplamGrafikF", PORT, PORT_W, size=9)
+    d.table(1, T)
+    d.table(2, "gruplar", ["E_Grno", "E_Grad"])
+    d.d["links"] = [{"from": "Osmaster.e_grno", "to": "gruplar.E_Grno"}]
+    d.d["groups"] = [{"value": "{%s.e_grno}" % T, "sort": "ascending",
+                      "orderBy": {"function": "Average", "value": "{%s.e_toppuan}" % T,
+                                  "descending": True}},
+                     {"value": "{%s.GrupAdi}" % T}]
+    avgs = [("fenort", "e_fenpuan", ", "), ("matort", "e_matpuan", ","),
+            ("turort", "e_turpuan", ","), ("sosort", "e_sospuan", ","),
+            ("Yabort", "e_ingpuan", ", "), ("toport", "e_toppuan", ",")]
+    for fname, field, sep in avgs:
+        close = ")" if sep == ", " else " )"
+        d.formula(fname, "Average ({Osmaster.%s}%s{Osmaster.e_grno}%s" % (field, sep, close))
+    w = d.width
+    d.section("Section1", "reportHeader", 0)
+    chart(d, None, "{%s.e_toppuan}" % T, 0, 0, w, 4600, dec=3,
+          title="Toplam Puana Göre Karşılaştırmalı Grup Grafiği", size=9)
+    d.sec["height"] = 4900
+    d.section("Section2", "pageHeader", 360)
+    grid = [("Grup Kodu", 1100), ("Grup Adı", 2400)] + [
+        (c, 0) for c in ("Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bil.", "Yab. Dil",
+                         "Toplam")]
+    rest = (w - 3500) // 6
+    xs, x = [], 0
+    for cap, cw in grid:
+        cw = cw or rest
+        xs.append((x, cw))
+        x += cw
+    for (cap, _), (l, cw) in zip(grid, xs):
+        if cap == "Grup Adı":
+            d.text(cap, l + 120, 40, cw - 120, 240, font=BOLD)
+        else:
+            d.text(cap, l, 40, cw - 100, 240, font=BOLD, align="right")
+    d.hline(0, 340, w, 15)
+    d.section("Section6", "groupHeader", 0, group=1)
+    d.section("Section8", "groupHeader", 0, group=2)
+    d.section("Section3", "details", 0)
+    d.section("Section9", "groupFooter", 0, group=2)
+    d.section("Section7", "groupFooter", 300, group=1)
+    d.field("{%s.e_grno}" % T, xs[0][0], 40, xs[0][1] - 100, 220, align="right")
+    d.field("{gruplar.E_Grad}", xs[1][0] + 120, 40, xs[1][1] - 120, 220, align="left")
+    for (fname, _, _), (l, cw) in zip(avgs, xs[2:]):
+        d.field("{@%s}" % fname, l, 40, cw - 100, 220, dec=3, align="right")
+    d.hline(0, 295, w, 5)
+    d.section("Section4", "reportFooter", 0)
+    d.section("Section5", "pageFooter", 660)
+    d.text("", 0, 60, w, 260, font={"size": 10, "bold": True}, align="center", name="Text19")
+    d.text("", 0, 360, w, 240, font=BOLD, align="center", name="Text31")
+    d.write()
+
+
 def placeholder_png(path, size=48):
     """A white square with a thin grey frame: what a list prints while no logo is loaded."""
     rows = []
@@ -928,6 +1406,15 @@ def main():
         dbs_list("ListeD" + gs + "No", grouped, False)
     karned("KarneD", False)
     karned("KarneD2", True)
+    ogrenci("Ogrenci", False)
+    ogrenci("Ogrenci1", True)
+    ogrenci_f("OgrenciFYeni1", False)
+    ogrenci_f("OgrenciF1Yeni", True)
+    genel_grafik()
+    toplam_grafik()
+    genel_grafik_f()
+    genel_grafik_f2()
+    toplam_grafik_f()
     placeholder_png(os.path.join(HERE, "logo_yeri.png"))
     names = sorted(f for f in os.listdir(HERE) if f.endswith((".json", ".png")))
     with open(os.path.join(HERE, "..", "definitions.qrc"), "w", encoding="utf-8") as f:
