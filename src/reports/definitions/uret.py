@@ -5,9 +5,11 @@ The definitions are plain JSON and may be edited by hand; this script keeps the 
 the lists on one grid so that captions, fields and averages stand exactly under each other.
 Run it from anywhere: python3 src/reports/definitions/uret.py
 """
+import importlib
 import json
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1415,6 +1417,11 @@ def main():
     genel_grafik_f()
     genel_grafik_f2()
     toplam_grafik_f()
+    # Each family of reports may keep its definitions in a module of its own, uret_<family>.py,
+    # with a function uret() that writes them through the helpers here ("from uret import *").
+    sys.path.insert(0, HERE)
+    for module in sorted(f[:-3] for f in os.listdir(HERE) if f.startswith("uret_") and f.endswith(".py")):
+        importlib.import_module(module).uret()
     placeholder_png(os.path.join(HERE, "logo_yeri.png"))
     names = sorted(f for f in os.listdir(HERE) if f.endswith((".json", ".png")))
     with open(os.path.join(HERE, "..", "definitions.qrc"), "w", encoding="utf-8") as f:
