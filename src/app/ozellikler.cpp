@@ -1,6 +1,7 @@
 #include "app/ozellikler.h"
 
 #include "admin/admin_gorevleri.h"
+#include "calculators/hesap_gorevleri.h"
 #include "constants/sabit_gorevleri.h"
 #include "keys/anahtar_gorevleri.h"
 #include "mail/e_posta_gorevleri.h"
@@ -21,6 +22,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   topics::GorevleriKaydet(kabuk);
   mail::GorevleriKaydet(kabuk);
   admin::GorevleriKaydet(kabuk);
+  calculators::GorevleriKaydet(kabuk);
 }
 
 }  // namespace app

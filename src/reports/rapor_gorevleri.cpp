@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/grup_grafikleri.h"
+#include "reports/liste_excel.h"
 #include "reports/logo.h"
 #include "reports/rapor_menusu.h"
 #include "reports/tum_sinavlar.h"
@@ -32,6 +33,11 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   r->Kaydet("degrgraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Dersler); });
   r->Kaydet("DersGraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Sinavlar); });
   r->Kaydet("pugrgraf_Click", [k] { GrupGrafigiAc(*k, GrupGrafigi::Puanlar); });
+  // "Liste Excel" of the Fen and SBS frame: the frame's sort choice, then the export.
+  r->Kaydet("ListeExcel", [k, r] {
+    r->SiralamaSBS();
+    ListeExcel(*k, Secimler().SiralamaAlani);
+  });
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }

@@ -228,6 +228,18 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     Kapat();
   }
 
+  // "Puan Hesabı" of ÖSS and of SBS, every box as full as it gets.
+  for (SinavOgesi oge : {SinavOgesi::OSS, SinavOgesi::SBS}) {
+    SinavNoGir(oge, "12");
+    Tikla("Label53");
+    QWidget* cerceve = Ilk(ana.get(), oge == SinavOgesi::OSS ? QStringLiteral("Frame16") : QStringLiteral("Frame10"));
+    ASSERT_NE(cerceve, nullptr) << "\"Puan Hesabı\" shows no frame";
+    for (QLineEdit* kutu : cerceve->findChildren<QLineEdit*>())
+      kutu->setText(kutu->maxLength() <= 5 ? QStringLiteral("-88,75") .left(5) : QStringLiteral("-888,888"));
+    Denetle(QStringLiteral("Puan Hesabı"));
+    Kapat();
+  }
+
   // The e-mail window of an evaluated SBS exam with its account file, the parents' address book
   // it opens, and the group names editor, each showing a full row.
   ASSERT_TRUE(startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::SbsSonucDuzeni("fen12")).ok());

@@ -40,7 +40,7 @@ const std::vector<Katman>& Tablo() {
     // A feature reaches the main window only through the shell's interface, and never another
     // feature: what two features share moves down a layer.
     for (const char* ozellik : {"constants", "keys", "sheets", "scoring", "reports", "topics", "analysis",
-                                "mail", "admin"})
+                                "mail", "admin", "calculators"})
       t.push_back({ozellik, ve(platform, {"startup", "sinav", "shell/kabuk.h", "shell/gorevler.h"})});
     t.push_back({"app", {"*"}});
     return t;
