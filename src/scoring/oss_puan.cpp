@@ -1,5 +1,7 @@
 #include "scoring/oss_puan.h"
 
+#include "sinav/puan_formulleri.h"
+
 #include <algorithm>
 
 namespace scoring {
@@ -63,15 +65,8 @@ OssNetleri OssNetHesapla(const OssSayim& sayim, short dy) {
 
 namespace {
 
-// Weights of the standard scores (OssGrup order) per score (OssPuan order); 0: not used.
-constexpr double kAgirlik[6][8] = {
-    {1, 0.7, 0.3, 0.2, 0, 0, 0, 0},          // SÖZ-1
-    {0.3, 0.2, 1, 0.7, 0, 0, 0, 0},          // SAY-1
-    {0.8, 0.3, 0.9, 0.2, 0, 0, 0, 0},        // EA-1
-    {0.5, 0.35, 0.3, 0.2, 0.5, 0.35, 0, 0},  // SÖZ-2
-    {0.3, 0.2, 0.5, 0.35, 0, 0, 0.5, 0.35},  // SAY-2
-    {0.4, 0.3, 0.45, 0.2, 0.4, 0, 0.45, 0},  // EA-2
-};
+// Weights of the standard scores: one table with the what-if calculator.
+constexpr const auto& kAgirlik = sinav::kOssAgirlik;
 
 // Shortcut method: constant, then the coefficients of the test-group nets (OssGrup order).
 constexpr double kKisayolSabit[6] = {127.05, 128.37, 126.45, 123.63, 115.23, 120.12};
@@ -105,11 +100,11 @@ std::array<Sayi, 6> OSSPuanHesapla(const std::array<double, 8>& net, const OssSa
     for (int p = 0; p < 6; ++p) {
       Sayi w = 0.0;
       for (int g = 0; g < 8 && w; ++g) {
-        if (kAgirlik[p][g] == 0) continue;
+        if (kAgirlik[size_t(p)][size_t(g)] == 0) continue;
         if (!std[size_t(g)])
           w.reset();
         else
-          *w += kAgirlik[p][g] * *std[size_t(g)];
+          *w += kAgirlik[size_t(p)][size_t(g)] * *std[size_t(g)];
       }
       const Sayi& alt = c.alt[size_t(p)];
       const Sayi& ust = c.ust[size_t(p)];
