@@ -108,10 +108,10 @@ void ePosta::KontrolleriKur() {
     d->setGeometry(ui::TwipsRect(7200, top, 2415, 495));
     return d;
   };
-  // "&Gönder" starts the mailing run, which comes with the sender.
   command2_ = dugme("Command2", "&Gönder", 3480);
   command3_ = dugme("Command3", "&Veli Bilgi Girişi", 4200);
   command1_ = dugme("Command1", "Çı&kış", 4920);
+  connect(command2_, &QPushButton::clicked, this, &ePosta::Command2_Click);
   connect(command3_, &QPushButton::clicked, this, &ePosta::Command3_Click);
   connect(command1_, &QPushButton::clicked, this, &ePosta::close);
 

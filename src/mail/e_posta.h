@@ -45,7 +45,16 @@ class ePosta : public QDialog {
   // only the first fills the account boxes from ePosta.ini, so later ones keep what was typed.
   void Etkinlestir();
 
+  // "&Gönder", the mailing run: with the password typed, rewrites ePosta.ini, refreshes the
+  // institution and date of the kept exam from its constants row, asks once how many parents
+  // will be mailed, and mails each parent found in `veli`, in student-number order, the note and
+  // the result text with SinavSonucu.txt and SinavSonucu.htm. Students without a usable address,
+  // whose mail failed, or left when the run stopped go on List1; Label2 shows each mail.
+  void Command2_Click();
   void Command3_Click();  // "&Veli Bilgi Girişi": the address book, modal, owned by this window
+
+  // The certificate file the sender trusts in place of the system's store; only tests set it.
+  void GuvenilenSertifika(const QString& dosya) { guvenilenSertifika_ = dosya; }
 
   // "SBS" when the load step found Fen or SBS checked; "" otherwise.
   const QString& SinavTuruAdi() const { return sinavTuruAdi_; }
@@ -61,6 +70,7 @@ class ePosta : public QDialog {
 
  private:
   void KontrolleriKur();
+  void KurumVeTarihiYenile();
 
   shell::Kabuk& kabuk_;
   const QString programKlasoru_;
@@ -70,6 +80,7 @@ class ePosta : public QDialog {
   QString eksik_;
   bool ilkEtkinlesme_ = true;  // IlkEtkinlesme
   bool kapandi_ = false;
+  QString guvenilenSertifika_;
 
   std::array<QLineEdit*, 6> text1_{};  // Text1(0)..Text1(5)
   QPlainTextEdit* mesaj_ = nullptr;    // Text1(6), the note
