@@ -107,7 +107,8 @@ DegerlendirmeMetinleri Degerlendirme::Metinler() const {
           QStringLiteral("Bilgileri girdikten sonra tekrar değerlendirin."),
           QStringLiteral("Cevap anahtarlarını kontrol edin. Tekrar değerlendirin."),
           QStringLiteral("Cevap anahtarında hatalı giriş.") + ui::SatirSonu +
-              QStringLiteral("Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin.")};
+              QStringLiteral("Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin."),
+          kTamamlandi};
 }
 
 DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {
@@ -135,7 +136,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   // Constants.
   db::Recordset* sabit = SabitTablosu(oturum);
   if (!sabit || !sabit->SetIndex(SabitIndexi()) || sabit->RecordCount() <= 0) {
-    cikis.SabitlerAcilsin();
+    if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
     return durdur(metin.sabitYok + ui::SatirSonu + metin.sabitGirin);
   }
   if (const QStringList eksik = EksikAlanlar(*sabit, SabitAlanlari()); !eksik.isEmpty())
@@ -146,7 +147,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   std::optional<short> dy;
   if (sabit->Seek({sinavNo_})) dy = SabitleriOku(*sabit);
   if (!dy) {
-    cikis.SabitlerAcilsin();
+    if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
     return durdur(metin.sabitYok + "." + ui::SatirSonu + metin.sabitGirin);
   }
   AktifDY = *dy;
@@ -277,6 +278,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     ilerleme.Adim();
     const startup::OptikKaydi& kagit = dosya.kayitlar[n];
     if (!KagitDegerlendir(kagit, kitapciklar[size_t(kitapcikSirasi[n])])) {
+      if (const QString hata = KagitHatasi(); !hata.isEmpty()) return durdur(hata);
       const QString yer = HataliAnahtarYeri();
       return durdur(metin.hataliAnahtar + ui::SatirSonu +
                     QStringLiteral("%1 numaralı %2 isimli öğrencinin kağıdı, %3.")
@@ -314,7 +316,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const db::Status s = islem.Commit(); !s)
     return durdur(s.busy() ? QString::fromUtf8(db::kBusyMessage)
                            : QStringLiteral("Değerlendirme sonuçları kaydedilemedi."));
-  ilerleme.Durum(kTamamlandi);
+  ilerleme.Durum(metin.tamamlandi);
   rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
   return rapor;
 }

@@ -5,11 +5,12 @@
 //
 // The whole run is one transaction of the type's database: on any stop it rolls back, so the
 // earlier results and the sheet table stay exactly as they were. Only a run that stored every row
-// shows "Değerlendirme işlemi tamamlandı. ". Messages and questions go through ui::Dialogs(),
-// owned by Kabuk::Pencere(); progress and the status line through the Kabuk. The shell has locked
-// the menu and started the progress display before the run; the run unlocks the menu and hides
-// the display on every path, and opens the constants form (Kabuk::SabitlerAc) after the unlock
-// when the exam's constants row is missing.
+// shows its completion text ("Değerlendirme işlemi tamamlandı. "). Messages and questions go
+// through ui::Dialogs(), owned by Kabuk::Pencere(); progress and the status line through the
+// Kabuk. The shell has locked the menu and started the progress display before the run; the run
+// unlocks the menu and hides the display on every path, and opens the constants form
+// (Kabuk::SabitlerAc) after the unlock when the exam's constants row is missing and the type
+// asks for it.
 //
 // What differs by type is a small class derived from Degerlendirme (OssDegerlendirmesi, ...):
 // its constants, its key fields, its reader layout and sheet table, how one sheet becomes one
@@ -68,6 +69,7 @@ struct DegerlendirmeMetinleri {
   QString sabitGirin;      // second line of the constants messages
   QString anahtarKontrol;  // no key row, or a sheet's booklet without keys
   QString hataliAnahtar;   // a faulty key character under a mark
+  QString tamamlandi;      // the status line of a run that stored every row
 };
 
 class Degerlendirme {
@@ -98,6 +100,8 @@ class Degerlendirme {
   // Why the constants read cannot score, "" when they can; the run stops before it changes
   // anything.
   virtual QString SabitHatasi() const { return QString(); }
+  // Whether a missing constants row opens the constants form after the unlock.
+  virtual bool SabitYokkenFormAcilsin() const { return true; }
 
   // --- Database, sheets ---
   virtual db::Database* VeriTabani(startup::Oturum& oturum) const = 0;
@@ -140,6 +144,9 @@ class Degerlendirme {
   // After KagitDegerlendir refused a key: where the faulty key character stands, as the message
   // names it ("Sosyal Bilimler-2 testinin 4. sorusu"); "" when the type cannot say.
   virtual QString HataliAnahtarYeri() const { return QString(); }
+  // After KagitDegerlendir refused a sheet for another reason than a key character (a score
+  // that cannot be formed): the whole stop message; "" for a faulty key character.
+  virtual QString KagitHatasi() const { return QString(); }
 
   // --- Ranks and rows ---
   virtual const std::vector<DereceAdimi>& DereceAdimlari() const = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/cls_dialog.h"
 #include "scoring/oss_degerlendirmesi.h"
+#include "scoring/sbs_degerlendirmesi.h"
 #include "scoring/ygs_degerlendirmesi.h"
 #include "shell/kabuk.h"
 
@@ -32,6 +33,10 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   };
   kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::YGS] = [&kabuk, d, dosyaSor] {
     const DegerlendirmeRaporu rapor = YGSDegerlendir(kabuk, dosyaSor);
+    if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
+  };
+  kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::SBS] = [&kabuk, d, dosyaSor] {
+    const DegerlendirmeRaporu rapor = SBSDegerlendir(kabuk, dosyaSor);
     if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
   };
 }

@@ -146,6 +146,7 @@ class OssOrtami {
     Kabuk kabuk(oturum, olaylar);
     kabuk.baglam.SinavNoOSS = sinavNo;
     kabuk.baglam.SinavNoYGS = sinavNo;  // for the YGS runs of ygs_fixture.h
+    kabuk.baglam.SinavNoSBS = sinavNo;  // and the SBS runs of sbs_fixture.h
     const auto sor = [&] {
       olaylar << "dosyaSor";
       return dosya;
