@@ -13,7 +13,9 @@ namespace {
 const std::vector<startup::OptikDuzeni>& Duzenler() {
   static const std::vector<startup::OptikDuzeni> d = {
       startup::OssOptikKaydi(), startup::YgsOptikKaydi(), startup::SbsOptikKaydi(),
-      startup::DbsOptikKaydi(3), startup::DbsOptikKaydi(5), startup::DbsOptikKaydi(11)};
+      startup::DbsOptikKaydi(3), startup::DbsOptikKaydi(5), startup::DbsOptikKaydi(11),
+      startup::Lys1OptikKaydi(), startup::Lys2OptikKaydi(), startup::Lys3OptikKaydi(),
+      startup::Lys4OptikKaydi(), startup::TaniOptikKaydi()};
   return d;
 }
 

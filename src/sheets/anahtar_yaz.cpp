@@ -68,10 +68,37 @@ void OssSorulariEkle(const sinav::SoruSayilari* sorular, Alanlar& alanlar) {
                            QString::number(int(text::RoundHalfEven(text::Val(s[QString::fromLatin1(t.ad)])))));
 }
 
+// A box of the LYS and TANI windows and the stem of its key fields (stem + booklet letter).
+struct KutuAnahtari {
+  int kutu;
+  const char* kok;
+  int genislik;  // of the answer block
+};
+
+const std::vector<KutuAnahtari>& LysTaniAnahtarlari(SinavTuru tur) {
+  static const std::vector<KutuAnahtari> lys1 = {{6, "MAT", 50}, {5, "GEO", 30}};
+  static const std::vector<KutuAnahtari> lys2 = {{6, "FIZ", 30}, {5, "KIM", 30}, {10, "BIY", 30}};
+  static const std::vector<KutuAnahtari> lys3 = {{6, "TDE", 56}, {5, "COG", 24}};
+  static const std::vector<KutuAnahtari> lys4 = {{6, "Tar", 44}, {5, "Cog2", 16}, {10, "Fel", 30}};
+  // Ders 1 .. Ders 4 are the lessons the file calls Türkçe, Matematik, Fen, Sosyal.
+  static const std::vector<KutuAnahtari> tani = {{6, "TurCev", 50}, {5, "MatCev", 50}, {4, "FenCev", 50},
+                                                 {7, "SosCev", 50}};
+  static const std::vector<KutuAnahtari> yok;
+  switch (tur) {
+    case SinavTuru::LYS1: return lys1;
+    case SinavTuru::LYS2: return lys2;
+    case SinavTuru::LYS3: return lys3;
+    case SinavTuru::LYS4: return lys4;
+    case SinavTuru::TANI: return tani;
+    default: return yok;
+  }
+}
+
 }  // namespace
 
 bool KitapcikGecerli(SinavTuru tur, const QString& kitapcik) {
-  const QString kabul = tur == SinavTuru::SBS ? QStringLiteral("AB") : QStringLiteral("ABCDE");
+  const QString kabul =
+      tur == SinavTuru::SBS || tur == SinavTuru::TANI ? QStringLiteral("AB") : QStringLiteral("ABCDE");
   return kitapcik.size() == 1 && kabul.contains(kitapcik[0]);
 }
 
@@ -114,6 +141,18 @@ db::Status AnahtarYaz(SinavTuru tur, const QString& sinavNo, const QString& kita
       }
       return CalismaSatiriYaz(hedef.gecici, bes);
     }
+    case SinavTuru::LYS1:
+    case SinavTuru::LYS2:
+    case SinavTuru::LYS3:
+    case SinavTuru::LYS4:
+    case SinavTuru::TANI:
+      // A box is stored as typed; an empty one as blanks, since the key fields take no empty
+      // text and the key of an earlier sheet must not stay.
+      for (const KutuAnahtari& k : LysTaniAnahtarlari(tur)) {
+        const QString metin = kutu(k.kutu);
+        alanlar.emplace_back(QLatin1String(k.kok) + x, metin.isEmpty() ? QString(k.genislik, QLatin1Char(' ')) : metin);
+      }
+      return AnahtarSatiriYaz(*hedef.cevap, sinavNo, alanlar);
     default: break;
   }
   return db::Status::Error(QStringLiteral("Bu sınav türünün kağıdı cevap anahtarı olamaz."));

@@ -1,7 +1,7 @@
 #pragma once
 // A read sheet as the answer key of its booklet: the answers on the check screen become the key
 // fields of that booklet in the exam's key row (found by its exam number, added when missing),
-// without a window. ÖSS also rewrites its working key row with the keys and the exam's question
+// without a window. LYS and TANI store each answer block in the key of its subject. ÖSS also rewrites its working key row with the keys and the exam's question
 // counts; DBS copies its five keys into its working key row.
 #include <QString>
 #include <functional>
@@ -18,7 +18,7 @@ class SoruSayilari;
 
 namespace sheets {
 
-// The booklet letters a type accepts: ÖSS, YGS and DBS "ABCDE", SBS "AB".
+// The booklet letters a type accepts: SBS and TANI "AB", every other type "ABCDE".
 bool KitapcikGecerli(sinav::SinavTuru tur, const QString& kitapcik);
 
 // Where the keys go. `gecici` is the working key row's table (ÖSS, DBS); null skips it, and a
@@ -32,7 +32,7 @@ struct AnahtarHedefi {
 };
 
 // Writes the key of booklet `kitapcik` for `sinavNo` from the screen's boxes (`kutu(no)` gives
-// the text of box `no`) for ÖSS, YGS, SBS or DBS; any other type fails, writing nothing. The
+// the text of box `no`) for any type; a type without keys fails, writing nothing. The
 // caller has checked the booklet and that the exam number is not empty. Returns the first
 // failure; the working row is written only after the key row is stored.
 db::Status AnahtarYaz(sinav::SinavTuru tur, const QString& sinavNo, const QString& kitapcik,

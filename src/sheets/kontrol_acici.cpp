@@ -10,9 +10,7 @@ namespace {
 
 using sinav::SinavTuru;
 
-bool EkraniVar(SinavTuru tur) {
-  return tur == SinavTuru::OSS || tur == SinavTuru::YGS || tur == SinavTuru::SBS || tur == SinavTuru::DBS;
-}
+bool EkraniVar(SinavTuru tur) { return int(tur) >= 1 && int(tur) <= sinav::kTurSayisi; }
 
 bool TabloVar(const startup::Oturum& o, SinavTuru tur) {
   switch (tur) {
@@ -20,8 +18,13 @@ bool TabloVar(const startup::Oturum& o, SinavTuru tur) {
     case SinavTuru::YGS: return o.VeriTabaniYgs && o.TabloYGGecici;
     case SinavTuru::SBS: return o.VeriTabaniYgs && o.TabloFNGECICI;
     case SinavTuru::DBS: return o.VeriTabaniDbs && o.TabloDbsOSGECICI;
-    default: return false;
+    case SinavTuru::LYS1: return o.VeriTabaniYgs && o.TabloL1Gecici;
+    case SinavTuru::LYS2: return o.VeriTabaniYgs && o.TabloL2Gecici;
+    case SinavTuru::LYS3: return o.VeriTabaniYgs && o.TabloL3Gecici;
+    case SinavTuru::LYS4: return o.VeriTabaniYgs && o.TabloL4Gecici;
+    case SinavTuru::TANI: return o.VeriTabaniYgs && o.TabloTGecici;
   }
+  return false;
 }
 
 }  // namespace
@@ -59,6 +62,11 @@ void KontrolAcici::KontrolAc(SinavTuru tur) {
     switch (tur) {
       case SinavTuru::YGS: p = new frmYGSKontrol(kabuk_); break;
       case SinavTuru::SBS: p = new frmOSGECICI(kabuk_); break;
+      case SinavTuru::LYS1: p = new frmLYS1Kontrol(kabuk_); break;
+      case SinavTuru::LYS2: p = new frmLYS2Kontrol(kabuk_); break;
+      case SinavTuru::LYS3: p = new frmLYS3Kontrol(kabuk_); break;
+      case SinavTuru::LYS4: p = new frmLYS4Kontrol(kabuk_); break;
+      case SinavTuru::TANI: p = new frmTaniKontrol(kabuk_); break;
       default: p = new frmDBSGECICI(kabuk_); break;
     }
     hepsi_.push_back(p);

@@ -1,7 +1,7 @@
 #pragma once
 // "Kontrol" (Image25 / Label55 of the main window): opens the check screen of the active type,
-// the frame OssKontrol for ÖSS and the windows of YGS, SBS (items Fen and SBS) and DBS. LYS and
-// TANI open their own windows elsewhere; for them nothing happens here.
+// the frame OssKontrol for ÖSS and the windows of YGS, SBS (items Fen and SBS), DBS, LYS1 .. LYS4
+// and TANI.
 #include <QPointer>
 #include <vector>
 
@@ -29,7 +29,7 @@ class KontrolAcici {
  private:
   shell::Kabuk& kabuk_;
   QPointer<OssKontrol> oss_;
-  shell::TurBasina<QPointer<KontrolPenceresi>> pencereler_;  // YGS, SBS and DBS
+  shell::TurBasina<QPointer<KontrolPenceresi>> pencereler_;  // every type but ÖSS
   std::vector<QPointer<KontrolPenceresi>> hepsi_;  // closed ones too, until they are deleted
 };
 

@@ -149,6 +149,26 @@ void KontrolEkrani::KontrolleriKur() {
   }
   const int yukseklik = std::max(ust, dugmeUst + 900) + 240;
   cerceve_->setGeometry(ui::TwipsRect(0, 0, dugmeSol + 1335 + 240, yukseklik));
+  if (!tanim_.duzenAciklamasi.isEmpty()) {
+    // The layout legend, right of the buttons: what a line of the reader's file holds.
+    auto* cerceve = new QGroupBox(cerceve_);
+    auto* aciklama = new QLabel(tanim_.duzenAciklamasi, cerceve);
+    aciklama->setObjectName(QStringLiteral("Label3"));
+    // Sized in twips, not by the font at hand: the application font may still change.
+    const int satirlar = int(tanim_.duzenAciklamasi.count(QLatin1Char('\n'))) + 1;
+    aciklama->setGeometry(ui::TwipsRect(120, 240, 2400, satirlar * 240 + 120));
+    aciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPoint ic = aciklama->pos();
+    cerceve->setGeometry(QRect(ui::TwipsRect(dugmeSol + 1335 + 240, kIlkSatir, 0, 0).topLeft(),
+                               aciklama->size() + QSize(2 * ic.x(), ic.y() + ic.x())));
+    cerceve_->resize(std::max(cerceve_->width(), cerceve->geometry().right() + ic.x()),
+                     std::max(cerceve_->height(), cerceve->geometry().bottom() + ic.x()));
+  }
+  if (tanim_.yaziRengi || !tanim_.duzenAciklamasi.isEmpty()) {
+    QPalette p = cerceve_->palette();
+    p.setColor(QPalette::WindowText, ui::BgrColor(tanim_.yaziRengi));
+    cerceve_->setPalette(p);
+  }
   resize(cerceve_->size());
 }
 
@@ -319,7 +339,11 @@ void KontrolEkrani::Command24_Click() {
       hedef.cevap = o.TabloDbsCevap.get();
       hedef.gecici = o.TabloDbsGecicicevap.get();
       break;
-    default: break;
+    case sinav::SinavTuru::LYS1: hedef.cevap = o.TabloCevap3.get(); break;
+    case sinav::SinavTuru::LYS2: hedef.cevap = o.TabloCevap4.get(); break;
+    case sinav::SinavTuru::LYS3: hedef.cevap = o.TabloCevap5.get(); break;
+    case sinav::SinavTuru::LYS4: hedef.cevap = o.TabloCevap6.get(); break;
+    case sinav::SinavTuru::TANI: hedef.cevap = o.TabloCevap7.get(); break;
   }
   const db::Status s =
       AnahtarYaz(tanim_.tur, sinavNo, kitapcik, [this](int no) { return mantik_->Kutu(no); }, hedef);

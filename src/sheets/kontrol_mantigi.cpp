@@ -210,8 +210,10 @@ Sonuc KontrolMantigi::AdAra() {
     AramaSuruyor = 0;
     return Bildirim{metin::AramadaBos, ui::Icon::None, {}};
   }
-  const db::Criteria kosul{db::Where(QStringLiteral("E_Adi"), db::Condition::Op::Like,
-                                     aranan + QLatin1Char('*'))};
+  const db::Criteria kosul{tanim_.adDuzAranir
+                               ? db::Where(QStringLiteral("E_Adi"), db::Condition::Op::StartsWith, aranan)
+                               : db::Where(QStringLiteral("E_Adi"), db::Condition::Op::Like,
+                                           aranan + QLatin1Char('*'))};
   bool bulundu;
   if (AramaSuruyor == 1) {
     bulundu = tablo_.FindNext(kosul);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
@@ -113,5 +114,33 @@ frmDBSGECICI::frmDBSGECICI(shell::Kabuk& kabuk)
                        DbsKontrolTanimi(kabuk.Oturum().ayarlar.OgrenciNoUzunlugu),
                        startup::DbsOptikKaydi(kabuk.Oturum().ayarlar.OgrenciNoUzunlugu),
                        *kabuk.Oturum().VeriTabaniDbs, *kabuk.Oturum().TabloDbsOSGECICI, FrmGridD()) {}
+
+namespace {
+
+db::Recordset& LysTablosu(startup::Oturum& o, int lys) {
+  switch (lys) {
+    case 2: return *o.TabloL2Gecici;
+    case 3: return *o.TabloL3Gecici;
+    case 4: return *o.TabloL4Gecici;
+    default: return *o.TabloL1Gecici;
+  }
+}
+
+unsigned LysRengi(int lys) {
+  static const unsigned renkler[] = {0x00C000, 0xC000C0, 0x808080, 0x00C0C0};
+  return renkler[std::clamp(lys, 1, 4) - 1];
+}
+
+}  // namespace
+
+LysKontrolPenceresi::LysKontrolPenceresi(shell::Kabuk& kabuk, int lys)
+    : KontrolPenceresi(kabuk, QStringLiteral("frmLYS%1Kontrol").arg(lys), LysRengi(lys), true, LysKontrolTanimi(lys),
+                       startup::LysOptikKaydi(lys), *kabuk.Oturum().VeriTabaniYgs,
+                       LysTablosu(kabuk.Oturum(), lys), FrmGridLT()) {}
+
+frmTaniKontrol::frmTaniKontrol(shell::Kabuk& kabuk)
+    : KontrolPenceresi(kabuk, QStringLiteral("frmTaniKontrol"), 0xC00000, true, TaniKontrolTanimi(),
+                       startup::TaniOptikKaydi(), *kabuk.Oturum().VeriTabaniYgs, *kabuk.Oturum().TabloTGecici,
+                       FrmGridLT()) {}
 
 }  // namespace sheets

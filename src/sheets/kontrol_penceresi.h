@@ -1,6 +1,7 @@
 #pragma once
-// The check windows of YGS, SBS and DBS: the modeless windows `frmYGSKontrol`, `frmOSGECICI` and
-// `frmDBSGECICI`, owned by the shell's main window and titled "Okunan Kağıtların Kontrolü".
+// The check windows of YGS, SBS, DBS, LYS1 .. LYS4 and TANI: the modeless windows `frmYGSKontrol`,
+// `frmOSGECICI`, `frmDBSGECICI`, `frmLYS1Kontrol` .. `frmLYS4Kontrol` and `frmTaniKontrol`, owned by
+// the shell's main window and titled "Okunan Kağıtların Kontrolü".
 //
 // A window asks for its file when it is first shown and loads it; each later call of Goster()
 // only brings it to the front, so what the user typed stays. Closing it in any way writes the
@@ -62,6 +63,43 @@ class frmDBSGECICI : public KontrolPenceresi {
   Q_OBJECT
  public:
   explicit frmDBSGECICI(shell::Kabuk& kabuk);
+};
+
+// The four LYS windows differ only in their data (LysKontrolTanimi, LysOptikKaydi).
+class LysKontrolPenceresi : public KontrolPenceresi {
+  Q_OBJECT
+ protected:
+  LysKontrolPenceresi(shell::Kabuk& kabuk, int lys);
+};
+
+class frmLYS1Kontrol : public LysKontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmLYS1Kontrol(shell::Kabuk& kabuk) : LysKontrolPenceresi(kabuk, 1) {}
+};
+
+class frmLYS2Kontrol : public LysKontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmLYS2Kontrol(shell::Kabuk& kabuk) : LysKontrolPenceresi(kabuk, 2) {}
+};
+
+class frmLYS3Kontrol : public LysKontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmLYS3Kontrol(shell::Kabuk& kabuk) : LysKontrolPenceresi(kabuk, 3) {}
+};
+
+class frmLYS4Kontrol : public LysKontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmLYS4Kontrol(shell::Kabuk& kabuk) : LysKontrolPenceresi(kabuk, 4) {}
+};
+
+class frmTaniKontrol : public KontrolPenceresi {
+  Q_OBJECT
+ public:
+  explicit frmTaniKontrol(shell::Kabuk& kabuk);
 };
 
 }  // namespace sheets

@@ -1,7 +1,8 @@
 #pragma once
-// The four answer-sheet check screens (ÖSS, YGS, SBS, DBS) are one design; what differs between
-// them is data, kept here: the boxes and the fields they hold, the rulers over the answer boxes,
-// what the clear step empties, and the small differences of behaviour.
+// The answer-sheet check screens (ÖSS, YGS, SBS, DBS, LYS1 .. LYS4, TANI) are one design; what
+// differs between them is data, kept here: the boxes and the fields they hold, the rulers over the
+// answer boxes, what the clear step empties, the layout legend and the small differences of
+// behaviour.
 #include <QString>
 #include <vector>
 
@@ -36,7 +37,13 @@ struct KontrolTanimi {
   bool temizlemeAramayiBitirir = true;  // the clear step ends a name search (ÖSS, DBS)
   bool adAramaGizlenir = true;          // "Ara" beside the name box is switched (ÖSS, DBS)
   QString bosTabloBasligi;              // title of "Dosyada Kayıt Bulunmamaktadır" ("Durvena")
-  bool bosTablodaIzgaraAcilmaz = false; // "Tablo" on an empty table does nothing (YGS, SBS)
+  bool bosTablodaIzgaraAcilmaz = false; // "Tablo" on an empty table does nothing (YGS, SBS, LYS, TANI)
+  // The name search takes the box as a plain prefix, every character standing for itself (LYS,
+  // TANI); otherwise as the start of a Like pattern, "*" and "?" being wildcards.
+  bool adDuzAranir = false;
+  // The layout legend `Label3` beside the buttons, one item a line; empty: the screen has none.
+  QString duzenAciklamasi;
+  unsigned yaziRengi = 0;  // &HBBGGRR of the captions, rulers and legend (windows of LYS, TANI)
 
   const KutuTanimi* Kutu(int no) const;
   QString KutuAdi(int no) const { return QStringLiteral("%1(%2)").arg(kutuOnEki).arg(no); }
@@ -47,8 +54,11 @@ const KontrolTanimi& OssKontrolTanimi();
 const KontrolTanimi& YgsKontrolTanimi();
 const KontrolTanimi& SbsKontrolTanimi();
 KontrolTanimi DbsKontrolTanimi(int ogrenciNoUzunlugu);
+// frmLYS1Kontrol .. frmLYS4Kontrol (1..4; others clamped) and frmTaniKontrol.
+const KontrolTanimi& LysKontrolTanimi(int lys);
+const KontrolTanimi& TaniKontrolTanimi();
 
-// The reader-file layout of ÖSS, YGS or SBS; DBS (at the given number width) for any other type.
+// The reader-file layout of the type; DBS at the given number width.
 startup::OptikDuzeni KagitDuzeni(sinav::SinavTuru tur, int ogrenciNoUzunlugu);
 
 }  // namespace sheets

@@ -47,6 +47,14 @@ const ui::GridDefinition& FrmGridF() {
   return t;
 }
 
+const ui::GridDefinition& FrmGridLT() {
+  static const ui::GridDefinition t = Tanim("FrmGridF", 0x000000C0,
+                                            {{"Dersane No", "E_DERNO"}, {"Adı Soyadı", "E_Adi"}, {"Grup", "E_Grno"},
+                                             {"Kitapçık", "E_KT"}},
+                                            false);
+  return t;
+}
+
 const ui::GridDefinition& FrmGridD() {
   static const ui::GridDefinition t = Tanim("FrmGridD", 0x00C0C000,
                                             {{"Ad Soyad", "E_ADI"}, {"Grup", "E_GRNO"}, {"No", "E_DERNO"},

@@ -10,5 +10,8 @@ const ui::GridDefinition& FrmGrid();   // ÖSS, OSGECICI of ygs.mdb
 const ui::GridDefinition& FrmGridY();  // YGS, YGGecici
 const ui::GridDefinition& FrmGridF();  // SBS, FNGECICI; editable
 const ui::GridDefinition& FrmGridD();  // DBS, OSGECICI of dbs.mdb
+// FrmGridF over the sheet table of an LYS or TANI window: only the columns every sheet table has;
+// not editable, so the LYS name keeps its two parts and every box its length.
+const ui::GridDefinition& FrmGridLT();
 
 }  // namespace sheets

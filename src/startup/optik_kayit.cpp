@@ -34,6 +34,10 @@ class DuzenYapici {
     kolon_ += genislik;
     return *this;
   }
+  DuzenYapici& BloklariDolar(const char* alan) {
+    d_.bloklariDolanlar.push_back(d_.AlanSirasi(QString::fromLatin1(alan)));
+    return *this;
+  }
   OptikDuzeni Bitir(std::initializer_list<const char*> bosIseBosluk = {}) {
     d_.uzunluk = kolon_ - 1;
     d_.adAlani = d_.AlanSirasi("E_Adi");
@@ -179,6 +183,73 @@ OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
   return d;
 }
 
+namespace {
+
+// Columns 1-43 of every LYS type, then its answer blocks, then the mobile telephone.
+OptikDuzeni LysDuzeni(const char* ad, const char* tablo,
+                      std::initializer_list<std::pair<const char*, int>> bloklar) {
+  DuzenYapici y(QString::fromLatin1(ad), QString::fromLatin1(tablo));
+  std::vector<const char*> alanlar = {"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik"};
+  for (const auto& b : bloklar) alanlar.push_back(b.first);
+  alanlar.push_back("E_CepTel");
+  for (const char* a : alanlar) y.Alanlar({a});
+  y.Blok("E_Adi", 10).Blok("E_Adi", 11).Blok("E_GrNo", 4).Blok("E_Derno", 5).Blok("E_Kt", 1);
+  y.Blok("E_Bolum", 1).Blok("E_Kimlik", 11);
+  for (const auto& b : bloklar) y.Blok(b.first, b.second);
+  return y.Blok("E_CepTel", 10).BloklariDolar("E_Adi").Bitir();
+}
+
+}  // namespace
+
+const OptikDuzeni& Lys1OptikKaydi() {
+  static const OptikDuzeni d = LysDuzeni("Lys1OptikKaydi", "L1Gecici", {{"E_Mat", 50}, {"E_Geo", 30}});
+  return d;
+}
+
+const OptikDuzeni& Lys2OptikKaydi() {
+  static const OptikDuzeni d =
+      LysDuzeni("Lys2OptikKaydi", "L2Gecici", {{"E_Fiz", 30}, {"E_Kim", 30}, {"E_Biy", 30}});
+  return d;
+}
+
+const OptikDuzeni& Lys3OptikKaydi() {
+  static const OptikDuzeni d = LysDuzeni("Lys3OptikKaydi", "L3Gecici", {{"E_TDE", 56}, {"E_Cog", 24}});
+  return d;
+}
+
+const OptikDuzeni& Lys4OptikKaydi() {
+  static const OptikDuzeni d =
+      LysDuzeni("Lys4OptikKaydi", "L4Gecici", {{"E_Tar", 44}, {"E_Cog2", 16}, {"E_Fel", 30}});
+  return d;
+}
+
+const OptikDuzeni& LysOptikKaydi(int lys) {
+  switch (lys) {
+    case 2: return Lys2OptikKaydi();
+    case 3: return Lys3OptikKaydi();
+    case 4: return Lys4OptikKaydi();
+    default: return Lys1OptikKaydi();
+  }
+}
+
+const OptikDuzeni& TaniOptikKaydi() {
+  static const OptikDuzeni d =
+      DuzenYapici("TaniOptikKaydi", "TGecici")
+          .Alanlar({"E_Adi", "E_Derno", "E_TC", "E_Kt", "E_CevFen", "E_CevMat", "E_CevTur", "E_CevSos",
+                    "E_GrNo"})
+          .Blok("E_Adi", 20)
+          .Blok("E_Derno", 10)
+          .Blok("E_TC", 11)
+          .Blok("E_Kt", 1)
+          .Blok("E_CevTur", 50)
+          .Blok("E_CevMat", 50)
+          .Blok("E_CevFen", 50)
+          .Blok("E_CevSos", 50)
+          .Blok("E_GrNo", 3)
+          .Bitir();
+  return d;
+}
+
 bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
               OkumaSecenegi secenek) {
   // The skip test looks at the line as read, before any padding.
@@ -191,17 +262,24 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     satir = dolu;
   }
   kayit.assign(duzen.alanlar.size(), QString());
+  const auto dolar = [&duzen](int alan) {
+    return std::find(duzen.bloklariDolanlar.begin(), duzen.bloklariDolanlar.end(), alan) !=
+           duzen.bloklariDolanlar.end();
+  };
   for (const OptikKolon& k : duzen.kolonlar) {
     QString& alan = kayit[size_t(k.alan)];
     const int genislik = duzen.alanlar[size_t(k.alan)].genislik;
+    const QStringView parca = Parca(satir, k.kolon, k.genislik);
     // A field of one block is made at once; a joined one gets its whole width first.
     if (k.genislik == genislik) {
-      alan = Parca(satir, k.kolon, k.genislik).toString();
+      alan = parca.toString();
     } else {
-      if (alan.isNull()) alan.reserve(genislik);
-      alan += Parca(satir, k.kolon, k.genislik);
+      if (alan.isNull()) alan.reserve(genislik + 1);
+      alan += parca;
+      if (dolar(k.alan)) alan.append(QString(k.genislik - parca.size(), QLatin1Char(' ')));
     }
   }
+  for (int i : duzen.bloklariDolanlar) kayit[size_t(i)].append(QLatin1Char(' '));
   QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
   if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
   for (int i : duzen.bosIseBosluk)

@@ -39,16 +39,33 @@ struct OptikDuzeni {
   int enUzun = 0;
   int adAlani = 0, noAlani = 0, kitapcikAlani = 0;
   std::vector<int> bosIseBosluk;  // fields that become " " when the line ends before them
+  // Fields whose every block is filled with blanks to its width at load and then followed by one
+  // blank: the LYS name, first name 1-10 and surname 11-21, stored as 22 characters. A written
+  // line takes the first 21 again, so the table may also hold the 21 that "Kaydet" stores.
+  std::vector<int> bloklariDolanlar;
 
   // Index of a field by name (ASCII case ignored); -1 when the layout lacks it.
   int AlanSirasi(const QString& alan) const;
 };
 
-// The four layouts. OgrenciNoUzunlugu (3..11) sets the DBS number width; others are clamped.
+// The layouts. OgrenciNoUzunlugu (3..11) sets the DBS number width; others are clamped.
 const OptikDuzeni& OssOptikKaydi();                // 279 characters and CR LF, 281 bytes
 const OptikDuzeni& YgsOptikKaydi();                // 259 and CR LF
 const OptikDuzeni& SbsOptikKaydi();                // 203 and CR LF
 OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu);  // 144 + N and CR LF
+
+// LYS sheets (L1Gecici .. L4Gecici): name 10 + 11, group 4, number 5, booklet, section, identity
+// 11 (columns 1-43), the type's answer blocks from column 44, mobile telephone 10 last.
+const OptikDuzeni& Lys1OptikKaydi();  // Matematik 50, Geometri 30: 133 and CR LF
+const OptikDuzeni& Lys2OptikKaydi();  // Fizik, Kimya, Biyoloji 30 each: 143 and CR LF
+const OptikDuzeni& Lys3OptikKaydi();  // T.D.Edebiyatı 56, Coğrafya 1 24: 133 and CR LF
+const OptikDuzeni& Lys4OptikKaydi();  // Tarih 44, Coğrafya 2 16, Felsefe 30: 143 and CR LF
+// LYS1 .. LYS4 by number; 1 for anything else.
+const OptikDuzeni& LysOptikKaydi(int lys);
+// TANI sheets (TGecici): name 20, number 10, identity 11, booklet, the four lessons of 50 in the
+// order Ders1 (E_CevTur), Ders2 (E_CevMat), Ders3 (E_CevFen), Ders4 (E_CevSos), group 3: 245 and
+// CR LF. E_Gr2 and E_TelNo of the table are on no line.
+const OptikDuzeni& TaniOptikKaydi();
 
 // One sheet: a value per layout field, in the order of OptikDuzeni::alanlar.
 using OptikKaydi = std::vector<QString>;

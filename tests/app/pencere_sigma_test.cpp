@@ -216,9 +216,12 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
   TuruDenetle(SinavOgesi::SBS, &startup::SbsOptikKaydi());
   const startup::OptikDuzeni dbs = startup::DbsOptikKaydi(oturum.ayarlar.OgrenciNoUzunlugu);
   TuruDenetle(SinavOgesi::DBS, &dbs);
-  for (SinavOgesi oge : {SinavOgesi::LYS1, SinavOgesi::LYS2, SinavOgesi::LYS3, SinavOgesi::LYS4,
-                         SinavOgesi::Fen, SinavOgesi::tani})
-    TuruDenetle(oge, nullptr);
+  TuruDenetle(SinavOgesi::LYS1, &startup::Lys1OptikKaydi());
+  TuruDenetle(SinavOgesi::LYS2, &startup::Lys2OptikKaydi());
+  TuruDenetle(SinavOgesi::LYS3, &startup::Lys3OptikKaydi());
+  TuruDenetle(SinavOgesi::LYS4, &startup::Lys4OptikKaydi());
+  TuruDenetle(SinavOgesi::Fen, nullptr);
+  TuruDenetle(SinavOgesi::tani, &startup::TaniOptikKaydi());
 
   // The entries of the upper panel that open a window or frame of their own.
   SinavNoGir(SinavOgesi::OSS, "12");

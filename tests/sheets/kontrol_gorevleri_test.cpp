@@ -11,18 +11,32 @@ namespace {
 using sinav::SinavOgesi;
 using testsupport::Bul;
 
-TEST(KontrolGorevleri, KontrolOpensTheScreenOfTheActiveTypeAndNoneForTheOthers) {
+TEST(KontrolGorevleri, KontrolOpensTheScreenOfTheActiveType) {
   Ortam o;
   ASSERT_TRUE(o.ok());
   ui::ScopedScriptedDialogs d;
   sheets::GorevleriKaydet(o.kabuk);
   ASSERT_TRUE(o.kabuk.gorevler.KontrolAc);
-  for (SinavOgesi oge : {SinavOgesi::LYS1, SinavOgesi::LYS4, SinavOgesi::tani}) {
+  // LYS and TANI ask for their file in their own window; a cancel closes it and unlocks the menu.
+  const std::pair<SinavOgesi, const char*> lysTani[] = {{SinavOgesi::LYS1, "frmLYS1Kontrol"},
+                                                        {SinavOgesi::LYS4, "frmLYS4Kontrol"},
+                                                        {SinavOgesi::tani, "frmTaniKontrol"}};
+  for (const auto& [oge, ad] : lysTani) {
     o.kabuk.aktif = oge;
+    d->Text(QString());
     o.kabuk.gorevler.KontrolAc();
+    EXPECT_FALSE(o.kabuk.kilitli) << ad;
   }
-  EXPECT_EQ(o.kabuk.kilitlemeler, 0);
-  EXPECT_TRUE(d->prompts().empty());
+  EXPECT_EQ(o.kabuk.kilitlemeler, 3);
+  EXPECT_EQ(d->prompts().size(), 3u);
+  EXPECT_TRUE(d->messages().empty());
+  o.kabuk.aktif = SinavOgesi::LYS2;
+  d->Text(o.Dosya({}, "lys2.dat"));
+  o.kabuk.gorevler.KontrolAc();
+  EXPECT_TRUE(Bul(o.kabuk.Pencere(), "frmLYS2Kontrol")->isVisible());
+  EXPECT_TRUE(o.kabuk.kilitli);
+  Bul(o.kabuk.Pencere(), "frmLYS2Kontrol")->close();
+  EXPECT_FALSE(o.kabuk.kilitli);
 
   // `Fen` is an SBS item: its window stays open over an empty file, the menu locked.
   o.kabuk.aktif = SinavOgesi::Fen;

@@ -40,6 +40,22 @@ class Ortam {
     for (const db::TableDef& t :
          {startup::DbsOsGeciciDuzeni(), startup::DbsCevapDuzeni(), startup::DbsGeciciCevapDuzeni()})
       startup::TabloOlustur(dbs, t);
+    for (int lys = 1; lys <= 4; ++lys) {
+      startup::TabloOlustur(ygs, startup::LysGeciciDuzeni(lys));
+      startup::TabloOlustur(ygs, startup::LysCevapDuzeni(lys));
+    }
+    startup::TabloOlustur(ygs, startup::TGeciciDuzeni());
+    startup::TabloOlustur(ygs, startup::Cevap7Duzeni());
+    o.TabloL1Gecici = ygs.OpenRecordset("L1Gecici");
+    o.TabloL2Gecici = ygs.OpenRecordset("L2Gecici");
+    o.TabloL3Gecici = ygs.OpenRecordset("L3Gecici");
+    o.TabloL4Gecici = ygs.OpenRecordset("L4Gecici");
+    o.TabloTGecici = ygs.OpenRecordset("TGecici");
+    o.TabloCevap3 = ygs.OpenRecordset("cevap3");
+    o.TabloCevap4 = ygs.OpenRecordset("cevap4");
+    o.TabloCevap5 = ygs.OpenRecordset("cevap5");
+    o.TabloCevap6 = ygs.OpenRecordset("cevap6");
+    o.TabloCevap7 = ygs.OpenRecordset("cevap7");
     o.TabloOSGECICI = ygs.OpenRecordset("OSGECICI");
     o.TabloYGGecici = ygs.OpenRecordset("YGGecici");
     o.TabloFNGECICI = ygs.OpenRecordset("FNGECICI");
@@ -64,7 +80,9 @@ class Ortam {
 
   bool ok() const {
     return o.TabloOSGECICI && o.TabloYGGecici && o.TabloFNGECICI && o.TabloDbsOSGECICI && o.TabloCevap &&
-           o.TabloCevap1 && o.TabloCevap2 && o.TabloDbsCevap;
+           o.TabloCevap1 && o.TabloCevap2 && o.TabloDbsCevap && o.TabloL1Gecici && o.TabloL2Gecici &&
+           o.TabloL3Gecici && o.TabloL4Gecici && o.TabloTGecici && o.TabloCevap3 && o.TabloCevap4 &&
+           o.TabloCevap5 && o.TabloCevap6 && o.TabloCevap7;
   }
 
   // A reader file of these lines (CR LF after each unless `son` is given for the last).

@@ -129,10 +129,111 @@ INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
                                            Duzen{"sbs", SbsOptikKaydi(), 203, 50},
                                            Duzen{"dbs3", DbsOptikKaydi(3), 147, 27},
                                            Duzen{"dbs5", DbsOptikKaydi(5), 149, 29},
-                                           Duzen{"dbs11", DbsOptikKaydi(11), 155, 35}),
+                                           Duzen{"dbs11", DbsOptikKaydi(11), 155, 35},
+                                           Duzen{"lys1", Lys1OptikKaydi(), 133, 31},
+                                           Duzen{"lys2", Lys2OptikKaydi(), 143, 31},
+                                           Duzen{"lys3", Lys3OptikKaydi(), 133, 31},
+                                           Duzen{"lys4", Lys4OptikKaydi(), 143, 31},
+                                           Duzen{"tani", TaniOptikKaydi(), 245, 42}),
                          [](const ::testing::TestParamInfo<Duzen>& i) {
                            return std::string(i.param.ad);
                          });
+
+// The columns the LYS and TANI check windows and evaluations share, field by field.
+TEST(LysTaniOptikKaydi, EveryFieldAtItsColumns) {
+  struct Alan {
+    const char* ad;
+    int kolon, genislik;
+  };
+  const std::vector<Alan> bas = {{"E_GrNo", 22, 4}, {"E_Derno", 26, 5}, {"E_Kt", 31, 1},
+                                 {"E_Bolum", 32, 1}, {"E_Kimlik", 33, 11}};
+  struct Tur {
+    const OptikDuzeni& duzen;
+    const char* tablo;
+    std::vector<Alan> alanlar;
+  };
+  const Tur turler[] = {
+      {Lys1OptikKaydi(), "L1Gecici", {{"E_Mat", 44, 50}, {"E_Geo", 94, 30}, {"E_CepTel", 124, 10}}},
+      {Lys2OptikKaydi(), "L2Gecici",
+       {{"E_Fiz", 44, 30}, {"E_Kim", 74, 30}, {"E_Biy", 104, 30}, {"E_CepTel", 134, 10}}},
+      {Lys3OptikKaydi(), "L3Gecici", {{"E_TDE", 44, 56}, {"E_Cog", 100, 24}, {"E_CepTel", 124, 10}}},
+      {Lys4OptikKaydi(), "L4Gecici",
+       {{"E_Tar", 44, 44}, {"E_Cog2", 88, 16}, {"E_Fel", 104, 30}, {"E_CepTel", 134, 10}}},
+      {TaniOptikKaydi(), "TGecici",
+       {{"E_Adi", 1, 20}, {"E_Derno", 21, 10}, {"E_TC", 31, 11}, {"E_Kt", 42, 1}, {"E_CevTur", 43, 50},
+        {"E_CevMat", 93, 50}, {"E_CevFen", 143, 50}, {"E_CevSos", 193, 50}, {"E_GrNo", 243, 3}}},
+  };
+  for (const Tur& t : turler) {
+    SCOPED_TRACE(t.tablo);
+    EXPECT_EQ(t.duzen.tablo, t.tablo);
+    const bool lys = t.duzen.ad.startsWith("Lys");
+    std::vector<Alan> alanlar = t.alanlar;
+    if (lys) alanlar.insert(alanlar.begin(), bas.begin(), bas.end());
+    // Letters, so that the booklet column is no blank.
+    QString satir;
+    for (int c = 0; c < t.duzen.uzunluk; ++c) satir += QChar('A' + c % 26);
+    OptikKaydi k;
+    ASSERT_TRUE(SatirKes(t.duzen, satir, k));
+    EXPECT_EQ(k.size(), alanlar.size() + (lys ? 1 : 0));
+    for (const Alan& a : alanlar) {
+      const int i = t.duzen.AlanSirasi(a.ad);
+      ASSERT_GE(i, 0) << a.ad;
+      EXPECT_EQ(k[size_t(i)], satir.mid(a.kolon - 1, a.genislik)) << a.ad;
+    }
+    if (lys) {
+      EXPECT_EQ(k[size_t(t.duzen.adAlani)], satir.left(21) + " ");
+    }
+    EXPECT_EQ(SatirYap(t.duzen, k), satir);
+  }
+  EXPECT_EQ(TaniOptikKaydi().AlanSirasi("E_Gr2"), -1);  // on no line: a load leaves it unset
+  EXPECT_EQ(TaniOptikKaydi().AlanSirasi("E_TelNo"), -1);
+  EXPECT_EQ(LysOptikKaydi(3).ad, "Lys3OptikKaydi");
+}
+
+// The LYS name: first name and surname each filled to their width, then one blank.
+TEST(LysOptikKaydi, NameBookletShortLinesAndLineEnds) {
+  const QString ogrenci = Pad("ALI", 10) + Pad("KAYA", 11) + "  12" + "00123" + " " + "1" + "12345678901" +
+                          QString("ABCDE").repeated(10) + QString("DCBAE").repeated(6) + "5321234567";
+  ASSERT_EQ(ogrenci.size(), 133);
+  std::vector<OptikKaydi> k;
+  const QByteArray geri = Oku(Lys1OptikKaydi(), Bytes(ogrenci + "\r\n"), &k);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_EQ(k[0][0], Pad("ALI", 10) + Pad("KAYA", 11) + " ");
+  EXPECT_EQ(k[0][0].size(), 22);
+  EXPECT_EQ(k[0][3], "A");
+  QString a = ogrenci;
+  a[30] = 'A';
+  EXPECT_EQ(geri, Bytes(a + "\r\n"));
+
+  struct Durum {
+    const char* ad;
+    QByteArray icerik;
+    size_t kayit;
+    QByteArray geri;
+  };
+  const QString kirk = Pad("VELI", 21) + "0001" + "00007" + "BX" + "123456789";  // 40 characters
+  const QString otuz = kirk.left(30);
+  const Durum durumlar[] = {
+      {"an empty line between two", Bytes(ogrenci + "\r\n\r\n" + ogrenci + "\r\n"), 2,
+       Bytes(a + "\r\n" + a + "\r\n")},
+      {"a 40-character line", Bytes(kirk + "\r\n"), 1, Bytes(Pad(kirk, 133) + "\r\n")},
+      {"a 30-character line keeps no booklet", Bytes(otuz), 1, Bytes(Pad(otuz, 133) + "\r\n")},
+      {"bare LF line ends", Bytes(ogrenci + "\n" + otuz + "\n"), 2,
+       Bytes(a + "\r\n" + Pad(otuz, 133) + "\r\n")},
+      {"the last line without its end", Bytes(ogrenci + "\r\n" + ogrenci), 2, Bytes(a + "\r\n" + a + "\r\n")},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const QByteArray yazilan = Oku(Lys1OptikKaydi(), d.icerik, &k);
+    EXPECT_EQ(k.size(), d.kayit);
+    EXPECT_EQ(yazilan, d.geri);
+  }
+  EXPECT_EQ(Oku(Lys1OptikKaydi(), Bytes(ogrenci + "\r\n\r\n" + ogrenci + "\r\n"), nullptr).size(), 270);
+  Oku(Lys1OptikKaydi(), Bytes(otuz), &k);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_TRUE(k[0][3].isEmpty());
+  EXPECT_EQ(k[0][0], Pad("VELI", 22));
+}
 
 TEST(OssOptikKaydi, ColumnsAndJoinedAnswerFields) {
   const OptikDuzeni& d = OssOptikKaydi();

@@ -24,8 +24,12 @@ class Database;
 // One typed condition of FindFirst/FindNext; all conditions of a Criteria must hold.
 // Text compares in the Turkish case-insensitive collation. Like takes a pattern in which "*"
 // stands for any run of characters and "?" for one character ("Ali*" is a prefix match).
+// StartsWith holds when the text begins with the value, letter by letter in the same collation,
+// every character of the value standing for itself ("A*" finds "A*LI", not "ALI").
 struct Condition {
-  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, IsNull, IsNotNull };
+  enum class Op {
+    Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, StartsWith, IsNull, IsNotNull
+  };
   QString field;
   Op op = Op::Equal;
   Value value;

@@ -30,4 +30,11 @@ bool LikeMatch(QStringView text, QStringView pattern) {
   return p == pattern.size();
 }
 
+bool PrefixMatch(QStringView text, QStringView prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (qsizetype i = 0; i < prefix.size(); ++i)
+    if (!SameLetter(prefix[i], text[i])) return false;
+  return true;
+}
+
 }  // namespace db::detail

@@ -6,5 +6,7 @@
 namespace db::detail {
 
 bool LikeMatch(QStringView text, QStringView pattern);
+// Whether `text` begins with `prefix`, compared letter by letter as LikeMatch compares them.
+bool PrefixMatch(QStringView text, QStringView prefix);
 
 }  // namespace db::detail

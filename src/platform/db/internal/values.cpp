@@ -499,7 +499,7 @@ std::optional<PreparedCondition> PrepareCondition(const FieldDef& field, int pos
   p.op = c.op;
   p.type = field.type;
   if (c.op == Condition::Op::IsNull || c.op == Condition::Op::IsNotNull) return p;
-  if (c.op == Condition::Op::Like) {
+  if (c.op == Condition::Op::Like || c.op == Condition::Op::StartsWith) {
     const auto s = TextOf(c.value);
     if (!s) return std::nullopt;
     p.value = *s;
@@ -520,6 +520,10 @@ bool ConditionHolds(const PreparedCondition& c, const Value& rowValue) {
   if (c.op == Op::Like) {
     const auto s = TextOf(rowValue);
     return s && LikeMatch(*s, c.value.toString());
+  }
+  if (c.op == Op::StartsWith) {
+    const auto s = TextOf(rowValue);
+    return s && PrefixMatch(*s, c.value.toString());
   }
   int cmp = 0;
   switch (c.type) {
