@@ -1,6 +1,7 @@
 #include "app/ozellikler.h"
 
 #include "admin/admin_gorevleri.h"
+#include "analysis/analiz_gorevleri.h"
 #include "calculators/hesap_gorevleri.h"
 #include "constants/sabit_gorevleri.h"
 #include "keys/anahtar_gorevleri.h"
@@ -20,6 +21,7 @@ void OzellikleriBagla(shell::Kabuk& kabuk) {
   scoring::GorevleriKaydet(kabuk);
   raporlar::GorevleriKaydet(kabuk);
   topics::GorevleriKaydet(kabuk);
+  analysis::GorevleriKaydet(kabuk);
   mail::GorevleriKaydet(kabuk);
   admin::GorevleriKaydet(kabuk);
   calculators::GorevleriKaydet(kabuk);

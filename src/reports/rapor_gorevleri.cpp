@@ -6,6 +6,7 @@
 #include "reports/liste_excel.h"
 #include "reports/logo.h"
 #include "reports/rapor_menusu.h"
+#include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tum_sinavlar.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
@@ -38,6 +39,9 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
     r->SiralamaSBS();
     ListeExcel(*k, Secimler().SiralamaAlani);
   });
+  // "Soru Analizleri": the computations are the analysis feature's, through the registry.
+  r->Kaydet("SoruAnaliziGenel", [k] { SoruAnalizi(*k, false); });
+  r->Kaydet("SoruAnaliziGrup", [k] { SoruAnalizi(*k, true); });
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }

@@ -43,6 +43,12 @@ struct Gorevler {
   Gorev frmGruplar;                 // group names, modal, no lock
   Gorev transfer;                   // student import, modeless, no lock
   Gorev ePosta;                     // e-mail window, modeless, no lock
+  // Question analysis of the active type (ÖSS, SBS, DBS), whole exam or per group (`grup`).
+  // SoruAnaliziHesapla rebuilds its frequency table for the current exam and shows its own
+  // messages; true when the table now holds that exam. SoruAnaliziHazir: true when the table
+  // holds the current exam's analysis. Neither locks the panels.
+  std::function<bool(bool grup)> SoruAnaliziHesapla;
+  std::function<bool(bool grup)> SoruAnaliziHazir;
 
   // Run after every accepted exam-number confirmation, once the context is loaded: the list
   // frames put their sort combos back to "Adı Soyadı", the report-card chooser empties List1/List2.

@@ -59,6 +59,10 @@ db::TableDef DbsOsGeciciDuzeni();  // DBS sheets `OSGECICI` of dbs.mdb
 // the `Grup` column and its place in the index, `secenekE` the option E columns (ÖSS and DBS).
 // Every count and percentage starts at 0 in a new row.
 db::TableDef FrekansDuzeni(const QString& tabloAdi, bool grup, bool secenekE);
+// `FrekansKaynagi` of ygs.mdb and dbs.mdb: which exam each frequency table of that database was
+// last built from, one row per table (`Tablo`, `SinavNo`; index "Tablo"). Made by the first
+// question analysis that finds it missing.
+db::TableDef FrekansKaynagiDuzeni();
 
 // --- Topics, groups, students, parents -----------------------------------------------------------
 // `Konular`, `KonularY` and `KonuAsil`: `E_GrNo`, `E_GrAd`, `E_Ders`; index "E_GrNo" over

@@ -64,6 +64,14 @@ db::TableDef FrekansDuzeni(const QString& tabloAdi, bool grup, bool secenekE) {
   return t;
 }
 
+db::TableDef FrekansKaynagiDuzeni() {
+  db::TableDef t;
+  t.name = "FrekansKaynagi";
+  t.Text("Tablo", 10).Text("SinavNo", 4);
+  t.Index("Tablo", {"Tablo"});
+  return t;
+}
+
 db::TableDef KonularDuzeni(const QString& tabloAdi, const QString& indexAlani) {
   db::TableDef t;
   t.name = tabloAdi;

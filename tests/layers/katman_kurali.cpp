@@ -41,7 +41,8 @@ const std::vector<Katman>& Tablo() {
     // feature: what two features share moves down a layer.
     for (const char* ozellik : {"constants", "keys", "sheets", "scoring", "reports", "topics", "analysis",
                                 "mail", "admin", "calculators"})
-      t.push_back({ozellik, ve(platform, {"startup", "sinav", "shell/kabuk.h", "shell/gorevler.h"})});
+      t.push_back({ozellik, ve(platform, {"startup", "sinav", "shell/kabuk.h", "shell/gorevler.h",
+                                          "shell/ilerleme_sayaci.h"})});
     t.push_back({"app", {"*"}});
     return t;
   }();

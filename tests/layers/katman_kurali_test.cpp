@@ -129,7 +129,7 @@ TEST(KatmanKurali, NedeniSoyler) {
             (std::vector<std::string>{
                 "platform/text/a.h:1: #include \"platform/db/b.h\": platform/text katmanı platform/db katmanını kullanamaz",
                 "scoring/a.cpp:1: #include \"shell/ana.h\": scoring katmanı shell klasöründen yalnız shell/kabuk.h, "
-                "shell/gorevler.h ekleyebilir",
+                "shell/gorevler.h, shell/ilerleme_sayaci.h ekleyebilir",
                 "scoring/a.cpp:2: #include \"keys/k.h\": scoring katmanı keys katmanını kullanamaz"}));
 }
 

@@ -1,4 +1,4 @@
-#include "scoring/ilerleme.h"
+#include "shell/ilerleme_sayaci.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -6,7 +6,7 @@
 
 #include "shell/kabuk.h"
 
-namespace scoring {
+namespace shell {
 
 namespace {
 
@@ -17,7 +17,7 @@ void Olaylar() {
 
 }  // namespace
 
-void Ilerleme::Baslat(double toplam) {
+void IlerlemeSayaci::Baslat(double toplam) {
   toplam_ = toplam;
   sayac_ = 0;
   gosterilen_ = 0;
@@ -25,7 +25,7 @@ void Ilerleme::Baslat(double toplam) {
   kabuk_.IlerlemeBaslat();
 }
 
-void Ilerleme::Adim() {
+void IlerlemeSayaci::Adim() {
   sayac_ += 1;
   // Repainting on every row would cost more than the row itself; every 256th row keeps the
   // window alive.
@@ -41,8 +41,8 @@ void Ilerleme::Adim() {
   if (olay) Olaylar();
 }
 
-void Ilerleme::Bitir() { kabuk_.IlerlemeBitir(); }
+void IlerlemeSayaci::Bitir() { kabuk_.IlerlemeBitir(); }
 
-void Ilerleme::Durum(const QString& metin) { kabuk_.DurumYaz(metin, true); }
+void IlerlemeSayaci::Durum(const QString& metin) { kabuk_.DurumYaz(metin, true); }
 
-}  // namespace scoring
+}  // namespace shell
