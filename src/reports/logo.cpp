@@ -22,11 +22,12 @@ const std::vector<std::pair<QString, QString>>& LogoluListeler() {
           "TekDersListeFM", "TekDersListeFF", "TekDersListeFS", "ListeF1DYN", "ListeYGS",
           "ListeYGS12", "ListeYGS34", "ListeYGS56", "CryTum3YGS", "CryTum4YGS", "CryTum4YGSgr",
           "ListeL1DYN", "ListeL2DYN", "ListeL3DYN", "ListeL4DYN", "ListeT", "ListeT1", "ListeT2",
-          "ListeT3", "ListeT4", "ListeT1G", "ListeT2G", "ListeT3G", "ListeT4G"})
+          "ListeT3", "ListeT4", "ListeT1G", "ListeT2G", "ListeT3G", "ListeT4G", "ListeF1T",
+          "ListeF1TToplam"})
       v.emplace_back(ad, "Section2");
     for (const char* ad : {"Liste1", "CryTum1", "CryTum3", "CrySayisal1", "CrySayisal3",
                            "CrySozel1", "CrySozel3", "CryEA3", "ListeD1", "ListeD1No", "ListeFMat",
-                           "ListeFTur", "ListeFSos", "ListeFDYN"})
+                           "ListeFTur", "ListeFSos", "ListeFDYN", "ListeFTToplam"})
       v.emplace_back(ad, "Section6");
     return v;
   }();

@@ -6,6 +6,7 @@
 #include "reports/liste_excel.h"
 #include "reports/logo.h"
 #include "reports/rapor_menusu.h"
+#include "reports/sbs_listeleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tum_sinavlar.h"
 #include "shell/gorevler.h"
@@ -42,6 +43,8 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   // "Soru Analizleri": the computations are the analysis feature's, through the registry.
   r->Kaydet("SoruAnaliziGenel", [k] { SoruAnalizi(*k, false); });
   r->Kaydet("SoruAnaliziGrup", [k] { SoruAnalizi(*k, true); });
+  // The SBS lists of Frame7.
+  SbsListeleriniKaydet(*r, kabuk);
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }

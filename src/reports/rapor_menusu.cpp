@@ -176,6 +176,10 @@ void RaporMenusu::Frame7Kur() {
                b(2, "PreListeFFT1", "PreListeFFT"));
   // The export runs the sort choice itself and ends with its own message.
   f->DugmeEkle("Command32", "Liste &Excel", 3, 2, [this] { Calistir("ListeExcel"); });
+  f->DugmeEkle("Command15", "&Liste (Fen Ağırlıklı)", 4, 0, b(0, "PreListeF1T", "PreListeFT"));
+  f->DugmeEkle("Command42", "&Liste (Doğru, Yanlış, Net)", 4, 2,
+               b(2, "PreListeF1T", "PreListeFT"));
+  f->DugmeEkle("Command29", "&Başarı Liste", 5, 0, b(kDegismez, "PreListeFBasari", ""));
   f->DugmeEkle("Command17", "&Kapat", 4, 1, [this] { Kapat(frame7_); });
 }
 

@@ -252,6 +252,7 @@ std::shared_ptr<ReportDefinition> ReadDefinition(const QJsonObject& root, const 
     group.orderFunction = Str(order, "function");
     group.orderValue = Str(order, "value");
     group.orderDescending = Bool(order, "descending", true);
+    group.runSummaries = Bool(o, "runSummaries", false);
     if (group.value.isEmpty()) {
       r.Fail("group without a value");
       return nullptr;

@@ -123,6 +123,9 @@ struct GroupDef {
   QString orderFunction;
   QString orderValue;
   bool orderDescending = true;
+  // Summaries over this (outermost) group's field cover the current run only, as the lists
+  // grouped by class print them; by default they cover every record of the value.
+  bool runSummaries = false;
 };
 
 struct ParameterDef {

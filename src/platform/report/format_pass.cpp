@@ -23,6 +23,8 @@ class HookContext : public FormatContext {
   std::optional<QString> MetinDegeri(const QString& textObject) override;
   std::optional<int> Top(const QString& object) override;
   bool SetTop(const QString& object, int twips) override;
+  std::optional<int> Left(const QString& object) override;
+  bool SetLeft(const QString& object, int twips) override;
   bool BolumYuksekligi(int twips) override;
   bool BolumYuksekligi(const QString& section, int twips) override;
   bool Suppress(const QString& object, bool hidden) override;
@@ -140,6 +142,19 @@ bool HookContext::SetTop(const QString& object, int twips) {
   auto it = f_.im_.objectIndex.find(object.toLower());
   if (it == f_.im_.objectIndex.end()) return false;
   f_.state_[size_t(it.value())].top = twips;
+  return true;
+}
+
+std::optional<int> HookContext::Left(const QString& object) {
+  auto it = f_.im_.objectIndex.find(object.toLower());
+  if (it == f_.im_.objectIndex.end()) return std::nullopt;
+  return f_.state_[size_t(it.value())].left;
+}
+
+bool HookContext::SetLeft(const QString& object, int twips) {
+  auto it = f_.im_.objectIndex.find(object.toLower());
+  if (it == f_.im_.objectIndex.end()) return false;
+  f_.state_[size_t(it.value())].left = twips;
   return true;
 }
 

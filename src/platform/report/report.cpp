@@ -622,8 +622,8 @@ void Report::Impl::PrepareRecords() {
     std::vector<Accumulator> acc;
     if (sum.group) {
       const int level = GroupLevelOf(*sum.group);
-      if (level > 0) {
-        // An inner group: its instances within each outer group.
+      if (level > 0 || (level == 0 && def->groups[0].runSummaries)) {
+        // An inner group: its instances within each outer group; or the outer group's runs.
         result.instanceOfPos = instance[size_t(level)];
       } else {
         // The outer group, or a field that is no group: one instance per value, over every

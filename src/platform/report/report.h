@@ -44,6 +44,10 @@ class FormatContext {
   virtual std::optional<QString> MetinDegeri(const QString& textObject) = 0;
   virtual std::optional<int> Top(const QString& object) = 0;
   virtual bool SetTop(const QString& object, int twips) = 0;
+  // The object's left edge in twips from the section's left, as it stands now; setting it moves
+  // the object for this formatting of the section only.
+  virtual std::optional<int> Left(const QString& object) = 0;
+  virtual bool SetLeft(const QString& object, int twips) = 0;
   // Height of a section (this one by default) from now on; refused when negative.
   virtual bool BolumYuksekligi(int twips) = 0;
   virtual bool BolumYuksekligi(const QString& section, int twips) = 0;

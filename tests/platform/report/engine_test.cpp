@@ -84,6 +84,19 @@ TEST(Engine, GroupsAreRunsInArrivalOrderWithTheWholeGroupsSummaries) {
   EXPECT_EQ(dump.last(), "1 Section5 Field17 9600,16038 600x240 \"1\"");
 }
 
+TEST(Engine, RunSummariesAverageTheCurrentRunOnly) {
+  QString json = kGroupedList;
+  json.replace(R"("groups": [{"value": "{osmaster.Grno}"}])",
+               R"("groups": [{"value": "{osmaster.Grno}", "runSummaries": true}])");
+  auto r = Make(json.toUtf8().constData());
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(r->BindSnapshot(Students(), 1).ok());
+  report::ReportLayout layout = r->Format();
+  // Group 5 met twice: each run averages its own students; the whole-report average stays.
+  EXPECT_EQ(layout.Texts("Field30"), QStringList({"15,00", "30,00", "5,00"}));
+  EXPECT_EQ(layout.Texts("Field9"), QStringList({"16,25"}));
+}
+
 TEST(Engine, SelectionFormulaPicksRecordsBeforeSummariesAndNumbers) {
   auto r = Make(kGroupedList);
   ASSERT_TRUE(r);

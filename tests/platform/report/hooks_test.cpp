@@ -90,6 +90,26 @@ TEST(Hooks, HideObjectsAndLoadPictures) {
   EXPECT_EQ(pictures[0]->picture.size(), QSize(16, 8));
 }
 
+TEST(Hooks, MoveObjectsSidewaysForOneFormattingOnly) {
+  auto r = Make(kCard);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi"}, {{"Ali"}, {"Veli"}}), 1);
+  r->OnFormat("Section3", [](report::FormatContext& c) {
+    EXPECT_EQ(*c.Left("Field1"), 1000);  // every record starts from the design
+    EXPECT_FALSE(c.Left("Field999").has_value());
+    EXPECT_FALSE(c.SetLeft("Field999", 1));
+    if (c.RecordNumber() == 1) {
+      EXPECT_TRUE(c.SetLeft("Field1", *c.Left("Field1") + 630));
+    }
+  });
+  report::ReportLayout layout = r->Format();
+  auto names = layout.Find("Field1");
+  ASSERT_EQ(names.size(), 2u);
+  const int pageLeft = r->Definition().page.left;
+  EXPECT_EQ(names[0]->rect.left(), pageLeft + 1630);
+  EXPECT_EQ(names[1]->rect.left(), pageLeft + 1000);
+}
+
 TEST(Hooks, RegisteredHooksReachEveryReportOfTheirDefinition) {
   int calls = 0;
   report::RegisterFormatHook("karnedeneme", "section3",
