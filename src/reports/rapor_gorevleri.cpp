@@ -9,6 +9,7 @@
 #include "reports/sbs_listeleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tum_sinavlar.h"
+#include "reports/ygs_onizlemeleri.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
@@ -45,6 +46,8 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   r->Kaydet("SoruAnaliziGrup", [k] { SoruAnalizi(*k, true); });
   // The SBS lists of Frame7.
   SbsListeleriniKaydet(*r, kabuk);
+  // The YGS lists and cards of Frame19.
+  YgsOnizlemeleriniKaydet(*r, kabuk);
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
 }
