@@ -5,6 +5,7 @@
 #include "reports/grup_grafikleri.h"
 #include "reports/liste_excel.h"
 #include "reports/logo.h"
+#include "reports/matbu_karneler.h"
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
@@ -50,6 +51,7 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   YgsOnizlemeleriniKaydet(*r, kabuk);
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
+  OssMatbuKarneleriniKaydet();
 }
 
 }  // namespace raporlar

@@ -127,11 +127,19 @@ TEST_F(Menu, OssButtonsOpenThePlainOrTheGroupedTwinByTheSortEntry) {
     for (const auto& o : OssOgrencileri())
       if (o.adi == ad) gruplar << o.grno;
   EXPECT_EQ(gruplar, QStringList({"10", "10", "10", "11", "11"}));
-  // The printed-form cards have no definition yet: nothing happens.
-  Tikla(menu_->Frame3(), "Command21");
-  Tikla(menu_->Frame3(), "Command56");
-  EXPECT_EQ(report::PreviewWindow::Find("PreKarneMatbu"), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  // The printed-form cards ask for their alignment (cancelled: the defaults) and open.
+  {
+    ui::ScopedScriptedDialogs dialogs;
+    Tikla(menu_->Frame3(), "Command21");
+    Tikla(menu_->Frame3(), "Command56");
+    for (const char* p : {"PreKarneMatbu", "PreKarneMatbu2"}) {
+      report::PreviewWindow* w = report::PreviewWindow::Find(p);
+      ASSERT_NE(w, nullptr) << p;
+      EXPECT_EQ(w->viewer()->Layout().Texts("Field32").size(), 5u) << p;
+    }
+    EXPECT_EQ(dialogs->prompts().size(), 6u);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
   // An open preview only comes to the front: the plain list keeps its name order.
   menu_->Frame3()->SiralamaListesi()->setCurrentText("Öğrenci No");
   Tikla(menu_->Frame3(), "Command3");

@@ -147,7 +147,7 @@ TEST_F(OssKarnesi, CardAfterAYgsConfirmationShowsTheOssCounts) {
   EXPECT_EQ(Degerler(w, "{@sozelcev}").last(), Anahtar(0, 1, 'A') + Anahtar(1, 1, 'A'));
 }
 
-TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDefinitions) {
+TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsOpenTheirDefinitions) {
   ui::ScopedScriptedDialogs dialogs;
   baglam_.SinavNoOSS = "12";
   EXPECT_EQ(Ac("Adı Soyadı"), nullptr);
@@ -160,11 +160,15 @@ TEST_F(OssKarnesi, NotEvaluatedGivesTheMessageAndPrintedFormCardsWaitForTheirDef
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Degerler(w, "{@sozelcev}").first(), QString(60, ' '));
   EXPECT_EQ(dialogs->messages().size(), 1);
+  // The printed-form cards open on their definitions with the same binding.
   const auto secim = Sira(SiralamaListesi::OSS, "Adı Soyadı");
-  EXPECT_EQ(OssKarneGoster(OssKarne::Matbu, baglam_, secim, klasor_.path()), nullptr);
-  const auto f = OssKarneBilgileri(OssKarne::MatbuGrafikli, baglam_, secim, klasor_.path());
-  EXPECT_EQ(f.texts.size(), 11u);
-  EXPECT_EQ(f.tables.size(), 2u);
+  for (auto k : {OssKarne::Matbu, OssKarne::MatbuGrafikli}) {
+    report::PreviewWindow* m = OssKarneGoster(k, baglam_, secim, klasor_.path());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->facts().texts.size(), 11u);
+    EXPECT_EQ(m->facts().tables.size(), 2u);
+    EXPECT_EQ(Degerler(m, "{osmaster.Adi}").size(), 5);
+  }
   EXPECT_EQ(dialogs->messages().size(), 1);
 }
 

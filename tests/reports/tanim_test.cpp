@@ -34,12 +34,13 @@ TEST(Tanimlar, EveryPreviewFindsItsDefinitionAndTextMembers) {
   for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1,
                  OssListe::Sozel1, OssListe::Sayisal2, OssListe::Sozel2, OssListe::EsitAgirlik})
     for (bool g : {false, true}) hepsi.push_back(OssListeBilgileri(l, g, baglam, s, "."));
-  hepsi.push_back(OssKarneBilgileri(OssKarne::Karne, baglam, s, "."));
+  for (auto k : {OssKarne::Karne, OssKarne::Matbu, OssKarne::MatbuGrafikli})
+    hepsi.push_back(OssKarneBilgileri(k, baglam, s, "."));
   for (auto l : {DbsListe::Liste, DbsListe::Numara})
     for (bool g : {false, true}) hepsi.push_back(DbsListeBilgileri(l, g, baglam, s, "."));
   for (auto k : {DbsKarne::Karne, DbsKarne::Grafikli})
     hepsi.push_back(DbsKarneBilgileri(k, baglam, s, "."));
-  ASSERT_EQ(hepsi.size(), 23u);
+  ASSERT_EQ(hepsi.size(), 25u);
   for (const auto& f : hepsi) {
     db::Status durum;
     auto r = report::Report::Load(f.definition, &durum);

@@ -1374,13 +1374,14 @@ def toplam_grafik_f():
     d.write()
 
 
-def placeholder_png(path, size=48):
-    """A white square with a thin grey frame: what a list prints while no logo is loaded."""
+def placeholder_png(path, size=48, frame=True):
+    """A white square with a thin grey frame: what a list prints while no logo is loaded
+    (without the frame: a blank picture that prints nothing)."""
     rows = []
     for y in range(size):
         row = bytearray([0])
         for x in range(size):
-            edge = x in (0, size - 1) or y in (0, size - 1)
+            edge = frame and (x in (0, size - 1) or y in (0, size - 1))
             row += bytes([160, 160, 160] if edge else [255, 255, 255])
         rows.append(bytes(row))
     raw = zlib.compress(b"".join(rows), 9)
