@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <random>
 
-#include "degerlendirme_kabugu.h"
+#include "konulu_degerlendirme.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
@@ -102,46 +102,6 @@ bool SinavHazirla(startup::Oturum& o, const QString& klasor, const QString& dosy
   return f.open(QIODevice::WriteOnly) && f.write(text::ToCp1254(metin)) > 0;
 }
 
-// One prepared INSERT of every column of `duzen`, `satirlar` times.
-void Ekle(sqlite3* h, const db::TableDef& duzen, int satirlar, std::mt19937& r) {
-  QString sql = "INSERT INTO " + db::QuoteIdentifier(duzen.name) + " VALUES (";
-  for (size_t i = 0; i < duzen.fields.size(); ++i) sql += i ? ",?" : "?";
-  sql += ")";
-  sqlite3_stmt* st = nullptr;
-  const QByteArray sql8 = sql.toUtf8();
-  sqlite3_prepare_v2(h, sql8.constData(), -1, &st, nullptr);
-  const QByteArray metin = QByteArray(100, 'A');
-  for (int i = 0; i < satirlar; ++i) {
-    for (int c = 0; c < int(duzen.fields.size()); ++c) {
-      const db::FieldDef& f = duzen.fields[size_t(c)];
-      if (f.type == db::FieldType::Text)
-        sqlite3_bind_text(st, c + 1, metin.constData(), std::min(f.size, 100), SQLITE_STATIC);
-      else
-        sqlite3_bind_double(st, c + 1, double(float(r() % 30000) / 100.0f));
-    }
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-}
-
-// The bare reference: the result rows and `konuSatiri` topic rows, one transaction.
-double Referans(const QString& klasor, int konuSatiri) {
-  auto vt = db::Database::Create(klasor + "/referans.mdb");
-  const db::TableDef sonuc = startup::YgsSonucDuzeni("ygs1");
-  const db::TableDef madde = startup::MaddeTablosuTanimi("MaddeY1");
-  if (!vt || !startup::TabloOlustur(*vt, sonuc) || !startup::TabloOlustur(*vt, madde)) return -1;
-  QElapsedTimer t;
-  t.start();
-  sqlite3* h = vt->handle();
-  std::mt19937 r(7);
-  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-  Ekle(h, sonuc, kKagit, r);
-  Ekle(h, madde, konuSatiri, r);
-  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  return double(t.nsecsElapsed()) / 1e9;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,26 +127,10 @@ int main(int argc, char** argv) {
   }
   const auto madde = oturum.VeriTabaniYgs->OpenRecordset("MaddeY1");
   const int konuSatiri = madde ? madde->RecordCount() : 0;
-  const double referans = Referans(klasor.path(), konuSatiri);
-  const QString yukle = QStringLiteral("Okunan kağıtlar transfer ediliyor...");
-  const QString puanla = QStringLiteral("Değerlendiriliyor....");
-  const QString sirala = QStringLiteral("Sıralama yapılıyor...");
-  const QString bitti = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
-  const std::pair<const char*, double> adimlar[] = {
-      {"start (constants, tables)", kabuk.Arasi(QString(), yukle)},
-      {"load (file, YGGecici)", kabuk.Arasi(yukle, puanla)},
-      {"score (keys, counting, topics)", kabuk.Arasi(puanla, sirala)},
-      {"rank (in memory)", kabuk.Arasi(sirala, "store")},
-      {"store (rows, topic rows, commit)", kabuk.Arasi("store", bitti)},
-  };
-  std::printf("YGS evaluation of %d sheets with %d topic rows, step by step (reference %.2f s):\n",
-              kKagit, konuSatiri, referans);
-  for (const auto& [ad, t] : adimlar)
-    std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
-  std::printf("whole run: %.2f s\n", sure);
-  std::printf("reference: %d result and %d topic rows by prepared INSERTs, one transaction: %.2f s\n",
-              kKagit, konuSatiri, referans);
-  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n", sure / referans,
-              kabuk.gosterim);
+  const double referans =
+      bench::KonuluReferans(klasor.path(), startup::YgsSonucDuzeni("ygs1"),
+                            startup::MaddeTablosuTanimi("MaddeY1"), kKagit, konuSatiri);
+  bench::KonuluRaporYaz("YGS", "YGGecici", QStringLiteral("Değerlendirme işlemi tamamlandı. "), kabuk, kKagit,
+                        konuSatiri, sure, referans);
   return 0;
 }
