@@ -18,10 +18,12 @@
 // beside it (YGS: the topic results). One object serves one run.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/db/recordset.h"
 #include "platform/db/status.h"
 #include "platform/db/value.h"
 #include "scoring/siralama.h"
@@ -70,6 +72,24 @@ struct DegerlendirmeMetinleri {
   QString anahtarKontrol;  // no key row, or a sheet's booklet without keys
   QString hataliAnahtar;   // a faulty key character under a mark
   QString tamamlandi;      // the status line of a run that stored every row
+};
+
+// A results table's fields found once, before the sheets: their positions, and the names the
+// table lacks (the run's stop message).
+class SonucAlanlari {
+ public:
+  explicit SonucAlanlari(const db::Recordset& tablo) : tablo_(tablo) {}
+  int Bul(const QString& alan) {
+    const int i = tablo_.FieldPosition(alan);
+    if (i < 0) eksik << alan;
+    return i;
+  }
+  // The right, wrong and net fields of a count: kok + "D", "Y", "N".
+  std::array<int, 3> Uclu(const QString& kok) { return {Bul(kok + "D"), Bul(kok + "Y"), Bul(kok + "N")}; }
+  QStringList eksik;
+
+ private:
+  const db::Recordset& tablo_;
 };
 
 class Degerlendirme {

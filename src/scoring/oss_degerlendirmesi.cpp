@@ -148,27 +148,19 @@ db::Status OssDegerlendirmesi::SonucTablosuOlustur(db::Database& vt,
 }
 
 QStringList OssDegerlendirmesi::SonucAlanlariniBul(const db::Recordset& t) {
-  QStringList eksik;
-  auto bul = [&](const QString& alan) {
-    const int i = t.FieldPosition(alan);
-    if (i < 0) eksik << alan;
-    return i;
-  };
-  for (size_t i = 0; i < 7; ++i) kimlik_[i] = bul(kKimlikAlanlari[i]);
-  auto uclu = [&](const QString& kok) {
-    return std::array<int, 3>{bul(kok + "D"), bul(kok + "Y"), bul(kok + "N")};
-  };
+  SonucAlanlari a(t);
+  for (size_t i = 0; i < 7; ++i) kimlik_[i] = a.Bul(kKimlikAlanlari[i]);
   const char* toplamlar[4] = {"SAY1", "SOZ1", "SAY2", "SOZ2"};
-  for (size_t b = 0; b < 4; ++b) sayimAlani_[b] = uclu(toplamlar[b]);
-  for (size_t i = 0; i < 21; ++i) sayimAlani_[4 + i] = uclu(OSSAltTestleri()[i].kok);
-  for (size_t p = 0; p < 6; ++p) puanAlani_[p] = bul(kPuanAlanlari[p]);
+  for (size_t b = 0; b < 4; ++b) sayimAlani_[b] = a.Uclu(toplamlar[b]);
+  for (size_t i = 0; i < 21; ++i) sayimAlani_[4 + i] = a.Uclu(OSSAltTestleri()[i].kok);
+  for (size_t p = 0; p < 6; ++p) puanAlani_[p] = a.Bul(kPuanAlanlari[p]);
   const char* isaretli[4] = {"C_Say1", "C_Soz1", "C_Say2", "C_Soz2"};
   const char* anahtar[4] = {"D_Say1", "D_Soz1", "D_Say2", "D_Soz2"};
   for (size_t b = 0; b < 4; ++b) {
-    isaretliAlani_[b] = bul(isaretli[b]);
-    anahtarAlani_[b] = bul(anahtar[b]);
+    isaretliAlani_[b] = a.Bul(isaretli[b]);
+    anahtarAlani_[b] = a.Bul(anahtar[b]);
   }
-  return eksik;
+  return a.eksik;
 }
 
 db::Recordset* OssDegerlendirmesi::AnahtarTablosu(startup::Oturum& o) const {

@@ -92,23 +92,15 @@ db::Status YgsDegerlendirmesi::SonucTablosuOlustur(db::Database& vt,
 }
 
 QStringList YgsDegerlendirmesi::SonucAlanlariniBul(const db::Recordset& t) {
-  QStringList eksik;
-  auto bul = [&](const QString& alan) {
-    const int i = t.FieldPosition(alan);
-    if (i < 0) eksik << alan;
-    return i;
-  };
-  for (size_t i = 0; i < 7; ++i) kimlik_[i] = bul(kKimlikAlanlari[i]);
-  auto uclu = [&](const QString& kok) {
-    return std::array<int, 3>{bul(kok + "D"), bul(kok + "Y"), bul(kok + "N")};
-  };
-  sayimAlani_[0] = uclu("SAY1");
-  sayimAlani_[1] = uclu("SOZ1");
-  for (size_t i = 0; i < 9; ++i) sayimAlani_[2 + i] = uclu(YGSAltTestleri()[i].kok);
-  for (size_t p = 0; p < 6; ++p) puanAlani_[p] = bul(kPuanAlanlari[p]);
-  isaretliAlani_ = {bul("C_Say1"), bul("C_Soz1")};
-  anahtarAlani_ = {bul("D_Say1"), bul("D_Soz1")};
-  return eksik;
+  SonucAlanlari a(t);
+  for (size_t i = 0; i < 7; ++i) kimlik_[i] = a.Bul(kKimlikAlanlari[i]);
+  sayimAlani_[0] = a.Uclu("SAY1");
+  sayimAlani_[1] = a.Uclu("SOZ1");
+  for (size_t i = 0; i < 9; ++i) sayimAlani_[2 + i] = a.Uclu(YGSAltTestleri()[i].kok);
+  for (size_t p = 0; p < 6; ++p) puanAlani_[p] = a.Bul(kPuanAlanlari[p]);
+  isaretliAlani_ = {a.Bul("C_Say1"), a.Bul("C_Soz1")};
+  anahtarAlani_ = {a.Bul("D_Say1"), a.Bul("D_Soz1")};
+  return a.eksik;
 }
 
 QString YgsDegerlendirmesi::YanTablolariHazirla(db::Database& vt) {
