@@ -24,6 +24,12 @@ db::TableDef YgsSonucDuzeni(const QString& tabloAdi);
 db::TableDef SbsSonucDuzeni(const QString& tabloAdi);
 // DBS results `oss<no>` of dbs.mdb, also the dbs.mdb `ossgenel`: 53 fields, 5 indexes.
 db::TableDef DbsSonucDuzeni(const QString& tabloAdi);
+// LYS results `lys<k><no>` of ygs.mdb, `lys` 1..4: 39 fields and 12 indexes for LYS1 and LYS3,
+// 46 and 15 for LYS2 and LYS4 (a third subject). Report definitions read these by position.
+db::TableDef LysSonucDuzeni(int lys, const QString& tabloAdi);
+// TANI results `tani<no>` of ygs.mdb: 56 fields, the 20 ranking and list indexes and `E_TC`.
+// Lesson 3 (Fen) comes first in the columns.
+db::TableDef TaniSonucDuzeni(const QString& tabloAdi);
 
 // --- Constants, keys and working key rows --------------------------------------------------------
 db::TableDef SabitDuzeni();           // ÖSS constants `sabit` of ygs.mdb, 84 fields

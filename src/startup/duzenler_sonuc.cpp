@@ -70,7 +70,8 @@ db::TableDef YgsSonucDuzeni(const QString& tabloAdi) {
   for (int k = 1; k <= 6; ++k) t.Single(QStringLiteral("gder%1").arg(k));
 
   t.Index("Adi", {"Adi"});
-  for (int k = 1; k <= 6; ++k) t.Index(QStringLiteral("YGS%1P").arg(k), {QStringLiteral("YGS%1P").arg(k)});
+  for (int k = 1; k <= 6; ++k)
+    t.Index(QStringLiteral("YGS%1P").arg(k), {QStringLiteral("YGS%1P").arg(k)});
   t.Index("DERNO", {"DERNO"});
   for (const char* der : {"der", "gder"})
     for (int k = 1; k <= 6; ++k) t.Index(der + QString::number(k), {der + QString::number(k)});
@@ -143,6 +144,99 @@ db::TableDef DbsSonucDuzeni(const QString& tabloAdi) {
   t.Index("E_DERNO", {"E_DERNO"});
   t.Index("der_sos", {"der_sos"});
   t.Index("GrupSos", {"E_Grno", "der_sos"});
+  return t;
+}
+
+namespace {
+
+// One LYS subject: its right/wrong/net fields, the width of its marks and key, its rank suffix.
+struct LysDersi {
+  const char* d;
+  const char* y;
+  const char* n;
+  int genislik;
+  const char* sira;  // `der<sira>`, `gder<sira>`, index `G<sira>`
+};
+
+std::vector<LysDersi> LysDersleri(int lys) {
+  switch (lys) {
+    case 1:
+      return {{"MATD", "MATY", "MATN", 50, "M"}, {"GEOD", "GEOY", "GEON", 30, "G"}};
+    case 2:
+      return {{"FizD", "FizY", "FizN", 30, "F"},
+              {"KimD", "KimY", "KimN", 30, "K"},
+              {"BiyD", "BiyY", "BiyN", 30, "B"}};
+    case 3:
+      return {{"TDED", "TDEY", "TDEN", 56, "T"}, {"CogD", "CogY", "CogN", 24, "C"}};
+    default:
+      return {{"TarD", "TarY", "TarN", 44, "T"},
+              {"Cog2D", "Cog2Y", "Cog2N", 16, "C"},
+              {"FelD", "FelY", "FelN", 30, "F"}};
+  }
+}
+
+}  // namespace
+
+db::TableDef LysSonucDuzeni(int lys, const QString& tabloAdi) {
+  const std::vector<LysDersi> dersler = LysDersleri(lys);
+  static const char* const kCevap[] = {"C_Say1", "C_Soz1", "C_Soz2"};
+  static const char* const kAnahtar[] = {"D_Say1", "D_Soz1", "D_Soz2"};
+  db::TableDef t;
+  t.name = tabloAdi;
+  t.Text("s_no", 4).Text("Adi", 22).Text("Grno", 4).Text("DERNO", 5).Text("KT", 1);
+  t.Text("Bolum", 1).Text("Kimlik", 11);
+  for (const LysDersi& ders : dersler) t.Single(ders.d).Single(ders.y).Single(ders.n);
+  Singles(t, {"der_say1", "der_soz1", "der_ea1", "gder_say1", "gder_soz1", "gder_ea1"});
+  for (size_t i = 0; i < dersler.size(); ++i) t.Text(kCevap[i], dersler[i].genislik);
+  t.Single("tt");
+  for (size_t i = 0; i < dersler.size(); ++i) t.Text(kAnahtar[i], dersler[i].genislik);
+  for (const char* ad : {"LYSMF1", "LYSMF2", "LYSMF3", "LYSMF4", "LYSTS1", "LYSTS2", "LYSTM1",
+                         "LYSTM2", "LYSTM3", "Dil1", "Dil2"})
+    t.Double(ad);
+  for (const char* on : {"der", "gder"})
+    for (const LysDersi& ders : dersler) t.Single(on + QString(ders.sira));
+
+  t.Index("Adi", {"Adi"});
+  for (const char* ad : {"LYSMF1", "LYSMF2", "LYSMF3", "LYSMF4"}) t.Index(ad, {ad});
+  t.Index("DERNO", {"DERNO"});
+  for (const char* on : {"der", "gder"})
+    for (const LysDersi& ders : dersler)
+      t.Index(on + QString(ders.sira), {on + QString(ders.sira)});
+  for (const LysDersi& ders : dersler)
+    t.Index("G" + QString(ders.sira), {"Grno", "der" + QString(ders.sira)});
+  return t;
+}
+
+db::TableDef TaniSonucDuzeni(const QString& tabloAdi) {
+  db::TableDef t;
+  t.name = tabloAdi;
+  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", 10).Text("E_TelNo", 10);
+  t.Text("E_TC", 11).Text("E_KT", 1);
+  for (const char* ders : {"E_F", "E_M", "E_T", "E_S"}) DogruYanlisNet(t, ders);
+  Singles(t, {"E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN"});
+  Singles(t, {"der_fen", "der_mat", "der_tur", "der_sos", "der_top"});
+  Singles(t, {"gder_fen", "gder_mat", "gder_tur", "gder_sos", "gder_top"});
+  t.Text("E_CEVFEN", 50).Text("E_CEVMAT", 50).Text("E_CEVTUR", 50).Text("E_CEVSOS", 50);
+  t.Text("DFEN", 50).Text("DMAT", 50).Text("DTUR", 50).Text("DSOS", 50);
+  t.Single("tt");
+  Singles(t, {"fenbas", "matbas", "turbas", "sosbas", "topbas"});
+  Singles(t, {"E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_TOPPUANT"});
+  t.Single("E_Top_Der").Single("E_Top_Gr_Der");
+  t.Text("GrupAdi", 50);
+
+  for (const char* tek : {"E_Adi", "E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN",
+                          "E_DERNO", "der_fen", "der_mat", "der_tur", "der_sos", "der_top"})
+    t.Index(tek, {tek});
+  t.Index("GrupFen", {"E_Grno", "der_fen"});
+  t.Index("GrupMat", {"E_Grno", "der_mat"});
+  t.Index("GrupTur", {"E_Grno", "der_tur"});
+  t.Index("GrupSos", {"E_Grno", "der_sos"});
+  t.Index("GrupTop", {"E_Grno", "der_top"});
+  t.Index("E_TOPPUANT", {"E_TOPPUANT"});
+  t.Index("E_Top_Der", {"E_Top_Der"});
+  t.Index("E_Top_Gr_Der", {"E_Grno", "E_Top_Der"});
+  // The lists sort by identity number too.
+  t.Index("E_TC", {"E_TC"});
   return t;
 }
 

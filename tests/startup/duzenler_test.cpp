@@ -22,6 +22,9 @@ std::vector<db::TableDef> HerDuzen() {
   hepsi.push_back(YgsSonucDuzeni("ygs7"));
   hepsi.push_back(SbsSonucDuzeni("fen7"));
   hepsi.push_back(DbsSonucDuzeni("oss7"));
+  for (int lys = 1; lys <= 4; ++lys)
+    hepsi.push_back(LysSonucDuzeni(lys, "lys" + QString::number(lys) + "7"));
+  hepsi.push_back(TaniSonucDuzeni("tani7"));
   return hepsi;
 }
 
@@ -95,6 +98,11 @@ TEST(Duzenler, FieldAndIndexCounts) {
       {Sabit7Duzeni(), 19, 2},
       {Cevap7Duzeni(), 9, 1},
       {TGeciciDuzeni(), 11, 0},
+      {LysSonucDuzeni(1, "lys17"), 39, 12},
+      {LysSonucDuzeni(2, "lys27"), 46, 15},
+      {LysSonucDuzeni(3, "lys37"), 39, 12},
+      {LysSonucDuzeni(4, "lys47"), 46, 15},
+      {TaniSonucDuzeni("tani7"), 56, 21},
   };
   for (const Durum& d : durumlar) {
     EXPECT_EQ(int(d.duzen.fields.size()), d.alan) << d.duzen.name.toStdString();
@@ -182,14 +190,78 @@ TEST(Duzenler, OssAndDbsResultsOrder) {
   EXPECT_EQ(dbs.fields.at(52).name, "E_EAAD");
 }
 
+// Field list as "name(size)" for text and "name:D" for Double, indexes as "name=f1+f2".
+QString AlanDizisi(const db::TableDef& t) {
+  QStringList alanlar;
+  for (const db::FieldDef& f : t.fields) {
+    alanlar << f.name;
+    if (f.type == db::FieldType::Text)
+      alanlar.last() += "(" + QString::number(f.size) + ")";
+    else if (f.type == db::FieldType::Double)
+      alanlar.last() += ":D";
+    else
+      EXPECT_EQ(f.type, db::FieldType::Single) << f.name.toStdString();
+  }
+  return alanlar.join(' ');
+}
+
+QString IndexDizisi(const db::TableDef& t) {
+  QStringList indexler;
+  for (const db::IndexDef& i : t.indexes) indexler << i.name + "=" + i.fields.join('+');
+  return indexler.join(' ');
+}
+
+TEST(Duzenler, LysResultsInTheirStoredOrder) {
+  const QString mf =
+      "LYSMF1:D LYSMF2:D LYSMF3:D LYSMF4:D LYSTS1:D LYSTS2:D LYSTM1:D LYSTM2:D LYSTM3:D Dil1:D "
+      "Dil2:D ";
+  const QString bas = "s_no(4) Adi(22) Grno(4) DERNO(5) KT(1) Bolum(1) Kimlik(11) ";
+  const QString der = "der_say1 der_soz1 der_ea1 gder_say1 gder_soz1 gder_ea1 ";
+  EXPECT_EQ(AlanDizisi(LysSonucDuzeni(1, "lys17")), bas + "MATD MATY MATN GEOD GEOY GEON " + der +
+                                                        "C_Say1(50) C_Soz1(30) tt D_Say1(50) "
+                                                        "D_Soz1(30) " +
+                                                        mf + "derM derG gderM gderG");
+  EXPECT_EQ(AlanDizisi(LysSonucDuzeni(4, "lys47")),
+            bas + "TarD TarY TarN Cog2D Cog2Y Cog2N FelD FelY FelN " + der +
+                "C_Say1(44) C_Soz1(16) C_Soz2(30) tt D_Say1(44) D_Soz1(16) D_Soz2(30) " + mf +
+                "derT derC derF gderT gderC gderF");
+  EXPECT_EQ(IndexDizisi(LysSonucDuzeni(2, "lys27")),
+            "Adi=Adi LYSMF1=LYSMF1 LYSMF2=LYSMF2 LYSMF3=LYSMF3 LYSMF4=LYSMF4 DERNO=DERNO "
+            "derF=derF derK=derK derB=derB gderF=gderF gderK=gderK gderB=gderB "
+            "GF=Grno+derF GK=Grno+derK GB=Grno+derB");
+  EXPECT_EQ(LysSonucDuzeni(3, "lys37").fields.at(19).size, 56);
+}
+
+TEST(Duzenler, TaniResultsInTheirStoredOrder) {
+  const db::TableDef tani = TaniSonucDuzeni("tani7");
+  EXPECT_EQ(AlanDizisi(tani),
+            "s_no(4) E_Adi(20) E_Grno(3) E_DERNO(10) E_TelNo(10) E_TC(11) E_KT(1) "
+            "E_FD E_FY E_FN E_MD E_MY E_MN E_TD E_TY E_TN E_SD E_SY E_SN "
+            "E_FENPUAN E_MATPUAN E_TURPUAN E_SOSPUAN E_TOPPUAN "
+            "der_fen der_mat der_tur der_sos der_top gder_fen gder_mat gder_tur gder_sos gder_top "
+            "E_CEVFEN(50) E_CEVMAT(50) E_CEVTUR(50) E_CEVSOS(50) DFEN(50) DMAT(50) DTUR(50) "
+            "DSOS(50) tt fenbas matbas turbas sosbas topbas "
+            "E_FENPUANT E_MATPUANT E_TURPUANT E_SOSPUANT E_TOPPUANT E_Top_Der E_Top_Gr_Der "
+            "GrupAdi(50)");
+  EXPECT_EQ(IndexDizisi(tani),
+            "E_Adi=E_Adi E_FENPUAN=E_FENPUAN E_MATPUAN=E_MATPUAN E_TURPUAN=E_TURPUAN "
+            "E_SOSPUAN=E_SOSPUAN E_TOPPUAN=E_TOPPUAN E_DERNO=E_DERNO der_fen=der_fen "
+            "der_mat=der_mat der_tur=der_tur der_sos=der_sos der_top=der_top "
+            "GrupFen=E_Grno+der_fen GrupMat=E_Grno+der_mat GrupTur=E_Grno+der_tur "
+            "GrupSos=E_Grno+der_sos GrupTop=E_Grno+der_top E_TOPPUANT=E_TOPPUANT "
+            "E_Top_Der=E_Top_Der E_Top_Gr_Der=E_Grno+E_Top_Der E_TC=E_TC");
+}
+
 TEST(Duzenler, YgsResultsInTheirStoredOrder) {
   const db::TableDef ygs = YgsSonucDuzeni("ygs3");
   EXPECT_EQ(ygs.name, "ygs3");
   QStringList alanlar;
   for (const db::FieldDef& f : ygs.fields) {
     alanlar << f.name;
-    if (f.type == db::FieldType::Text) alanlar.last() += "(" + QString::number(f.size) + ")";
-    else EXPECT_EQ(f.type, db::FieldType::Single) << f.name.toStdString();
+    if (f.type == db::FieldType::Text)
+      alanlar.last() += "(" + QString::number(f.size) + ")";
+    else
+      EXPECT_EQ(f.type, db::FieldType::Single) << f.name.toStdString();
   }
   EXPECT_EQ(alanlar.join(' '),
             "s_no(4) Adi(18) Grno(3) DERNO(5) KT(1) Bolum(1) Kimlik(11) "
