@@ -57,6 +57,7 @@ PreviewWindow* PreviewWindow::Show(const PreviewFacts& facts, QWidget* parent) {
 PreviewWindow::PreviewWindow(const PreviewFacts& facts, QWidget* parent)
     : QWidget(parent, Qt::Window), facts_(facts) {
   setObjectName(facts.window);
+  if (facts.modal && parent) setWindowModality(Qt::WindowModal);
   setWindowTitle(facts.caption);
   setAttribute(Qt::WA_DeleteOnClose);
   viewer_ = new ReportViewer(this);
@@ -99,11 +100,14 @@ bool PreviewWindow::Load() {
     recordsets_.push_back(std::move(rs));
     return ok;
   };
+  QString message = DegerlendirilmemisMesaji();
   for (const auto& t : facts_.tables) {
-    if (!t.afterErrorTest && !open(t)) failed = true;
+    if (t.afterErrorTest || open(t)) continue;
+    if (!failed && t.message) message = *t.message;
+    failed = true;
   }
   if (facts_.errorTest && failed) {
-    ui::Mesaj(nullptr, DegerlendirilmemisMesaji());
+    ui::Mesaj(nullptr, message);
     DefaultPointer();
     return false;
   }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -26,11 +27,25 @@ class ReportViewer;
 class PreviewWindow;
 
 struct PreviewTable {
+  // Positional, as the previews list their tables: {table, index, number, after test, subreport}.
+  PreviewTable(QString table_ = QString(), QString index_ = QString(), int number_ = 1,
+               bool afterErrorTest_ = false, QString subreport_ = QString(),
+               std::optional<QString> message_ = std::nullopt)
+      : table(std::move(table_)),
+        index(std::move(index_)),
+        number(number_),
+        afterErrorTest(afterErrorTest_),
+        subreport(std::move(subreport_)),
+        message(std::move(message_)) {}
+
   QString table;                // "oss12", "gruplar"
   QString index;                // "" for none
   int number = 1;               // report table 1..6
   bool afterErrorTest = false;  // opened after the test; failing there is not reported
   QString subreport;            // bound to this subreport's table instead of the main report's
+  // Shown instead of the not-evaluated message when this table is the first that fails to open
+  // (a companion table named on its own line, a comparison exam of its own).
+  std::optional<QString> message;
 };
 
 struct PreviewFacts {
@@ -48,6 +63,8 @@ struct PreviewFacts {
   std::optional<QString> selection;    // KayitSecimFormulu after the texts
   // Steps of the preview's own, run after the texts and the selection, before the viewer.
   std::function<void(PreviewWindow&)> ownSteps;
+  // Window-modal to its opener (a chooser): the opener takes no input while the preview is open.
+  bool modal = false;
 };
 
 // The message of a preview whose exam was not evaluated.

@@ -100,6 +100,45 @@ TEST_F(Preview, NotEvaluatedExamGivesTheMessageAndNoWindow) {
   EXPECT_EQ(dialogs->messages().size(), 1);
 }
 
+// A companion table with a message of its own names itself; the first failing table decides.
+TEST_F(Preview, FailingTableWithItsOwnMessage) {
+  struct Case {
+    const char* table;
+    const char* companion;
+    QString expected;
+  } cases[] = {
+      {"oss12", "gruplar", "Bu sınav değerlendirilmemiş.\nGruplar"},
+      {"oss99", "gruplar", report::DegerlendirilmemisMesaji()},
+      {"oss12", "oss12", ""},
+  };
+  for (const auto& c : cases) {
+    ui::ScopedScriptedDialogs dialogs;
+    report::PreviewFacts f = Facts(c.table, "E_Adi");
+    f.tables[1] = {c.companion, "", 2, false, QString(), "Bu sınav değerlendirilmemiş.\nGruplar"};
+    report::PreviewWindow* w = report::PreviewWindow::Show(f);
+    EXPECT_EQ(w == nullptr, !c.expected.isEmpty()) << c.table << " " << c.companion;
+    EXPECT_EQ(dialogs->messages(),
+              c.expected.isEmpty() ? QStringList() : QStringList({c.expected}));
+    delete w;
+  }
+}
+
+TEST_F(Preview, ModalToItsOpener) {
+  ui::ScopedScriptedDialogs dialogs;
+  QWidget opener;
+  report::PreviewFacts f = Facts("oss12", "E_Adi");
+  f.modal = true;
+  report::PreviewWindow* w = report::PreviewWindow::Show(f, &opener);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(w->parentWidget(), &opener);
+  delete w;
+  w = report::PreviewWindow::Show(Facts("oss12", "E_Adi"), &opener);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowModality(), Qt::NonModal);
+  delete w;
+}
+
 TEST_F(Preview, OpenedTwiceComesToTheFrontWithoutReloading) {
   ui::ScopedScriptedDialogs dialogs;
   report::PreviewWindow* w = report::PreviewWindow::Show(Facts("oss12", "E_Adi"));
