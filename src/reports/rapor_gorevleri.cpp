@@ -5,10 +5,12 @@
 #include "reports/grup_grafikleri.h"
 #include "reports/liste_excel.h"
 #include "reports/logo.h"
+#include "reports/lys_karneler.h"
 #include "reports/matbu_karneler.h"
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
+#include "reports/tani_liste.h"
 #include "reports/tum_sinavlar.h"
 #include "reports/ygs_onizlemeleri.h"
 #include "shell/gorevler.h"
@@ -49,6 +51,11 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   SbsListeleriniKaydet(*r, kabuk);
   // The YGS lists and cards of Frame19.
   YgsOnizlemeleriniKaydet(*r, kabuk);
+  // The LYS and TANI choosers, modal over the main window; the LYS printed-form card is the
+  // routine registered under "PreKarneLYS<k>yarimMatbu".
+  for (SinavTuru t : {SinavTuru::LYS1, SinavTuru::LYS2, SinavTuru::LYS3, SinavTuru::LYS4})
+    g.KarneVeListelerAc[t] = [k, r] { LYSKarneler::Ac(*k, *r); };
+  g.KarneVeListelerAc[SinavTuru::TANI] = [k] { TaniListe::Ac(*k); };
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
   OssMatbuKarneleriniKaydet();

@@ -95,6 +95,8 @@ class RaporMenusu {
   // SoruAnaliziOgrenci). Registering a name again replaces it.
   void Kaydet(const QString& ad, std::function<void()> calistir);
   bool Kayitli(const QString& ad) const { return kayit_.contains(ad); }
+  // Runs what is registered under `ad`; false (nothing done) when nothing is.
+  bool Calistir(const QString& ad);
 
  private:
   void Frame3Kur();
@@ -105,7 +107,6 @@ class RaporMenusu {
   void Frame21Kur();
   void Yerlestir(RaporCercevesi* cerceve, int solTwips);
   void Kapat(RaporCercevesi* cerceve);
-  bool Calistir(const QString& ad);
   // A Fen, SBS or YGS button: preview `tek`, or `gruplu` after a group entry when it has one.
   void BaskaOnizleme(void (RaporMenusu::*siralama)(), bool kum, int sutunModu,
                      const QString& tek, const QString& gruplu);

@@ -16,6 +16,10 @@ struct RaporSecimleri {
   short GrupluListe = 0;    // 1 for a group entry
   QString SecimFormulu;     // record selection formula of the cards, "" for every student
   short ListeSutunModu = 0; // column mode of the Fen and SBS lists: 0, 1 or 2
+  // The TANI chooser's: the lesson of the last lesson list (its name, which that list prints),
+  // and 1 when its sort opens the lists grouped by class. Both outlive the chooser.
+  QString SeciliDers;
+  short GrupluSiralama = 0;
 };
 
 RaporSecimleri& Secimler();

@@ -189,6 +189,16 @@ class PencereSigmasi : public ::testing::Test {
     }
 
     Tikla("Image27");
+    // LYS and TANI print from a chooser of their own, modal over the main window.
+    const bool lys = oge == SinavOgesi::LYS1 || oge == SinavOgesi::LYS2 ||
+                     oge == SinavOgesi::LYS3 || oge == SinavOgesi::LYS4;
+    if (lys || oge == SinavOgesi::tani) {
+      const QString secici = lys ? QStringLiteral("LYSKarneler") : QStringLiteral("TaniListe");
+      bool acik = false;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        acik = acik || (w->objectName() == secici && w->isVisible());
+      EXPECT_TRUE(acik) << tur.toStdString() << ": \"Karne ve Listeler\" opens no " << secici.toStdString();
+    }
     Denetle(tur + " listeler");
     Kapat();
 
@@ -221,6 +231,18 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
   TuruDenetle(SinavOgesi::LYS3, &startup::Lys3OptikKaydi());
   TuruDenetle(SinavOgesi::LYS4, &startup::Lys4OptikKaydi());
   TuruDenetle(SinavOgesi::Fen, nullptr);
+  {
+    // The TANI chooser captions its lesson buttons with the exam's lesson names.
+    auto sabit = oturum.VeriTabaniYgs->OpenRecordset(QStringLiteral("sabit7"));
+    ASSERT_NE(sabit, nullptr);
+    ASSERT_TRUE(sabit->AddNew().ok());
+    sabit->Set(QStringLiteral("S_NO"), QStringLiteral("12"));
+    const char* dersler[] = {"Türkçe", "Matematik", "Fen ve Teknoloji",
+                             "T.C. İnkılap Tarihi ve Atatürkçülük"};
+    for (int i = 0; i < 4; ++i)
+      sabit->Set(QStringLiteral("Ders%1").arg(i + 1), QString::fromUtf8(dersler[i]));
+    ASSERT_TRUE(sabit->Update().ok());
+  }
   TuruDenetle(SinavOgesi::tani, &startup::TaniOptikKaydi());
 
   // The entries of the upper panel that open a window or frame of their own.

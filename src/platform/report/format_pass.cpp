@@ -10,6 +10,7 @@ struct ObjState {
   int left = 0, top = 0, width = 0, height = 0;
   bool hidden = false;
   QImage picture;
+  std::optional<QString> text;  // a hook's text for this formatting
 };
 
 class Formatter;
@@ -21,6 +22,7 @@ class HookContext : public FormatContext {
   int RecordNumber() const override;
   QVariant AlanDegeri(const QString& fieldObject) override;
   std::optional<QString> MetinDegeri(const QString& textObject) override;
+  bool SetText(const QString& textObject, const QString& text) override;
   std::optional<int> Top(const QString& object) override;
   bool SetTop(const QString& object, int twips) override;
   std::optional<int> Left(const QString& object) override;
@@ -66,6 +68,7 @@ class Formatter {
     s.height = d.height;
     s.hidden = d.suppress;
     s.picture = im_.objects[size_t(object)].designedPicture;
+    s.text.reset();
   }
   std::vector<int> SectionsOf(SectionKind kind, int group = 0) const {
     std::vector<int> found;
@@ -129,7 +132,18 @@ std::optional<QString> HookContext::MetinDegeri(const QString& textObject) {
   if (it == f_.im_.objectIndex.end()) return std::nullopt;
   const CompiledObject& o = f_.im_.objects[size_t(it.value())];
   if (o.def->type != ObjectType::Text) return std::nullopt;
+  if (const auto& own = f_.state_[size_t(it.value())].text) return *own;
   return f_.im_.texts.value(textObject.toLower(), o.def->text);
+}
+
+bool HookContext::SetText(const QString& textObject, const QString& text) {
+  auto it = f_.im_.objectIndex.find(textObject.toLower());
+  if (it == f_.im_.objectIndex.end() ||
+      f_.im_.objects[size_t(it.value())].def->type != ObjectType::Text) {
+    return false;
+  }
+  f_.state_[size_t(it.value())].text = text;
+  return true;
 }
 
 std::optional<int> HookContext::Top(const QString& object) {
@@ -294,7 +308,7 @@ void Formatter::EmitObject(int object, int x0, int y0) {
   switch (d.type) {
     case ObjectType::Text:
       item.kind = LayoutItem::Kind::Text;
-      item.text = im_.texts.value(d.name.toLower(), d.text);
+      item.text = st.text ? *st.text : im_.texts.value(d.name.toLower(), d.text);
       break;
     case ObjectType::Field: {
       item.kind = LayoutItem::Kind::Text;

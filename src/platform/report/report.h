@@ -40,8 +40,13 @@ class FormatContext {
   virtual int RecordNumber() const = 0;  // 1 for the first selected record; 0 when none
   // The value the field object shows for the current record (hidden objects too), unformatted.
   virtual QVariant AlanDegeri(const QString& fieldObject) = 0;
-  // The text a text object prints (its designed text or the one SetText gave).
+  // The text a text object prints (its designed text, the one Report::SetText gave, or the one
+  // SetText below gave this formatting).
   virtual std::optional<QString> MetinDegeri(const QString& textObject) = 0;
+  // Prints `text` in a text object for this formatting of its section only (a per-line text of
+  // a detail); the next formatting starts from the report's text again. False for a name that
+  // is no text object.
+  virtual bool SetText(const QString& textObject, const QString& text) = 0;
   virtual std::optional<int> Top(const QString& object) = 0;
   virtual bool SetTop(const QString& object, int twips) = 0;
   // The object's left edge in twips from the section's left, as it stands now; setting it moves

@@ -110,6 +110,28 @@ TEST(Hooks, MoveObjectsSidewaysForOneFormattingOnly) {
   EXPECT_EQ(names[1]->rect.left(), pageLeft + 1000);
 }
 
+TEST(Hooks, SetTextPrintsALineOfItsOwnAndTheNextLineStartsFromTheReportsText) {
+  auto r = Make(kCard);
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"Adi"}, {{"Ali"}, {"Veli"}, {"Can"}}), 1);
+  ASSERT_TRUE(r->SetText("Text2", "Sınıf").ok());
+  QStringList seen;
+  r->OnFormat("Section3", [&](report::FormatContext& c) {
+    seen << *c.MetinDegeri("Text2");
+    EXPECT_FALSE(c.SetText("Field1", "x"));  // a field is no text object
+    EXPECT_FALSE(c.SetText("Text999", "x"));
+    if (c.RecordNumber() != 2) {
+      EXPECT_TRUE(c.SetText("Text2", c.AlanDegeri("Field1").toString() + " 3"));
+      seen << *c.MetinDegeri("Text2");
+    }
+  });
+  report::ReportLayout layout = r->Format();
+  EXPECT_EQ(layout.Texts("Text2"), QStringList({"Ali 3", "Sınıf", "Can 3"}));
+  EXPECT_EQ(seen, QStringList({"Sınıf", "Ali 3", "Sınıf", "Sınıf", "Can 3"}));
+  // Another formatting (print, PDF) prints the same.
+  EXPECT_EQ(r->Format().Texts("Text2"), layout.Texts("Text2"));
+}
+
 TEST(Hooks, RegisteredHooksReachEveryReportOfTheirDefinition) {
   int calls = 0;
   report::RegisterFormatHook("karnedeneme", "section3",
