@@ -102,6 +102,17 @@ db::Status Degerlendirme::TabloyuBosalt(db::Recordset& t) {
   return db::Status::Ok();
 }
 
+QString Degerlendirme::OgrenciAdi(const startup::OptikKaydi& kagit) const {
+  return kagit[size_t(OptikDuzeni().adAlani)].trimmed();
+}
+
+QString Degerlendirme::HataliAnahtarSatiri(const startup::OptikKaydi& kagit) const {
+  const QString yer = HataliAnahtarYeri();
+  return QStringLiteral("%1 numaralı %2 isimli öğrencinin kağıdı, %3.")
+      .arg(kagit[size_t(OptikDuzeni().noAlani)].trimmed(), OgrenciAdi(kagit),
+           yer.isEmpty() ? QStringLiteral("anahtarı hatalı soru") : yer);
+}
+
 DegerlendirmeMetinleri Degerlendirme::Metinler() const {
   return {QStringLiteral("Bu sınava ait sabit değerler girilmemiş"),
           QStringLiteral("Bilgileri girdikten sonra tekrar değerlendirin."),
@@ -253,7 +264,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
 
   // Every sheet has a booklet with keys before anything is replaced.
-  const size_t iAd = size_t(duzen.adAlani), iNo = size_t(duzen.noAlani);
+  const size_t iNo = size_t(duzen.noAlani);
   const size_t iKt = size_t(duzen.kitapcikAlani);
   std::vector<int> kitapcikSirasi;
   kitapcikSirasi.reserve(dosya.kayitlar.size());
@@ -263,7 +274,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     if (i < 0)
       return durdur(
           QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
-              .arg(k[iNo].trimmed(), k[iAd].trimmed(), kt) +
+              .arg(k[iNo].trimmed(), OgrenciAdi(k), kt) +
           ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
     if (kitapciklar[size_t(i)].bos) return durdur(metin.anahtarKontrol);
     kitapcikSirasi.push_back(i);
@@ -279,11 +290,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     const startup::OptikKaydi& kagit = dosya.kayitlar[n];
     if (!KagitDegerlendir(kagit, kitapciklar[size_t(kitapcikSirasi[n])])) {
       if (const QString hata = KagitHatasi(); !hata.isEmpty()) return durdur(hata);
-      const QString yer = HataliAnahtarYeri();
-      return durdur(metin.hataliAnahtar + ui::SatirSonu +
-                    QStringLiteral("%1 numaralı %2 isimli öğrencinin kağıdı, %3.")
-                        .arg(kagit[iNo].trimmed(), kagit[iAd].trimmed(),
-                             yer.isEmpty() ? QStringLiteral("anahtarı hatalı soru") : yer));
+      return durdur(metin.hataliAnahtar + ui::SatirSonu + HataliAnahtarSatiri(kagit));
     }
   }
 
@@ -308,7 +315,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     if (!s) {
       sonuclar->CancelUpdate();
       return durdur(QStringLiteral("%1 numaralı %2 isimli öğrencinin sonucu yazılamadı.")
-                        .arg(k[iNo].trimmed(), k[iAd].trimmed()));
+                        .arg(k[iNo].trimmed(), OgrenciAdi(k)));
     }
     ++rapor.kagitSayisi;
   }

@@ -167,6 +167,11 @@ class Degerlendirme {
   // After KagitDegerlendir refused a sheet for another reason than a key character (a score
   // that cannot be formed): the whole stop message; "" for a faulty key character.
   virtual QString KagitHatasi() const { return QString(); }
+  // After KagitDegerlendir refused a key of `kagit`: the line below the faulty-key text; by
+  // default the student and HataliAnahtarYeri().
+  virtual QString HataliAnahtarSatiri(const startup::OptikKaydi& kagit) const;
+  // The student of a sheet as the run's messages name it; by default the name field, trimmed.
+  virtual QString OgrenciAdi(const startup::OptikKaydi& kagit) const;
 
   // --- Ranks and rows ---
   virtual const std::vector<DereceAdimi>& DereceAdimlari() const = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/cls_dialog.h"
+#include "scoring/lys_degerlendirmesi.h"
 #include "scoring/oss_degerlendirmesi.h"
 #include "scoring/sbs_degerlendirmesi.h"
 #include "scoring/ygs_degerlendirmesi.h"
@@ -39,6 +40,11 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
     const DegerlendirmeRaporu rapor = SBSDegerlendir(kabuk, dosyaSor);
     if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
   };
+  for (int lys = 1; lys <= 4; ++lys)
+    kabuk.GorevKaydi().Degerlendir[LysTuru(lys).tur] = [&kabuk, d, dosyaSor, lys] {
+      const DegerlendirmeRaporu rapor = LYSDegerlendir(lys, kabuk, dosyaSor);
+      if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
+    };
 }
 
 }  // namespace scoring

@@ -147,6 +147,9 @@ class OssOrtami {
     kabuk.baglam.SinavNoOSS = sinavNo;
     kabuk.baglam.SinavNoYGS = sinavNo;  // for the YGS runs of ygs_fixture.h
     kabuk.baglam.SinavNoSBS = sinavNo;  // and the SBS runs of sbs_fixture.h
+    for (sinav::SinavTuru t : {sinav::SinavTuru::LYS1, sinav::SinavTuru::LYS2, sinav::SinavTuru::LYS3,
+                               sinav::SinavTuru::LYS4})
+      kabuk.baglam.SinavNo(t) = sinavNo;  // and the LYS runs of lys_fixture.h
     const auto sor = [&] {
       olaylar << "dosyaSor";
       return dosya;
