@@ -8,6 +8,7 @@
 #include "reports/lys_karneler.h"
 #include "reports/matbu_karneler.h"
 #include "reports/rapor_menusu.h"
+#include "reports/sbs_ders_listeleri.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tani_liste.h"
@@ -49,6 +50,7 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   r->Kaydet("SoruAnaliziGrup", [k] { SoruAnalizi(*k, true); });
   // The SBS lists of Frame7.
   SbsListeleriniKaydet(*r, kabuk);
+  DersListeleriniKaydet(*r, kabuk);
   // The YGS lists and cards of Frame19.
   YgsOnizlemeleriniKaydet(*r, kabuk);
   // The LYS and TANI choosers, modal over the main window; the LYS printed-form card is the

@@ -44,6 +44,10 @@ QPushButton* RaporCercevesi::Dugme(const QString& ad) const {
   return findChild<QPushButton*>(ad, Qt::FindDirectChildrenOnly);
 }
 
+QComboBox* RaporCercevesi::Liste(const QString& ad) const {
+  return findChild<QComboBox*>(ad, Qt::FindDirectChildrenOnly);
+}
+
 void RaporCercevesi::SiralamaListesiEkle(const QString& ad,
                                          const std::vector<SiralamaGirdisi>& girdiler) {
   auto* satir = new QHBoxLayout;
@@ -82,6 +86,17 @@ QPushButton* RaporCercevesi::DugmeEkle(const QString& ad, const QString& baslik,
   dugmeler_->addWidget(dugme, satir, sutun, satirSayisi, 1);
   QObject::connect(dugme, &QPushButton::clicked, this, [f = std::move(tiklaninca)] { f(); });
   return dugme;
+}
+
+QComboBox* RaporCercevesi::ListeEkle(const QString& ad, const QStringList& girdiler, int satir,
+                                     int sutun, int sutunSayisi) {
+  auto* liste = new QComboBox(this);
+  liste->setObjectName(ad);
+  liste->setEditable(false);
+  liste->addItems(girdiler);
+  liste->setCurrentIndex(0);
+  dugmeler_->addWidget(liste, satir, sutun, 1, sutunSayisi);
+  return liste;
 }
 
 // --- RaporMenusu --------------------------------------------------------------------------------
@@ -180,6 +195,11 @@ void RaporMenusu::Frame7Kur() {
   f->DugmeEkle("Command42", "&Liste (Doğru, Yanlış, Net)", 4, 2,
                b(2, "PreListeF1T", "PreListeFT"));
   f->DugmeEkle("Command29", "&Başarı Liste", 5, 0, b(kDegismez, "PreListeFBasari", ""));
+  // The two lists of one subject, with the subject list under them; their windows read it.
+  f->DugmeEkle("Command62", "   Ders Listesi      (D, Y, N)", 5, 1,
+               b(kDegismez, "PreTekDersListeFT", ""));
+  f->DugmeEkle("Command40", "Der&s Listesi (Üniteler)", 5, 2, b(kDegismez, "PreListeFFen", ""));
+  f->ListeEkle("Combo11", {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"}, 6, 1, 2);
   f->DugmeEkle("Command17", "&Kapat", 4, 1, [this] { Kapat(frame7_); });
 }
 
@@ -321,6 +341,11 @@ void RaporMenusu::SinavNoOnaylandi() {
   for (RaporCercevesi* c : {frame3_.data(), frame7_.data(), frame9_.data(), frame19_.data()}) {
     if (c) c->SiralamaListesi()->setCurrentText("Adı Soyadı");
   }
+  if (frame7_) frame7_->Liste("Combo11")->setCurrentText("Fen Bilgisi");
+}
+
+QString RaporMenusu::SbsDersi() const {
+  return frame7_ ? frame7_->Liste("Combo11")->currentText() : QString();
 }
 
 // Closing a list frame ends its task: the panels unlock and the main window runs its

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,7 @@ class RaporCercevesi : public QFrame {
   RaporCercevesi(const QString& ad, unsigned int bgrRenk, QWidget* parent);
   QComboBox* SiralamaListesi() const { return combo_; }  // nullptr for Frame22 and Frame21
   QPushButton* Dugme(const QString& ad) const;
+  QComboBox* Liste(const QString& ad) const;  // a drop-down list of the grid (Combo11)
 
   // Built by RaporMenusu.
   void SiralamaListesiEkle(const QString& ad, const std::vector<SiralamaGirdisi>& girdiler);
@@ -45,6 +47,9 @@ class RaporCercevesi : public QFrame {
   void BaslikEkle(const QString& baslik);
   QPushButton* DugmeEkle(const QString& ad, const QString& baslik, int satir, int sutun,
                          std::function<void()> tiklaninca, int satirSayisi = 1);
+  // A non-editable drop-down list in the button grid, showing its first entry.
+  QComboBox* ListeEkle(const QString& ad, const QStringList& girdiler, int satir, int sutun,
+                       int sutunSayisi = 1);
 
  private:
   QComboBox* combo_ = nullptr;
@@ -83,8 +88,12 @@ class RaporMenusu {
   void SiralamaSBS();
   void SiralamaYGS();
 
-  // Exam-number confirmation: every sort list shows "Adı Soyadı".
+  // Exam-number confirmation: every sort list shows "Adı Soyadı", the SBS subject list Combo11
+  // "Fen Bilgisi".
   void SinavNoOnaylandi();
+
+  // The subject Combo11 of Frame7 names, for the single-subject and unit lists.
+  QString SbsDersi() const;
 
   // Close button of the ÖSS frame, which the SBS evaluation and calculator also run.
   void Command5_Click();

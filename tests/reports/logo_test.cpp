@@ -96,7 +96,7 @@ TEST_F(Logo, EveryListOfThisFolderHoldsPicture1WhereTheRuleLooks) {
     for (const auto& o : s->objects) resim += o.name == "Picture1";
     EXPECT_EQ(resim, 1) << tanim.toStdString();
   }
-  EXPECT_EQ(bulunan, 52);
+  EXPECT_EQ(bulunan, 60);
 }
 
 }  // namespace
