@@ -10,6 +10,7 @@
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_ders_listeleri.h"
 #include "reports/sbs_listeleri.h"
+#include "reports/sbs_matbu_karneleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tani_liste.h"
 #include "reports/tum_sinavlar.h"
@@ -51,6 +52,8 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   // The SBS lists of Frame7.
   SbsListeleriniKaydet(*r, kabuk);
   DersListeleriniKaydet(*r, kabuk);
+  // The SBS printed-form cards of Frame7.
+  SbsMatbuKarneleriniKaydet(*r, kabuk);
   // The YGS lists and cards of Frame19.
   YgsOnizlemeleriniKaydet(*r, kabuk);
   // The LYS and TANI choosers, modal over the main window; the LYS printed-form card is the

@@ -200,6 +200,8 @@ void RaporMenusu::Frame7Kur() {
                b(kDegismez, "PreTekDersListeFT", ""));
   f->DugmeEkle("Command40", "Der&s Listesi (Üniteler)", 5, 2, b(kDegismez, "PreListeFFen", ""));
   f->ListeEkle("Combo11", {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"}, 6, 1, 2);
+  f->DugmeEkle("Command12", "&Matbu Karne (Fen Ağırlıklı Eski Tip)", 6, 0,
+               b(kDegismez, "PreKarneFM", ""));
   f->DugmeEkle("Command17", "&Kapat", 4, 1, [this] { Kapat(frame7_); });
 }
 

@@ -58,7 +58,7 @@ TEST_F(Menu, FramesCarryTheirControlsAndSortListsStartEmpty) {
                                    "Command63", "Command27"}},
       {menu_->Frame7(), "Combo4", {"Command47", "Command48", "Command67", "Command69", "Command57",
                                    "Command39", "Command68", "Command61", "Command70", "Command38",
-                                   "Command32", "Command17"}},
+                                   "Command32", "Command17", "Command12"}},
       {menu_->Frame9(), "Combo6", {"Command22", "Command37", "Command20", "Command28", "Command51",
                                    "Command23"}},
       {menu_->Frame19(), "Combo14", {"Command88(0)", "Command88(2)", "Command88(12)"}},

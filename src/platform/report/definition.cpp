@@ -161,6 +161,7 @@ bool ReadObject(const QJsonObject& o, const FontDef& defaultFont, const QString&
     for (const auto& l : o.value("links").toArray()) {
       obj->links.push_back({Str(l.toObject(), "parameter"), Str(l.toObject(), "value")});
     }
+    obj->grow = Bool(o, "grow");
   }
   return true;
 }

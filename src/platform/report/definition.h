@@ -78,6 +78,10 @@ struct ObjectDef {
   ChartDef chart;
   std::shared_ptr<ReportDefinition> subreport;
   std::vector<SubreportLinkDef> links;
+  // Subreport: prints every row instead of being cut at its frame, and its section grows to
+  // the subreport's printed bottom (after the section's hooks ran). One that prints nothing
+  // adds nothing.
+  bool grow = false;
 };
 
 struct SectionDef {

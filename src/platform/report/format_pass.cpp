@@ -50,6 +50,8 @@ class Formatter {
   }
 
   void Run();
+  // Embedded: the bottom of the last section placed, in page twips.
+  int Bottom() const { return y_; }
 
   Report::Impl& im_;
   ReportLayout& out_;
@@ -99,6 +101,8 @@ class Formatter {
   void StartPage(int pos);
   void FinishPage();
   void PlaceBody(int s, int pos);
+  int Grown(int s, int height);
+  void FeedSubreport(CompiledObject& co);
   void Emit(int s, int y);
   void EmitObject(int object, int x0, int y0);
   std::vector<LayoutItem>& Items() { return out_.pages.back().items; }
@@ -252,7 +256,7 @@ void Formatter::PlaceBody(int s, int pos) {
   if (full_) return;
   if (!FormatSection(s, pos)) return;
   const SectionDef& d = *im_.sections[size_t(s)].def;
-  const int h = height_[size_t(s)];
+  const int h = Grown(s, height_[size_t(s)]);
   if (embedded_) {
     if (y_ + h > frame_.bottom() + 1 && h > 0) {
       full_ = true;  // a subreport keeps to its frame
@@ -276,6 +280,37 @@ void Formatter::PlaceBody(int s, int pos) {
   pageHasBody_ = true;
   lastPos_ = pos;
   if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
+}
+
+// A growing subreport is laid out once off the page to learn how far its rows reach; its frame
+// then holds them all and the section (for this formatting only) reaches down to them.
+int Formatter::Grown(int s, int height) {
+  for (int o : im_.sections[size_t(s)].objects) {
+    CompiledObject& co = im_.objects[size_t(o)];
+    if (co.def->type != ObjectType::Subreport || !co.def->grow) continue;
+    ObjState& st = state_[size_t(o)];
+    if (st.hidden || Condition(co.suppressIf)) continue;
+    FeedSubreport(co);
+    ReportLayout scratch;
+    scratch.pages.emplace_back();
+    const QRect open(st.left, 0, st.width, 1 << 28);
+    const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()));
+    if (printed <= 0) continue;
+    st.height = printed;
+    height = std::max(height, st.top + printed);
+  }
+  return height;
+}
+
+void Formatter::FeedSubreport(CompiledObject& co) {
+  Report::Impl& sub = *co.sub->impl();
+  for (size_t l = 0; l < co.linkValues.size(); ++l) {
+    QVariant v = co.linkValues[l] ? Evaluate(*co.linkValues[l], ctx_) : QVariant();
+    ObjectDef plain;
+    const QString key = co.def->links[l].parameter.toLower();
+    sub.params.insert(key, IsNullValue(v) ? QString() : FormatValue(v, plain));
+  }
+  sub.recordsReady = false;
 }
 
 void Formatter::Emit(int s, int y) {
@@ -367,20 +402,10 @@ void Formatter::EmitObject(int object, int x0, int y0) {
       item.text = chart->title;
       break;
     }
-    case ObjectType::Subreport: {
-      Report::Impl& sub = *co.sub->impl();
-      for (size_t l = 0; l < co.linkValues.size(); ++l) {
-        QVariant v = co.linkValues[l] ? Evaluate(*co.linkValues[l], ctx_) : QVariant();
-        ObjectDef plain;
-        const QString key = d.links[l].parameter.toLower();
-        sub.params.insert(key, IsNullValue(v) ? QString() : FormatValue(v, plain));
-      }
-      sub.recordsReady = false;
-      sub.PrepareData();
-      sub.PrepareRecords();
-      sub.Format(out_, &item.rect, int(out_.pages.size()));
+    case ObjectType::Subreport:
+      FeedSubreport(co);
+      co.sub->impl()->Format(out_, &item.rect, int(out_.pages.size()));
       return;
-    }
   }
   Items().push_back(std::move(item));
 }
@@ -422,12 +447,13 @@ void Formatter::Run() {
 
 }  // namespace
 
-void Report::Impl::Format(ReportLayout& out, const QRect* frame, int pageNumber) {
+int Report::Impl::Format(ReportLayout& out, const QRect* frame, int pageNumber) {
   PrepareData();
   PrepareRecords();
   printVars.clear();
   Formatter f(*this, out, frame, pageNumber);
   f.Run();
+  return frame ? f.Bottom() - frame->top() : 0;
 }
 
 }  // namespace report

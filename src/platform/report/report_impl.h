@@ -91,7 +91,9 @@ struct Report::Impl {
   QVariant ParameterValue(const QString& name) const;
   int GroupLevelOf(const Node& group) const;
   void Invalidate() { recordsReady = false; }
-  void Format(ReportLayout& out, const QRect* frame, int pageNumber);
+  // Lays the report out into `out`; inside `frame` for a subreport, whose printed height (from
+  // the frame's top to the bottom of its last section) it returns.
+  int Format(ReportLayout& out, const QRect* frame, int pageNumber);
 };
 
 // Evaluation in the first pass (one record, no print-time state) or the second (printing

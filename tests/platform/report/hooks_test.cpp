@@ -189,4 +189,62 @@ TEST(Subreports, SelectTheRowsOfTheirLinkedParameter) {
   EXPECT_EQ(topics[3]->text, "");  // topic without a Konular row: Null, the row still prints
 }
 
+// A card whose hook sets its band, with the card's topic rows in a subreport below it.
+TEST(Subreports, MarkedToGrowPrintEveryRowAndTakeTheirBandDown) {
+  const char* kGrowing = R"J({
+    "name": "KarneBuyuyen",
+    "page": {"height": 6000, "margins": {"top": 720, "bottom": 720, "left": 0, "right": 0}},
+    "tables": [{"number": 1, "name": "osmaster"}],
+    "sections": [{"name": "Section3", "kind": "details", "height": 9000, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240},
+      {"name": "Subreport1", "type": "subreport", "top": 800, "width": 8000, "height": 300, "grow": GROW,
+       "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
+       "report": {
+         "name": "MadAn",
+         "tables": [{"number": 1, "name": "Madde"}],
+         "parameters": [{"name": "Pm-Madde.E_Derno"}],
+         "selection": "{Madde.E_Derno}={?Pm-Madde.E_Derno}",
+         "sections": [
+           {"name": "RH", "kind": "reportHeader", "height": 400, "suppress": true},
+           {"name": "D", "kind": "details", "height": 250, "objects": [
+             {"name": "Field9", "type": "field", "value": "{Madde.Sec_Kod}", "width": 900, "height": 240}]}]
+       }}]}]
+  })J";
+  // Cards 1 and 4 have five topic rows, card 2 one, card 3 none.
+  std::vector<std::vector<QVariant>> rows;
+  for (const char* derno : {"1", "4"})
+    for (int i = 0; i < 5; ++i) rows.push_back({derno, QString("K%1").arg(i)});
+  rows.push_back({"2", "K9"});
+  auto layoutOf = [&](bool grow) {
+    auto r = Make(QString(kGrowing).replace("GROW", grow ? "true" : "false").toUtf8().constData());
+    EXPECT_TRUE(r);
+    if (!r) return report::ReportLayout();
+    r->OnFormat("Section3", [](report::FormatContext& c) { c.BolumYuksekligi(1000); });
+    r->BindSnapshot(Table({"Adi", "DERNO"}, {{"Ali", "1"}, {"Veli", "2"}, {"Can", "3"}, {"Nur", "4"}}), 1);
+    r->AltRaporuAc("Subreport1")->BindSnapshot(Table({"E_Derno", "Sec_Kod"}, rows), 1);
+    return r->Format();
+  };
+  auto places = [](const report::ReportLayout& l, const QString& object) {
+    std::vector<std::pair<int, int>> v;
+    for (size_t p = 0; p < l.pages.size(); ++p)
+      for (const auto& i : l.pages[p].items)
+        if (i.object == object) v.emplace_back(int(p) + 1, i.rect.top());
+    return v;
+  };
+  const report::ReportLayout grown = layoutOf(true);
+  // Card 1 reaches 800 + 5 x 250 below its top, card 2 800 + 250; card 3 keeps the hook's 1000;
+  // card 4 no longer fits under them and starts the next page whole.
+  EXPECT_EQ(places(grown, "Field1"),
+            (std::vector<std::pair<int, int>>{{1, 720}, {1, 720 + 2050}, {1, 720 + 2050 + 1050},
+                                              {2, 720}}));
+  EXPECT_EQ(grown.Texts("Field9"),
+            QStringList({"K0", "K1", "K2", "K3", "K4", "K9", "K0", "K1", "K2", "K3", "K4"}));
+  EXPECT_EQ(places(grown, "Field9").back(), std::make_pair(2, 720 + 800 + 4 * 250));
+  // Unmarked, the subreport keeps to its frame (one row) and the band to the hook's height.
+  const report::ReportLayout cut = layoutOf(false);
+  EXPECT_EQ(places(cut, "Field1"),
+            (std::vector<std::pair<int, int>>{{1, 720}, {1, 1720}, {1, 2720}, {1, 3720}}));
+  EXPECT_EQ(cut.Texts("Field9"), QStringList({"K0", "K9", "K0"}));
+}
+
 }  // namespace
