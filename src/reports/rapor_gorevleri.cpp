@@ -1,7 +1,9 @@
 #include "reports/rapor_gorevleri.h"
 
+#include <QPointer>
 #include <memory>
 
+#include "reports/detayli_karne_secimi.h"
 #include "reports/grup_grafikleri.h"
 #include "reports/liste_excel.h"
 #include "reports/logo.h"
@@ -9,6 +11,7 @@
 #include "reports/matbu_karneler.h"
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_ders_listeleri.h"
+#include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/sbs_matbu_karneleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
@@ -54,6 +57,15 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   DersListeleriniKaydet(*r, kabuk);
   // The SBS printed-form cards of Frame7.
   SbsMatbuKarneleriniKaydet(*r, kabuk);
+  // The SBS cards of Frame7, and the multi-exam card chooser on the body beside the frames.
+  SbsKarneleriniKaydet(*r, kabuk);
+  QPointer<DetayliKarneSecimi> secim = new DetayliKarneSecimi(kabuk, kabuk.Govde());
+  g.DetayliKarneAc = [secim] {
+    if (secim) secim->DetayliKarneAc();
+  };
+  g.SinavNoOnaylandi.push_back([secim] {
+    if (secim) secim->SinavNoOnaylandi();
+  });
   // The YGS lists and cards of Frame19.
   YgsOnizlemeleriniKaydet(*r, kabuk);
   // The LYS and TANI choosers, modal over the main window; the LYS printed-form card is the

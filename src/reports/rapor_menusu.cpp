@@ -202,6 +202,7 @@ void RaporMenusu::Frame7Kur() {
   f->ListeEkle("Combo11", {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"}, 6, 1, 2);
   f->DugmeEkle("Command12", "&Matbu Karne (Fen Ağırlıklı Eski Tip)", 6, 0,
                b(kDegismez, "PreKarneFM", ""));
+  f->DugmeEkle("Command16", "Kar&ne (Fen Ağırlıklı)", 7, 0, b(kDegismez, "PreKarneF", ""));
   f->DugmeEkle("Command17", "&Kapat", 4, 1, [this] { Kapat(frame7_); });
 }
 

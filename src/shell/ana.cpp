@@ -438,7 +438,7 @@ void Ana::Command44_Click() {
   const sinav::SinavTuru tur = AktifTur();
   baglam_.SinavNo(tur) = karar.sinavNo;
   BaslikGuncelle();
-  baglam_.OncekiSinavNo[1] = baglam_.OncekiSinavNo[2] = baglam_.OncekiSinavNo[3] = QString();
+  for (int k = 1; k <= 3; ++k) baglam_.OncekiSinavNo[k] = baglam_.OncekiSinavTarih[k] = QString();
   baglam_.OncekiSinavSayisi = 0;
   sinav::BaglamYukle(oturum_, baglam_, tur);
   for (const Gorev& g : gorevler_.SinavNoOnaylandi)

@@ -38,8 +38,10 @@ class SinavBaglami {
   QString TaniDers1, TaniDers2, TaniDers3, TaniDers4;
   QString AnahtarDBSA, AnahtarDBSB, AnahtarDBSC, AnahtarDBSD, AnahtarDBSE;
 
-  // Earlier exams picked for the multi-exam report card; a confirmation empties slots 1..3.
+  // Earlier exams picked for the multi-exam report card, number and date text of slots 1..3
+  // in pick order ("" for an empty slot); a confirmation empties them.
   std::array<QString, 5> OncekiSinavNo;
+  std::array<QString, 5> OncekiSinavTarih;
   int OncekiSinavSayisi = 0;
   // The LYS type (1..4) made active last; 0 before any.
   int LYSTuru = 0;

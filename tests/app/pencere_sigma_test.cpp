@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -308,6 +309,22 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
                true, ilkKayit);
   Kapat();
   ModalDenetle(QStringLiteral("Grup Bilgi Girişi"), [&] { Tikla("Label9"); }, true, ilkKayit);
+  Kapat();
+
+  // "Detaylı Karne" of SBS over a year of exams, one of them picked.
+  for (int i = 0; i < 12; ++i) {
+    db::Recordset* sabit1 = oturum.TabloSabit1.get();
+    ASSERT_NE(sabit1, nullptr);
+    ASSERT_TRUE(sabit1->AddNew().ok());
+    sabit1->Set(QStringLiteral("s_no"), QString::number(1230 + i));
+    sabit1->Set(QStringLiteral("tarih"), QDate(2026, 1, 10).addMonths(i).toString(QStringLiteral("dd.MM.yyyy")));
+    ASSERT_TRUE(sabit1->Update().ok());
+  }
+  SinavNoGir(SinavOgesi::SBS, "12");
+  Tikla("Label51");
+  W<QListWidget>("List1")->setCurrentRow(0);
+  Tikla("Command8");
+  Denetle(QStringLiteral("Detaylı Karne"));
   Kapat();
 
   // Qt's own print dialog, in Turkish: only pictured, its layout is Qt's.

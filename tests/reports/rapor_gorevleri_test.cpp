@@ -57,8 +57,9 @@ TEST_F(RaporGorevleri, PanelEntriesShowTheirFramesWhereTheKabukPlacesThem) {
     EXPECT_TRUE(cerceve->isVisible()) << c.cerceve;
     EXPECT_EQ(cerceve->pos(), QPoint(c.sol, 137)) << c.cerceve;
   }
-  ASSERT_EQ(g.SinavNoOnaylandi.size(), 1u);
-  g.SinavNoOnaylandi.front()();
+  // The list frames and the multi-exam card chooser.
+  ASSERT_EQ(g.SinavNoOnaylandi.size(), 2u);
+  for (const auto& onay : g.SinavNoOnaylandi) onay();
   for (const char* combo : {"Combo2", "Combo4", "Combo6", "Combo14"})
     EXPECT_EQ(Bul<QComboBox>(kabuk_.Govde(), combo)->currentText(), "Adı Soyadı") << combo;
   Bul<QPushButton>(kabuk_.Govde(), "Command5")->click();

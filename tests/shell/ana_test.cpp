@@ -242,10 +242,22 @@ TEST_F(AnaTesti, DispatchersLockAndCallTheRegisteredTarget) {
   EXPECT_EQ(sabit, 0);
   EXPECT_FALSE(ana->MenuKilitli());
   TurTikla(0);
+  // Picks of the multi-exam card: number and date of each slot go with the confirmation.
+  sinav::SinavBaglami& b = ana->Baglam();
+  b.OncekiSinavNo[1] = "3";
+  b.OncekiSinavTarih[1] = "01.02.2010";
+  b.OncekiSinavNo[2] = "4";
+  b.OncekiSinavTarih[2] = "01.03.2010";
+  b.OncekiSinavSayisi = 2;
   Onayla("7");
   Onayla("#1");  // refused: no hook, number kept
   EXPECT_EQ(onay, 1);
   EXPECT_EQ(onaydaNo, "7");
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(b.OncekiSinavNo[size_t(k)], "") << k;
+    EXPECT_EQ(b.OncekiSinavTarih[size_t(k)], "") << k;
+  }
+  EXPECT_EQ(b.OncekiSinavSayisi, 0);
   Tikla("Image22");
   EXPECT_EQ(sabit, 1);
   EXPECT_TRUE(kilitliydi);
