@@ -232,7 +232,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   ilerleme.Durum(QStringLiteral("Okunan kağıtlar transfer ediliyor..."));
   const startup::OptikDuzeni& duzen = OptikDuzeni();
   startup::OptikDosyasi dosya;
-  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, {.doldur = true}); !s)
+  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma()); !s)
     return durdur(dosya.uzunSatir ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
@@ -242,7 +242,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   for (const startup::OptikKaydi& k : dosya.kayitlar)
     if (!startup::KaydiEkle(*sayfalar, duzen, k))
       return durdur(QStringLiteral("Okunan kağıtlar tabloya yazılamadı."));
-  const double okumaSayaci = dosya.satirSayisi + 2;  // as the record reader counted its reads
+  const double okumaSayaci = IlerlemeToplami(dosya.satirSayisi);
 
   ilerleme.Durum(QStringLiteral("Değerlendiriliyor...."));
 
@@ -262,6 +262,10 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty())
     return durdur(EksikAlanMesaji(*cevap, eksik));
   const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
+  const bool anahtarsizSayilir = AnahtarsizKitapcikSayilir();
+  if (anahtarsizSayilir && std::all_of(kitapciklar.begin(), kitapciklar.end(),
+                                       [](const Kitapcik& k) { return k.bos; }))
+    return durdur(metin.anahtarKontrol);
 
   // Every sheet has a booklet with keys before anything is replaced.
   const size_t iNo = size_t(duzen.noAlani);
@@ -276,7 +280,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
           QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
               .arg(k[iNo].trimmed(), OgrenciAdi(k), kt) +
           ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
-    if (kitapciklar[size_t(i)].bos) return durdur(metin.anahtarKontrol);
+    if (kitapciklar[size_t(i)].bos && !anahtarsizSayilir) return durdur(metin.anahtarKontrol);
     kitapcikSirasi.push_back(i);
   }
 

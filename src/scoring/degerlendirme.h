@@ -127,6 +127,12 @@ class Degerlendirme {
   virtual db::Database* VeriTabani(startup::Oturum& oturum) const = 0;
   virtual db::Recordset* KagitTablosu(startup::Oturum& oturum) const = 0;
   virtual const startup::OptikDuzeni& OptikDuzeni() const = 0;
+  // How the reader's lines are cut: padded to the layout's width unless the type keeps a short
+  // line's fields as it cuts them.
+  virtual startup::OkumaSecenegi SatirOkuma() const { return {.doldur = true}; }
+  // The progress total of the scoring and of the storing pass, from the file's line count; by
+  // default lines + 2, as the record reader counted its reads.
+  virtual double IlerlemeToplami(int satirSayisi) const { return satirSayisi + 2; }
 
   // --- Results table ---
   virtual QString SonucTabloAdi() const = 0;
@@ -154,6 +160,9 @@ class Degerlendirme {
   virtual QString Kitapciklar() const { return QStringLiteral("ABCDE"); }
   // The key fields of a booklet: per answer block, the fields joined into its key.
   virtual std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const = 0;
+  // Whether a sheet's booklet without keys is scored, every question cancelled; then only a key
+  // row without any key stops the run. Otherwise such a sheet stops it.
+  virtual bool AnahtarsizKitapcikSayilir() const { return false; }
 
   // --- Sheets, in file order ---
   virtual void KagitlaraHazirlan(size_t /*kagitSayisi*/) {}

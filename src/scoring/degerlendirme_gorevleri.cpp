@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "platform/ui/cls_dialog.h"
+#include "scoring/dbs_degerlendirmesi.h"
 #include "scoring/lys_degerlendirmesi.h"
 #include "scoring/oss_degerlendirmesi.h"
 #include "scoring/sbs_degerlendirmesi.h"
+#include "scoring/tani_degerlendirmesi.h"
 #include "scoring/ygs_degerlendirmesi.h"
 #include "shell/kabuk.h"
 
@@ -45,6 +47,14 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
       const DegerlendirmeRaporu rapor = LYSDegerlendir(lys, kabuk, dosyaSor);
       if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
     };
+  kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::DBS] = [&kabuk, d, dosyaSor] {
+    const DegerlendirmeRaporu rapor = DBSDegerlendir(kabuk, dosyaSor);
+    if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
+  };
+  kabuk.GorevKaydi().Degerlendir[sinav::SinavTuru::TANI] = [&kabuk, d, dosyaSor] {
+    const DegerlendirmeRaporu rapor = TaniDegerlendir(kabuk, dosyaSor);
+    if (!rapor.veriDosyasi.isEmpty()) d->VeriDosyasi = rapor.veriDosyasi;
+  };
 }
 
 }  // namespace scoring

@@ -64,10 +64,6 @@ const std::vector<DereceAdimi>& SbsSiralamasi() {
   return a;
 }
 
-QString Anahtar(const db::Value& v) {
-  return text::CollationKey(db::IsNull(v) ? QString() : v.toString());
-}
-
 }  // namespace
 
 SbsDegerlendirmesi::SbsDegerlendirmesi(startup::Oturum& oturum, QWidget* pencere)
@@ -186,37 +182,8 @@ QString SbsDegerlendirmesi::YanTablolariHazirla(db::Database& vt) {
   std::unique_ptr<db::Recordset> kodlar = vt.OpenRecordset(QStringLiteral("Konu") + SinavNo());
   konular_.KodlariOku(kodlar.get(), SinavNo().trimmed());
 
-  // Group names, and the students' names when the settings take them from the list: read once,
-  // the first row of a key standing for it as a seek on the index finds it. A missing table
-  // finds nobody.
-  grupAdlari_.clear();
-  if (auto g = vt.OpenRecordset(QStringLiteral("Gruplar")); g && g->SetIndex(QString())) {
-    const int no = g->FieldPosition("E_GrNo"), ad = g->FieldPosition("E_GrAd");
-    if (no >= 0 && ad >= 0)
-      for (g->MoveFirst(); !g->IsEOF(); g->MoveNext()) {
-        const QString k = Anahtar(g->Get(no));
-        if (!grupAdlari_.contains(k)) {
-          const db::Value v = g->Get(ad);
-          grupAdlari_.insert(k, db::IsNull(v) ? QString() : v.toString());
-        }
-      }
-  }
-  ogrenciAdlari_.clear();
-  if (oturum_.ayarlar.IsimlerDosyadan && oturum_.VeriTabaniDbs) {
-    if (auto o = oturum_.VeriTabaniDbs->OpenRecordset(QStringLiteral("Ogrenci"));
-        o && o->SetIndex(QString())) {
-      const int grp = o->FieldPosition("E_Grno"), no = o->FieldPosition("E_DERNO"),
-                ad = o->FieldPosition("E_Adi");
-      if (grp >= 0 && no >= 0 && ad >= 0)
-        for (o->MoveFirst(); !o->IsEOF(); o->MoveNext()) {
-          const auto k = std::make_pair(Anahtar(o->Get(grp)), Anahtar(o->Get(no)));
-          if (!ogrenciAdlari_.contains(k)) {
-            const db::Value v = o->Get(ad);
-            ogrenciAdlari_.insert(k, db::IsNull(v) ? QString() : v.toString());
-          }
-        }
-    }
-  }
+  // Group names, and the students' names when the settings take them from the list.
+  adlar_.Oku(&vt, oturum_.VeriTabaniDbs.get(), oturum_.ayarlar.IsimlerDosyadan);
 
   // Extra points: asked until they are a number; Cancel and an empty answer give none.
   ilave_ = 0;
@@ -379,14 +346,13 @@ db::Status SbsDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
   const QString& no = kagit[noSirasi_];
   metin(sNo_, SinavNo());
   if (oturum_.ayarlar.IsimlerDosyadan) {
-    const auto it = ogrenciAdlari_.constFind(
-        std::make_pair(text::CollationKey(grup), text::CollationKey(no)));
-    metin(adi_, it == ogrenciAdlari_.cend() ? QStringLiteral(" ") : *it);
+    const QString* ad = adlar_.Ogrenci(grup, no);
+    metin(adi_, ad ? *ad : QStringLiteral(" "));
   } else {
     metin(adi_, kagit[adSirasi_]);
   }
-  const auto g = grupAdlari_.constFind(text::CollationKey(grup));
-  metin(grupAdi_, g == grupAdlari_.cend() ? QStringLiteral(" ") : *g);
+  const QString* grupAdi = adlar_.Grup(grup);
+  metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
   metin(grno_, grup);
   metin(derno_, no);
   for (size_t i = 0; i < 4; ++i) metin(kimlik_[i], kagit[kimlikSirasi_[i]]);

@@ -5,13 +5,13 @@
 // points asked before the intake, the success percentages, the fourteen ranks, the results table
 // `fen<no>` and each student's counts per topic in `Madde<no>` (topic codes from `Konu<no>`).
 // Booklets "a" and "b" stay as read and choose the keys of "A" and "B".
-#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "scoring/ad_sozlugu.h"
 #include "scoring/degerlendirme.h"
 #include "scoring/konu_sonuclari.h"
 #include "scoring/puanlama.h"
@@ -84,9 +84,7 @@ class SbsDegerlendirmesi : public Degerlendirme {
   KonuSonuclari konular_;
   std::unique_ptr<db::Recordset> madde_;
   bool siraBozuk_ = false;
-  // Names by (group, number) and group names, keyed as the tables' indexes compare them.
-  QHash<std::pair<QString, QString>, QString> ogrenciAdlari_;
-  QHash<QString, QString> grupAdlari_;
+  AdSozlugu adlar_;  // students' names by (group, number) and group names
   // Positions in the sheet layout and in the results table, found once.
   size_t adSirasi_, grupSirasi_, noSirasi_, ktSirasi_;
   std::array<size_t, 4> kimlikSirasi_;  // E_Gr2, E_TelNo, E_TC, E_Kt

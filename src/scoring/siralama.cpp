@@ -1,8 +1,10 @@
 #include "scoring/siralama.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -68,6 +70,27 @@ std::vector<uint32_t> EnIyidenSirala(const SiralamaSutunu& puan) {
   return sira;
 }
 
+// The value of a text that is a number with nothing else but blanks around it ("07", "-3",
+// "5.0") and whole; nullopt for any other text (" ", "7A", "7.5").
+std::optional<double> TamSayiMetni(const QString& metin) {
+  qsizetype i = 0;
+  if (i < metin.size() && (metin[i] == QLatin1Char('+') || metin[i] == QLatin1Char('-'))) ++i;
+  bool rakam = false, nokta = false;
+  for (; i < metin.size(); ++i) {
+    const QChar c = metin[i];
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+      rakam = true;
+    else if (c == QLatin1Char('.') && !nokta)
+      nokta = true;
+    else
+      return std::nullopt;
+  }
+  if (!rakam) return std::nullopt;
+  const double d = text::Val(metin);
+  if (d != std::floor(d)) return std::nullopt;
+  return d;
+}
+
 // A group number per row: equal values under the comparison share one. Null is a group of its
 // own, apart from every value.
 std::vector<uint32_t> GrupNumaralari(const SiralamaSutunu& grup, GrupKarsilastirmasi k) {
@@ -79,14 +102,22 @@ std::vector<uint32_t> GrupNumaralari(const SiralamaSutunu& grup, GrupKarsilastir
   for (size_t i = 0; i < n; ++i) {
     const db::Value& v = grup.degerler[i];
     if (db::IsNull(v)) continue;
-    if (k == GrupKarsilastirmasi::Sayisal) {
-      const double d = v.typeId() == QMetaType::QString ? text::Val(v.toString())
-                                                        : Saklanan(grup.tur, v.toDouble());
-      auto [it, yeni] = sayilar.try_emplace(d + 0.0, son + 1);  // + 0.0: -0 is 0
+    std::optional<double> sayi;
+    QString metin;
+    if (k != GrupKarsilastirmasi::Sayisal) {
+      metin = v.toString();
+    } else if (v.typeId() != QMetaType::QString) {
+      sayi = Saklanan(grup.tur, v.toDouble());
+    } else {
+      metin = v.toString().trimmed();
+      sayi = TamSayiMetni(metin);
+    }
+    if (sayi) {
+      auto [it, yeni] = sayilar.try_emplace(*sayi + 0.0, son + 1);  // + 0.0: -0 is 0
       if (yeni) ++son;
       no[i] = it->second;
     } else {
-      auto [it, yeni] = metinler.try_emplace(text::CollationKey(v.toString()), son + 1);
+      auto [it, yeni] = metinler.try_emplace(text::CollationKey(metin), son + 1);
       if (yeni) ++son;
       no[i] = it->second;
     }

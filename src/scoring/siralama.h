@@ -20,7 +20,10 @@ namespace scoring {
 // How the values of a group field tell groups apart.
 enum class GrupKarsilastirmasi {
   Harmanlama,  // as a Text index orders them: Turkish, case-insensitive ("12a" is "12A")
-  Sayisal,     // as numbers: a number as it is, a text by text::Val ("05" is "5")
+  // As whole numbers: a number as it is, a text that reads as a whole number by its value ("05"
+  // and "5.0" are "5"); any other text, blank or with letters, by its trimmed text as a Text index
+  // orders it, so that it makes a group of its own rather than joining group 0.
+  Sayisal,
 };
 
 // One rank of a type's ranking table.

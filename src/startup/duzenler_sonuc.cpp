@@ -128,7 +128,8 @@ db::TableDef SbsSonucDuzeni(const QString& tabloAdi) {
 db::TableDef DbsSonucDuzeni(const QString& tabloAdi) {
   db::TableDef t;
   t.name = tabloAdi;
-  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", 5).Text("E_KT", 1);
+  // The student number as wide as the longest the settings allow (11), as in OSGECICI.
+  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", 11).Text("E_KT", 1);
   DogruYanlisNet(t, "E_F");
   DogruYanlisNet(t, "E_S");
   Singles(t, {"E_FENPUAN", "E_SOSPUAN", "E_EAPUAN"});

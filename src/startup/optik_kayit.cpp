@@ -280,10 +280,11 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     }
   }
   for (int i : duzen.bloklariDolanlar) kayit[size_t(i)].append(QLatin1Char(' '));
-  QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
-  if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
   for (int i : duzen.bosIseBosluk)
     if (kayit[size_t(i)].isEmpty()) kayit[size_t(i)] = QStringLiteral(" ");
+  // After the blanks above, so that a layout may make a booklet the line ends before a blank one.
+  QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
+  if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
   return true;
 }
 

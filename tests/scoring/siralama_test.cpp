@@ -129,6 +129,10 @@ TEST(GrupDereceleri, GroupsAreThoseTheIndexOrders) {
       {"accent apart", K::Harmanlama, T::Text, {"a", "â", "A"}, {1, 1, 2}},
       {"numeric text by value", K::Sayisal, T::Text, {"5", "05", "6", "5.0"}, {1, 2, 1, 3}},
       {"numeric field as stored", K::Sayisal, T::Single, {1.0, 1.00000001, 2.0, bos}, {1, 2, 1, 1}},
+      {"other texts by their trimmed text", K::Sayisal, T::Text,
+       {"7", "7A", "   ", "07 ", "7a", " "}, {1, 1, 1, 2, 2, 2}},
+      {"only whole numbers by value", K::Sayisal, T::Text, {"7.5", "7.50", "7", "-0", "0"},
+       {1, 1, 1, 1, 2}},
   };
   for (const GrupCase& c : cases) {
     SCOPED_TRACE(c.ad);

@@ -1,0 +1,56 @@
+#include "scoring/ad_sozlugu.h"
+
+#include <memory>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/turkish.h"
+
+namespace scoring {
+
+namespace {
+
+QString Anahtar(const db::Value& v) {
+  return text::CollationKey(db::IsNull(v) ? QString() : v.toString());
+}
+
+QString Metin(const db::Value& v) { return db::IsNull(v) ? QString() : v.toString(); }
+
+}  // namespace
+
+void AdSozlugu::Oku(db::Database* ygs, db::Database* dbs, bool ogrenciler) {
+  gruplar_.clear();
+  ogrenciler_.clear();
+  if (ygs)
+    if (auto g = ygs->OpenRecordset(QStringLiteral("Gruplar")); g && g->SetIndex(QString())) {
+      const int no = g->FieldPosition("E_GrNo"), ad = g->FieldPosition("E_GrAd");
+      if (no >= 0 && ad >= 0)
+        for (g->MoveFirst(); !g->IsEOF(); g->MoveNext()) {
+          const QString k = Anahtar(g->Get(no));
+          if (!gruplar_.contains(k)) gruplar_.insert(k, Metin(g->Get(ad)));
+        }
+    }
+  if (ogrenciler && dbs)
+    if (auto o = dbs->OpenRecordset(QStringLiteral("Ogrenci")); o && o->SetIndex(QString())) {
+      const int grp = o->FieldPosition("E_Grno"), no = o->FieldPosition("E_DERNO"),
+                ad = o->FieldPosition("E_Adi");
+      if (grp >= 0 && no >= 0 && ad >= 0)
+        for (o->MoveFirst(); !o->IsEOF(); o->MoveNext()) {
+          const auto k = std::make_pair(Anahtar(o->Get(grp)), Anahtar(o->Get(no)));
+          if (!ogrenciler_.contains(k)) ogrenciler_.insert(k, Metin(o->Get(ad)));
+        }
+    }
+}
+
+const QString* AdSozlugu::Ogrenci(QStringView grup, QStringView no) const {
+  const auto it =
+      ogrenciler_.constFind(std::make_pair(text::CollationKey(grup), text::CollationKey(no)));
+  return it == ogrenciler_.cend() ? nullptr : &*it;
+}
+
+const QString* AdSozlugu::Grup(QStringView grup) const {
+  const auto it = gruplar_.constFind(text::CollationKey(grup));
+  return it == gruplar_.cend() ? nullptr : &*it;
+}
+
+}  // namespace scoring

@@ -1,0 +1,32 @@
+#pragma once
+// The names a results row takes from the lists kept beside the sheets: a student's name from the
+// student list `Ogrenci` of dbs.mdb by group and number, a group's name from `Gruplar` of
+// ygs.mdb. Each list is read once per run; a value is found as a seek on the list's index finds
+// it: by the database's collation (letter case ignored), the first row of a key standing for it.
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <utility>
+
+namespace db {
+class Database;
+}
+
+namespace scoring {
+
+class AdSozlugu {
+ public:
+  // Reads `Gruplar` of `ygs` and, when `ogrenciler` is set, `Ogrenci` of `dbs`. A missing
+  // database, table or field finds nobody there.
+  void Oku(db::Database* ygs, db::Database* dbs, bool ogrenciler);
+
+  // The name of the student (group, number), or of the group; nullptr when the list lacks it.
+  const QString* Ogrenci(QStringView grup, QStringView no) const;
+  const QString* Grup(QStringView grup) const;
+
+ private:
+  QHash<std::pair<QString, QString>, QString> ogrenciler_;
+  QHash<QString, QString> gruplar_;
+};
+
+}  // namespace scoring
