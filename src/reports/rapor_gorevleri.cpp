@@ -9,6 +9,7 @@
 #include "reports/logo.h"
 #include "reports/lys_karneler.h"
 #include "reports/matbu_karneler.h"
+#include "reports/ogrenci_cevaplari.h"
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_ders_listeleri.h"
 #include "reports/sbs_karneleri.h"
@@ -17,6 +18,7 @@
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tani_liste.h"
 #include "reports/tum_sinavlar.h"
+#include "reports/yapamayanlar.h"
 #include "reports/ygs_onizlemeleri.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
@@ -52,6 +54,9 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   // "Soru Analizleri": the computations are the analysis feature's, through the registry.
   r->Kaydet("SoruAnaliziGenel", [k] { SoruAnalizi(*k, false); });
   r->Kaydet("SoruAnaliziGrup", [k] { SoruAnalizi(*k, true); });
+  // "Öğrenci", and the frames of the students who missed a question.
+  r->Kaydet("SoruAnaliziOgrenci", [k, r] { SoruAnaliziOgrenci(*k, *r); });
+  YapamayanlariKaydet(*r, kabuk);
   // The SBS lists of Frame7.
   SbsListeleriniKaydet(*r, kabuk);
   DersListeleriniKaydet(*r, kabuk);

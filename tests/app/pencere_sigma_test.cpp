@@ -266,6 +266,22 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     Kapat();
   }
 
+  // "Belli Bir Soruyu Yapamayan Öğrenciler" of SBS and ÖSS, from "Grafik ve Diğer Listeler",
+  // showing its longest subject and a two-digit question.
+  for (SinavOgesi oge : {SinavOgesi::SBS, SinavOgesi::OSS}) {
+    const bool oss = oge == SinavOgesi::OSS;
+    SinavNoGir(oge, "12");
+    Tikla("Label50(0)");
+    Tikla("Command79");
+    QWidget* cerceve = W(oss ? "Frame12" : "Frame11");
+    ASSERT_NE(cerceve, nullptr);
+    EXPECT_TRUE(cerceve->isVisible()) << cerceve->objectName().toStdString();
+    W<QComboBox>(oss ? "Combo8" : "Combo7")->setCurrentText(oss ? QStringLiteral("Sayısal - 2") : QStringLiteral("Sosyal Bilgiler"));
+    W<QLineEdit>(oss ? "Text1(10)" : "Text1(9)")->setText(QStringLiteral("60"));
+    Denetle(QStringLiteral("Yapamayan öğrenciler"));
+    Kapat();
+  }
+
   // The e-mail window of an evaluated SBS exam with its account file, the parents' address book
   // it opens, and the group names editor, each showing a full row.
   ASSERT_TRUE(startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::SbsSonucDuzeni("fen12")).ok());
