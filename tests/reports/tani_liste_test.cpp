@@ -1,18 +1,19 @@
 // The TANI chooser and lists: which index and which window each sort and button give, the
 // lesson names and counts of the exam's constants row, the blank counts computed while the lines
 // format, the lists grouped by class, and the menu lock on every way out.
-#include "ornek_sinav.h"
+#include "reports/tani_liste.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "ornek_sinav.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/logo.h"
 #include "reports/rapor_gorevleri.h"
-#include "reports/tani_liste.h"
 #include "reports/tani_listeleri.h"
 #include "startup/oturum.h"
 #include "support/bul.h"
@@ -46,9 +47,7 @@ const std::vector<TaniOgrenci>& Ogrenciler() {
   };
   return v;
 }
-double Net(const TaniOgrenci& o, int d) {
-  return std::max(0, o.dogru[d]) - o.yanlis[d] / 4.0;
-}
+double Net(const TaniOgrenci& o, int d) { return std::max(0, o.dogru[d]) - o.yanlis[d] / 4.0; }
 double Puan(const TaniOgrenci& o, int d) { return Net(o, d) * 5; }
 double Toplam(const TaniOgrenci& o) {
   double t = 0;
@@ -125,9 +124,9 @@ TEST_F(TaniListeleri, TheBlankRuleTakesTheNumberAtTheStartOfTheCountAndNeverGoes
     const char* sayi;
     QVariant dogruYanlis;
     const char* bos;
-  } cases[] = {{"20", 17.0, "3"},   {" 20", 20.0, "0"}, {"20", 23.0, "0"}, {"", 12.0, "0"},
-               {"abc", 5.0, "0"},   {"25 soru", 0.0, "25"}, {"12.5", 10.0, "2.5"},
-               {"20", QVariant(), ""}, {"20", QString("x"), ""}};
+  } cases[] = {{"20", 17.0, "3"},     {" 20", 20.0, "0"},     {"20", 23.0, "0"},
+               {"", 12.0, "0"},       {"abc", 5.0, "0"},      {"25 soru", 0.0, "25"},
+               {"12.5", 10.0, "2.5"}, {"20", QVariant(), ""}, {"20", QString("x"), ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(raporlar::BosSayisi(c.sayi, c.dogruYanlis), QString(c.bos))
         << c.sayi << " " << c.dogruYanlis.toString().toStdString();
@@ -169,7 +168,8 @@ TEST_F(TaniListeleri, EachLessonListPrintsItsBlanksAgainstItsOwnCount) {
   s.SeciliDers = "Türkçe";
   baglam_.Soru(SinavTuru::TANI)["SoruTur"] = " 20";
   baglam_.Soru(SinavTuru::TANI)["SoruMat"] = "";  // never set: every blank 0
-  report::PreviewWindow* w = raporlar::TaniListeGoster(1, false, baglam_, s, klasor_.path(), nullptr);
+  report::PreviewWindow* w =
+      raporlar::TaniListeGoster(1, false, baglam_, s, klasor_.path(), nullptr);
   ASSERT_NE(w, nullptr);
   const auto& l = w->viewer()->Layout();
   EXPECT_EQ(Degerler(w, "{Dersler.E_Adi}"), Adlar({1, 3, 4, 2, 0}));
@@ -201,10 +201,14 @@ TEST_F(TaniListeleri, EachLessonListPrintsItsBlanksAgainstItsOwnCount) {
   EXPECT_EQ(t.Texts("Text45"), QStringList(5, "0"));
   EXPECT_EQ(t.Texts("Text11"), QStringList({"Fen Bilimleri"}));
   EXPECT_EQ(t.Texts("Text40"), QStringList({"30"}));
-  EXPECT_EQ(t.Texts(Nesne(*w->report(), "{@PuanOrtF}")),
-            QStringList({report::FormatNumber(
-                [] { double x = 0; for (const auto& o : Ogrenciler()) x += Puan(o, 2); return x / 5; }(),
-                2, false)}));
+  EXPECT_EQ(t.Texts(Nesne(*w->report(), "{@PuanOrtF}")), QStringList({report::FormatNumber(
+                                                             [] {
+                                                               double x = 0;
+                                                               for (const auto& o : Ogrenciler())
+                                                                 x += Puan(o, 2);
+                                                               return x / 5;
+                                                             }(),
+                                                             2, false)}));
 }
 
 TEST_F(TaniListeleri, TheGroupedListClosesEachClassWithItsAverageAndNamesItOnThePage) {
@@ -212,7 +216,8 @@ TEST_F(TaniListeleri, TheGroupedListClosesEachClassWithItsAverageAndNamesItOnThe
   s.SeciliDers = "3";
   raporlar::SiralaTani("Puan (Grup)", s);
   s.SeciliDers = "";
-  report::PreviewWindow* w = raporlar::TaniListeGoster(3, true, baglam_, s, klasor_.path(), nullptr);
+  report::PreviewWindow* w =
+      raporlar::TaniListeGoster(3, true, baglam_, s, klasor_.path(), nullptr);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->objectName(), "PreListeT3G");
   // Fen ranks: 3 (28/2) 1, 1 (25/5) 2, 0 (20/6) 3, 4 (16/3) 4, 2 (14/9) 5.
@@ -241,7 +246,8 @@ TEST_F(TaniListeleri, TheGroupedListExportsAReadablePdf) {
   raporlar::SiralaTani("Puan (Grup)", s);
   s.SeciliDers = "Matematik";
   baglam_.Soru(SinavTuru::TANI)["SoruMat"] = " 20";
-  report::PreviewWindow* w = raporlar::TaniListeGoster(2, true, baglam_, s, klasor_.path(), nullptr);
+  report::PreviewWindow* w =
+      raporlar::TaniListeGoster(2, true, baglam_, s, klasor_.path(), nullptr);
   ASSERT_NE(w, nullptr);
   const QString pdf = klasor + "/ListeT2G.pdf";
   ASSERT_TRUE(w->viewer()->ExportPdf(pdf).ok());
@@ -277,8 +283,11 @@ class TaniSecici : public TaniListeleri {
     raporlar::GorevleriKaydet(kabuk_);
   }
   void TearDown() override {
+    // A chooser takes its modal previews with it, so the list is read before anything goes.
+    QList<QPointer<TaniListe>> secenler;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TaniListe*>(w)) delete w;
+      if (auto* t = qobject_cast<TaniListe*>(w)) secenler << t;
+    for (const QPointer<TaniListe>& t : secenler) delete t.data();
     raporlar::LogoKuraliniKaydet(nullptr);
     TaniListeleri::TearDown();
   }
