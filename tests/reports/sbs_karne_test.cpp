@@ -120,7 +120,9 @@ class SbsKarneleri : public OrnekSinav {
     for (int k = 1; k <= 3; ++k) {
       const QString no = nolar[size_t(k - 1)];
       baglam_.OncekiSinavNo[size_t(k)] = no;
-      baglam_.OncekiSinavTarih[size_t(k)] = no.isEmpty() ? QString() : tarihler[no.toInt() - 1];
+      // Exams 2 to 4 carry dates; any other number (a missing exam) has none.
+      const int i = no.toInt() - 1;
+      baglam_.OncekiSinavTarih[size_t(k)] = (i >= 1 && i <= 3) ? tarihler[i] : "";
     }
   }
 
