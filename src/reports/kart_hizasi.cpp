@@ -20,6 +20,14 @@ std::optional<int> Yuvarla(double deger) {
 }
 
 void YukseklikAyarla(const KartHizasi& h, report::FormatContext& c) {
+  if (!h.kayitNoTasiyici.isEmpty()) {
+    const QVariant no = c.AlanDegeri(h.kayitNoTasiyici);
+    const double n = no.isNull() ? 0 : text::Val(no.toString());
+    if (std::floor(n / 2) == n / 2) {
+      c.BolumYuksekligi(h.ciftYukseklik);
+      return;
+    }
+  }
   const QVariant deger = c.AlanDegeri(h.yukseklikTasiyici);
   if (deger.isNull()) return;
   // An empty or non-numeric entry reads 0; a band of 0 would print every card at one place, so

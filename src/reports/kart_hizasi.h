@@ -4,7 +4,9 @@
 // sheet begins) and, on the cards that have one, whether the stock's template picture prints
 // behind the page. The card carries each typed value in a hidden field object; the rule reads
 // those carriers each time the engine formats the sections named here:
-//  - the height section: its carrier's number, rounded, becomes the section's height;
+//  - the height section: its carrier's number, rounded, becomes the section's height; on the
+//    half-page cards, two to a sheet, only for an odd record number (the upper card), while
+//    an even one (the lower card) gets a fixed height, the bottom of its lowest object;
 //  - the card section: the offset carrier's number is added to the Top of every moved object,
 //    in list order, each result rounded;
 //  - the template section: when the template carrier, upper-cased, is exactly "E", the picture
@@ -13,8 +15,9 @@
 // Numbers are text::Val of the carrier's text; rounding goes half to even. Each step that
 // fails (an object the card lacks, a result outside the signed 32-bit range, a height that is
 // not a positive number, a file that does not load) is skipped without a message; the other
-// steps still run. The engine starts every formatting from the designed geometry, so the
-// offset is added once to the designed top, never from card to card.
+// steps still run; a band whose height step failed keeps the height in force (the designed
+// one, or the last card's). The engine starts every formatting from the designed geometry, so
+// the offset is added once to the designed top, never from card to card.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -32,6 +35,11 @@ struct KartHizasi {
   QString sablonTasiyici;            // carrier of SablonKoyulacakmi
   QString sablonResmi;               // the picture object: "Picture1"
   QString sablonDosyasi;             // "sablon.bmp"
+  // The half-page cards: the record-number carrier ("" on the other cards) and the height of
+  // an even record's band. The record number is text::Val of the carrier's text, 0 (even)
+  // when it does not read.
+  QString kayitNoTasiyici{};
+  int ciftYukseklik = 0;
 };
 
 // Registers the rule's format hooks for the card, once per definition: a later call with the

@@ -19,6 +19,7 @@
 #include "reports/tani_liste.h"
 #include "reports/tum_sinavlar.h"
 #include "reports/yapamayanlar.h"
+#include "reports/yarim_matbu_karneler.h"
 #include "reports/ygs_onizlemeleri.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
@@ -81,6 +82,9 @@ void GorevleriKaydet(shell::Kabuk& kabuk) {
   startup::Oturum& oturum = kabuk.Oturum();
   LogoKuraliniKaydet([&oturum] { return oturum.ayarlar.ListeLogo; });
   OssMatbuKarneleriniKaydet();
+  // The half-page printed-form cards: their alignment, and the A5 cards of the LYS chooser.
+  YarimMatbuKarneleriniKaydet();
+  LysYarimKarneleriniKaydet(*r, kabuk);
 }
 
 }  // namespace raporlar

@@ -212,9 +212,13 @@ TEST_F(YgsKarneMenusu, ACardAfterAnSbsSortStillOpensInYgsOrder) {
               QStringList({"204", "201", "202", "205", "203"}))
         << c.pencere;
   }
-  // The printed-form A5 card waits for its definition: its button opens nothing.
+  // The printed-form A5 card, whose viewer asks for its two placement values.
+  ui::ScopedScriptedDialogs dialogs;
   Bul<QPushButton>(kabuk_.Govde(), "Command88(12)")->click();
-  EXPECT_EQ(report::PreviewWindow::Find("PreKarneYGSyarimMatbu"), nullptr);
+  report::PreviewWindow* w = report::PreviewWindow::Find("PreKarneYGSyarimMatbu");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Degerler(w, "{osmaster.DERNO}"), QStringList({"204", "201", "202", "205", "203"}));
+  EXPECT_EQ(dialogs->prompts().size(), 2u);
 }
 
 QString PdfMetni(const QString& pdf) {
