@@ -1,6 +1,7 @@
 #include "platform/report/render.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -83,7 +84,16 @@ void PaintPage(QPainter& p, const ReportLayout& layout, int page) {
           currentFont = item.font;
         }
         p.setPen(item.color);
-        p.drawText(item.rect, AlignFlags(item.align) | Qt::AlignTop | Qt::TextDontClip, item.text);
+        {
+          // A text wider than its frame breaks at word ends when the frame holds a second line,
+          // as a designed two-line caption expects; a one-line frame lets it run on.
+          int flags = AlignFlags(item.align) | Qt::AlignTop | Qt::TextDontClip;
+          const QFontMetrics fm = p.fontMetrics();
+          if (2 * item.rect.height() >= 3 * fm.height() &&
+              fm.horizontalAdvance(item.text) > item.rect.width() && !item.text.contains('\n'))
+            flags |= Qt::TextWordWrap;
+          p.drawText(item.rect, flags, item.text);
+        }
         break;
       case LayoutItem::Kind::Line: {
         p.setPen(QPen(item.color, std::max(1, item.lineWidth)));

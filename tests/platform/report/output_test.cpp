@@ -71,6 +71,41 @@ TEST(Output, PageImageShowsTheTextOnWhitePaper) {
   EXPECT_EQ(page.pixel(5, 830), qRgb(255, 255, 255));
 }
 
+// The ink of a page: its bounding box in pixels.
+QRect Murekkep(const QImage& page) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A caption wider than its frame breaks at its blank when the frame holds a second line, and
+// runs on past a one-line frame, as before.
+TEST(Output, ACaptionWiderThanItsFrameWrapsWhenTheFrameHasRoomForTwoLines) {
+  auto sayfa = [](int height) {
+    const QByteArray json = QStringLiteral(R"J({
+      "name": "Baslik",
+      "sections": [{"name": "Section2", "kind": "pageHeader", "height": 600, "objects": [
+        {"name": "Text30", "type": "text", "text": "Genel Sıra", "left": 2100, "width": 480,
+         "height": %1, "font": {"name": "Arial", "size": 8}}]}]
+    })J")
+                                .arg(height)
+                                .toUtf8();
+    auto r = Make(json.constData());
+    EXPECT_TRUE(r);
+    return r ? report::RenderPage(r->Format(), 0, 288) : QImage();
+  };
+  const int cerceve = 480 * 288 / 1440;  // the frame's width in pixels
+  const QRect tekSatir = Murekkep(sayfa(200));
+  const QRect ikiSatir = Murekkep(sayfa(346));
+  ASSERT_FALSE(tekSatir.isEmpty());
+  ASSERT_FALSE(ikiSatir.isEmpty());
+  EXPECT_GT(tekSatir.width(), cerceve);
+  EXPECT_LE(ikiSatir.width(), cerceve);
+  EXPECT_GT(ikiSatir.height(), tekSatir.height() * 3 / 2);
+}
+
 TEST(Output, TurkishNumberFormats) {
   struct Case {
     double value;
