@@ -67,7 +67,8 @@ db::Recordset* DbsDegerlendirmesi::KagitTablosu(startup::Oturum& o) const {
   return o.TabloDbsOSGECICI.get();
 }
 
-db::Status DbsDegerlendirmesi::SonucTablosuOlustur(db::Database& vt, const QString& tabloAdi) const {
+db::Status DbsDegerlendirmesi::SonucTablosuOlustur(db::Database& vt,
+                                                   const QString& tabloAdi) const {
   return DBSTablosuOlustur(vt, tabloAdi);
 }
 
@@ -132,14 +133,9 @@ const std::vector<DereceAdimi>& DbsDegerlendirmesi::DereceAdimlari() const {
 
 std::vector<db::Value> DbsDegerlendirmesi::SiralamaDegerleri(
     const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const {
+  if (db::SameName(alan, "E_Grno")) return GrupDegerleri(kagitlar, grupSirasi_);
   std::vector<db::Value> d;
-  if (db::SameName(alan, "E_Grno")) {
-    d.reserve(kagitlar.size());
-    for (const startup::OptikKaydi& k : kagitlar) {
-      const QString& g = k[grupSirasi_];
-      d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
-    }
-  } else if (db::SameName(alan, "E_SOSPUAN")) {
+  if (db::SameName(alan, "E_SOSPUAN")) {
     d.reserve(satirlar_.size());
     for (const Satir& s : satirlar_) d.push_back(s.puan ? db::Value(*s.puan) : db::Value());
   }

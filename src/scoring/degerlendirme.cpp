@@ -169,7 +169,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   // The reader's file.
   rapor.veriDosyasi = dosyaSor ? dosyaSor() : QString();
   // The closed dialog would stay painted over the window for the whole run.
-  if (QWidget* pencere = kabuk.Pencere(); pencere && !rapor.veriDosyasi.isEmpty()) pencere->repaint();
+  if (QWidget* pencere = kabuk.Pencere(); pencere && !rapor.veriDosyasi.isEmpty())
+    pencere->repaint();
   if (rapor.veriDosyasi.isEmpty()) return vazgec();
   if (!QFileInfo(rapor.veriDosyasi).isFile())
     return durdur(rapor.veriDosyasi + " isimli dosya bulunamadı");
@@ -179,8 +180,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (!vt || !sayfalar) return durdur(QStringLiteral("Veritabanı açık değil."));
   db::Transaction islem(*vt);
   if (!islem.ok())
-    return durdur(islem.status().busy() ? QString::fromUtf8(db::kBusyMessage)
-                                        : QStringLiteral("Veritabanında değerlendirme başlatılamadı."));
+    return durdur(islem.status().busy()
+                      ? QString::fromUtf8(db::kBusyMessage)
+                      : QStringLiteral("Veritabanında değerlendirme başlatılamadı."));
 
   // Results table: opened, or created when it cannot be opened.
   const QString tabloAdi = SonucTabloAdi();
@@ -232,7 +234,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   ilerleme.Durum(QStringLiteral("Okunan kağıtlar transfer ediliyor..."));
   const startup::OptikDuzeni& duzen = OptikDuzeni();
   startup::OptikDosyasi dosya;
-  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma()); !s)
+  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma());
+      !s)
     return durdur(dosya.uzunSatir ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
@@ -263,8 +266,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     return durdur(EksikAlanMesaji(*cevap, eksik));
   const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
   const bool anahtarsizSayilir = AnahtarsizKitapcikSayilir();
-  if (anahtarsizSayilir && std::all_of(kitapciklar.begin(), kitapciklar.end(),
-                                       [](const Kitapcik& k) { return k.bos; }))
+  if (anahtarsizSayilir &&
+      std::all_of(kitapciklar.begin(), kitapciklar.end(), [](const Kitapcik& k) { return k.bos; }))
     return durdur(metin.anahtarKontrol);
 
   // Every sheet has a booklet with keys before anything is replaced.
@@ -330,6 +333,17 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   ilerleme.Durum(metin.tamamlandi);
   rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
   return rapor;
+}
+
+std::vector<db::Value> Degerlendirme::GrupDegerleri(
+    const std::vector<startup::OptikKaydi>& kagitlar, size_t sira) {
+  std::vector<db::Value> d;
+  d.reserve(kagitlar.size());
+  for (const startup::OptikKaydi& k : kagitlar) {
+    const QString& g = k[sira];
+    d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
+  }
+  return d;
 }
 
 }  // namespace scoring

@@ -85,7 +85,9 @@ class SonucAlanlari {
     return i;
   }
   // The right, wrong and net fields of a count: kok + "D", "Y", "N".
-  std::array<int, 3> Uclu(const QString& kok) { return {Bul(kok + "D"), Bul(kok + "Y"), Bul(kok + "N")}; }
+  std::array<int, 3> Uclu(const QString& kok) {
+    return {Bul(kok + "D"), Bul(kok + "Y"), Bul(kok + "N")};
+  }
   QStringList eksik;
 
  private:
@@ -188,6 +190,9 @@ class Degerlendirme {
   // where the row leaves it empty. Must be what SatirYaz stores there.
   virtual std::vector<db::Value> SiralamaDegerleri(
       const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const = 0;
+  // The sheets' group field `sira` as SiralamaDegerleri gives it: an empty group is Null.
+  static std::vector<db::Value> GrupDegerleri(const std::vector<startup::OptikKaydi>& kagitlar,
+                                              size_t sira);
   // Sets the fields of sheet `n`'s results row, after AddNew; the run sets the ranks.
   virtual db::Status SatirYaz(db::Recordset& sonuclar, size_t n,
                               const startup::OptikKaydi& kagit) = 0;

@@ -20,9 +20,9 @@ Sayi SayiOku(const db::Recordset& r, const char* alan) {
   return ok ? Sayi(d) : std::nullopt;
 }
 
-const char* const kOrt[8] = {"TUR_ORT", "SOS_ORT", "MAT_ORT", "FEN_ORT",
+const char* const kOrt[8] = {"TUR_ORT",  "SOS_ORT",  "MAT_ORT",  "FEN_ORT",
                              "TUR2_ORT", "SOS2_ORT", "MAT2_ORT", "FEN2_ORT"};
-const char* const kSap[8] = {"TUR_SAP", "SOS_SAP", "MAT_SAP", "FEN_SAP",
+const char* const kSap[8] = {"TUR_SAP",  "SOS_SAP",  "MAT_SAP",  "FEN_SAP",
                              "TUR2_SAP", "SOS2_SAP", "MAT2_SAP", "FEN2_SAP"};
 const char* const kAlt[6] = {"Sozsay", "Saysay", "Easay", "Soz2say", "Say2say", "Ea2say"};
 const char* const kUst[6] = {"Sozsoz", "Saysoz", "Easoz", "Soz2soz", "Say2soz", "Ea2soz"};
@@ -229,14 +229,8 @@ const std::vector<DereceAdimi>& OssDegerlendirmesi::DereceAdimlari() const {
 std::vector<db::Value> OssDegerlendirmesi::SiralamaDegerleri(
     const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const {
   std::vector<db::Value> d;
-  if (db::SameName(alan, kKimlikAlanlari[kGrno])) {
-    d.reserve(kagitlar.size());
-    for (const startup::OptikKaydi& k : kagitlar) {
-      const QString& g = k[kimlikSirasi_[kGrno]];
-      d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
-    }
-    return d;
-  }
+  if (db::SameName(alan, kKimlikAlanlari[kGrno]))
+    return GrupDegerleri(kagitlar, kimlikSirasi_[kGrno]);
   for (size_t p = 0; p < 6; ++p) {
     if (!db::SameName(alan, kPuanAlanlari[p])) continue;
     d.reserve(satirlar_.size());

@@ -26,15 +26,15 @@ float Tek(const std::optional<double>& d) { return d ? float(*d) : kBos; }
 
 // Per subject, in subject order: the sheet's answers, the key field stem, the results fields.
 struct SbsDersi {
-  const char* cevap;   // E_CEVFEN
-  const char* anahtar; // FenCev (+ booklet)
-  const char* sayim;   // E_F (+ D, Y, N)
-  const char* puan;    // E_FENPUAN (+ T for TM)
-  const char* basari;  // fenbas
-  const char* dAlani;  // DFEN
-  const char* konu;    // Fen (+ booklet, in Konu<no>)
-  const char* yedek;   // the catch-all topic code
-  const char* ad;      // as the key-error message names it
+  const char* cevap;    // E_CEVFEN
+  const char* anahtar;  // FenCev (+ booklet)
+  const char* sayim;    // E_F (+ D, Y, N)
+  const char* puan;     // E_FENPUAN (+ T for TM)
+  const char* basari;   // fenbas
+  const char* dAlani;   // DFEN
+  const char* konu;     // Fen (+ booklet, in Konu<no>)
+  const char* yedek;    // the catch-all topic code
+  const char* ad;       // as the key-error message names it
 };
 constexpr SbsDersi kDersler[kSbsDers] = {
     {"E_CEVFEN", "FenCev", "E_F", "E_FENPUAN", "fenbas", "DFEN", "Fen", "F", "Fen Bilgisi"},
@@ -310,14 +310,7 @@ const std::vector<DereceAdimi>& SbsDegerlendirmesi::DereceAdimlari() const {
 std::vector<db::Value> SbsDegerlendirmesi::SiralamaDegerleri(
     const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const {
   std::vector<db::Value> d;
-  if (db::SameName(alan, "E_Grno")) {
-    d.reserve(kagitlar.size());
-    for (const startup::OptikKaydi& k : kagitlar) {
-      const QString& g = k[grupSirasi_];
-      d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
-    }
-    return d;
-  }
+  if (db::SameName(alan, "E_Grno")) return GrupDegerleri(kagitlar, grupSirasi_);
   auto sutun = [&](auto deger) {
     d.reserve(satirlar_.size());
     for (const Satir& s : satirlar_) d.push_back(Deger(deger(s)));
@@ -326,8 +319,7 @@ std::vector<db::Value> SbsDegerlendirmesi::SiralamaDegerleri(
   if (db::SameName(alan, "E_TOPPUAN")) return sutun([](const Satir& s) { return s.mfToplam; });
   if (db::SameName(alan, "E_TOPPUANT")) return sutun([](const Satir& s) { return s.tmToplam; });
   for (size_t p = 0; p < size_t(kSbsDers); ++p)
-    if (db::SameName(alan, kDersler[p].puan))
-      return sutun([p](const Satir& s) { return s.mf[p]; });
+    if (db::SameName(alan, kDersler[p].puan)) return sutun([p](const Satir& s) { return s.mf[p]; });
   return d;
 }
 

@@ -34,11 +34,14 @@ struct TaniDersi {
   const char* isaret;   // E_CEVTUR
   const char* dAlani;   // DTUR
 };
-constexpr TaniDersi kDersler[kTaniDers] = {
-    {"E_CevTur", "TurCev", "TurSS", "KAT1", "Ders1", "E_T", "E_TURPUAN", "turbas", "E_CEVTUR", "DTUR"},
-    {"E_CevMat", "MatCev", "MatSS", "KAT2", "Ders2", "E_M", "E_MATPUAN", "matbas", "E_CEVMAT", "DMAT"},
-    {"E_CevFen", "FenCev", "FenSS", "KAT3", "Ders3", "E_F", "E_FENPUAN", "fenbas", "E_CEVFEN", "DFEN"},
-    {"E_CevSos", "SosCev", "SosSS", "KAT4", "Ders4", "E_S", "E_SOSPUAN", "sosbas", "E_CEVSOS", "DSOS"}};
+constexpr TaniDersi kDersler[kTaniDers] = {{"E_CevTur", "TurCev", "TurSS", "KAT1", "Ders1", "E_T",
+                                            "E_TURPUAN", "turbas", "E_CEVTUR", "DTUR"},
+                                           {"E_CevMat", "MatCev", "MatSS", "KAT2", "Ders2", "E_M",
+                                            "E_MATPUAN", "matbas", "E_CEVMAT", "DMAT"},
+                                           {"E_CevFen", "FenCev", "FenSS", "KAT3", "Ders3", "E_F",
+                                            "E_FENPUAN", "fenbas", "E_CEVFEN", "DFEN"},
+                                           {"E_CevSos", "SosCev", "SosSS", "KAT4", "Ders4", "E_S",
+                                            "E_SOSPUAN", "sosbas", "E_CEVSOS", "DSOS"}};
 
 // The four lessons and the total overall, then the lessons within the group, in the group
 // index's order (as the index orders texts: letter case ignored).
@@ -248,14 +251,7 @@ const std::vector<DereceAdimi>& TaniDegerlendirmesi::DereceAdimlari() const {
 std::vector<db::Value> TaniDegerlendirmesi::SiralamaDegerleri(
     const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const {
   std::vector<db::Value> d;
-  if (db::SameName(alan, "E_Grno")) {
-    d.reserve(kagitlar.size());
-    for (const startup::OptikKaydi& k : kagitlar) {
-      const QString& g = k[grupSirasi_];
-      d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
-    }
-    return d;
-  }
+  if (db::SameName(alan, "E_Grno")) return GrupDegerleri(kagitlar, grupSirasi_);
   auto sutun = [&](auto deger) {
     d.reserve(satirlar_.size());
     for (const Satir& s : satirlar_) d.push_back(Deger(deger(s)));

@@ -228,14 +228,8 @@ const std::vector<DereceAdimi>& YgsDegerlendirmesi::DereceAdimlari() const {
 std::vector<db::Value> YgsDegerlendirmesi::SiralamaDegerleri(
     const QString& alan, const std::vector<startup::OptikKaydi>& kagitlar) const {
   std::vector<db::Value> d;
-  if (db::SameName(alan, kKimlikAlanlari[kGrno])) {
-    d.reserve(kagitlar.size());
-    for (const startup::OptikKaydi& k : kagitlar) {
-      const QString& g = k[kimlikSirasi_[kGrno]];
-      d.push_back(g.isEmpty() ? db::Value() : db::Value(g));
-    }
-    return d;
-  }
+  if (db::SameName(alan, kKimlikAlanlari[kGrno]))
+    return GrupDegerleri(kagitlar, kimlikSirasi_[kGrno]);
   for (size_t p = 0; p < 6; ++p) {
     if (!db::SameName(alan, kPuanAlanlari[p])) continue;
     d.reserve(satirlar_.size());
