@@ -17,6 +17,41 @@ void DogruYanlisNet(db::TableDef& t, const QString& kok, bool kucuk = false) {
   t.Single(kok + (kucuk ? "n" : "N"));
 }
 
+// The shared head of the four-lesson layouts (SBS and TANI): identity, counts, scores, ranks,
+// marks and keys of the lessons Fen, Mat, Tur, Sos, percentages and the unfilled totals.
+void DortDersliBas(db::TableDef& t, int dernoGenislik, int cevapGenislik) {
+  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", dernoGenislik);
+  t.Text("E_TelNo", 10).Text("E_TC", 11).Text("E_KT", 1);
+  for (const char* ders : {"E_F", "E_M", "E_T", "E_S"}) DogruYanlisNet(t, ders);
+  Singles(t, {"E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN"});
+  Singles(t, {"der_fen", "der_mat", "der_tur", "der_sos", "der_top"});
+  Singles(t, {"gder_fen", "gder_mat", "gder_tur", "gder_sos", "gder_top"});
+  for (const char* alan :
+       {"E_CEVFEN", "E_CEVMAT", "E_CEVTUR", "E_CEVSOS", "DFEN", "DMAT", "DTUR", "DSOS"})
+    t.Text(alan, cevapGenislik);
+  t.Single("tt");
+  Singles(t, {"fenbas", "matbas", "turbas", "sosbas", "topbas"});
+  Singles(t, {"E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_TOPPUANT"});
+}
+
+// Their shared indexes; SBS ranks its foreign language too (`E_INGPUAN` after Sosyal).
+void DortDersliIndexler(db::TableDef& t, bool yabanciDil) {
+  QStringList tekler = {"E_Adi", "E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN"};
+  if (yabanciDil) tekler << "E_INGPUAN";
+  tekler << QStringList{"E_TOPPUAN", "E_DERNO", "der_fen", "der_mat",
+                        "der_tur",   "der_sos", "der_top"};
+  for (const QString& tek : tekler) t.Index(tek, {tek});
+  t.Index("GrupFen", {"E_Grno", "der_fen"});
+  t.Index("GrupMat", {"E_Grno", "der_mat"});
+  t.Index("GrupTur", {"E_Grno", "der_tur"});
+  t.Index("GrupSos", {"E_Grno", "der_sos"});
+  t.Index("GrupTop", {"E_Grno", "der_top"});
+  t.Index("E_TOPPUANT", {"E_TOPPUANT"});
+  t.Index("E_Top_Der", {"E_Top_Der"});
+  // Named after the field it fills, but ordered by group and overall rank.
+  t.Index("E_Top_Gr_Der", {"E_Grno", "E_Top_Der"});
+}
+
 }  // namespace
 
 db::TableDef OssSonucDuzeni(const QString& tabloAdi) {
@@ -83,17 +118,7 @@ db::TableDef YgsSonucDuzeni(const QString& tabloAdi) {
 db::TableDef SbsSonucDuzeni(const QString& tabloAdi) {
   db::TableDef t;
   t.name = tabloAdi;
-  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", 5).Text("E_TelNo", 10);
-  t.Text("E_TC", 11).Text("E_KT", 1);
-  for (const char* ders : {"E_F", "E_M", "E_T", "E_S"}) DogruYanlisNet(t, ders);
-  Singles(t, {"E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN"});
-  Singles(t, {"der_fen", "der_mat", "der_tur", "der_sos", "der_top"});
-  Singles(t, {"gder_fen", "gder_mat", "gder_tur", "gder_sos", "gder_top"});
-  t.Text("E_CEVFEN", 30).Text("E_CEVMAT", 30).Text("E_CEVTUR", 30).Text("E_CEVSOS", 30);
-  t.Text("DFEN", 30).Text("DMAT", 30).Text("DTUR", 30).Text("DSOS", 30);
-  t.Single("tt");
-  Singles(t, {"fenbas", "matbas", "turbas", "sosbas", "topbas"});
-  Singles(t, {"E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_TOPPUANT"});
+  DortDersliBas(t, 5, 30);
   // Positions 54..89: unit k (1..12) has its right count at 3k + 51.
   for (const char* ders : {"fen", "mat", "tur", "sos"})
     for (int unite = 1; unite <= 3; ++unite) DogruYanlisNet(t, ders + QString::number(unite), true);
@@ -106,19 +131,7 @@ db::TableDef SbsSonucDuzeni(const QString& tabloAdi) {
   t.Text("DING", 30).Text("E_Gr2", 3);
   t.Single("der_ing").Single("gder_ing");
 
-  for (const char* tek :
-       {"E_Adi", "E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_INGPUAN", "E_TOPPUAN",
-        "E_DERNO", "der_fen", "der_mat", "der_tur", "der_sos", "der_top"})
-    t.Index(tek, {tek});
-  t.Index("GrupFen", {"E_Grno", "der_fen"});
-  t.Index("GrupMat", {"E_Grno", "der_mat"});
-  t.Index("GrupTur", {"E_Grno", "der_tur"});
-  t.Index("GrupSos", {"E_Grno", "der_sos"});
-  t.Index("GrupTop", {"E_Grno", "der_top"});
-  t.Index("E_TOPPUANT", {"E_TOPPUANT"});
-  t.Index("E_Top_Der", {"E_Top_Der"});
-  // Named after the field it fills, but ordered by group and overall rank.
-  t.Index("E_Top_Gr_Der", {"E_Grno", "E_Top_Der"});
+  DortDersliIndexler(t, true);
   t.Index("E_Gr2", {"E_Gr2"});
   t.Index("der_ing", {"der_ing"});
   t.Index("GrupIng", {"E_Grno", "der_ing"});
@@ -211,31 +224,11 @@ db::TableDef LysSonucDuzeni(int lys, const QString& tabloAdi) {
 db::TableDef TaniSonucDuzeni(const QString& tabloAdi) {
   db::TableDef t;
   t.name = tabloAdi;
-  t.Text("s_no", 4).Text("E_Adi", 20).Text("E_Grno", 3).Text("E_DERNO", 10).Text("E_TelNo", 10);
-  t.Text("E_TC", 11).Text("E_KT", 1);
-  for (const char* ders : {"E_F", "E_M", "E_T", "E_S"}) DogruYanlisNet(t, ders);
-  Singles(t, {"E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN"});
-  Singles(t, {"der_fen", "der_mat", "der_tur", "der_sos", "der_top"});
-  Singles(t, {"gder_fen", "gder_mat", "gder_tur", "gder_sos", "gder_top"});
-  t.Text("E_CEVFEN", 50).Text("E_CEVMAT", 50).Text("E_CEVTUR", 50).Text("E_CEVSOS", 50);
-  t.Text("DFEN", 50).Text("DMAT", 50).Text("DTUR", 50).Text("DSOS", 50);
-  t.Single("tt");
-  Singles(t, {"fenbas", "matbas", "turbas", "sosbas", "topbas"});
-  Singles(t, {"E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_TOPPUANT"});
+  DortDersliBas(t, 10, 50);
   t.Single("E_Top_Der").Single("E_Top_Gr_Der");
   t.Text("GrupAdi", 50);
 
-  for (const char* tek : {"E_Adi", "E_FENPUAN", "E_MATPUAN", "E_TURPUAN", "E_SOSPUAN", "E_TOPPUAN",
-                          "E_DERNO", "der_fen", "der_mat", "der_tur", "der_sos", "der_top"})
-    t.Index(tek, {tek});
-  t.Index("GrupFen", {"E_Grno", "der_fen"});
-  t.Index("GrupMat", {"E_Grno", "der_mat"});
-  t.Index("GrupTur", {"E_Grno", "der_tur"});
-  t.Index("GrupSos", {"E_Grno", "der_sos"});
-  t.Index("GrupTop", {"E_Grno", "der_top"});
-  t.Index("E_TOPPUANT", {"E_TOPPUANT"});
-  t.Index("E_Top_Der", {"E_Top_Der"});
-  t.Index("E_Top_Gr_Der", {"E_Grno", "E_Top_Der"});
+  DortDersliIndexler(t, false);
   // The lists sort by identity number too.
   t.Index("E_TC", {"E_TC"});
   return t;
