@@ -69,9 +69,10 @@ bool DbsHazirla(startup::Oturum& o, const QString& klasor, const QString& dosya)
   QString metin;
   metin.reserve(qsizetype(kKagit) * (d.uzunluk + 2));
   for (int i = 0; i < kKagit; ++i) {
-    metin += startup::SatirYap(d, {QStringLiteral("ÖĞRENCİ %1").arg(i), QString::number(100 + i % 40),
-                                   QString::number(i).rightJustified(5, '0').right(5),
-                                   QString(QLatin1Char("ABCDE"[i % 5])), Rastgele(r, 120, "ABCDE  *")});
+    metin +=
+        startup::SatirYap(d, {QStringLiteral("ÖĞRENCİ %1").arg(i), QString::number(100 + i % 40),
+                              QString::number(i).rightJustified(5, '0').right(5),
+                              QString(QLatin1Char("ABCDE"[i % 5])), Rastgele(r, 120, "ABCDE  *")});
     metin += "\r\n";
   }
   return DosyaYaz(dosya, metin);
@@ -101,7 +102,8 @@ bool TaniHazirla(startup::Oturum& o, const QString& klasor, const QString& dosya
   c.AddNew();
   c.Set("S_NO", "1");
   for (const char* t : {"TurCev", "MatCev", "FenCev", "SosCev"})
-    for (const char* k : {"A", "B"}) c.Set(QString(t) + k, Rastgele(r, 40, "ABCDE") + QString(10, ' '));
+    for (const char* k : {"A", "B"})
+      c.Set(QString(t) + k, Rastgele(r, 40, "ABCDE") + QString(10, ' '));
   if (!c.Update()) return false;
   auto g = vt.OpenRecordset("Gruplar");
   for (int i = 0; i < 40; ++i) {
@@ -115,11 +117,11 @@ bool TaniHazirla(startup::Oturum& o, const QString& klasor, const QString& dosya
   metin.reserve(qsizetype(kKagit) * 247);
   for (int i = 0; i < kKagit; ++i) {
     // The layout's field order: name, number, identity, booklet, Fen, Mat, Tur, Sos, group.
-    metin += startup::SatirYap(d, {QStringLiteral("ÖĞRENCİ %1").arg(i), QString::number(i),
-                                   "12345678901", QString(QLatin1Char("ABab"[i % 4])),
-                                   Rastgele(r, 50, "ABCDE  *"), Rastgele(r, 50, "ABCDE  *"),
-                                   Rastgele(r, 50, "ABCDE  *"), Rastgele(r, 50, "ABCDE  *"),
-                                   QString::number(100 + i % 40)});
+    metin += startup::SatirYap(
+        d, {QStringLiteral("ÖĞRENCİ %1").arg(i), QString::number(i), "12345678901",
+            QString(QLatin1Char("ABab"[i % 4])), Rastgele(r, 50, "ABCDE  *"),
+            Rastgele(r, 50, "ABCDE  *"), Rastgele(r, 50, "ABCDE  *"), Rastgele(r, 50, "ABCDE  *"),
+            QString::number(100 + i % 40)});
     metin += "\r\n";
   }
   return DosyaYaz(dosya, metin);
@@ -153,11 +155,15 @@ void RaporYaz(const char* tur, const char* kagitTablosu, const QString& bitti,
       {"rank (in memory)", kabuk.Arasi(sirala, "store")},
       {"store (rows, commit)", kabuk.Arasi("store", bitti)},
   };
-  std::printf("%s evaluation of %d sheets, step by step (reference %.2f s):\n", tur, kKagit, referans);
-  for (const auto& [ad, t] : adimlar) std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
+  std::printf("%s evaluation of %d sheets, step by step (reference %.2f s):\n", tur, kKagit,
+              referans);
+  for (const auto& [ad, t] : adimlar)
+    std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
   std::printf("whole run: %.2f s\n", sure);
-  std::printf("reference: %d result rows by prepared INSERTs, one transaction: %.2f s\n", kKagit, referans);
-  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n\n", sure / referans, kabuk.gosterim);
+  std::printf("reference: %d result rows by prepared INSERTs, one transaction: %.2f s\n", kKagit,
+              referans);
+  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n\n", sure / referans,
+              kabuk.gosterim);
 }
 
 }  // namespace
@@ -169,7 +175,8 @@ int main(int argc, char** argv) {
   const QString dbsDosyasi = klasor.filePath("dbs.dat"), taniDosyasi = klasor.filePath("tani.dat");
   startup::Oturum oturum;
   oturum.KabulSiklari = scoring::VarsayilanKabulSiklari();
-  if (!DbsHazirla(oturum, klasor.path(), dbsDosyasi) || !TaniHazirla(oturum, klasor.path(), taniDosyasi)) {
+  if (!DbsHazirla(oturum, klasor.path(), dbsDosyasi) ||
+      !TaniHazirla(oturum, klasor.path(), taniDosyasi)) {
     std::fprintf(stderr, "fixture failed\n");
     return 1;
   }
@@ -187,19 +194,16 @@ int main(int argc, char** argv) {
        startup::TaniSonucDuzeni("tani1")},
   };
   for (const auto& t : turler) {
-    bench::DegerlendirmeKabugu kabuk(oturum, t.dbs ? sinav::SinavOgesi::DBS : sinav::SinavOgesi::tani);
+    bench::DegerlendirmeKabugu kabuk(oturum,
+                                     t.dbs ? sinav::SinavOgesi::DBS : sinav::SinavOgesi::tani);
     kabuk.baglam.SinavNoDBS = "1";
     kabuk.baglam.SinavNoTANI = "1";
     const auto sor = [&] { return t.dosya; };
-    kabuk.saat.start();
-    const auto rapor = t.dbs ? scoring::DBSDegerlendir(kabuk, sor) : scoring::TaniDegerlendir(kabuk, sor);
-    const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
-    if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
-      std::fprintf(stderr, "%s evaluation failed: %s\n", t.ad,
-                   dialogs->messages().join(" / ").toUtf8().constData());
-      return 1;
-    }
-    RaporYaz(t.ad, t.tablo, t.bitti, kabuk, sure, Referans(klasor.path(), t.duzen));
+    const std::optional<double> sure = bench::SureOlc(kabuk, dialogs, kKagit, t.ad, [&] {
+      return t.dbs ? scoring::DBSDegerlendir(kabuk, sor) : scoring::TaniDegerlendir(kabuk, sor);
+    });
+    if (!sure) return 1;
+    RaporYaz(t.ad, t.tablo, t.bitti, kabuk, *sure, Referans(klasor.path(), t.duzen));
   }
   return 0;
 }

@@ -4,9 +4,13 @@
 // store pass after the ranks).
 #include <QElapsedTimer>
 #include <QString>
+#include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/ui/scripted_dialogs.h"
+#include "scoring/degerlendirme.h"
 #include "shell/gorevler.h"
 #include "shell/kabuk.h"
 #include "sinav/sinav_baglami.h"
@@ -63,5 +67,21 @@ class DegerlendirmeKabugu : public shell::Kabuk {
   sinav::SinavOgesi oge_;
   shell::Gorevler gorevler_;
 };
+
+// Times one evaluation `calistir` on the shell's clock: its seconds, or nullopt (with the run's
+// messages on stderr) unless it completed with `kagit` sheets.
+template <class Calistir>
+std::optional<double> SureOlc(DegerlendirmeKabugu& kabuk, ui::ScopedScriptedDialogs& dialogs,
+                              int kagit, const char* ad, Calistir calistir) {
+  kabuk.saat.start();
+  const scoring::DegerlendirmeRaporu rapor = calistir();
+  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
+  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kagit) {
+    std::fprintf(stderr, "%s evaluation failed: %s\n", ad,
+                 dialogs->messages().join(" / ").toUtf8().constData());
+    return std::nullopt;
+  }
+  return sure;
+}
 
 }  // namespace bench

@@ -56,7 +56,8 @@ bool SinavHazirla(startup::Oturum& o, const QString& klasor, const QString& dosy
   c.AddNew();
   c.Set("S_NO", "1");
   for (const char* t : {"FIZ", "KIM", "BIY"})
-    for (const char* k : {"A", "B", "C", "D", "E"}) c.Set(QString(t) + k, Rastgele(r, 30, "ABCDEFX"));
+    for (const char* k : {"A", "B", "C", "D", "E"})
+      c.Set(QString(t) + k, Rastgele(r, 30, "ABCDEFX"));
   if (!c.Update()) return false;
 
   QString metin;
@@ -110,13 +111,11 @@ int main(int argc, char** argv) {
   ui::ScopedScriptedDialogs dialogs;
   bench::DegerlendirmeKabugu kabuk(oturum, sinav::SinavOgesi::LYS2);
   kabuk.baglam.SinavNoLYS2 = "1";
-  kabuk.saat.start();
-  const auto rapor = scoring::LYS2Degerlendir(kabuk, [&] { return dosya; });
-  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
-  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
-    std::fprintf(stderr, "evaluation failed: %s\n", dialogs->messages().join(" / ").toUtf8().constData());
-    return 1;
-  }
+  const std::optional<double> olculen = bench::SureOlc(kabuk, dialogs, kKagit, "LYS2", [&] {
+    return scoring::LYS2Degerlendir(kabuk, [&] { return dosya; });
+  });
+  if (!olculen) return 1;
+  const double sure = *olculen;
   const double referans = Referans(klasor.path());
 
   const QString yukle = QStringLiteral("Okunan kağıtlar transfer ediliyor...");
@@ -130,9 +129,12 @@ int main(int argc, char** argv) {
       {"store (rows, commit)", kabuk.Arasi("store", bitti)},
   };
   std::printf("LYS2 evaluation of %d sheets, step by step (reference %.2f s):\n", kKagit, referans);
-  for (const auto& [ad, t] : adimlar) std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
+  for (const auto& [ad, t] : adimlar)
+    std::printf("  %-34s %6.2f s  %5.2fx reference\n", ad, t, t / referans);
   std::printf("whole run: %.2f s\n", sure);
-  std::printf("reference: %d prepared INSERTs into the same layout, one transaction: %.2f s\n", kKagit, referans);
-  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n", sure / referans, kabuk.gosterim);
+  std::printf("reference: %d prepared INSERTs into the same layout, one transaction: %.2f s\n",
+              kKagit, referans);
+  std::printf("ratio: %.2fx (target: within 3x); progress updates: %d\n", sure / referans,
+              kabuk.gosterim);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 
+#include "degerlendirme_kabugu.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
@@ -21,7 +22,6 @@
 #include "startup/optik_kayit.h"
 #include "startup/oturum.h"
 #include "startup/tablo_olustur.h"
-#include "degerlendirme_kabugu.h"
 
 namespace {
 
@@ -143,14 +143,11 @@ int main(int argc, char** argv) {
   ui::ScopedScriptedDialogs dialogs;
   bench::DegerlendirmeKabugu kabuk(oturum, sinav::SinavOgesi::OSS);
   kabuk.baglam.SinavNoOSS = "1";
-  kabuk.saat.start();
-  const auto rapor = scoring::OSSDegerlendir(kabuk, [&] { return dosya; });
-  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
-  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
-    std::fprintf(stderr, "evaluation failed: %s\n",
-                 dialogs->messages().join(" / ").toUtf8().constData());
-    return 1;
-  }
+  const std::optional<double> olculen = bench::SureOlc(kabuk, dialogs, kKagit, "ÖSS", [&] {
+    return scoring::OSSDegerlendir(kabuk, [&] { return dosya; });
+  });
+  if (!olculen) return 1;
+  const double sure = *olculen;
   const double referans = Referans(klasor.path());
   const QString yukle = QStringLiteral("Okunan kağıtlar transfer ediliyor...");
   const QString puanla = QStringLiteral("Değerlendiriliyor....");

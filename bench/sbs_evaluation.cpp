@@ -65,8 +65,8 @@ bool SinavHazirla(startup::Oturum& o, const QString& klasor, const QString& dosy
       s.Set(k + "unit" + QString::number(u) + "sB", u == 1 ? 20 : 7 * (u - 1));
     }
   }
-  for (const auto& [a, v] : {std::pair{"EKMFASP", 400.0}, {"EBMFASP", 1400.0},
-                             {"EKTMASP", 300.0}, {"EBTMASP", 1050.0}})
+  for (const auto& [a, v] :
+       {std::pair{"EKMFASP", 400.0}, {"EBMFASP", 1400.0}, {"EKTMASP", 300.0}, {"EBTMASP", 1050.0}})
     s.Set(a, v);
   if (!s.Update()) return false;
   std::mt19937 r(7);
@@ -74,7 +74,8 @@ bool SinavHazirla(startup::Oturum& o, const QString& klasor, const QString& dosy
   c.AddNew();
   c.Set("S_No", "1");
   for (const char* t : {"FenCev", "MatCev", "TurCev", "SosCev", "IngCev"})
-    for (const char* k : {"A", "B"}) c.Set(QString(t) + k, Rastgele(r, 20, "ABCDE") + QString(10, ' '));
+    for (const char* k : {"A", "B"})
+      c.Set(QString(t) + k, Rastgele(r, 20, "ABCDE") + QString(10, ' '));
   if (!c.Update()) return false;
   auto g = vt.OpenRecordset("Gruplar");
   for (int i = 0; i < 40; ++i) {
@@ -138,20 +139,17 @@ int main(int argc, char** argv) {
   ui::ScopedScriptedDialogs dialogs;
   bench::DegerlendirmeKabugu kabuk(oturum, sinav::SinavOgesi::Fen);
   kabuk.baglam.SinavNoSBS = "1";
-  kabuk.saat.start();
-  const auto rapor = scoring::SBSDegerlendir(kabuk, [&] { return dosya; });
-  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
-  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
-    std::fprintf(stderr, "evaluation failed: %s\n",
-                 dialogs->messages().join(" / ").toUtf8().constData());
-    return 1;
-  }
+  const std::optional<double> olculen = bench::SureOlc(kabuk, dialogs, kKagit, "SBS", [&] {
+    return scoring::SBSDegerlendir(kabuk, [&] { return dosya; });
+  });
+  if (!olculen) return 1;
+  const double sure = *olculen;
   const auto madde = oturum.VeriTabaniYgs->OpenRecordset("Madde1");
   const int konuSatiri = madde ? madde->RecordCount() : 0;
   const double referans =
       bench::KonuluReferans(klasor.path(), startup::SbsSonucDuzeni("fen1"),
                             startup::MaddeTablosuTanimi("Madde1"), kKagit, konuSatiri);
-  bench::KonuluRaporYaz("SBS", "FNGECICI", QStringLiteral("Değerlendirilme işlemi tamamlandı. "), kabuk,
-                        kKagit, konuSatiri, sure, referans);
+  bench::KonuluRaporYaz("SBS", "FNGECICI", QStringLiteral("Değerlendirilme işlemi tamamlandı. "),
+                        kabuk, kKagit, konuSatiri, sure, referans);
   return 0;
 }

@@ -117,20 +117,17 @@ int main(int argc, char** argv) {
   ui::ScopedScriptedDialogs dialogs;
   bench::DegerlendirmeKabugu kabuk(oturum, sinav::SinavOgesi::ygs);
   kabuk.baglam.SinavNoYGS = "1";
-  kabuk.saat.start();
-  const auto rapor = scoring::YGSDegerlendir(kabuk, [&] { return dosya; });
-  const double sure = double(kabuk.saat.nsecsElapsed()) / 1e9;
-  if (rapor.sonuc != scoring::DegerlendirmeSonucu::Tamamlandi || rapor.kagitSayisi != kKagit) {
-    std::fprintf(stderr, "evaluation failed: %s\n",
-                 dialogs->messages().join(" / ").toUtf8().constData());
-    return 1;
-  }
+  const std::optional<double> olculen = bench::SureOlc(kabuk, dialogs, kKagit, "YGS", [&] {
+    return scoring::YGSDegerlendir(kabuk, [&] { return dosya; });
+  });
+  if (!olculen) return 1;
+  const double sure = *olculen;
   const auto madde = oturum.VeriTabaniYgs->OpenRecordset("MaddeY1");
   const int konuSatiri = madde ? madde->RecordCount() : 0;
   const double referans =
       bench::KonuluReferans(klasor.path(), startup::YgsSonucDuzeni("ygs1"),
                             startup::MaddeTablosuTanimi("MaddeY1"), kKagit, konuSatiri);
-  bench::KonuluRaporYaz("YGS", "YGGecici", QStringLiteral("Değerlendirme işlemi tamamlandı. "), kabuk, kKagit,
-                        konuSatiri, sure, referans);
+  bench::KonuluRaporYaz("YGS", "YGGecici", QStringLiteral("Değerlendirme işlemi tamamlandı. "),
+                        kabuk, kKagit, konuSatiri, sure, referans);
   return 0;
 }
