@@ -145,25 +145,18 @@ std::vector<db::Value> DbsDegerlendirmesi::SiralamaDegerleri(
 db::Status DbsDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
                                         const startup::OptikKaydi& kagit) {
   const Satir& r = satirlar_[n];
-  db::Status s;
-  auto set = [&](int alan, const db::Value& v) {
-    if (s) s = t.Set(alan, v);
-  };
-  // A Text field takes no empty text; the row then keeps the field empty.
-  auto metin = [&](int alan, const QString& v) {
-    if (!v.isEmpty()) set(alan, v);
-  };
-  metin(sNo_, SinavNo());
-  metin(adi_, kagit[adSirasi_]);
-  metin(grno_, kagit[grupSirasi_]);
-  metin(derno_, kagit[noSirasi_]);
-  metin(kt_, kagit[ktSirasi_]);
-  set(sd_, float(r.dogru));
-  set(sy_, float(r.yanlis));
-  metin(cevsos_, r.isaretli);
-  set(sn_, r.net);
-  if (r.puan) set(puan_, *r.puan);
-  return s;
+  SatirYazici y(t);
+  y.Metin(sNo_, SinavNo());
+  y.Metin(adi_, kagit[adSirasi_]);
+  y.Metin(grno_, kagit[grupSirasi_]);
+  y.Metin(derno_, kagit[noSirasi_]);
+  y.Metin(kt_, kagit[ktSirasi_]);
+  y.Yaz(sd_, float(r.dogru));
+  y.Yaz(sy_, float(r.yanlis));
+  y.Metin(cevsos_, r.isaretli);
+  y.Yaz(sn_, r.net);
+  if (r.puan) y.Yaz(puan_, *r.puan);
+  return y.Durum();
 }
 
 DegerlendirmeRaporu DBSDegerlendir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {

@@ -94,6 +94,25 @@ class SonucAlanlari {
   const db::Recordset& tablo_;
 };
 
+// Writes the fields of one results row; after the first refused value it writes nothing more
+// and Durum() keeps that refusal, so SatirYaz returns it.
+class SatirYazici {
+ public:
+  explicit SatirYazici(db::Recordset& tablo) : tablo_(tablo) {}
+  void Yaz(int alan, const db::Value& v) {
+    if (durum_) durum_ = tablo_.Set(alan, v);
+  }
+  // A Text field takes no empty text; the row then keeps the field empty.
+  void Metin(int alan, const QString& v) {
+    if (!v.isEmpty()) Yaz(alan, v);
+  }
+  const db::Status& Durum() const { return durum_; }
+
+ private:
+  db::Recordset& tablo_;
+  db::Status durum_;
+};
+
 class Degerlendirme {
  public:
   virtual ~Degerlendirme() = default;

@@ -18,7 +18,8 @@ namespace {
 
 // Identity fields of the results row; s_no holds the exam number, the others a sheet field.
 const char* const kKimlikAlanlari[7] = {"s_no", "Adi", "Grno", "DERNO", "KT", "Bolum", "Kimlik"};
-const char* const kSayfaAlanlari[7] = {"", "E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik"};
+const char* const kSayfaAlanlari[7] = {"",     "E_Adi",   "E_GrNo",  "E_Derno",
+                                       "E_Kt", "E_Bolum", "E_Kimlik"};
 constexpr size_t kAdi = 1;
 constexpr size_t kKt = 4;
 
@@ -69,7 +70,8 @@ std::optional<short> LysDegerlendirmesi::SabitleriOku(const db::Recordset& satir
     // admits none, and no count reaches past the block.
     const std::optional<double> c = SayiOku(satir, tur_.dersler[s].sayiAlani);
     const int genislik = tur_.dersler[s].genislik;
-    const double son = c && !std::isnan(*c) ? std::clamp(std::floor(*c), 0.0, double(genislik)) : 0.0;
+    const double son =
+        c && !std::isnan(*c) ? std::clamp(std::floor(*c), 0.0, double(genislik)) : 0.0;
     aralik_[s] = {{1, int(son)}};
   }
   return dy16;
@@ -87,7 +89,8 @@ const startup::OptikDuzeni& LysDegerlendirmesi::OptikDuzeni() const {
   return startup::LysOptikKaydi(tur_.no);
 }
 
-db::Status LysDegerlendirmesi::SonucTablosuOlustur(db::Database& vt, const QString& tabloAdi) const {
+db::Status LysDegerlendirmesi::SonucTablosuOlustur(db::Database& vt,
+                                                   const QString& tabloAdi) const {
   return LYSTablosuOlustur(tur_.no, vt, tabloAdi);
 }
 
@@ -109,7 +112,8 @@ db::Recordset* LysDegerlendirmesi::AnahtarTablosu(startup::Oturum& o) const {
 
 std::vector<QStringList> LysDegerlendirmesi::AnahtarAlanlari(QChar kitapcik) const {
   std::vector<QStringList> a;
-  for (const LYSDersTanimi& d : tur_.dersler) a.push_back({QString::fromLatin1(d.anahtarKoku) + kitapcik});
+  for (const LYSDersTanimi& d : tur_.dersler)
+    a.push_back({QString::fromLatin1(d.anahtarKoku) + kitapcik});
   return a;
 }
 
@@ -118,7 +122,8 @@ void LysDegerlendirmesi::KagitlaraHazirlan(size_t kagitSayisi) {
   satirlar_.reserve(kagitSayisi);
 }
 
-bool LysDegerlendirmesi::KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) {
+bool LysDegerlendirmesi::KagitDegerlendir(const startup::OptikKaydi& kagit,
+                                          const Kitapcik& anahtar) {
   int hataliSoru = INT_MAX;
   hataliDers_ = -1;
   for (size_t s = 0; s < dersSayisi_; ++s)
@@ -156,7 +161,8 @@ QString LysDegerlendirmesi::OgrenciAdi(const startup::OptikKaydi& kagit) const {
   // The sheet table keeps the first name and the surname in their own columns (10 and 11); the
   // results and the messages join them with one blank.
   const QStringView ad(kagit[kimlikSirasi_[kAdi]]);
-  return BosluksuzAd(ad.left(10)).toString() + QLatin1Char(' ') + BosluksuzAd(ad.mid(10, 11)).toString();
+  return BosluksuzAd(ad.left(10)).toString() + QLatin1Char(' ') +
+         BosluksuzAd(ad.mid(10, 11)).toString();
 }
 
 const std::vector<DereceAdimi>& LysDegerlendirmesi::DereceAdimlari() const {
@@ -169,28 +175,22 @@ std::vector<db::Value> LysDegerlendirmesi::SiralamaDegerleri(
   return {};
 }
 
-db::Status LysDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n, const startup::OptikKaydi& kagit) {
+db::Status LysDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
+                                        const startup::OptikKaydi& kagit) {
   const Satir& r = satirlar_[n];
-  db::Status s;
-  auto set = [&](int alan, const db::Value& v) {
-    if (s) s = t.Set(alan, v);
-  };
-  // A Text field takes no empty text; the row then keeps the field empty.
-  auto metin = [&](int alan, const QString& v) {
-    if (!v.isEmpty()) set(alan, v);
-  };
-  metin(kimlik_[0], SinavNo());
-  metin(kimlik_[kAdi], OgrenciAdi(kagit));
-  for (size_t i = 2; i < 7; ++i) metin(kimlik_[i], kagit[kimlikSirasi_[i]]);
+  SatirYazici y(t);
+  y.Metin(kimlik_[0], SinavNo());
+  y.Metin(kimlik_[kAdi], OgrenciAdi(kagit));
+  for (size_t i = 2; i < 7; ++i) y.Metin(kimlik_[i], kagit[kimlikSirasi_[i]]);
   for (size_t d = 0; d < dersSayisi_; ++d) {
-    set(sayimAlani_[d][0], float(r.sayim[d][0]));
-    set(sayimAlani_[d][1], float(r.sayim[d][1]));
-    set(sayimAlani_[d][2], r.net[d]);
-    set(isaretliAlani_[d], r.isaretli[d].isEmpty() ? QStringLiteral(" ") : r.isaretli[d]);
+    y.Yaz(sayimAlani_[d][0], float(r.sayim[d][0]));
+    y.Yaz(sayimAlani_[d][1], float(r.sayim[d][1]));
+    y.Yaz(sayimAlani_[d][2], r.net[d]);
+    y.Yaz(isaretliAlani_[d], r.isaretli[d].isEmpty() ? QStringLiteral(" ") : r.isaretli[d]);
     // Only the block's positions judged the sheet; the key string is as wide as the block.
-    metin(anahtarAlani_[d], r.anahtar->bloklar[d].left(tur_.dersler[d].genislik));
+    y.Metin(anahtarAlani_[d], r.anahtar->bloklar[d].left(tur_.dersler[d].genislik));
   }
-  return s;
+  return y.Durum();
 }
 
 DegerlendirmeRaporu LYSDegerlendir(int lys, shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {
@@ -198,9 +198,17 @@ DegerlendirmeRaporu LYSDegerlendir(int lys, shell::Kabuk& kabuk, const DosyaSoru
   return d.Calistir(kabuk, dosyaSor);
 }
 
-DegerlendirmeRaporu LYS1Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) { return LYSDegerlendir(1, k, d); }
-DegerlendirmeRaporu LYS2Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) { return LYSDegerlendir(2, k, d); }
-DegerlendirmeRaporu LYS3Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) { return LYSDegerlendir(3, k, d); }
-DegerlendirmeRaporu LYS4Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) { return LYSDegerlendir(4, k, d); }
+DegerlendirmeRaporu LYS1Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) {
+  return LYSDegerlendir(1, k, d);
+}
+DegerlendirmeRaporu LYS2Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) {
+  return LYSDegerlendir(2, k, d);
+}
+DegerlendirmeRaporu LYS3Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) {
+  return LYSDegerlendir(3, k, d);
+}
+DegerlendirmeRaporu LYS4Degerlendir(shell::Kabuk& k, const DosyaSorusu& d) {
+  return LYSDegerlendir(4, k, d);
+}
 
 }  // namespace scoring

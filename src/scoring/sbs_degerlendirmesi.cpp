@@ -326,47 +326,40 @@ std::vector<db::Value> SbsDegerlendirmesi::SiralamaDegerleri(
 db::Status SbsDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
                                         const startup::OptikKaydi& kagit) {
   const Satir& r = satirlar_[n];
-  db::Status s;
-  auto set = [&](int alan, const db::Value& v) {
-    if (s) s = t.Set(alan, v);
-  };
-  // A Text field takes no empty text; the row then keeps the field empty.
-  auto metin = [&](int alan, const QString& v) {
-    if (!v.isEmpty()) set(alan, v);
-  };
+  SatirYazici y(t);
   const QString& grup = kagit[grupSirasi_];
   const QString& no = kagit[noSirasi_];
-  metin(sNo_, SinavNo());
+  y.Metin(sNo_, SinavNo());
   if (oturum_.ayarlar.IsimlerDosyadan) {
     const QString* ad = adlar_.Ogrenci(grup, no);
-    metin(adi_, ad ? *ad : QStringLiteral(" "));
+    y.Metin(adi_, ad ? *ad : QStringLiteral(" "));
   } else {
-    metin(adi_, kagit[adSirasi_]);
+    y.Metin(adi_, kagit[adSirasi_]);
   }
   const QString* grupAdi = adlar_.Grup(grup);
-  metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
-  metin(grno_, grup);
-  metin(derno_, no);
-  for (size_t i = 0; i < 4; ++i) metin(kimlik_[i], kagit[kimlikSirasi_[i]]);
+  y.Metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
+  y.Metin(grno_, grup);
+  y.Metin(derno_, no);
+  for (size_t i = 0; i < 4; ++i) y.Metin(kimlik_[i], kagit[kimlikSirasi_[i]]);
   for (size_t d = 0; d < size_t(kSbsDers); ++d) {
-    set(sayimAlani_[d][0], float(r.sayim[d][0]));
-    set(sayimAlani_[d][1], float(r.sayim[d][1]));
-    set(sayimAlani_[d][2], r.net[d]);
-    metin(cevapAlani_[d], kagit[cevapSirasi_[d]]);
-    set(mfAlani_[d], Deger(r.mf[d]));
-    set(tmAlani_[d], Deger(r.tm[d]));
-    set(basariAlani_[d], Deger(r.basari[d]));
-    metin(anahtarAlani_[d], r.anahtar->bloklar[d]);
+    y.Yaz(sayimAlani_[d][0], float(r.sayim[d][0]));
+    y.Yaz(sayimAlani_[d][1], float(r.sayim[d][1]));
+    y.Yaz(sayimAlani_[d][2], r.net[d]);
+    y.Metin(cevapAlani_[d], kagit[cevapSirasi_[d]]);
+    y.Yaz(mfAlani_[d], Deger(r.mf[d]));
+    y.Yaz(tmAlani_[d], Deger(r.tm[d]));
+    y.Yaz(basariAlani_[d], Deger(r.basari[d]));
+    y.Metin(anahtarAlani_[d], r.anahtar->bloklar[d]);
   }
-  set(mfToplamAlani_, Deger(r.mfToplam));
-  set(tmToplamAlani_, Deger(r.tmToplam));
-  set(topbasAlani_, Deger(r.topbas));
+  y.Yaz(mfToplamAlani_, Deger(r.mfToplam));
+  y.Yaz(tmToplamAlani_, Deger(r.tmToplam));
+  y.Yaz(topbasAlani_, Deger(r.topbas));
   for (size_t u = 0; u < 12; ++u) {
-    set(uniteAlani_[u][0], float(r.unite[u][0]));
-    set(uniteAlani_[u][1], float(r.unite[u][1]));
-    set(uniteAlani_[u][2], r.uniteNet[u]);
+    y.Yaz(uniteAlani_[u][0], float(r.unite[u][0]));
+    y.Yaz(uniteAlani_[u][1], float(r.unite[u][1]));
+    y.Yaz(uniteAlani_[u][2], r.uniteNet[u]);
   }
-  return s;
+  return y.Durum();
 }
 
 DegerlendirmeRaporu SBSDegerlendir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {

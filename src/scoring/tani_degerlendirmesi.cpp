@@ -267,43 +267,36 @@ std::vector<db::Value> TaniDegerlendirmesi::SiralamaDegerleri(
 db::Status TaniDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
                                          const startup::OptikKaydi& kagit) {
   const Satir& r = satirlar_[n];
-  db::Status s;
-  auto set = [&](int alan, const db::Value& v) {
-    if (s) s = t.Set(alan, v);
-  };
-  // A Text field takes no empty text; the row then keeps the field empty.
-  auto metin = [&](int alan, const QString& v) {
-    if (!v.isEmpty()) set(alan, v);
-  };
+  SatirYazici y(t);
   const QString& grup = kagit[grupSirasi_];
   const QString& no = kagit[noSirasi_];
-  metin(sNo_, SinavNo());
+  y.Metin(sNo_, SinavNo());
   if (oturum_.ayarlar.IsimlerDosyadan) {
     const QString* ad = adlar_.Ogrenci(SondakiBosluksuz(grup), SondakiBosluksuz(no));
-    metin(adi_, ad ? *ad : QStringLiteral(" "));
+    y.Metin(adi_, ad ? *ad : QStringLiteral(" "));
   } else {
-    metin(adi_, kagit[adSirasi_]);
+    y.Metin(adi_, kagit[adSirasi_]);
   }
-  metin(derno_, no);
-  metin(tc_, kagit[tcSirasi_]);
-  metin(kt_, kagit[ktSirasi_]);
-  metin(grno_, grup);
+  y.Metin(derno_, no);
+  y.Metin(tc_, kagit[tcSirasi_]);
+  y.Metin(kt_, kagit[ktSirasi_]);
+  y.Metin(grno_, grup);
   const QString* grupAdi = adlar_.Grup(SondakiBosluksuz(grup));
-  metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
+  y.Metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
   for (size_t d = 0; d < size_t(kTaniDers); ++d) {
-    set(sayimAlani_[d][0], float(r.sayim[d][0]));
-    set(sayimAlani_[d][1], float(r.sayim[d][1]));
-    set(sayimAlani_[d][2], r.net[d]);
-    set(puanAlani_[d], Deger(r.puan[d]));
+    y.Yaz(sayimAlani_[d][0], float(r.sayim[d][0]));
+    y.Yaz(sayimAlani_[d][1], float(r.sayim[d][1]));
+    y.Yaz(sayimAlani_[d][2], r.net[d]);
+    y.Yaz(puanAlani_[d], Deger(r.puan[d]));
   }
-  set(toplamAlani_, Deger(r.toplam));
-  for (size_t d = 0; d < size_t(kTaniDers); ++d) set(basariAlani_[d], Deger(r.basari[d]));
-  set(topbasAlani_, Deger(r.topbas));
+  y.Yaz(toplamAlani_, Deger(r.toplam));
+  for (size_t d = 0; d < size_t(kTaniDers); ++d) y.Yaz(basariAlani_[d], Deger(r.basari[d]));
+  y.Yaz(topbasAlani_, Deger(r.topbas));
   for (size_t d = 0; d < size_t(kTaniDers); ++d) {
-    metin(cevapAlani_[d], kagit[cevapSirasi_[d]]);
-    metin(anahtarAlani_[d], r.anahtar->bloklar[d]);
+    y.Metin(cevapAlani_[d], kagit[cevapSirasi_[d]]);
+    y.Metin(anahtarAlani_[d], r.anahtar->bloklar[d]);
   }
-  return s;
+  return y.Durum();
 }
 
 DegerlendirmeRaporu TaniDegerlendir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {

@@ -241,24 +241,21 @@ std::vector<db::Value> YgsDegerlendirmesi::SiralamaDegerleri(
 db::Status YgsDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
                                         const startup::OptikKaydi& kagit) {
   const Satir& r = satirlar_[n];
-  db::Status s;
-  auto set = [&](int alan, const db::Value& v) {
-    if (s) s = t.Set(alan, v);
-  };
+  SatirYazici y(t);
   for (size_t i = 0; i < 7; ++i)
     if (const QString& v = i == 0 ? SinavNo() : kagit[kimlikSirasi_[i]]; !v.isEmpty())
-      set(kimlik_[i], v);
+      y.Yaz(kimlik_[i], v);
   for (size_t i = 0; i < 11; ++i) {
-    set(sayimAlani_[i][0], int(r.sayim[i][0]));
-    set(sayimAlani_[i][1], int(r.sayim[i][1]));
-    set(sayimAlani_[i][2], r.net[i]);
+    y.Yaz(sayimAlani_[i][0], int(r.sayim[i][0]));
+    y.Yaz(sayimAlani_[i][1], int(r.sayim[i][1]));
+    y.Yaz(sayimAlani_[i][2], r.net[i]);
   }
   for (size_t b = 0; b < 2; ++b) {
-    set(isaretliAlani_[b], r.isaretli[b].isEmpty() ? QStringLiteral(" ") : r.isaretli[b]);
-    if (const QString& k = r.anahtar->bloklar[b]; !k.isEmpty()) set(anahtarAlani_[b], k);
+    y.Yaz(isaretliAlani_[b], r.isaretli[b].isEmpty() ? QStringLiteral(" ") : r.isaretli[b]);
+    if (const QString& k = r.anahtar->bloklar[b]; !k.isEmpty()) y.Yaz(anahtarAlani_[b], k);
   }
-  for (size_t p = 0; p < 6; ++p) set(puanAlani_[p], r.puan[p]);
-  return s;
+  for (size_t p = 0; p < 6; ++p) y.Yaz(puanAlani_[p], r.puan[p]);
+  return y.Durum();
 }
 
 DegerlendirmeRaporu YGSDegerlendir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {
