@@ -87,9 +87,6 @@ void frmSABITd::BaglamaYaz() {
   c.KurumDBS = txtFields_[12]->text();
   c.DersAdiDBS = txtFields_[0]->text();
   c.TarihDBS = txtFields_[13]->text();
-  // As typed, not clamped: the next exam-number choice reads the stored count.
-  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(sinav::SinavTuru::DBS))
-    c.Soru(sinav::SinavTuru::DBS)[QString::fromLatin1(t.ad)] = txtFields_[5]->text();
   Kabuk().BaslikGuncelle();
 }
 

@@ -243,11 +243,6 @@ void frmSABITfen::BaglamaYaz() {
   sinav::SinavBaglami& c = Kabuk().Baglam();
   c.KurumSBS = txtFields_[6]->text();
   c.TarihSBS = txtFields_[5]->text();
-  sinav::SoruSayilari& sayilar = c.Soru(SinavTuru::SBS);
-  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::SBS))
-    for (const SbsDersi& d : SbsDersleri())
-      if (QString::fromLatin1(d.sayiAlani).compare(QLatin1String(t.alan), Qt::CaseInsensitive) == 0)
-        sayilar[QString::fromLatin1(t.ad)] = text::Str(text::Val(txtFields_[std::size_t(d.sayiKutusu)]->text()));
   Kabuk().BaslikGuncelle();
   // Written whole or not at all, so a failure never leaves half a unit list.
   const QString dosya = QDir(Oturum().programKlasoru).filePath(QStringLiteral("konu2.ini"));

@@ -96,7 +96,6 @@ void frmSABITL::AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) {
 }
 
 void frmSABITL::BaglamaYaz() {
-  // The counts and the penalty reach the context at the next exam-number choice.
   Kabuk().Baglam().Kurum(Tur()) = txtFields_[12]->text();
   Kabuk().Baglam().Tarih(Tur()) = txtFields_[13]->text();
   Kabuk().BaslikGuncelle();

@@ -298,14 +298,6 @@ void frmSABITLER::BaglamaYaz() {
   sinav::SinavBaglami& c = Kabuk().Baglam();
   c.KurumOSS = txtFields_[12]->text();
   c.TarihOSS = txtFields_[13]->text();
-  // The first part's counts, as count texts (" 40") the way an exam-number confirmation puts
-  // them; the second part's stay as the last confirmation left them.
-  sinav::SoruSayilari& sayilar = c.Soru(SinavTuru::OSS);
-  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::OSS)) {
-    if (t.bolum != 1) continue;
-    if (const OssKutuAlani* kutu = OssAlanKutusu(QString::fromLatin1(t.alan)))
-      sayilar[QString::fromLatin1(t.ad)] = text::Str(text::Val(Kutu(kutu->kutu)->text()));
-  }
   const QString ilave = txtFields_[11]->text();
   c.IlavePuan = ilave.trimmed().isEmpty() ? QStringLiteral("0") : ilave;
   Kabuk().BaslikGuncelle();

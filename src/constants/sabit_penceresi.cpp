@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "platform/ui/dialogs.h"
+#include "sinav/baglam_yukle.h"
 
 namespace constants {
 
@@ -69,6 +70,8 @@ void SabitPenceresi::Kaydet() {
   const KayitSonucu sonuc = SabitSatiriniYaz(
       *tablo, sinavNo_, [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
   if (!KayitBasarili(this, sonuc)) return;
+  // Every count, from the row as stored, so a card printed next carries them all.
+  if (SabitSatiriBul(*tablo, sinavNo_)) sinav::SoruSayilariniYukle(*tablo, kabuk_.Baglam(), tur_);
   BaglamaYaz();
   if (!sonuc.reddedilenler.isEmpty()) {
     ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);

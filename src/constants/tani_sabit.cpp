@@ -139,11 +139,6 @@ void TaniSabit::BaglamaYaz() {
   sinav::SinavBaglami& c = Kabuk().Baglam();
   c.KurumTANI = txtFields_[6]->text();
   c.TarihTANI = txtFields_[5]->text();
-  sinav::SoruSayilari& sayilar = c.Soru(SinavTuru::TANI);
-  for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(SinavTuru::TANI))
-    for (const KutuAlani& a : TaniKutulari())
-      if (QString::fromLatin1(a.alan).compare(QLatin1String(t.alan), Qt::CaseInsensitive) == 0)
-        sayilar[QString::fromLatin1(t.ad)] = text::Str(text::Val(txtFields_[std::size_t(a.kutu)]->text()));
   Kabuk().BaslikGuncelle();
 }
 

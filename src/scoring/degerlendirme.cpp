@@ -159,7 +159,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (sabit->Seek({sinavNo_})) dy = SabitleriOku(*sabit);
   if (!dy) {
     if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
-    return durdur(metin.sabitYok + "." + ui::SatirSonu + metin.sabitGirin);
+    const QString neden = SabitOkumaHatasi();
+    return durdur((neden.isEmpty() ? metin.sabitYok + "." : neden) + ui::SatirSonu + metin.sabitGirin);
   }
   AktifDY = *dy;
   if (const QString hata = SabitHatasi(); !hata.isEmpty())

@@ -138,6 +138,9 @@ class Degerlendirme {
   // Reads the exam's constants row (current) and returns its wrong-answer penalty; nullopt when
   // the row holds no usable one, which makes it as good as missing.
   virtual std::optional<short> SabitleriOku(const db::Recordset& satir) = 0;
+  // When SabitleriOku refused a row that is there but holds a value no scoring can use: the
+  // message naming it, in place of the one for missing constants; "" otherwise.
+  virtual QString SabitOkumaHatasi() const { return QString(); }
   // Why the constants read cannot score, "" when they can; the run stops before it changes
   // anything.
   virtual QString SabitHatasi() const { return QString(); }

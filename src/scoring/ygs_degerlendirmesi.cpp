@@ -68,7 +68,8 @@ QStringList YgsDegerlendirmesi::SabitAlanlari() const {
 }
 
 std::optional<short> YgsDegerlendirmesi::SabitleriOku(const db::Recordset& satir) {
-  const std::optional<YgsSabitleri> c = YgsSabitleriniOku(satir);
+  okumaHatasi_.clear();
+  const std::optional<YgsSabitleri> c = YgsSabitleriniOku(satir, &okumaHatasi_);
   if (!c) return std::nullopt;
   sabitler_ = *c;
   return sabitler_.dy;

@@ -32,6 +32,7 @@ class YgsDegerlendirmesi : public Degerlendirme {
   QString SabitIndexi() const override { return QStringLiteral("S_NO"); }
   QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
+  QString SabitOkumaHatasi() const override { return okumaHatasi_; }
   db::Database* VeriTabani(startup::Oturum& oturum) const override;
   db::Recordset* KagitTablosu(startup::Oturum& oturum) const override;
   const startup::OptikDuzeni& OptikDuzeni() const override;
@@ -63,6 +64,7 @@ class YgsDegerlendirmesi : public Degerlendirme {
 
   const KabulSiklari& kabul_;
   YgsSabitleri sabitler_;
+  QString okumaHatasi_;  // why the last row read could not score, "" when it could
   std::array<std::vector<AltTestAraligi>, 2> araliklar_;
   // Per string and position (from 0): the topic subject of its question, -1 outside the tests.
   std::array<std::array<signed char, 100>, 2> ders_{};

@@ -55,23 +55,32 @@ const std::vector<const char*>& YgsSabitAlanlari() {
   return a;
 }
 
-std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& r) {
+std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& r, QString* hata) {
+  auto hatali = [hata](const QString& neden) -> std::optional<YgsSabitleri> {
+    if (hata) *hata = neden;
+    return std::nullopt;
+  };
   YgsSabitleri c;
   const std::optional<double> dy = SayiOku(r, "dy");
   const std::optional<short> dy16 = dy ? text::ToInteger16(*dy) : std::nullopt;
   if (!dy16) return std::nullopt;
   c.dy = *dy16;
   const std::optional<double> formul = SayiOku(r, "formulmu");
-  if (!formul || (*formul != 0 && *formul != 1)) return std::nullopt;
+  if (!formul || (*formul != 0 && *formul != 1))
+    return hatali(QStringLiteral("Bu sınava ait sabit değerlerde formül seçimi geçersiz."));
   c.formulmu = int(*formul);
   for (size_t i = 0; i < 9; ++i) {
     const std::optional<double> s = SayiOku(r, YGSAltTestleri()[i].sayi);
     // An empty count is 0, so that an empty box does not empty every score.
     c.soruSayilari[i] = s ? int(std::clamp(text::RoundHalfEven(*s), -999.0, 999.0)) : 0;
   }
-  for (const std::vector<AltTestAraligi>& blok : YgsAltTestAraliklari(c.soruSayilari))
-    for (const AltTestAraligi& a : blok)
-      if (a.son > 100) return std::nullopt;
+  const std::array<std::vector<AltTestAraligi>, 2> bloklar = YgsAltTestAraliklari(c.soruSayilari);
+  const char* const blokAdlari[2] = {"Sayısal", "Sözel"};
+  for (size_t b = 0; b < bloklar.size(); ++b)
+    for (const AltTestAraligi& a : bloklar[b])
+      if (a.son > 100)
+        return hatali(QStringLiteral("Bu sınava ait %1 soru sayıları 100 soruluk cevap alanını aşıyor.")
+                          .arg(QString::fromUtf8(blokAdlari[b])));
   return c;
 }
 

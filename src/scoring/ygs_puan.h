@@ -2,6 +2,7 @@
 // YGS counting and scores: the nine sub-tests of the two answer strings (Sayısal: Matematik and
 // Fen blocks, Sözel: Türkçe and Sosyal blocks, 50 positions each), their nets, the four test
 // nets and the six scores by the simple or the shortcut formula.
+#include <QString>
 #include <array>
 #include <optional>
 #include <vector>
@@ -38,8 +39,9 @@ struct YgsSabitleri {
 
 // Reads the current `sabit2` row. nullopt when the row cannot score: `dy` empty or out of range,
 // `formulmu` neither 0 nor 1 (no formula would apply), or question counts whose sub-tests reach
-// past position 100 of their string (those questions would never be counted).
-std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& satir);
+// past position 100 of their string (those questions would never be counted). In the last two
+// cases the row is there but wrong, and `hata` (when given) receives the message naming why.
+std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& satir, QString* hata = nullptr);
 // The `sabit2` fields YgsSabitleriniOku reads.
 const std::vector<const char*>& YgsSabitAlanlari();
 

@@ -99,7 +99,7 @@ void OssBolumu(startup::Oturum& o, SinavBaglami& b) {
   if (SatirBul(o.TabloSabit.get(), QStringLiteral("S_NO"), no)) {
     db::Recordset& rs = *o.TabloSabit;
     b.TarihOSS = QString();
-    SayilariKopyala(rs, soru, SinavTuru::OSS);
+    SoruSayilariniYukle(rs, b, SinavTuru::OSS);
     const db::Value kurum = rs.Get(QStringLiteral("der_adi"));
     if (!Bos(kurum)) b.KurumOSS = Metin(kurum);
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
@@ -127,7 +127,7 @@ void YgsBolumu(startup::Oturum& o, SinavBaglami& b) {
   db::Recordset& rs = *o.TabloSabit2;
   b.KurumYGS = QString();
   b.TarihYGS = QString();
-  SayilariKopyala(rs, b.Soru(SinavTuru::YGS), SinavTuru::YGS);
+  SoruSayilariniYukle(rs, b, SinavTuru::YGS);
   const db::Value kurum = rs.Get(QStringLiteral("der_adi"));
   if (!Bos(kurum)) b.KurumYGS = Metin(kurum);
   const db::Value tarih = rs.Get(QStringLiteral("tarih"));
@@ -142,7 +142,7 @@ void LysBolumu(startup::Oturum& o, SinavBaglami& b, SinavTuru tur) {
   db::Recordset& rs = *tablolar[lys - 1];
   b.Kurum(tur) = QString();
   b.Tarih(tur) = QString();
-  SayilariKopyala(rs, b.Soru(tur), tur);
+  SoruSayilariniYukle(rs, b, tur);
   const db::Value kurum = rs.Get(QStringLiteral("DER_ADI"));
   if (!Bos(kurum)) b.Kurum(tur) = Metin(kurum);
   const db::Value tarih = rs.Get(QStringLiteral("TARIH"));
@@ -153,13 +153,12 @@ void SbsBolumu(startup::Oturum& o, SinavBaglami& b) {
   const QString& no = b.SinavNoSBS;
   if (o.VeriTabaniYgs) (void)startup::KonuTablosuOlustur(*o.VeriTabaniYgs, no);
   bool eksik = false;
-  SoruSayilari& soru = b.Soru(SinavTuru::SBS);
   if (SatirBul(o.TabloSabit1.get(), QStringLiteral("S_NO"), no)) {
     db::Recordset& rs = *o.TabloSabit1;
     b.KurumSBS = Metin(rs.Get(QStringLiteral("der_adi")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihSBS = Bos(tarih) ? Bugun() : TarihMetni(tarih);
-    SayilariVarsayilanla(rs, soru, SinavTuru::SBS, QStringLiteral("0"));
+    SoruSayilariniYukle(rs, b, SinavTuru::SBS);
   } else {
     eksik = true;
   }
@@ -179,7 +178,7 @@ void DbsBolumu(startup::Oturum& o, SinavBaglami& b) {
     b.DersAdiDBS = Metin(rs.Get(QStringLiteral("Ders1")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihDBS = Bos(tarih) ? QString() : TarihMetni(tarih);
-    SayilariKopyala(rs, b.Soru(SinavTuru::DBS), SinavTuru::DBS);
+    SoruSayilariniYukle(rs, b, SinavTuru::DBS);
   }
   QString* anahtarlar[5] = {&b.AnahtarDBSA, &b.AnahtarDBSB, &b.AnahtarDBSC, &b.AnahtarDBSD, &b.AnahtarDBSE};
   const char* alanlar[5] = {"sozel_a", "sozel_b", "sozel_c", "sozel_d", "sozel_e"};
@@ -202,7 +201,7 @@ void TaniBolumu(startup::Oturum& o, SinavBaglami& b) {
     b.KurumTANI = Metin(rs.Get(QStringLiteral("der_adi")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihTANI = Bos(tarih) ? Bugun() : TarihMetni(tarih);
-    SayilariVarsayilanla(rs, b.Soru(SinavTuru::TANI), SinavTuru::TANI, QStringLiteral("0"));
+    SoruSayilariniYukle(rs, b, SinavTuru::TANI);
     b.TaniDers1 = Metin(rs.Get(QStringLiteral("Ders1")));
     b.TaniDers2 = Metin(rs.Get(QStringLiteral("Ders2")));
     b.TaniDers3 = Metin(rs.Get(QStringLiteral("Ders3")));
@@ -212,6 +211,13 @@ void TaniBolumu(startup::Oturum& o, SinavBaglami& b) {
 }
 
 }  // namespace
+
+void SoruSayilariniYukle(db::Recordset& satir, SinavBaglami& baglam, SinavTuru tur) {
+  if (tur == SinavTuru::SBS || tur == SinavTuru::TANI)
+    SayilariVarsayilanla(satir, baglam.Soru(tur), tur, QStringLiteral("0"));
+  else
+    SayilariKopyala(satir, baglam.Soru(tur), tur);
+}
 
 void BaglamYukle(startup::Oturum& oturum, SinavBaglami& baglam, SinavTuru tur) {
   switch (tur) {

@@ -10,10 +10,18 @@
 namespace startup {
 struct Oturum;
 }
+namespace db {
+class Recordset;
+}
 
 namespace sinav {
 
 // Runs the section of `tur` for the exam number already stored in `baglam.SinavNo(tur)`.
 void BaglamYukle(startup::Oturum& oturum, SinavBaglami& baglam, SinavTuru tur);
+
+// Copies every question count of `tur` from the constants row `satir` stands on into `baglam`,
+// by the rules the confirmation applies; a constants form calls it after a save, so that what
+// prints next carries the stored counts.
+void SoruSayilariniYukle(db::Recordset& satir, SinavBaglami& baglam, SinavTuru tur);
 
 }  // namespace sinav

@@ -49,13 +49,15 @@ TEST_F(FrmSabitDTest, HesaplaWritesThePointsPerNetCutToTheBox) {
   }
 }
 
-TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120WhileTheContextKeepsTheText) {
+TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120AndTheContextTakesTheStoredCount) {
   kabuk.baglam.KurumOSS = "OSS";
   const struct {
     const char* yazilan;
     db::Value saklanan;
     bool reddedilir;
-  } durumlar[] = {{"150", 120, false}, {"-3", 0, false}, {"45", 45, false}, {"12A", 45, true}, {"", 45, false}};
+    const char* baglamda;
+  } durumlar[] = {{"150", 120, false, " 120"}, {"-3", 0, false, " 0"}, {"45", 45, false, " 45"},
+                  {"12A", 45, true, " 45"},    {"", 45, false, " 45"}};
   for (const auto& d : durumlar) {
     dialoglar->clear();
     Ac("1");
@@ -63,7 +65,7 @@ TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120WhileTheContextKeepsTheText) {
     Yaz(5, d.yazilan);
     Tikla("Command1");
     EXPECT_EQ(Alan(Tablo(), "1", "SosSS").toInt(), d.saklanan.toInt()) << d.yazilan;
-    EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::DBS)["SoruDBS"], d.yazilan);
+    EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::DBS)["SoruDBS"], d.baglamda) << d.yazilan;
     EXPECT_EQ(Kapandi(), !d.reddedilir) << d.yazilan;
     if (d.reddedilir) {
       ASSERT_EQ(dialoglar->messages().size(), 1);

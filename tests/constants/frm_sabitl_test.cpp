@@ -82,7 +82,8 @@ TEST_F(FrmSabitLTest, ANewLys2ExamGetsItsRowTheInstitutionAndAGuardedSave) {
   EXPECT_EQ(kabuk.baglam.KurumLYS2, QString::fromUtf8("ÖRNEK KOLEJİ"));
   EXPECT_EQ(kabuk.baglam.TarihLYS2, "28.02.2009");
   EXPECT_EQ(kabuk.baglam.KurumLYS1, "LYS1");
-  EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::LYS2)["SoruFiz"], " 5") << "counts wait for the next choice";
+  EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::LYS2)["SoruFiz"], " 30") << "the stored count, at once";
+  EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::LYS2)["SoruKim"], "") << "no count stored, none printed";
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }
 

@@ -162,7 +162,7 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
   EXPECT_EQ(kabuk.baglam.IlavePuan, "2,5");
 }
 
-TEST_F(FrmSabitlerTest, SaveCopiesTheFirstPartCountsAndLeavesTheSecondPartAsItWas) {
+TEST_F(FrmSabitlerTest, SaveCopiesTheCountsOfBothPartsFromTheStoredRow) {
   kabuk.baglam.Soru(SinavTuru::OSS)["SoruMat2"] = " 9";
   Ac("3");
   Yaz(13, "05.03.2009");
@@ -177,8 +177,9 @@ TEST_F(FrmSabitlerTest, SaveCopiesTheFirstPartCountsAndLeavesTheSecondPartAsItWa
       {"SoruBiy", " 5"},  {"SoruTur", " 12"}, {"SoruTar", " 6"}, {"SoruCog", " 7"},
       {"SoruFel", " 8"},  {"SoruSay1", " 25"}, {"SoruSoz1", " 33"}};
   for (const auto& [ad, metin] : sayilar) EXPECT_EQ(Soru(ad), metin) << ad;
-  EXPECT_EQ(Soru("SoruMat2"), " 9") << "the last exam-number choice keeps the second part";
-  EXPECT_EQ(Soru("SoruSay2"), "");
+  EXPECT_EQ(Soru("SoruMat2"), " 20") << "the second part comes from the saved row too";
+  EXPECT_EQ(Soru("SoruSay2"), " 20");
+  EXPECT_EQ(Soru("SoruKim2"), " 0") << "an empty count is stored as 0";
   EXPECT_EQ(kabuk.baglam.IlavePuan, "0") << "no extra points";
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }
