@@ -325,7 +325,9 @@ TEST(QtDialogs, FileListShowsTurkishSizesAndDatesInColumnsWideEnough) {
 
   auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_NE(view, nullptr);
-  const QModelIndex name = d->proxyModel()->mapFromSource(files->index(file.fileName()));
+  // The row as the list shows it, through whatever model stands between.
+  QModelIndex name = files->index(file.fileName());
+  if (d->proxyModel()) name = d->proxyModel()->mapFromSource(name);
   ASSERT_TRUE(name.isValid());
   const auto text = [&](int column) { return name.siblingAtColumn(column).data().toString(); };
   EXPECT_EQ(text(1), QStringLiteral("1,5 kB"));
