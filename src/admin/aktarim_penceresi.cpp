@@ -10,6 +10,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_position.h"
 
 namespace admin {
 
@@ -47,6 +48,7 @@ AktarimPenceresi::AktarimPenceresi(const QString& ad, const QString& baslik, int
   setObjectName(ad);
   setWindowTitle(baslik);
   setFixedSize(ui::TwipsRect(0, 0, 9645, yukseklikTwips).size());
+  ui::CentreOnMainScreen(this);
 
   label10_ = Etiket(this, QStringLiteral("Label1(0)"), QStringLiteral("Dosya Adı "), kSol, 210, 1100);
   text1_ = new QLineEdit(this);

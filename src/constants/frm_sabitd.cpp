@@ -9,6 +9,7 @@
 #include "platform/ui/twips.h"
 #include "sinav/soru_sayilari.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace constants {
 
@@ -22,6 +23,7 @@ constexpr unsigned kSari = 0x00FFFF;
 frmSABITd::frmSABITd(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
     : SabitPenceresi(kabuk, sinav::SinavTuru::DBS, sinavNo, parent) {
   setObjectName("frmSABITd");
+  ui::CentreOnMainScreen(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   KontrolleriKur();

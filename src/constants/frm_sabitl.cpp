@@ -9,6 +9,7 @@
 #include "constants/varsayilanlar.h"
 #include "platform/ui/twips.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace constants {
 
@@ -22,6 +23,7 @@ constexpr int kGenislik = 5055;
 frmSABITL::frmSABITL(int lys, shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
     : SabitPenceresi(kabuk, LysFormuBul(lys).tur, sinavNo, parent), lys_(lys) {
   setObjectName(QString::fromLatin1(LysFormuBul(lys).ad));
+  ui::CentreOnMainScreen(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   KontrolleriKur();

@@ -9,6 +9,7 @@
 #include "constants/varsayilanlar.h"
 #include "platform/ui/twips.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace constants {
 
@@ -22,6 +23,7 @@ constexpr unsigned kSari = 0x00FFFF;
 frmSABITY::frmSABITY(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
     : SabitPenceresi(kabuk, sinav::SinavTuru::YGS, sinavNo, parent) {
   setObjectName("frmSABITY");
+  ui::CentreOnMainScreen(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   KontrolleriKur();

@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "sinav/soru_sayilari.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace constants {
 
@@ -32,6 +33,7 @@ const KutuAlani& KutuTanimi(int kutu) {
 TaniSabit::TaniSabit(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent)
     : SabitPenceresi(kabuk, SinavTuru::TANI, sinavNo, parent) {
   setObjectName("TaniSabit");
+  ui::CentreOnMainScreen(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   KontrolleriKur();

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include "keys/lys_anahtar_cercevesi.h"
 #include "keys/tani_anahtar_cercevesi.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "shell/kabuk.h"
+#include "platform/ui/window_position.h"
 
 namespace keys {
 
@@ -54,8 +54,7 @@ AnahtarPenceresi* AnahtarPenceresi::Ac(shell::Kabuk& kabuk, sinav::SinavTuru tur
       return nullptr;
     }
     acik = pencere;
-    if (const QScreen* ekran = pencere->screen())
-      pencere->move(ekran->availableGeometry().center() - pencere->rect().center());
+    ui::CentreOnMainScreen(pencere);
     pencere->show();
     if (tur != sinav::SinavTuru::TANI)
       if (auto* ilk = pencere->cerceve_->findChild<QLineEdit*>(QStringLiteral("txtFields(0)"))) ilk->setFocus();

@@ -16,6 +16,7 @@
 #include "platform/ui/twips.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace mail {
 
@@ -54,6 +55,7 @@ ePosta::~ePosta() = default;
 
 void ePosta::KontrolleriKur() {
   setFixedSize(ui::Px(12900), ui::Px(6810));
+  ui::CentreOnMainScreen(this);
   QPalette p = palette();
   p.setColor(QPalette::Window, ui::BgrColor(kArkaRenk));
   p.setColor(QPalette::WindowText, ui::BgrColor(kYaziRengi));

@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -17,6 +17,7 @@
 #include "reports/rapor_menusu.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace raporlar {
 namespace {
@@ -48,9 +49,7 @@ LYSKarneler* LYSKarneler::Ac(shell::Kabuk& kabuk, RaporMenusu& menu) {
     AcikPencere() = w;
   }
   w->show();
-  if (QScreen* ekran = w->screen()) {
-    w->move(ekran->availableGeometry().center() - w->rect().center());
-  }
+  ui::CentreIn(w, ui::MainScreen(w)->availableGeometry());
   w->raise();
   w->activateWindow();
   w->Form_Activate();

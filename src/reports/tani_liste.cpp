@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -15,6 +15,7 @@
 #include "reports/tani_listeleri.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace raporlar {
 namespace {
@@ -51,9 +52,7 @@ TaniListe* TaniListe::Ac(shell::Kabuk& kabuk) {
     AcikPencere() = w;
   }
   w->show();
-  if (QScreen* ekran = w->screen()) {
-    w->move(ekran->availableGeometry().center() - w->rect().center());
-  }
+  ui::CentreIn(w, ui::MainScreen(w)->availableGeometry());
   w->raise();
   w->activateWindow();
   w->Form_Activate();

@@ -9,6 +9,7 @@
 #include "sheets/son_kontrol_izgaralari.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
+#include "platform/ui/window_position.h"
 
 namespace sheets {
 
@@ -26,7 +27,10 @@ KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsig
   p.setColor(QPalette::Window, ui::BgrColor(renk));
   setPalette(p);
   setAutoFillBackground(true);
-  if (sabitKenar) setFixedSize(size());
+  if (sabitKenar) {
+    setFixedSize(size());
+    ui::CentreOnMainScreen(this);
+  }
 }
 
 void KontrolPenceresi::Goster() {

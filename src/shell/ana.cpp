@@ -298,7 +298,7 @@ void Ana::PanelleriKur() {
   frame25->setGeometry(ui::TwipsRect(0, 0, 2655, 855));
   combo15_ = new QComboBox(frame25);
   combo15_->setObjectName(QStringLiteral("Combo15"));
-  combo15_->addItems(startup::TemaAdlari());
+  combo15_->addItems(startup::TemaKlasorleri(ProgramKlasoru()));
   combo15_->setCurrentIndex(-1);
   combo15_->setGeometry(ui::TwipsRect(120, 300, 2400, 330));
   connect(combo15_, &QComboBox::activated, this, [this](int) { Combo15_Click(); });
@@ -451,6 +451,10 @@ void Ana::Command45_Click() {
   frame13_->hide();
 }
 
+QString Ana::ProgramKlasoru() const {
+  return oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru;
+}
+
 void Ana::TemaSec(const QString& temaAdi) {
   const int sira = combo15_->findText(temaAdi);
   if (sira < 0) return;  // no entry of that name: no theme work
@@ -460,15 +464,15 @@ void Ana::TemaSec(const QString& temaAdi) {
 
 void Ana::Combo15_Click() {
   if (combo15_->currentIndex() < 0) return;
-  startup::TemaUygula(oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru,
-             combo15_->currentText());
+  startup::TemaUygula(ProgramKlasoru(), combo15_->currentText());
   if (!ilkGecis_) ArkaPlanYukle();
 }
 
 void Ana::Etkinlestir() {
   picture1_->update();
   if (ilkGecis_) {
-    TemaSec(oturum_.ayarlar.TemaAdi);
+    // A settings file without a theme line (a newly seeded folder) shows the default theme.
+    TemaSec(oturum_.ayarlar.TemaAdi.isEmpty() ? startup::kVarsayilanTema : oturum_.ayarlar.TemaAdi);
     TurSec(sinav::IlkOge(oturum_.ayarlar.IlkSinavTuru));
   } else if (oncekiTemaAdi_ != oturum_.ayarlar.TemaAdi) {
     TemaSec(oturum_.ayarlar.TemaAdi);
@@ -481,7 +485,7 @@ void Ana::ArkaPlanYukle() {
   const QSize alan = govde_->size();
   const int ust = ui::Px(CerceveUst - 180);
   image14_->move(0, ust);
-  const QString klasor = oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru;
+  const QString klasor = ProgramKlasoru();
   // Decoded afresh each time: QPixmap's own cache would keep a theme's older picture.
   const QPixmap resim = QPixmap::fromImage(QImage(QDir(klasor).filePath(sinav::ArkaPlanDosyasi(AktifTur()))));
   // A missing or unreadable picture shows the type's colour instead.
@@ -591,7 +595,7 @@ void Ana::KonuKoduGirisiAc() {
 
 void Ana::OptikOkuyucuCalistir() {
   DurumYaz(QString());
-  const QString klasor = oturum_.programKlasoru.isEmpty() ? QDir::currentPath() : oturum_.programKlasoru;
+  const QString klasor = ProgramKlasoru();
   // The reader program by its bare name from the program folder: no shell, no arguments.
   if (!QProcess::startDetached(QDir(klasor).filePath(QStringLiteral("gorvel")), {}, klasor))
     ui::Mesaj(this, QStringLiteral("Optik Okuyucu Programı bulunamadı."));

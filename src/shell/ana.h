@@ -112,6 +112,8 @@ class Ana : public QMainWindow, public Kabuk {
                          int height);
   ui::ClickableLabel* Resim(QWidget* parent, const QString& ad, const QString& ipucu, int left, int top);
   void TemaSec(const QString& temaAdi);
+  // The program folder; the working folder when the session names none.
+  QString ProgramKlasoru() const;
   void GirisleriAyarla(sinav::SinavTuru tur);
   void DurumSiniriniYerlestir();
 

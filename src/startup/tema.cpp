@@ -11,6 +11,14 @@ const QStringList& TemaAdlari() {
   return adlar;
 }
 
+QStringList TemaKlasorleri(const QString& programKlasoru) {
+  const QDir temalar(QDir(programKlasoru).filePath(QStringLiteral("Temalar")));
+  QStringList adlar;
+  for (const QString& ad : TemaAdlari())
+    if (QFileInfo(temalar.filePath(ad)).isDir()) adlar << ad;
+  return adlar;
+}
+
 const QStringList& TemaResimleri() {
   static const QStringList dosyalar = {"resimoss.jpg",  "resimoks.jpg",  "resimdbs.jpg",  "resimygs.jpg",
                                        "resimlys1.jpg", "resimlys2.jpg", "resimlys3.jpg", "resimlys4.jpg"};

@@ -8,6 +8,12 @@ namespace startup {
 
 // The theme list of the main window and of the general-settings dialog, in order.
 const QStringList& TemaAdlari();
+// The themes of the list whose folder "Temalar/<name>" the program folder holds, in the list's
+// order: an entry without its folder would copy nothing.
+QStringList TemaKlasorleri(const QString& programKlasoru);
+// The theme that a settings file without a theme line stands for (a newly seeded folder).
+inline const QString kVarsayilanTema = QStringLiteral("Doga");
+
 // The eight pictures a theme replaces ("resimtani.jpg" belongs to no theme), in copy order.
 const QStringList& TemaResimleri();
 

@@ -2,16 +2,16 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <array>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/picture_caption.h"
 #include "platform/ui/twips.h"
 #include "topics/kod_grid.h"
 #include "topics/resim_dugmesi.h"
+#include "platform/ui/window_position.h"
 
 namespace topics {
 
@@ -80,7 +80,7 @@ KodGirisi::KodGirisi(QWidget* sahibi, const QString& ygsYolu, const KodGirisiTan
   ders_->installEventFilter(this);
 
   auto* ara = ResimDugmesi(this, QStringLiteral("Image6"), QStringLiteral("?"), 3000, 360, 240, 240);
-  Etiket(this, QStringLiteral("Label1(8)"), QStringLiteral("Ara"), 3480, 360, 735, 255);
+  ui::TieCaption(ara, Etiket(this, QStringLiteral("Label1(8)"), QStringLiteral("Ara"), 3480, 360, 735, 255));
   connect(ara, &ui::ClickableLabel::clicked, this, [this, ara] {
     if (!ara->isHidden()) Ara(false);
   });
@@ -88,7 +88,8 @@ KodGirisi::KodGirisi(QWidget* sahibi, const QString& ygsYolu, const KodGirisiTan
     const bool sil = r.no == 10;
     auto* resim = ResimDugmesi(this, QStringLiteral("Image%1").arg(r.no), QString::fromUtf8(r.isaret), r.left, r.top,
                                sil ? 360 : 480, sil ? 330 : 480);
-    Etiket(this, DiziAdi("Label1", r.etiket), QString::fromUtf8(r.baslik), r.left + 600, r.top + 120, 735, 255);
+    ui::TieCaption(resim, Etiket(this, DiziAdi("Label1", r.etiket), QString::fromUtf8(r.baslik), r.left + 600,
+                                 r.top + 120, 735, 255));
     const int no = r.no;
     connect(resim, &ui::ClickableLabel::clicked, this, [this, resim, no] {
       if (resim->isHidden()) return;  // a hidden picture cannot be clicked
@@ -108,11 +109,7 @@ KodGirisi::KodGirisi(QWidget* sahibi, const QString& ygsYolu, const KodGirisiTan
   connect(ad_, &QLineEdit::textEdited, this, [this] { degisti_ = true; });
   connect(ders_, &QComboBox::activated, this, [this] { degisti_ = true; });
 
-  if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-    QRect r = rect();
-    r.moveCenter(ekran->availableGeometry().center());
-    move(r.topLeft());
-  }
+  ui::CentreOnMainScreen(this);
 
   // A list that cannot be opened is taken as an empty one; a save then says it failed.
   liste_ = KonuListesi::Ac(ygsYolu, tanim.tablo);

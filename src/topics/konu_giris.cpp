@@ -3,18 +3,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/text/turkish.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/picture_caption.h"
 #include "platform/ui/twips.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
 #include "topics/resim_dugmesi.h"
+#include "platform/ui/window_position.h"
 
 namespace topics {
 
@@ -73,8 +73,10 @@ KonuGirisEkrani::KonuGirisEkrani(shell::Kabuk& kabuk, const KonuGirisTanimi& tan
                             {"Image1", 52, "Çıkış (F10)", "Ç", 5640}};
   for (const Dugme& d : dugmeler) {
     auto* resim = ResimDugmesi(this, QString::fromLatin1(d.resim), QString::fromUtf8(d.isaret), d.left, tanim.dugmeUst);
-    Etiket(this, DiziAdi("Label1", d.etiket), QString::fromUtf8(d.yazi), d.left + 600, tanim.dugmeUst + 120, 1335, 255)
-        ->setFont(baslik);
+    QLabel* yazi = Etiket(this, DiziAdi("Label1", d.etiket), QString::fromUtf8(d.yazi), d.left + 600,
+                          tanim.dugmeUst + 120, 1335, 255);
+    yazi->setFont(baslik);
+    ui::TieCaption(resim, yazi);
     const QString ad = QString::fromLatin1(d.resim);
     connect(resim, &ui::ClickableLabel::clicked, this, [this, resim, ad] {
       if (resim->isHidden()) return;  // a hidden picture cannot be clicked
@@ -95,11 +97,7 @@ KonuGirisEkrani::KonuGirisEkrani(shell::Kabuk& kabuk, const KonuGirisTanimi& tan
   kalin.setBold(true);
   ipucu->setFont(kalin);
 
-  if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-    QRect r = rect();
-    r.moveCenter(ekran->availableGeometry().center());
-    move(r.topLeft());
-  }
+  ui::CentreOnMainScreen(this);
 
   // The screen's own connection; a list or table that cannot be opened leaves the boxes empty
   // and a save says it failed.

@@ -1,6 +1,6 @@
 #pragma once
 // The controls the topic screens are built of: picture buttons (a picture that acts when clicked,
-// with a caption beside it that does not) and labels, placed in twips.
+// its caption tied to it by ui::TieCaption) and labels, placed in twips.
 #include <QLabel>
 #include <QString>
 

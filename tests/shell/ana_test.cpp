@@ -365,5 +365,34 @@ TEST_F(AnaTesti, GeneralSettingsThemeIsTakenUpOnTheNextActivation) {
   EXPECT_EQ(W<QComboBox>("Combo15")->currentText(), "Doga");
 }
 
+// The theme list offers the themes the program folder holds and shows the one in use; a
+// settings file without a theme line (a newly seeded folder) stands for the default theme.
+TEST_F(AnaTesti, TheThemeListOffersTheThemeFoldersAndShowsTheCurrentOne) {
+  const auto resim = [&](const QString& yol, QColor renk) {
+    QDir().mkpath(QFileInfo(yol).path());
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(renk);
+    ASSERT_TRUE(img.save(yol, "JPG"));
+  };
+  resim(klasor.file("resimoss.jpg"), Qt::white);
+  resim(klasor.file("Temalar/Doga/resimoss.jpg"), Qt::black);
+  resim(klasor.file("Temalar/Kediler/resimoss.jpg"), Qt::black);
+  QDir().mkpath(klasor.file("Temalar/Baska"));  // not a theme of the list
+  struct Durum {
+    const char* temaAdi;
+    const char* gosterilen;
+  };
+  for (const Durum& d : {Durum{"", "Doga"}, Durum{"Kediler", "Kediler"}, Durum{"Yok", ""}}) {
+    oturum.ayarlar.TemaAdi = QString::fromUtf8(d.temaAdi);
+    Ac(1);
+    auto* combo15 = W<QComboBox>("Combo15");
+    QStringList liste;
+    for (int i = 0; i < combo15->count(); ++i) liste << combo15->itemText(i);
+    EXPECT_EQ(liste, (QStringList{"Doga", "Kediler"})) << d.temaAdi;
+    EXPECT_EQ(combo15->currentText(), QString::fromUtf8(d.gosterilen)) << d.temaAdi;
+    EXPECT_EQ(oturum.ayarlar.TemaAdi, QString::fromUtf8(d.temaAdi));  // the window's list never changes it
+  }
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -5,9 +5,18 @@
 #include <QFileDialog>
 #include <QAbstractFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/ui/window_position.h"
 
 namespace ui {
 namespace {
@@ -25,9 +34,33 @@ QMessageBox::Icon ToQt(Icon icon) {
 
 QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramTitle() : title; }
 
-// A box is centred on its owner; one asked for without an owner belongs to the window in use,
-// not to the middle of the screen.
-QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+// A box is centred on its owner; one asked for without an owner, or for a window not shown yet
+// (a report viewer asks for its parameters before it opens), belongs to the window in use, not
+// to the corner of the screen.
+QWidget* Owner(QWidget* parent) {
+  if (parent && parent->window()->isVisible()) return parent;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* main = MainWindow()) return main;
+  return parent;
+}
+
+// An input box as wide as its title (beside the title bar's icon and buttons) and its prompt,
+// centred on the main window.
+void FitAndCentre(QInputDialog& dialog) {
+  dialog.adjustSize();
+  QFont titleFont = dialog.font();
+  titleFont.setBold(true);
+  constexpr int kTitleBarButtons = 140;  // icon, minimise, maximise, close, and their margins
+  constexpr int kMargins = 48;
+  const int title = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons;
+  const int prompt =
+      QFontMetrics(dialog.font()).boundingRect(QRect(), Qt::TextExpandTabs, dialog.labelText()).width() + kMargins;
+  dialog.resize(std::max({dialog.width(), title, prompt, 320}), dialog.height());
+  if (QWidget* main = MainWindow())
+    CentreIn(&dialog, main->frameGeometry());
+  else if (QScreen* screen = MainScreen(&dialog))
+    CentreIn(&dialog, screen->availableGeometry());
+}
 
 // Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
 // takes a typed name of a missing file (the callers answer that with their own message), but
@@ -49,6 +82,26 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
   }
 };
 
+// Qt's file model writes sizes and dates in the system's locale, which on a desktop set up in
+// English gives "15 Dec 2026 20:03:41"; the list shows them the Turkish way instead.
+class TurkishFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  static constexpr int kSize = 1, kDate = 3;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != kSize && index.column() != kDate))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    if (index.column() == kDate)
+      return turkish.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (files->isDir(source)) return QString();
+    return turkish.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+  }
+};
+
 class FileDialog : public QFileDialog {
  public:
   FileDialog(QWidget* parent, const QString& title, const QString& start,
@@ -59,6 +112,7 @@ class FileDialog : public QFileDialog {
     // the dialog is being destroyed.
     static NameOnlyIconProvider icons;
     setIconProvider(&icons);
+    setProxyModel(new TurkishFileColumns(this));
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in Turkish
     setFileMode(QFileDialog::AnyFile);
@@ -77,6 +131,15 @@ class FileDialog : public QFileDialog {
       const QFileInfo info(start);
       setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
     }
+    // Size, type and date as wide as their longest entry or heading; the name takes the rest.
+    if (auto* view = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* header = view->header();
+      header->setStretchLastSection(false);
+      header->setSectionResizeMode(0, QHeaderView::Stretch);
+      for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    resize(std::max(width(), 760), std::max(height(), 440));
   }
 
   void accept() override {
@@ -166,6 +229,7 @@ class QtDialogs : public DialogService {
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("Tamam"));
     dialog.setCancelButtonText(QStringLiteral("İptal"));
+    FitAndCentre(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
   }

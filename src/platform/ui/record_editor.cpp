@@ -10,7 +10,9 @@
 #include "platform/db/database.h"
 #include "platform/ui/clickable_label.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/picture_caption.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_position.h"
 
 namespace ui {
 
@@ -42,6 +44,7 @@ RecordEditor::RecordEditor(RecordEditorDesign design, QWidget* parent)
                  Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   setFixedSize(Px(design_.width), Px(design_.height));
+  CentreOnMainScreen(this);
   QPalette p = palette();
   p.setColor(QPalette::Window, BgrColor(kBackColour));
   p.setColor(QPalette::WindowText, BgrColor(kCaptionColour));
@@ -104,12 +107,12 @@ RecordEditor::RecordEditor(RecordEditorDesign design, QWidget* parent)
     image->setPixmap(style()->standardIcon(pl.picture).pixmap(size));
     image->setAlignment(Qt::AlignCenter);
     images_[std::size_t(pl.number)] = image;
-    // The caption is a plain label: clicks on it do nothing.
     auto* caption = new QLabel(QString::fromUtf8(pl.caption), this);
     if (pl.column < 0)
       caption->setGeometry(TwipsRect(3480, pl.top, 600, 255));
     else
       caption->setGeometry(TwipsRect(left + 600, pl.top + 120, kCaptionWidths[pl.column], 255));
+    TieCaption(image, caption);
   }
   connect(Picture(kFirst), &ClickableLabel::clicked, this, &RecordEditor::First);
   connect(Picture(kPrevious), &ClickableLabel::clicked, this, &RecordEditor::Previous);

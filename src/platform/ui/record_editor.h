@@ -2,9 +2,9 @@
 // The single-row record editor that the parents' address book and the group names editor share:
 // unbound text boxes txtFields(i) with their labels lblLabels(i), an updatable recordset over a
 // whole table on a connection of the window's own, and the picture buttons Image1..Image10
-// (close, first, previous, next, last, search, new row, save, clear, delete), each with a plain
-// caption label beside it that does not react to clicks. A window is this editor given its
-// design: the table, the boxes and where the rows of pictures stand.
+// (close, first, previous, next, last, search, new row, save, clear, delete), each with its
+// caption beside it, shown and hidden with it and clicked as it is. A window is this editor
+// given its design: the table, the boxes and where the rows of pictures stand.
 //
 // Rows are walked in insertion order. The number box searches quietly on every change of its
 // text, typed or written by the window; the typed text is matched as a bound value, never as

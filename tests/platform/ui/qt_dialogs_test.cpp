@@ -8,7 +8,14 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
+#include <QAbstractProxyModel>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QTest>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -250,6 +257,90 @@ TEST(QtDialogs, MessageWithoutOwnerBelongsToTheActiveWindow) {
     EXPECT_EQ(sahip, &ana);
     EXPECT_LE((orta - ana.frameGeometry().center()).manhattanLength(), 40);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A report viewer asks for its parameters before it is shown: the prompt must still stand on
+// the main window, and be wide enough for the program's title and the prompt's text.
+TEST(QtDialogs, InputFitsItsTitleAndTextAndStandsOnTheMainWindow) {
+  QMainWindow ana;
+  ana.setGeometry(600, 420, 500, 360);
+  ana.show();
+  QApplication::setActiveWindow(nullptr);
+  QWidget gosterilmeyen;  // the viewer, not yet shown
+  for (QWidget* verilen : {static_cast<QWidget*>(nullptr), &gosterilmeyen})
+    for (const QString& soru : {QStringLiteral("Lutfen Ust Degeri giriniz."),
+                                QStringLiteral("Ikinci karne yerini yaziniz"),
+                                QStringLiteral("Toplam puanlara ilave edilecek puan = ")}) {
+      int genislik = 0, baslik = 0, yazi = 0, etiket = 0;
+      QPoint orta;
+      WhenModal<QInputDialog>([&](QInputDialog* d) {
+        genislik = d->frameGeometry().width();
+        QFont kalin = d->font();
+        kalin.setBold(true);
+        baslik = QFontMetrics(kalin).horizontalAdvance(d->windowTitle());
+        auto* label = d->findChild<QLabel*>();
+        yazi = QFontMetrics(label->font()).horizontalAdvance(soru);
+        etiket = label->width();
+        orta = d->frameGeometry().center();
+        d->reject();
+      });
+      Qt().Input(verilen, soru, QString(), QString());
+      const std::string ad = soru.toStdString() + (verilen ? " (hidden owner)" : " (no owner)");
+      // Beside the title stand the window's icon and three buttons.
+      EXPECT_GE(genislik, baslik + 100) << ad;
+      EXPECT_GE(etiket, yazi) << ad;
+      EXPECT_LE((orta - ana.frameGeometry().center()).manhattanLength(), 40) << ad;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's file list writes sizes and dates in the system's locale (English on most desktops, month
+// names cut short in a narrow column): the program's dialog shows them Turkish and whole.
+TEST(QtDialogs, FileListShowsTurkishSizesAndDatesInColumnsWideEnough) {
+  testsupport::TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  QFile file(folder.file("sinav.dat"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(1536, 'x'));
+  file.flush();  // else the close writes, and stamps the file with the time of writing
+  const QDateTime when(QDate(2026, 12, 15), QTime(20, 3, 41));
+  ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+  file.close();
+
+  std::unique_ptr<QFileDialog> d = ui::NewFileDialog(nullptr, "Dosya Aç", folder.path(), kFilters, false);
+  auto* files = d->findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  bool loaded = false;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, [&] { loaded = true; });
+  d->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+  QApplication::processEvents();
+
+  auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  // The row as the list shows it, through whatever model stands between.
+  QModelIndex name = files->index(file.fileName());
+  if (d->proxyModel()) name = d->proxyModel()->mapFromSource(name);
+  ASSERT_TRUE(name.isValid());
+  const auto text = [&](int column) { return name.siblingAtColumn(column).data().toString(); };
+  EXPECT_EQ(text(1), QStringLiteral("1,5 kB"));
+  EXPECT_EQ(text(3), QStringLiteral("15.12.2026 20:03"));
+
+  const QFontMetrics cells(view->font()), heads(view->header()->font());
+  for (int column = 1; column <= 3; ++column) {
+    const QString head = view->model()->headerData(column, Qt::Horizontal).toString();
+    const int needed = std::max(cells.horizontalAdvance(text(column)), heads.horizontalAdvance(head));
+    EXPECT_GE(view->header()->sectionSize(column), needed + 6)
+        << "column " << column << " \"" << head.toStdString() << "\": " << text(column).toStdString();
+  }
+  d->hide();
 }
 
 }  // namespace

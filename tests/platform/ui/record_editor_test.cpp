@@ -108,13 +108,11 @@ TEST_P(RecordEditorCases, TheWindowHasItsDesign) {
   EXPECT_EQ(Picture(kDelete)->size(), QSize(24, 22));
   EXPECT_EQ(Picture(kSearch)->size(), QSize(16, 16));
   EXPECT_EQ(Picture(kClose)->pos(), QPoint(384, 248));
-  // The caption beside a picture does nothing.
+  // The caption beside a picture acts as the picture.
   for (QLabel* l : editor->findChildren<QLabel*>())
     if (l->text() == QStringLiteral("İlk Kayıt")) QTest::mouseClick(l, Qt::LeftButton);
-  EXPECT_EQ(Boxes(), Row("", ""));
-  EXPECT_TRUE(Messages().isEmpty());
-  Click(kFirst);
   EXPECT_EQ(Boxes(), Row("1", "Bir"));
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 }  // namespace uitest

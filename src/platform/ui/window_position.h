@@ -1,0 +1,27 @@
+#pragma once
+// Where the program's windows and prompts open. Qt centres a dialog on its parent only, and a
+// parentless or not-yet-shown owner leaves it at the screen's corner; these place a window
+// against the main window instead, which is where the user is looking.
+class QRect;
+class QScreen;
+class QWidget;
+
+namespace ui {
+
+// The program's main window: the visible top-level main window (there is one); nullptr while
+// none is shown.
+QWidget* MainWindow();
+
+// The screen the main window stands on; without a shown main window, that of `window`'s owner
+// or of `window` itself; the primary screen last. Never nullptr while a screen exists.
+QScreen* MainScreen(const QWidget* window);
+
+// Moves the top-level `window` so that its frame stands centred on `area`; a window larger
+// than the area keeps its top-left corner inside it.
+void CentreIn(QWidget* window, const QRect& area);
+
+// Centres the top-level `window` on the available area of MainScreen each time it opens
+// (each show the program makes; not a restore from minimised). Lasts as long as the window.
+void CentreOnMainScreen(QWidget* window);
+
+}  // namespace ui

@@ -1,0 +1,141 @@
+// The windows that open centred on the screen, opened the way a user opens them from a main
+// window that stands off the screen's middle: each must stand centred on the main window's
+// screen, not on the main window and not at a corner.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ozellikler.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "shell/ana.h"
+#include "startup/baslat.h"
+#include "startup/duzenler.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/optik_kayit.h"
+#include "startup/tablo_olustur.h"
+#include "support/bul.h"
+#include "support/temp_folder.h"
+
+namespace apptest {
+namespace {
+
+using sinav::SinavOgesi;
+
+struct Acilis {
+  const char* pencere;                             // objectName of the window
+  std::optional<SinavOgesi> tur;                   // chosen with exam number "12" first
+  const char* giris;                               // the entry clicked on the main window
+  const startup::OptikDuzeni* kagitlar = nullptr;  // the reader file "Kontrol" asks for
+};
+
+void PrintTo(const Acilis& a, std::ostream* os) { *os << a.pencere; }
+
+class PencereYeri : public ::testing::TestWithParam<Acilis> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(klasor.ok());
+    ASSERT_TRUE(startup::KlasoruHazirla(klasor.path()));
+    const startup::BaslangicSonucu sonuc = startup::Baslat(oturum, klasor.path());
+    ASSERT_TRUE(sonuc.tamam) << sonuc.Mesaj().toStdString();
+    ASSERT_TRUE(
+        startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::SbsSonucDuzeni("fen12")).ok());
+    ana = std::make_unique<shell::Ana>(oturum);
+    app::OzellikleriBagla(*ana);
+    // Off the middle of the 1280 x 1024 test screen, so that centring on the main window and
+    // centring on the screen differ.
+    ana->setGeometry(0, 0, 1000, 740);
+    ana->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != ana.get() && w->isVisible()) w->close();
+    ana.reset();
+  }
+
+  void Tikla(const char* ad) {
+    QTest::mouseClick(testsupport::Bul(ana.get(), QString::fromLatin1(ad)), Qt::LeftButton);
+  }
+
+  QString KagitDosyasi(const startup::OptikDuzeni& d) {
+    QFile f(klasor.file(d.ad + ".dat"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    startup::OptikKaydi k(d.alanlar.size());
+    for (size_t i = 0; i < d.alanlar.size(); ++i)
+      k[i] = QString(d.alanlar[i].genislik, QLatin1Char('1'));
+    f.write(text::ToCp1254(startup::SatirYap(d, k)) + "\r\n");
+    return f.fileName();
+  }
+
+  testsupport::TempFolder klasor;
+  startup::Oturum oturum;
+  ui::ScopedScriptedDialogs dialoglar;
+  std::unique_ptr<shell::Ana> ana;
+};
+
+TEST_P(PencereYeri, OpensCentredOnTheMainWindowsScreen) {
+  const Acilis& a = GetParam();
+  if (a.tur) {
+    ana->TurSec(*a.tur);
+    testsupport::Bul<QComboBox>(ana.get(), QStringLiteral("Combo12"))
+        ->setEditText(QStringLiteral("12"));
+    Tikla("Command44");
+  } else {
+    Tikla("Command45");  // no exam number: the first pass ends and the panels unlock
+  }
+  if (a.kagitlar) dialoglar->Text(KagitDosyasi(*a.kagitlar));
+
+  const QString ad = QString::fromLatin1(a.pencere);
+  std::optional<QRect> yer;
+  const auto bak = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == ad && w->isVisible() && !yer) {
+        yer = w->frameGeometry();
+        if (w == QApplication::activeModalWidget()) w->close();
+      }
+  };
+  // A modal window is looked at from inside its own loop; a modeless one once the click returns.
+  QTimer::singleShot(0, bak);
+  Tikla(a.giris);
+  QApplication::processEvents();
+  bak();
+  ASSERT_TRUE(yer) << a.pencere << " did not open";
+  const QPoint orta = ana->screen()->availableGeometry().center();
+  EXPECT_LE((yer->center() - orta).manhattanLength(), 4)
+      << a.pencere << " stands at " << yer->x() << "," << yer->y() << " (" << yer->width() << " x "
+      << yer->height() << ")";
+}
+
+const startup::OptikDuzeni kDbs = startup::DbsOptikKaydi(5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Pencereler, PencereYeri,
+    ::testing::Values(
+        Acilis{"frmSABITY", SinavOgesi::ygs, "Image22"},
+        Acilis{"frmSABITd", SinavOgesi::DBS, "Image22"},
+        Acilis{"frmSABITL1", SinavOgesi::LYS1, "Image22"},
+        Acilis{"TaniSabit", SinavOgesi::tani, "Image22"},
+        Acilis{"frmOSGECICI", SinavOgesi::SBS, "Image25", &startup::SbsOptikKaydi()},
+        Acilis{"frmDBSGECICI", SinavOgesi::DBS, "Image25", &kDbs},
+        Acilis{"frmLYS2Kontrol", SinavOgesi::LYS2, "Image25", &startup::Lys2OptikKaydi()},
+        Acilis{"frmTaniKontrol", SinavOgesi::tani, "Image25", &startup::TaniOptikKaydi()},
+        Acilis{"LYSCevap", SinavOgesi::LYS3, "Image23"},
+        Acilis{"TaniCevap", SinavOgesi::tani, "Image23"},
+        Acilis{"LYSKarneler", SinavOgesi::LYS1, "Image27"},
+        Acilis{"TaniListe", SinavOgesi::tani, "Image27"},
+        Acilis{"frmKonular", SinavOgesi::SBS, "Label15"},
+        Acilis{"frmKonularY", SinavOgesi::ygs, "Label15"},
+        Acilis{"KonuGiris", SinavOgesi::SBS, "Label40"},
+        Acilis{"KonuGirisY", SinavOgesi::ygs, "Label40"},
+        Acilis{"ePosta", SinavOgesi::SBS, "Label50(1)"},
+        Acilis{"frmGruplar", SinavOgesi::SBS, "Label9"}, Acilis{"transfer", std::nullopt, "Label38"}),
+    [](const auto& info) { return std::string(info.param.pencere); });
+
+}  // namespace
+}  // namespace apptest
