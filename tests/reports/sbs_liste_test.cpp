@@ -325,7 +325,8 @@ TEST_F(SbsListeleri, ClassRunsUnderANameSortFillTheirPagesAndWholeClassesStartOn
       const QString klasor = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU");
       Kapat(w);
       w = Ac(c.liste, "Adı Soyadı");
-      ASSERT_TRUE(w->viewer()->ExportPdf(klasor + "/" + QString::fromStdString(ad) + "_ad.pdf").ok());
+      ASSERT_TRUE(
+          w->viewer()->ExportPdf(klasor + "/" + QString::fromStdString(ad) + "_ad.pdf").ok());
     }
     Kapat(w);
   }

@@ -81,8 +81,8 @@ class PreviewWindow : public QWidget {
   // Shows the preview: an open one of the same window name comes to the front unchanged;
   // otherwise a new window runs its load step and is shown maximised. nullptr when the load
   // step failed its error test, a table with an empty-table message held no rows, or the
-  // definition did not load: the message was shown and no window remains. Whichever way it ends, the opener's hourglass is gone: the default pointer
-  // is back.
+  // definition did not load: the message was shown and no window remains. Whichever way it
+  // ends, the opener's hourglass is gone: the default pointer is back.
   static PreviewWindow* Show(const PreviewFacts& facts, QWidget* parent = nullptr);
   // The open preview of that name, or nullptr.
   static PreviewWindow* Find(const QString& window);

@@ -340,8 +340,8 @@ TEST(Engine, AGroupHeaderThatLeavesNoRoomForItsFirstLineGoesToTheNextPageWithIt)
   // (250) follow it.
   const struct {
     int firstClassRows;
-    int page;         // of class 2's header and first line
-    int headerTop;    // of class 2's header
+    int page;       // of class 2's header and first line
+    int headerTop;  // of class 2's header
   } cases[] = {
       {3, 1, 1950},  // both fit: 1950 + 300 + 250 = 2500
       {4, 2, 600},   // the header would fit (to 2500), its line not: both go
@@ -377,8 +377,9 @@ TEST(Engine, NestedGroupHeadersStayTogetherWithTheirFirstLine) {
   json.replace(R"("newPageBefore": true)", R"("newPageBefore": false)");
   json.replace(R"("groups": [{"value": "{osmaster.e_grno}", "runSummaries": true}])",
                R"("groups": [{"value": "{osmaster.e_grno}"}, {"value": "{osmaster.e_adi}"}])");
-  json.replace(R"({"name": "Section3", "kind": "details")",
-               R"({"name": "Section8", "kind": "groupHeader", "group": 2, "height": 300, "objects": [
+  json.replace(
+      R"({"name": "Section3", "kind": "details")",
+      R"({"name": "Section8", "kind": "groupHeader", "group": 2, "height": 300, "objects": [
       {"name": "Field3", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]},
     {"name": "Section3", "kind": "details")");
   auto r = Make(json.toUtf8().constData());

@@ -141,8 +141,8 @@ TEST_F(Preview, AnEmptyTableWithItsOwnMessageOpensNoWindow) {
     QString expected;  // "" for a window
   } cases[] = {
       {"ossgenel", true, bos},
-      {"oss12", true, ""},                                // rows: the report opens
-      {"ossgenel", false, ""},                            // no message: the empty report opens
+      {"oss12", true, ""},                                   // rows: the report opens
+      {"ossgenel", false, ""},                               // no message: the empty report opens
       {"ossyok", true, report::DegerlendirilmemisMesaji()},  // missing beats empty
   };
   for (const auto& c : cases) {
@@ -152,8 +152,7 @@ TEST_F(Preview, AnEmptyTableWithItsOwnMessageOpensNoWindow) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     report::PreviewWindow* w = report::PreviewWindow::Show(f);
     EXPECT_EQ(w == nullptr, !c.expected.isEmpty()) << c.table;
-    EXPECT_EQ(dialogs->messages(),
-              c.expected.isEmpty() ? QStringList() : QStringList({c.expected}))
+    EXPECT_EQ(dialogs->messages(), c.expected.isEmpty() ? QStringList() : QStringList({c.expected}))
         << c.table;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.table;
     delete w;
