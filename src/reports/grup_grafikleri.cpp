@@ -4,6 +4,7 @@
 
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
+#include "reports/tum_sinavlar.h"
 #include "shell/kabuk.h"
 #include "sinav/sinav_baglami.h"
 #include "startup/oturum.h"
@@ -53,7 +54,13 @@ std::optional<report::PreviewFacts> GrupGrafigiBilgileri(GrupGrafigi grafik, Sin
   const QString tablo = tur == SinavTuru::OSS                ? "oss" + baglam.SinavNoOSS
                         : grafik == GrupGrafigi::Sinavlar ? QString("fengenel")
                                                              : "fen" + baglam.SinavNoSBS;
-  f.tables.push_back({tablo, QString(), 1, false, QString()});
+  if (grafik == GrupGrafigi::Sinavlar) {
+    // The history is made by the all-exams lists only: without it there is nothing to chart.
+    f.tables.push_back({tablo, QString(), 1, false, QString(), GecmisHazirlanmamisMesaji(),
+                        GecmisHazirlanmamisMesaji()});
+  } else {
+    f.tables.push_back({tablo, QString(), 1, false, QString()});
+  }
   if (tur == SinavTuru::OSS) {
     if (grafik == GrupGrafigi::Dersler)
       f.texts = {{"Text1", OssBasligi(baglam)}, {"Text2", OssBasligi(baglam)}};

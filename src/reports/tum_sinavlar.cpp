@@ -171,6 +171,17 @@ QString TumSinavlarHataMesaji(const QString& adim) {
          "Önceki liste değiştirilmedi.";
 }
 
+QString GecmisteSinavYokMesaji() {
+  return "Tüm sınavlar listesine girecek değerlendirilmiş sınav bulunamadı." + ui::SatirSonu +
+         "Lütfen değerlendirme işleminden sonra döküm alın.";
+}
+
+QString GecmisHazirlanmamisMesaji() {
+  return "Sınav geçmişi henüz hazırlanmamış." + ui::SatirSonu +
+         "Hazırlamak için önce \"Grup Bazında Tüm Sınavlar Listesi\" veya \"Öğrenci Bazında "
+         "Tüm Sınavlar Listesi\" düğmesine basın.";
+}
+
 report::PreviewFacts TumSinavlarBilgileri(SinavTuru tur, bool grupBazinda,
                                           const QString& kurumOSS, const QString& programKlasoru) {
   const bool sbs = tur == SinavTuru::SBS;
@@ -183,7 +194,8 @@ report::PreviewFacts TumSinavlarBilgileri(SinavTuru tur, bool grupBazinda,
   f.programFolder = programKlasoru;
   f.database = "ygs.mdb";
   // No index: the report's groups give the order, a student's exams keep the rebuild's.
-  f.tables.push_back({sbs ? "fengenel" : "ossgenel", QString(), 1, false, QString()});
+  f.tables.push_back({sbs ? "fengenel" : "ossgenel", QString(), 1, false, QString(),
+                      std::nullopt, GecmisteSinavYokMesaji()});
   if (!sbs) f.texts = {{"Text4", kurumOSS}};
   return f;
 }

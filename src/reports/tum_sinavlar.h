@@ -35,7 +35,13 @@ GecmisSonucu TumSinavlarTablosunuKur(startup::Oturum& oturum, sinav::SinavTuru t
 // "Tüm sınavlar listesi hazırlanamadı: <adim>." and "Önceki liste değiştirilmedi." on two lines.
 QString TumSinavlarHataMesaji(const QString& adim);
 
-// The preview of the history of `tur` (ÖSS or SBS), per class when `grupBazinda`.
+// The history holds no exam after a rebuild: none of the exams listed is evaluated.
+QString GecmisteSinavYokMesaji();
+// The history was never rebuilt (or holds no exam): what a report of it needs first.
+QString GecmisHazirlanmamisMesaji();
+
+// The preview of the history of `tur` (ÖSS or SBS), per class when `grupBazinda`; an empty
+// history gives GecmisteSinavYokMesaji and no window.
 report::PreviewFacts TumSinavlarBilgileri(sinav::SinavTuru tur, bool grupBazinda,
                                           const QString& kurumOSS, const QString& programKlasoru);
 

@@ -151,6 +151,28 @@ TEST_F(GrupGrafikleri, AnExamWithoutRowsOpensWithEmptyCharts) {
             QStringList({"Özel Işık Dershanesi"}));
 }
 
+TEST_F(GrupGrafikleri, TheExamsGraphWithoutAHistoryNamesTheListsThatMakeIt) {
+  // A fresh folder: fengenel stands empty until an all-exams list fills it; a session without
+  // the table at all meets the same message.
+  SbsSinavi("8", "02.05.2010", {{"A", "5", "51", 400}});
+  ui::ScopedScriptedDialogs dialogs;
+  EXPECT_EQ(Ac(SinavOgesi::SBS, GrupGrafigi::Sinavlar, "preGenelF2"), nullptr);
+  oturum.TabloFengenel.reset();
+  ASSERT_TRUE(Ygs().DeleteTable("fengenel").ok());
+  EXPECT_EQ(Ac(SinavOgesi::SBS, GrupGrafigi::Sinavlar, "preGenelF2"), nullptr);
+  EXPECT_EQ(dialogs->messages(), QStringList(2, raporlar::GecmisHazirlanmamisMesaji()));
+  EXPECT_EQ(dialogs->messages()[0].toStdString(),
+            "Sınav geçmişi henüz hazırlanmamış.\nHazırlamak için önce \"Grup Bazında Tüm "
+            "Sınavlar Listesi\" veya \"Öğrenci Bazında Tüm Sınavlar Listesi\" düğmesine basın.");
+  // The step it names fills the history, and the graph opens on it.
+  kabuk_->aktif = SinavOgesi::SBS;
+  raporlar::TumSinavlarListesiAc(*kabuk_, true);
+  report::PreviewWindow* w = Ac(SinavOgesi::SBS, GrupGrafigi::Sinavlar, "preGenelF2");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Degerler(w, "{Osmaster.e_grno}"), QStringList({"5"}));
+  EXPECT_EQ(dialogs->messages().size(), 2);
+}
+
 TEST_F(GrupGrafikleri, OssGraphsAverageEachGroup) {
   OssSinavi("7", "14.03.2010", {{"A", "11", "1", 300}, {"B", "10", "2", 200}, {"C", "11", "3", 250}});
   report::PreviewWindow* w = Ac(SinavOgesi::OSS, GrupGrafigi::Puanlar, "preToplam");

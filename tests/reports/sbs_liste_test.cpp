@@ -255,6 +255,83 @@ TEST_F(SbsListeleri, AveragesCoverTheGroupRunOrTheWholeList) {
   Kapat(w);
 }
 
+// 36 students whose names come two at a time from four classes in turn: sorted by name each
+// class is met in runs of two; sorted by class each class is one block that fits half a page.
+TEST_F(SbsListeleri, ClassRunsUnderANameSortFillTheirPagesAndWholeClassesStartOne) {
+  ASSERT_TRUE(startup::SBSTablosuOlustur(*ygs_, "fen6").ok());
+  {
+    auto rs = ygs_->OpenRecordset("fen6");
+    ASSERT_TRUE(rs);
+    for (int i = 35; i >= 0; --i) {  // stored against name order: the index orders them
+      const QString sinif = QString::number(10 + (i / 2) % 4);
+      ASSERT_TRUE(rs->AddNew().ok());
+      rs->Set("s_no", QString("6"));
+      rs->Set("E_Adi", QString("ÖĞRENCİ %1").arg(i + 1, 2, 10, QChar('0')));
+      rs->Set("E_Grno", sinif);
+      rs->Set("E_Gr2", sinif);
+      rs->Set("E_DERNO", QString::number(300 + i));
+      rs->Set("der_fen", i + 1);
+      ASSERT_TRUE(rs->Update().ok());
+    }
+  }
+  baglam_.SinavNoSBS = "6";
+  const int kosular = 18, siniflar = 4;
+  const struct {
+    SbsListe liste;
+    const char* grupSirasi;
+  } cases[] = {{SbsListe::FBasari, "Grup No (Fen Bilgisi)"},
+               {SbsListe::FBasariYab, "Grup No (Toplam)"},
+               {SbsListe::FTToplam2, "Grup 2 (Okul)"}};
+  for (const auto& c : cases) {
+    const std::string ad = raporlar::SbsListeTanimi(c.liste).toStdString();
+    report::PreviewWindow* w = Ac(c.liste, "Adı Soyadı");
+    ASSERT_NE(w, nullptr) << ad;
+    // The room of a page and the heights of a class's bands, as the definition gives them.
+    const report::ReportDefinition& d = w->report()->Definition();
+    int oda = d.page.height - d.page.top - d.page.bottom, baslik = 0, satir = 0, son = 0;
+    QString baslikNesnesi;
+    for (const report::SectionDef& b : d.sections) {
+      if (b.kind == report::SectionKind::PageHeader || b.kind == report::SectionKind::PageFooter)
+        oda -= b.height;
+      if (b.kind == report::SectionKind::GroupHeader) {
+        baslik = b.height;
+        for (const report::ObjectDef& o : b.objects)
+          if (o.type == report::ObjectType::Text && !o.text.isEmpty() && baslikNesnesi.isEmpty())
+            baslikNesnesi = o.name;
+      }
+      if (b.kind == report::SectionKind::Details) satir = b.height;
+      if (b.kind == report::SectionKind::GroupFooter) son = b.height;
+    }
+    const int kosu = baslik + 2 * satir + son;
+    const int sayfadaKosu = oda / kosu;
+    // The runs fill a page exactly: the next run's heading and first line do not fit after them.
+    ASSERT_GT(sayfadaKosu, 1) << ad;
+    ASSERT_LT(oda - sayfadaKosu * kosu, baslik + satir) << ad;
+    const report::ReportLayout& isim = w->viewer()->Layout();
+    EXPECT_EQ(isim.PageCount(), (kosular + sayfadaKosu - 1) / sayfadaKosu) << ad;
+    EXPECT_EQ(isim.Texts(baslikNesnesi).size(), kosular) << ad;  // every run keeps its heading
+    EXPECT_EQ(Degerler(w, "{osmaster.e_adi}").first(), "ÖĞRENCİ 01") << ad;
+    EXPECT_EQ(Degerler(w, "{osmaster.e_adi}").size(), 36) << ad;
+    Kapat(w);
+
+    // Two classes would share a page; each starts its own all the same.
+    w = Ac(c.liste, c.grupSirasi);
+    ASSERT_NE(w, nullptr) << ad;
+    ASSERT_LE(2 * (baslik + 10 * satir + son), oda) << ad;
+    const report::ReportLayout& sinif = w->viewer()->Layout();
+    EXPECT_EQ(sinif.PageCount(), siniflar) << ad;
+    EXPECT_EQ(sinif.Texts(baslikNesnesi).size(), siniflar) << ad;
+    if (qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")) {
+      const QString klasor = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU");
+      Kapat(w);
+      w = Ac(c.liste, "Adı Soyadı");
+      ASSERT_TRUE(
+          w->viewer()->ExportPdf(klasor + "/" + QString::fromStdString(ad) + "_ad.pdf").ok());
+    }
+    Kapat(w);
+  }
+}
+
 TEST_F(SbsListeleri, GeneralNetSumsTheFiveNets) {
   for (SbsListe liste : {SbsListe::F1DYN, SbsListe::FDYN}) {
     report::PreviewWindow* w = Ac(liste, liste == SbsListe::FDYN ? "Grup No (Fen Bilgisi)"

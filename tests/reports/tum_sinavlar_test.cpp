@@ -95,21 +95,26 @@ TEST_F(TumSinavlar, SbsHistoryIsMadeAnewWithTheResultsLayout) {
   EXPECT_EQ(Satirlar("fengenel"), ilk);
 }
 
-TEST_F(TumSinavlar, EmptyConstantsGiveAnEmptyHistoryAndAListWithoutRows) {
+TEST_F(TumSinavlar, AHistoryWithoutAnEvaluatedExamSaysSoInsteadOfAnEmptyList) {
   Ekle(oturum.TabloOssgenel.get(), {{"s_no", QString("9")}, {"DERNO", QString("1")}});
+  // SBS lists an exam that was never evaluated; ÖSS lists none.
+  SabitEkle(oturum.TabloSabit1.get(), "4", "01.03.2010");
   ui::ScopedScriptedDialogs dialogs;
-  report::PreviewWindow* w = Ac(SinavOgesi::OSS, false);
-  ASSERT_NE(w, nullptr);
+  QStringList beklenen;
+  for (SinavOgesi oge : {SinavOgesi::OSS, SinavOgesi::SBS}) {
+    for (bool grupBazinda : {false, true}) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      EXPECT_EQ(Ac(oge, grupBazinda), nullptr);
+      EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+      beklenen << raporlar::GecmisteSinavYokMesaji();
+    }
+  }
   EXPECT_EQ(Alan("ossgenel", "s_no"), QStringList());
-  const report::ReportLayout& l = w->viewer()->Layout();
-  EXPECT_EQ(l.Texts("Text4"), QStringList({"Özel Işık Dershanesi"}));
-  EXPECT_EQ(w->report()->SelectedCount(), 0);
-  report::PreviewWindow* f = Ac(SinavOgesi::SBS, false);
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->report()->SelectedCount(), 0);
   EXPECT_EQ(Alan("fengenel", "s_no"), QStringList());
-  EXPECT_TRUE(dialogs->messages().isEmpty());
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(dialogs->messages(), beklenen);
+  EXPECT_EQ(dialogs->messages()[0].toStdString(),
+            "Tüm sınavlar listesine girecek değerlendirilmiş sınav bulunamadı.\n"
+            "Lütfen değerlendirme işleminden sonra döküm alın.");
 }
 
 TEST_F(TumSinavlar, ACopyFailingHalfWayKeepsThePreviousHistory) {

@@ -1,5 +1,7 @@
 // Second pass: pages, sections and objects, with the format hooks and print-time functions.
 #include <QFileInfo>
+#include <iterator>
+#include <vector>
 
 #include "platform/report/report_impl.h"
 
@@ -98,8 +100,30 @@ class Formatter {
     if (cs.def->suppress || Condition(cs.suppressIf)) return false;
     return true;
   }
+  // A group header breaks the page only where its groups come whole: in an order that splits
+  // a class into runs (a list by name or score) the list runs on, run headers and all.
+  bool NewPageBefore(const SectionDef& d) const {
+    if (!d.newPageBefore) return false;
+    if (d.kind != SectionKind::GroupHeader) return true;
+    const size_t level = size_t(d.group - 1);
+    return level >= im_.groupsInOneRun.size() || im_.groupsInOneRun[level];
+  }
   void StartPage(int pos);
   void FinishPage();
+  // The group headers of one record are kept with the band that follows them (its first detail
+  // line, or what prints in its place).
+  void OpenKeep() {
+    keep_.open = true;
+    RestartKeep();
+  }
+  void RestartKeep() {
+    keep_.firstItem = Items().size();
+    keep_.top = y_;
+    keep_.lastPos = lastPos_;
+    keep_.hadBody = pageHasBody_;
+  }
+  bool CarryKeepOver(int nextHeight, int pos);
+  int FreshPageTop() const;
   void PlaceBody(int s, int pos);
   int Grown(int s, int height);
   void FeedSubreport(CompiledObject& co);
@@ -115,6 +139,13 @@ class Formatter {
   bool pendingBreak_ = false;
   bool full_ = false;  // embedded: the frame is full, the rest is cut
   int lastPos_ = -1;
+  struct Keep {
+    bool open = false;
+    size_t firstItem = 0;  // first item of the kept headers on the current page
+    int top = 0;
+    int lastPos = -1;      // the record the page ended with before them
+    bool hadBody = false;  // something stood above them on their page
+  } keep_;
 };
 
 const QString& HookContext::SectionName() const {
@@ -263,14 +294,17 @@ void Formatter::PlaceBody(int s, int pos) {
       return;
     }
   } else {
-    if ((pendingBreak_ || d.newPageBefore) && pageHasBody_) {
+    if ((pendingBreak_ || NewPageBefore(d)) && pageHasBody_) {
       FinishPage();
       StartPage(pos);
+      RestartKeep();
     }
     // A band that does not fit moves to the next page; one taller than a page prints alone.
-    if (!d.underlay && y_ + h > bottomLimit_ && pageHasBody_) {
+    // The group headers just above it go along, so no header stands alone at a page's foot.
+    if (!d.underlay && y_ + h > bottomLimit_ && pageHasBody_ && !CarryKeepOver(h, pos)) {
       FinishPage();
       StartPage(pos);
+      RestartKeep();
     }
   }
   pendingBreak_ = false;
@@ -279,7 +313,46 @@ void Formatter::PlaceBody(int s, int pos) {
   if (!d.underlay) y_ += h;
   pageHasBody_ = true;
   lastPos_ = pos;
+  if (d.kind != SectionKind::GroupHeader) keep_.open = false;
   if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
+}
+
+// Moves the kept headers from the foot of this page to the top of the next, where the band of
+// `nextHeight` then follows them. False (nothing moved) when there are none, when they open the
+// page already, or when they and the band would not fit on a fresh page either.
+bool Formatter::CarryKeepOver(int nextHeight, int pos) {
+  if (!keep_.open || !keep_.hadBody) return false;
+  std::vector<LayoutItem>& items = Items();
+  const int keptHeight = y_ - keep_.top;
+  if (keep_.firstItem >= items.size() && keptHeight <= 0) return false;
+  if (FreshPageTop() + keptHeight + nextHeight > bottomLimit_) return false;
+  std::vector<LayoutItem> kept(std::make_move_iterator(items.begin() + long(keep_.firstItem)),
+                               std::make_move_iterator(items.end()));
+  items.erase(items.begin() + long(keep_.firstItem), items.end());
+  // The page footer belongs to the page's last record, not to the group that left it.
+  const int keptPos = lastPos_;
+  const int dy = -keep_.top;
+  lastPos_ = keep_.lastPos;
+  FinishPage();
+  StartPage(pos);
+  lastPos_ = keptPos;
+  RestartKeep();  // the headers open this page: nothing above them to leave
+  for (LayoutItem& item : kept) {
+    item.rect.translate(0, dy + y_);
+    Items().push_back(std::move(item));
+  }
+  y_ += keptHeight;
+  pageHasBody_ = true;
+  return true;
+}
+
+int Formatter::FreshPageTop() const {
+  int top = im_.topMargin >= 0 ? im_.topMargin : im_.def->page.top;
+  for (size_t s = 0; s < im_.sections.size(); ++s) {
+    const SectionDef& d = *im_.sections[s].def;
+    if (d.kind == SectionKind::PageHeader && !d.suppress && !d.underlay) top += height_[s];
+  }
+  return top;
 }
 
 // A growing subreport is laid out once off the page to learn how far its rows reach; its frame
@@ -428,6 +501,7 @@ void Formatter::Run() {
         break;
       }
     }
+    if (firstChanged < levels && !embedded_) OpenKeep();
     for (int level = firstChanged; level < levels; ++level) {
       for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) PlaceBody(s, pos);
     }

@@ -114,6 +114,13 @@ bool PreviewWindow::Load() {
   for (const auto& t : facts_.tables) {
     if (t.afterErrorTest) open(t);
   }
+  for (const auto& o : opened) {
+    if (o.fact->emptyMessage && o.recordset->RecordCount() == 0) {
+      ui::Mesaj(nullptr, *o.fact->emptyMessage);
+      DefaultPointer();
+      return false;
+    }
+  }
 
   report_ = Report::Load(facts_.definition, &status);
   if (!report_) {

@@ -30,13 +30,15 @@ struct PreviewTable {
   // Positional, as the previews list their tables: {table, index, number, after test, subreport}.
   PreviewTable(QString table_ = QString(), QString index_ = QString(), int number_ = 1,
                bool afterErrorTest_ = false, QString subreport_ = QString(),
-               std::optional<QString> message_ = std::nullopt)
+               std::optional<QString> message_ = std::nullopt,
+               std::optional<QString> emptyMessage_ = std::nullopt)
       : table(std::move(table_)),
         index(std::move(index_)),
         number(number_),
         afterErrorTest(afterErrorTest_),
         subreport(std::move(subreport_)),
-        message(std::move(message_)) {}
+        message(std::move(message_)),
+        emptyMessage(std::move(emptyMessage_)) {}
 
   QString table;                // "oss12", "gruplar"
   QString index;                // "" for none
@@ -46,6 +48,9 @@ struct PreviewTable {
   // Shown instead of the not-evaluated message when this table is the first that fails to open
   // (a companion table named on its own line, a comparison exam of its own).
   std::optional<QString> message;
+  // A table that an earlier step fills (the exam history): when it opens holding no rows, this
+  // message, which names that step, is shown instead of an empty report and no window opens.
+  std::optional<QString> emptyMessage;
 };
 
 struct PreviewFacts {
@@ -75,9 +80,9 @@ class PreviewWindow : public QWidget {
  public:
   // Shows the preview: an open one of the same window name comes to the front unchanged;
   // otherwise a new window runs its load step and is shown maximised. nullptr when the load
-  // step failed its error test or the definition did not load: the message was shown and no
-  // window remains. Whichever way it ends, the opener's hourglass is gone: the default pointer
-  // is back.
+  // step failed its error test, a table with an empty-table message held no rows, or the
+  // definition did not load: the message was shown and no window remains. Whichever way it
+  // ends, the opener's hourglass is gone: the default pointer is back.
   static PreviewWindow* Show(const PreviewFacts& facts, QWidget* parent = nullptr);
   // The open preview of that name, or nullptr.
   static PreviewWindow* Find(const QString& window);

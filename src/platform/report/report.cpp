@@ -603,13 +603,21 @@ void Report::Impl::PrepareRecords() {
   instance.assign(size_t(levels), std::vector<int>(size_t(n), 0));
   instanceStart.assign(size_t(levels), std::vector<int>());
   std::vector<QString> previousKeys(static_cast<size_t>(levels));
+  groupsInOneRun.assign(size_t(levels), 1);
+  std::vector<std::set<QString>> seen(static_cast<size_t>(levels));
   for (int pos = 0; pos < n; ++pos) {
     bool changed = pos == 0;
+    QString path;  // this level's key under its outer groups' keys
     for (int level = 0; level < levels; ++level) {
       QString key = KeyOf(valueAt(groupValues[size_t(level)].get(), order[size_t(pos)]));
       if (key != previousKeys[size_t(level)]) changed = true;
       previousKeys[size_t(level)] = key;
-      if (changed) instanceStart[size_t(level)].push_back(pos);
+      path += QChar(0x1f) + key;
+      if (changed) {
+        instanceStart[size_t(level)].push_back(pos);
+        // A value met again after another: the order splits the group into runs.
+        if (!seen[size_t(level)].insert(path).second) groupsInOneRun[size_t(level)] = 0;
+      }
       instance[size_t(level)][size_t(pos)] = int(instanceStart[size_t(level)].size()) - 1;
     }
   }

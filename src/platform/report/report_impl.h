@@ -70,6 +70,9 @@ struct Report::Impl {
   std::vector<int> order;                       // main rows in printing order
   std::vector<std::vector<int>> instance;       // [level][pos]
   std::vector<std::vector<int>> instanceStart;  // [level][instance] -> first pos
+  // [level]: every group of the level came as one run (the order keeps its rows together), so
+  // a page break before its header starts the whole group on its page.
+  std::vector<char> groupsInOneRun;
   std::vector<SummaryResult> summaryResults;
 
   // A selection "{t.f} = {?p}" (alone or and-ed) reads only the rows whose field has the

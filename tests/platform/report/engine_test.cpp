@@ -265,6 +265,137 @@ TEST(Engine, BandsThatDoNotFitMoveToTheNextPageAndForcedBreaksHold) {
   EXPECT_EQ(layout.Find("Field1")[2]->rect.top(), 600);  // page 2 starts under the header
 }
 
+// A list grouped by class, a new page before each class, on a small page: the body runs from
+// 600 (top margin and page header) to 2500 (above the page footer), 1900 twips.
+const char* kPagedList = R"J({
+  "name": "ListeFBasari",
+  "page": {"height": 3000, "margins": {"top": 200, "bottom": 200, "left": 0, "right": 0}},
+  "tables": [{"number": 1, "name": "osmaster"}],
+  "groups": [{"value": "{osmaster.e_grno}", "runSummaries": true}],
+  "sections": [
+    {"name": "Section2", "kind": "pageHeader", "height": 400, "objects": [
+      {"name": "Text1", "type": "text", "text": "Liste", "width": 2000, "height": 240}]},
+    {"name": "Section6", "kind": "groupHeader", "group": 1, "height": 300, "newPageBefore": true, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.e_grno}", "width": 500, "height": 240}]},
+    {"name": "Section3", "kind": "details", "height": 250, "objects": [
+      {"name": "Field2", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]},
+    {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 300, "objects": [
+      {"name": "Text2", "type": "text", "text": "ORTALAMALAR", "width": 2000, "height": 240}]},
+    {"name": "Section5", "kind": "pageFooter", "height": 300, "objects": [
+      {"name": "Field9", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]}]
+})J";
+
+// Students named by their place in the order ("Ö1", "Ö2", ...), of the classes given.
+report::TableSnapshot ClassesInOrder(const QStringList& classes) {
+  std::vector<std::vector<QVariant>> rows;
+  for (int i = 0; i < classes.size(); ++i) rows.push_back({QString("Ö%1").arg(i + 1), classes[i]});
+  return Table({"e_adi", "e_grno"}, rows);
+}
+
+// The page (from 1) of each printing of an object.
+std::vector<int> PagesOf(const report::ReportLayout& layout, const QString& object) {
+  std::vector<int> pages;
+  for (int p = 0; p < layout.PageCount(); ++p) {
+    for (const auto& item : layout.pages[size_t(p)].items) {
+      if (item.object == object) pages.push_back(p + 1);
+    }
+  }
+  return pages;
+}
+
+TEST(Engine, ANewPageBeforeAGroupHoldsOnlyWhereTheOrderKeepsEachGroupWhole) {
+  const struct {
+    const char* name;
+    QStringList classes;
+    bool gathered;  // the group gathers its values before printing
+    std::vector<int> headerPages;
+  } cases[] = {
+      // By name the classes alternate: six runs of 850 (header, one line, footer), two to a
+      // page, one continuous list with every run's header and footer where it stands.
+      {"name order", {"1", "2", "1", "2", "1", "2"}, false, {1, 1, 2, 2, 3, 3}},
+      // By class each class is whole and starts its own page, though both would fit on one.
+      {"class order", {"1", "1", "1", "2", "2", "2"}, false, {1, 2}},
+      {"one class", {"1", "1", "1"}, false, {1}},
+      // Gathered groups are whole whatever the order the rows came in.
+      {"gathered", {"1", "2", "1", "2"}, true, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    QString json = kPagedList;
+    if (c.gathered) json.replace(R"("runSummaries": true)", R"("sort": "ascending")");
+    auto r = Make(json.toUtf8().constData());
+    ASSERT_TRUE(r);
+    r->BindSnapshot(ClassesInOrder(c.classes), 1);
+    const report::ReportLayout layout = r->Format();
+    EXPECT_EQ(PagesOf(layout, "Field1"), c.headerPages) << c.name;
+    EXPECT_EQ(layout.PageCount(), c.headerPages.back()) << c.name;
+    EXPECT_EQ(layout.Texts("Text2").size(), c.headerPages.size()) << c.name;
+    EXPECT_EQ(layout.Texts("Field2").size(), c.classes.size()) << c.name;
+  }
+}
+
+TEST(Engine, AGroupHeaderThatLeavesNoRoomForItsFirstLineGoesToTheNextPageWithIt) {
+  QString json = kPagedList;
+  json.replace(R"("newPageBefore": true)", R"("newPageBefore": false)");
+  // Class 1's block ends at 600 + 300 + n x 250 + 300; class 2's header (300) and first line
+  // (250) follow it.
+  const struct {
+    int firstClassRows;
+    int page;       // of class 2's header and first line
+    int headerTop;  // of class 2's header
+  } cases[] = {
+      {3, 1, 1950},  // both fit: 1950 + 300 + 250 = 2500
+      {4, 2, 600},   // the header would fit (to 2500), its line not: both go
+      {5, 2, 600},   // the header itself does not fit
+  };
+  for (const auto& c : cases) {
+    QStringList classes;
+    for (int i = 0; i < c.firstClassRows; ++i) classes << "1";
+    classes << "2";
+    auto r = Make(json.toUtf8().constData());
+    ASSERT_TRUE(r);
+    r->BindSnapshot(ClassesInOrder(classes), 1);
+    const report::ReportLayout layout = r->Format();
+    const auto headers = layout.Find("Field1");
+    const auto lines = layout.Find("Field2");
+    ASSERT_EQ(headers.size(), 2u);
+    ASSERT_EQ(lines.size(), classes.size());
+    const int first = c.firstClassRows;  // class 2's first line
+    EXPECT_EQ(PagesOf(layout, "Field1")[1], c.page) << c.firstClassRows;
+    EXPECT_EQ(PagesOf(layout, "Field2")[size_t(first)], c.page) << c.firstClassRows;
+    EXPECT_EQ(headers[1]->rect.top(), c.headerTop) << c.firstClassRows;
+    EXPECT_EQ(lines[size_t(first)]->rect.top(), c.headerTop + 300) << c.firstClassRows;
+    // The first page's footer belongs to the last student printed on it.
+    EXPECT_EQ(layout.Texts("Field9")[0], QString("Ö%1").arg(c.page == 1 ? first + 1 : first))
+        << c.firstClassRows;
+  }
+}
+
+TEST(Engine, NestedGroupHeadersStayTogetherWithTheirFirstLine) {
+  // Both headers of a new class fit at the foot of page 1, its first line does not: both
+  // move, and neither is printed twice.
+  QString json = kPagedList;
+  json.replace(R"("newPageBefore": true)", R"("newPageBefore": false)");
+  json.replace(R"("groups": [{"value": "{osmaster.e_grno}", "runSummaries": true}])",
+               R"("groups": [{"value": "{osmaster.e_grno}"}, {"value": "{osmaster.e_adi}"}])");
+  json.replace(
+      R"({"name": "Section3", "kind": "details")",
+      R"({"name": "Section8", "kind": "groupHeader", "group": 2, "height": 300, "objects": [
+      {"name": "Field3", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]},
+    {"name": "Section3", "kind": "details")");
+  auto r = Make(json.toUtf8().constData());
+  ASSERT_TRUE(r);
+  // Class 1 (headers 300 + 300, a line 250, footer 300) ends at 1750; class 2's headers end at
+  // 2350, its first line would end at 2600, past 2500.
+  r->BindSnapshot(ClassesInOrder({"1", "2"}), 1);
+  const report::ReportLayout layout = r->Format();
+  EXPECT_EQ(PagesOf(layout, "Field1"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(PagesOf(layout, "Field3"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(PagesOf(layout, "Field2"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(layout.Find("Field1")[1]->rect.top(), 600);
+  EXPECT_EQ(layout.Find("Field3")[1]->rect.top(), 900);
+  EXPECT_EQ(layout.Find("Field2")[1]->rect.top(), 1200);
+}
+
 TEST(Engine, EmptyReportPrintsItsFramesWithNullFields) {
   auto r = Make(kGroupedList);
   ASSERT_TRUE(r);

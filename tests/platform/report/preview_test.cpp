@@ -123,6 +123,43 @@ TEST_F(Preview, FailingTableWithItsOwnMessage) {
   }
 }
 
+// A table an earlier step fills names that step when it holds no rows; a missing table still
+// gives its own message first, and a table without such a message opens empty as before.
+TEST_F(Preview, AnEmptyTableWithItsOwnMessageOpensNoWindow) {
+  const QString bos = "Önce geçmişi hazırlayın.";
+  {
+    auto database = db::Database::Open(folder_.file("ygs.mdb"));
+    ASSERT_TRUE(database);
+    db::TableDef empty;
+    empty.name = "ossgenel";
+    empty.Text("Adi", 40).Integer("Grno");
+    ASSERT_TRUE(database->AppendTable(empty).ok());
+  }
+  struct Case {
+    const char* table;
+    bool emptyMessage;
+    QString expected;  // "" for a window
+  } cases[] = {
+      {"ossgenel", true, bos},
+      {"oss12", true, ""},                                   // rows: the report opens
+      {"ossgenel", false, ""},                               // no message: the empty report opens
+      {"ossyok", true, report::DegerlendirilmemisMesaji()},  // missing beats empty
+  };
+  for (const auto& c : cases) {
+    ui::ScopedScriptedDialogs dialogs;
+    report::PreviewFacts f = Facts(c.table, QString());
+    if (c.emptyMessage) f.tables[0].emptyMessage = bos;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    report::PreviewWindow* w = report::PreviewWindow::Show(f);
+    EXPECT_EQ(w == nullptr, !c.expected.isEmpty()) << c.table;
+    EXPECT_EQ(dialogs->messages(), c.expected.isEmpty() ? QStringList() : QStringList({c.expected}))
+        << c.table;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.table;
+    delete w;
+    EXPECT_EQ(OpenPreviews(), 0) << c.table;
+  }
+}
+
 TEST_F(Preview, ModalToItsOpener) {
   ui::ScopedScriptedDialogs dialogs;
   QWidget opener;
