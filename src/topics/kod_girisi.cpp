@@ -35,7 +35,6 @@ constexpr Resim kResimler[] = {
     {8, 6, "Kaydet", "K", 3840, 2760},     {10, 9, "Sil", "X", 5760, 2760},
     {11, 10, "Tablo", "#", 240, 3480},     {1, 7, "Çıkış", "Ç", 5760, 3480},
 };
-constexpr std::initializer_list<int> kGezinme = {2, 3, 4, 5};
 
 QString Metin(const db::Value& v) { return db::IsNull(v) ? QString() : v.toString(); }
 
