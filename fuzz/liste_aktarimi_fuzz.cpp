@@ -1,6 +1,6 @@
 // The column-set imports: whatever a class list or answer file holds, its lines are read and cut
 // without crashing, every student row has its fixed widths, the first-line check agrees with the
-// line reader, and a bare-LF file rewritten reads back as the same lines.
+// line reader, and reading never changes the file.
 #include <cstdlib>
 
 #include "gecici_dosya.h"
@@ -36,11 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
     if (!satirlar.isEmpty() && !satirlar.first().startsWith(ilk.satir)) std::abort();
     const admin::Cetvel c = admin::CetvelYap(int(ilk.satir.size()));
     (void)admin::CetvelGoster(ilk.satir, c, int(veri[2]));
-    if (!ilk.windowsDosyasi) {
-      if (!admin::WindowsStandardinaCevir(yol, icerik)) return 0;
-      QByteArray yeni;
-      if (admin::DosyaOku(yol, &yeni) != admin::DosyaDurumu::Tamam || admin::Satirlar(yeni) != satirlar) std::abort();
-    }
+    QByteArray sonra;
+    if (admin::DosyaOku(yol, &sonra) != admin::DosyaDurumu::Tamam || sonra != icerik) std::abort();
   }
   return 0;
 }

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/basic.h"
@@ -18,7 +19,36 @@ namespace {
 constexpr int kIlkSatirSiniri = 1000;
 constexpr int kGosterilen = 70;
 
-QString Cevir(const QByteArray& bayt) { return text::DosHarfCevir(text::FromCp1254(bayt)); }
+constexpr char kUtf8Imi[] = "\xEF\xBB\xBF";
+
+// A list saved as UTF-8: valid UTF-8 throughout, with at least one byte beyond ASCII. A code
+// page 1254 or DOS list with Turkish letters never is: its letters are single high bytes.
+bool Utf8Mi(const QByteArray& icerik) {
+  if (std::all_of(icerik.begin(), icerik.end(), [](char c) { return uchar(c) < 0x80; }))
+    return false;
+  // Stateless: a sequence cut off at the end of the file is an error too.
+  QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString metin = cozucu(icerik);
+  return !cozucu.hasError();
+}
+
+// How a file's bytes become text, decided once for the whole file so that the first-line check
+// and the import read it alike.
+struct Cozum {
+  bool utf8 = false;
+  QByteArray govde;  // the bytes, without the mark a UTF-8 editor may put in front
+};
+
+Cozum Coz(const QByteArray& icerik) {
+  Cozum c;
+  c.utf8 = Utf8Mi(icerik);
+  c.govde = c.utf8 && icerik.startsWith(kUtf8Imi) ? icerik.mid(3) : icerik;
+  return c;
+}
+
+QString Cevir(const QByteArray& bayt, bool utf8) {
+  return utf8 ? QString::fromUtf8(bayt) : text::DosHarfCevir(text::FromCp1254(bayt));
+}
 
 }  // namespace
 
@@ -78,7 +108,9 @@ DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik) {
   return DosyaDurumu::Tamam;
 }
 
-QStringList Satirlar(const QByteArray& icerik) {
+QStringList Satirlar(const QByteArray& dosya) {
+  const Cozum cozum = Coz(dosya);
+  const QByteArray& icerik = cozum.govde;
   QStringList satirlar;
   const bool crVar = icerik.contains('\r');
   qsizetype bas = 0;
@@ -86,12 +118,12 @@ QStringList Satirlar(const QByteArray& icerik) {
   for (qsizetype i = 0; i < n; ++i) {
     const char c = icerik.at(i);
     if (crVar ? c == '\r' : c == '\n') {
-      satirlar << Cevir(icerik.mid(bas, i - bas));
+      satirlar << Cevir(icerik.mid(bas, i - bas), cozum.utf8);
       if (crVar && i + 1 < n && icerik.at(i + 1) == '\n') ++i;
       bas = i + 1;
     }
   }
-  if (bas < n) satirlar << Cevir(icerik.mid(bas));
+  if (bas < n) satirlar << Cevir(icerik.mid(bas), cozum.utf8);
   return satirlar;
 }
 
@@ -101,28 +133,16 @@ IlkSatir IlkSatiriOku(const QString& yol) {
   s.durum = DosyaOku(yol, &icerik);
   if (s.durum != DosyaDurumu::Tamam) return s;
   // The first line ends at a CR; what the check looks at is its first 1000 characters.
-  qsizetype son = icerik.indexOf('\r');
-  if (son < 0) son = icerik.size();
-  QByteArray bas = icerik.left(std::min<qsizetype>(son, kIlkSatirSiniri));
-  if (const qsizetype lf = bas.indexOf('\n'); lf >= 0) {
-    bas.truncate(lf);
+  const Cozum c = Coz(icerik);
+  qsizetype son = c.govde.indexOf('\r');
+  if (son < 0) son = c.govde.size();
+  QString satir = Cevir(c.govde.left(son), c.utf8).left(kIlkSatirSiniri);
+  if (const qsizetype lf = satir.indexOf(QLatin1Char('\n')); lf >= 0) {
+    satir.truncate(lf);
     s.windowsDosyasi = false;
   }
-  s.satir = Cevir(bas);
+  s.satir = satir;
   return s;
-}
-
-db::Status WindowsStandardinaCevir(const QString& yol, const QByteArray& icerik) {
-  QByteArray yeni;
-  for (const QString& satir : Satirlar(icerik)) yeni += text::ToCp1254(satir) + "\r\n";
-  QSaveFile f(yol);
-  if (!f.open(QIODevice::WriteOnly)) return db::Status::Error(QStringLiteral("cannot write ") + yol);
-  if (f.write(yeni) != yeni.size()) {
-    f.cancelWriting();
-    return db::Status::Error(QStringLiteral("cannot write ") + yol);
-  }
-  if (!f.commit()) return db::Status::Error(QStringLiteral("cannot write ") + yol);
-  return db::Status::Ok();
 }
 
 Cetvel CetvelYap(int uzunluk) {

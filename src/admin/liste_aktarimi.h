@@ -1,7 +1,7 @@
 #pragma once
 // What the two column-set imports share: reading a text file whose lines may end in CR, CR LF or
-// a bare LF and whose Turkish letters may be DOS ones, cutting a field by its columns, the
-// rulers over the first line, and the settings files of one number per line.
+// a bare LF and whose Turkish letters may be DOS ones or UTF-8, cutting a field by its columns,
+// the rulers over the first line, and the settings files of one number per line.
 //
 // An import reads and cuts its whole file before it touches a table, so a file that fails half
 // way changes nothing.
@@ -50,22 +50,20 @@ QString DosyaMesaji(DosyaDurumu d);
 // has one): nothing more is read.
 DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik);
 
-// The lines of a file's bytes, decoded from code page 1254 with DOS letters turned. A file that
-// holds a CR ends its lines at CR or CR LF; one without any CR at LF. A line end at the very end
-// makes no empty last line.
+// The lines of a file's bytes. A file that is valid UTF-8 and holds letters beyond ASCII is read
+// as UTF-8 (a leading byte-order mark dropped); any other is decoded from code page 1254 with DOS
+// letters turned. A file that holds a CR ends its lines at CR or CR LF; one without any CR at LF.
+// A line end at the very end makes no empty last line. Everything happens in memory: the file a
+// user chose is never written.
 QStringList Satirlar(const QByteArray& icerik);
 
 // What the check of a file's first line finds.
 struct IlkSatir {
   DosyaDurumu durum = DosyaDurumu::Tamam;
-  QString satir;                // at most 1000 characters, letters turned, cut before a LF
+  QString satir;                // at most 1000 characters, read as Satirlar reads, cut before a LF
   bool windowsDosyasi = true;   // false: a LF stood in those characters (a bare-LF file)
 };
 IlkSatir IlkSatiriOku(const QString& yol);
-
-// Rewrites a bare-LF file: letters turned, every line ended by CR LF, one CR LF after the last,
-// in code page 1254, through a temporary file renamed over the original only once written whole.
-db::Status WindowsStandardinaCevir(const QString& yol, const QByteArray& icerik);
 
 // The tens and units rulers for a line of `uzunluk` characters: the tens number k ends in column
 // 10k, and a block of ten stands only while the line reaches column 10k - 1.

@@ -102,11 +102,6 @@ void transfer::Command2_Click() {
   const bool eskiyiSil = eskiyiSil_->isChecked();
   if (eskiyiSil && !ui::EvetMi(this, QStringLiteral("Eski öğrenci listesi silinecek. Devam edilsin mi?"))) return;
 
-  // A bare-LF list becomes a CR LF one with its letters turned, through a temporary file.
-  if (!windowsDosyasi_ && !WindowsStandardinaCevir(yol, icerik)) {
-    Mesaj(DosyaMesaji(DosyaDurumu::Acilamadi));
-    return;
-  }
   db::Status durum;
   std::unique_ptr<db::Database> veritabani =
       db::Database::Open(QDir(programKlasoru_).filePath(QStringLiteral("dbs.mdb")), &durum);
@@ -117,6 +112,8 @@ void transfer::Command2_Click() {
                              durum.message());
     return;
   }
+  // A bare-LF list was read with its line ends and letters turned in memory; the file the user
+  // chose stays as it was.
   Mesaj(windowsDosyasi_ ? QStringLiteral("Dosya aktarma işlemi sona erdi")
                         : QStringLiteral("Dosya Windows standardına çevrildi ve aktarıldı"));
 }

@@ -79,10 +79,6 @@ void transferY::Command2_Click() {
   YgsSutunlari sutunlar;
   for (int i = 0; i < kYgsAlanSayisi; ++i) sutunlar[size_t(i)] = AlanSutunlari(i);
   const std::vector<YgsSatiri> satirlar = YgsSatirlari(Satirlar(icerik), sutunlar, Ayri());
-  if (!windowsDosyasi_ && !WindowsStandardinaCevir(yol, icerik)) {
-    Mesaj(DosyaMesaji(DosyaDurumu::Acilamadi));
-    return;  // the window stays open
-  }
   db::Status durum;
   std::unique_ptr<db::Database> veritabani =
       db::Database::Open(QDir(programKlasoru_).filePath(QStringLiteral("ygs.mdb")), &durum);

@@ -10,8 +10,14 @@ namespace scoring {
 
 namespace {
 
+// A code as the lookups compare it: without the blanks that pad it at the end.
+QString KodAnahtari(QStringView kod) {
+  while (!kod.isEmpty() && kod.back() == QLatin1Char(' ')) kod.chop(1);
+  return text::CollationKey(kod);
+}
+
 QString Anahtar(const db::Value& v) {
-  return text::CollationKey(db::IsNull(v) ? QString() : v.toString());
+  return db::IsNull(v) ? KodAnahtari(QStringView()) : KodAnahtari(v.toString());
 }
 
 QString Metin(const db::Value& v) { return db::IsNull(v) ? QString() : v.toString(); }
@@ -44,12 +50,12 @@ void AdSozlugu::Oku(db::Database* ygs, db::Database* dbs, bool ogrenciler) {
 
 const QString* AdSozlugu::Ogrenci(QStringView grup, QStringView no) const {
   const auto it =
-      ogrenciler_.constFind(std::make_pair(text::CollationKey(grup), text::CollationKey(no)));
+      ogrenciler_.constFind(std::make_pair(KodAnahtari(grup), KodAnahtari(no)));
   return it == ogrenciler_.cend() ? nullptr : &*it;
 }
 
 const QString* AdSozlugu::Grup(QStringView grup) const {
-  const auto it = gruplar_.constFind(text::CollationKey(grup));
+  const auto it = gruplar_.constFind(KodAnahtari(grup));
   return it == gruplar_.cend() ? nullptr : &*it;
 }
 

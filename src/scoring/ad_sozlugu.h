@@ -3,6 +3,9 @@
 // student list `Ogrenci` of dbs.mdb by group and number, a group's name from `Gruplar` of
 // ygs.mdb. Each list is read once per run; a value is found as a seek on the list's index finds
 // it: by the database's collation (letter case ignored), the first row of a key standing for it.
+// Blanks at the end of a group code or a student number are the padding of a fixed-width field
+// (the reader's group field is three columns wide, the group editor stores "8A" as typed), so
+// they are dropped on both sides; every other character counts ("08A" is not "8A").
 #include <QHash>
 #include <QString>
 #include <QStringView>

@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kDbsSoru = 120;
 
-// The overall rank by the score, then the rank within the group in that order. The sheet's three
-// group columns go to the table as they stand, so a group number may be written "07" on one sheet
-// and "7" on another; both are one class.
+// The overall rank by the score, then the rank within the group by the walk through the group
+// index. The sheet's three group columns go to the table as they stand, so a group number may be
+// written "07" on one sheet and "7" on another; they are one class where they follow each other
+// in the index.
 const std::vector<DereceAdimi>& DbsSiralamasi() {
   static const std::vector<DereceAdimi> a = {
       {"E_SOSPUAN", "der_sos", ""},

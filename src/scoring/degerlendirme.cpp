@@ -43,12 +43,13 @@ std::vector<Kitapcik> AnahtarlariOku(const db::Recordset& r,
   for (size_t i = 0; i < alanlar.size(); ++i) {
     Kitapcik& k = sonuc[i];
     for (const QStringList& blok : alanlar[i]) {
-      QString anahtar;
+      QString anahtar, saklanan;
       for (const QString& alan : blok) {
         const int p = r.FieldPosition(alan);
         const db::Value v = r.Get(p);
         QString s = db::IsNull(v) ? QString() : v.toString();
         if (!s.trimmed().isEmpty()) k.bos = false;
+        saklanan = anahtar + s;
         // A stored key shorter than its field: the missing characters are cancelled questions,
         // and the next field's key stays in its own columns.
         const int genislik = r.FieldAt(p).size;
@@ -56,6 +57,7 @@ std::vector<Kitapcik> AnahtarlariOku(const db::Recordset& r,
         anahtar += s;
       }
       k.bloklar.push_back(std::move(anahtar));
+      k.saklananlar.push_back(std::move(saklanan));
     }
   }
   return sonuc;

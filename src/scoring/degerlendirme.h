@@ -62,6 +62,9 @@ using DosyaSorusu = std::function<QString()>;
 // to its width, so a missing key character cancels its question as a blank one does.
 struct Kitapcik {
   std::vector<QString> bloklar;
+  // Per block its key as stored: the fields joined, each padded only where another follows, so
+  // a results row can keep the key exactly as it was entered.
+  std::vector<QString> saklananlar;
   bool bos = true;  // every key field empty or blank: the booklet has no keys
 };
 

@@ -187,8 +187,12 @@ db::Status LysDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
     y.Yaz(sayimAlani_[d][1], float(r.sayim[d][1]));
     y.Yaz(sayimAlani_[d][2], r.net[d]);
     y.Yaz(isaretliAlani_[d], r.isaretli[d].isEmpty() ? QStringLiteral(" ") : r.isaretli[d]);
-    // Only the block's positions judged the sheet; the key string is as wide as the block.
-    y.Metin(anahtarAlani_[d], r.anahtar->bloklar[d].left(tur_.dersler[d].genislik));
+    // The key as stored, no blanks added; an empty key judged as blanks is stored so. Only the
+    // block's positions judged the sheet, so a longer key keeps the block's width.
+    const QString& saklanan = r.anahtar->saklananlar[d];
+    const int genislik = tur_.dersler[d].genislik;
+    y.Metin(anahtarAlani_[d], saklanan.isEmpty() ? QString(genislik, QLatin1Char(' '))
+                                                 : saklanan.left(genislik));
   }
   return y.Durum();
 }

@@ -6,7 +6,6 @@
 #include <numeric>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/text/basic.h"
 #include "platform/text/turkish.h"
@@ -91,38 +90,85 @@ std::optional<double> TamSayiMetni(const QString& metin) {
   return d;
 }
 
-// A group number per row: equal values under the comparison share one. Null is a group of its
-// own, apart from every value.
-std::vector<uint32_t> GrupNumaralari(const SiralamaSutunu& grup, GrupKarsilastirmasi k) {
-  const size_t n = grup.degerler.size();
-  std::vector<uint32_t> no(n, 0);  // 0: Null
-  std::unordered_map<QString, uint32_t> metinler;
-  std::unordered_map<double, uint32_t> sayilar;
-  uint32_t son = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const db::Value& v = grup.degerler[i];
-    if (db::IsNull(v)) continue;
-    std::optional<double> sayi;
-    QString metin;
-    if (k != GrupKarsilastirmasi::Sayisal) {
-      metin = v.toString();
-    } else if (v.typeId() != QMetaType::QString) {
-      sayi = Saklanan(grup.tur, v.toDouble());
-    } else {
-      metin = v.toString().trimmed();
-      sayi = TamSayiMetni(metin);
-    }
-    if (sayi) {
-      auto [it, yeni] = sayilar.try_emplace(*sayi + 0.0, son + 1);  // + 0.0: -0 is 0
-      if (yeni) ++son;
-      no[i] = it->second;
-    } else {
-      auto [it, yeni] = metinler.try_emplace(text::CollationKey(metin), son + 1);
-      if (yeni) ++son;
-      no[i] = it->second;
-    }
+// A group field as the group index holds it: each row's place among the field's distinct index
+// keys (in index order), and the group each of those keys falls in. The walk through the index
+// starts a new group wherever a key differs from the current group's under the comparison; as
+// whole numbers "07" and "7" fall in one group only where no other code lies between them.
+struct GrupYuruyusu {
+  std::vector<uint32_t> anahtarSirasi;  // per row
+  std::vector<uint32_t> grubu;          // per distinct key
+};
+
+// A value as the whole-number comparison sees it: Null, a number, or any other text by its
+// trimmed text as a Text index orders it.
+SiraAnahtari SayisalAnahtar(db::FieldType t, const db::Value& v) {
+  SiraAnahtari a;
+  if (db::IsNull(v)) return a;
+  if (v.typeId() != QMetaType::QString) {
+    a.tur = 1;
+    a.sayi = Saklanan(t, v.toDouble()) + 0.0;  // + 0.0: -0 is 0
+    return a;
   }
-  return no;
+  const QString metin = v.toString().trimmed();
+  if (const std::optional<double> sayi = TamSayiMetni(metin)) {
+    a.tur = 1;
+    a.sayi = *sayi + 0.0;
+  } else {
+    a.tur = 2;
+    a.metin = text::CollationKey(metin);
+  }
+  return a;
+}
+
+GrupYuruyusu GrupYuruyusuYap(const SiralamaSutunu& grup, GrupKarsilastirmasi k) {
+  const size_t n = grup.degerler.size();
+  std::vector<SiraAnahtari> anahtar(n);
+  for (size_t i = 0; i < n; ++i) anahtar[i] = AnahtarYap(grup.tur, grup.degerler[i]);
+  std::vector<uint32_t> sira(n);
+  std::iota(sira.begin(), sira.end(), 0u);
+  std::sort(sira.begin(), sira.end(), [&](uint32_t a, uint32_t b) {
+    const int c = Karsilastir(anahtar[a], anahtar[b]);
+    return c != 0 ? c < 0 : a < b;
+  });
+  GrupYuruyusu y;
+  y.anahtarSirasi.resize(n);
+  SiraAnahtari simdiki;  // the current group's value under the comparison
+  for (size_t j = 0; j < n; ++j) {
+    const uint32_t satir = sira[j];
+    const bool yeniAnahtar = j == 0 || Karsilastir(anahtar[sira[j - 1]], anahtar[satir]) != 0;
+    if (yeniAnahtar) {
+      if (k == GrupKarsilastirmasi::Harmanlama) {
+        y.grubu.push_back(uint32_t(y.grubu.size()));
+      } else {
+        const SiraAnahtari deger = SayisalAnahtar(grup.tur, grup.degerler[satir]);
+        const bool yeniGrup = y.grubu.empty() || Karsilastir(deger, simdiki) != 0;
+        if (yeniGrup) simdiki = deger;
+        y.grubu.push_back(y.grubu.empty() ? 0u : y.grubu.back() + (yeniGrup ? 1u : 0u));
+      }
+    }
+    y.anahtarSirasi[satir] = uint32_t(y.grubu.size() - 1);
+  }
+  return y;
+}
+
+// The group ranks of one walk: the rows in the order of the group index (the field's key, then
+// the overall rank of `sira`), numbered from 1 again at every new group.
+void GrupDereceleri(const GrupYuruyusu& y, const std::vector<uint32_t>& sira,
+                    std::vector<int>& derece) {
+  // Rows of one key keep the overall order: counted into buckets by key, walked key by key.
+  std::vector<size_t> bas(y.grubu.size() + 1, 0);
+  for (const uint32_t a : y.anahtarSirasi) ++bas[a + 1];
+  std::partial_sum(bas.begin(), bas.end(), bas.begin());
+  std::vector<uint32_t> yuruyus(sira.size());
+  for (const uint32_t satir : sira) yuruyus[bas[y.anahtarSirasi[satir]]++] = satir;
+  int sayac = 0;
+  uint32_t simdiki = 0;
+  for (size_t j = 0; j < yuruyus.size(); ++j) {
+    const uint32_t g = y.grubu[y.anahtarSirasi[yuruyus[j]]];
+    if (j == 0 || g != simdiki) sayac = 0;
+    simdiki = g;
+    derece[yuruyus[j]] = ++sayac;
+  }
 }
 
 }  // namespace
@@ -153,13 +199,13 @@ db::Status DereceleriHesapla(const std::vector<DereceAdimi>& adimlar,
 
   // A score ranked overall and in groups is ordered once; so are the groups of a field.
   std::vector<std::pair<const SiralamaSutunu*, std::vector<uint32_t>>> siralar;
-  std::vector<std::tuple<const SiralamaSutunu*, GrupKarsilastirmasi, std::vector<uint32_t>>>
-      gruplar;
+  std::vector<std::tuple<const SiralamaSutunu*, GrupKarsilastirmasi, GrupYuruyusu>> gruplar;
   std::vector<std::vector<int>> sonuc(adimlar.size());
   for (size_t s = 0; s < adimlar.size(); ++s) {
-    const auto [puan, grup] = alanlar[s];
+    const SiralamaSutunu* puan = alanlar[s].first;
+    const SiralamaSutunu* grup = alanlar[s].second;
     auto si = std::find_if(siralar.begin(), siralar.end(),
-                           [&](const auto& x) { return x.first == puan; });
+                           [puan](const auto& x) { return x.first == puan; });
     if (si == siralar.end()) si = siralar.insert(siralar.end(), {puan, EnIyidenSirala(*puan)});
     const std::vector<uint32_t>& sira = si->second;
     std::vector<int>& derece = sonuc[s];
@@ -169,14 +215,12 @@ db::Status DereceleriHesapla(const std::vector<DereceAdimi>& adimlar,
       continue;
     }
     const GrupKarsilastirmasi k = adimlar[s].grupKarsilastirmasi;
-    auto gi = std::find_if(gruplar.begin(), gruplar.end(), [&](const auto& x) {
+    auto gi = std::find_if(gruplar.begin(), gruplar.end(), [grup, k](const auto& x) {
       return std::get<0>(x) == grup && std::get<1>(x) == k;
     });
     if (gi == gruplar.end())
-      gi = gruplar.insert(gruplar.end(), {grup, k, GrupNumaralari(*grup, k)});
-    const std::vector<uint32_t>& no = std::get<2>(*gi);
-    std::vector<int> sayac(n + 1, 0);
-    for (uint32_t satir : sira) derece[satir] = ++sayac[no[satir]];
+      gi = gruplar.insert(gruplar.end(), {grup, k, GrupYuruyusuYap(*grup, k)});
+    GrupDereceleri(std::get<2>(*gi), sira, derece);
   }
   dereceler = std::move(sonuc);
   return db::Status::Ok();

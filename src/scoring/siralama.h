@@ -17,12 +17,16 @@
 
 namespace scoring {
 
-// How the values of a group field tell groups apart.
+// How the walk through a group index tells the current group from the next row's. The walk
+// goes through the index in its own order (the group field as the index orders it, then the
+// overall rank) and starts a new group wherever the row's value differs from the current group's.
 enum class GrupKarsilastirmasi {
   Harmanlama,  // as a Text index orders them: Turkish, case-insensitive ("12a" is "12A")
   // As whole numbers: a number as it is, a text that reads as a whole number by its value ("05"
   // and "5.0" are "5"); any other text, blank or with letters, by its trimmed text as a Text index
-  // orders it, so that it makes a group of its own rather than joining group 0.
+  // orders it, so that it makes a group of its own rather than joining group 0. Codes of one
+  // value form one group only where they follow each other in the index: "07" and "7" do, but
+  // not with "10" between them; the "07" rows are numbered before the "7" rows.
   Sayisal,
 };
 
@@ -30,8 +34,9 @@ enum class GrupKarsilastirmasi {
 struct DereceAdimi {
   QString puanAlani;    // the score: its highest value gets 1
   QString dereceAlani;  // the field the rank is stored in
-  // "" for the overall rank. Otherwise the rank within each group of this field, by the overall
-  // order of the score (the group index: group field, then the overall rank), 1 at each group.
+  // "" for the overall rank. Otherwise the rank within each group of this field: the position in
+  // the walk through the group index (group field, then the overall rank of the score), 1 again
+  // at each new group.
   QString grupAlani;
   GrupKarsilastirmasi grupKarsilastirmasi = GrupKarsilastirmasi::Harmanlama;
 };

@@ -67,13 +67,6 @@ const startup::OptikDuzeni& TaniDegerlendirmeDuzeni() {
   return d;
 }
 
-// The sheet's 10-column number and 3-column group without the blanks after them: the student
-// list stores 5 characters, and a seek for the blanks would find nobody.
-QStringView SondakiBosluksuz(QStringView s) {
-  while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
-  return s;
-}
-
 }  // namespace
 
 TaniDegerlendirmesi::TaniDegerlendirmesi(startup::Oturum& oturum)
@@ -272,7 +265,7 @@ db::Status TaniDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
   const QString& no = kagit[noSirasi_];
   y.Metin(sNo_, SinavNo());
   if (oturum_.ayarlar.IsimlerDosyadan) {
-    const QString* ad = adlar_.Ogrenci(SondakiBosluksuz(grup), SondakiBosluksuz(no));
+    const QString* ad = adlar_.Ogrenci(grup, no);
     y.Metin(adi_, ad ? *ad : QStringLiteral(" "));
   } else {
     y.Metin(adi_, kagit[adSirasi_]);
@@ -281,7 +274,7 @@ db::Status TaniDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
   y.Metin(tc_, kagit[tcSirasi_]);
   y.Metin(kt_, kagit[ktSirasi_]);
   y.Metin(grno_, grup);
-  const QString* grupAdi = adlar_.Grup(SondakiBosluksuz(grup));
+  const QString* grupAdi = adlar_.Grup(grup);
   y.Metin(grupAdi_, grupAdi ? *grupAdi : QStringLiteral(" "));
   for (size_t d = 0; d < size_t(kTaniDers); ++d) {
     y.Yaz(sayimAlani_[d][0], float(r.sayim[d][0]));

@@ -6,6 +6,7 @@
 
 #include "admin/liste_aktarimi.h"
 #include "admin/ogrenci_aktarimi.h"
+#include "platform/text/codepage.h"
 #include "support/temp_folder.h"
 
 namespace admintest {
@@ -111,6 +112,12 @@ TEST(Satirlar, LineEndsAndDosLetters) {
       {"a\n\nb", {"a", "", "b"}},
       {"a\r\nb\nc\r", {"a", "b\nc"}},  // a file with CRs keeps a lone LF inside its line
       {"", {}},
+      // UTF-8 with letters beyond ASCII is read as UTF-8, its mark dropped.
+      {QStringLiteral("ÖĞRENCİ\r\nçğış").toUtf8(), {QStringLiteral("ÖĞRENCİ"), QStringLiteral("çğış")}},
+      {"\xEF\xBB\xBF" + QStringLiteral("Ü 1\nA").toUtf8(), {QStringLiteral("Ü 1"), "A"}},
+      // Not valid UTF-8 as a whole: code page 1254 throughout, the mark kept as its letters.
+      {QStringLiteral("ÖĞRENCİ\r\n").toUtf8() + char(0xDE), {QStringLiteral("Ã–ÄŞRENCÄ°"), QStringLiteral("Ş")}},
+      {text::ToCp1254(QStringLiteral("ŞÜKRÜ\r\n")), {QStringLiteral("ŞÜKRÜ")}},
   };
   for (const auto& d : durumlar) EXPECT_EQ(admin::Satirlar(d.bayt), d.satirlar) << d.bayt.toStdString();
 }
@@ -137,6 +144,10 @@ TEST(DosyaOku, TextFilesOnly) {
   const admin::IlkSatir uzakLf = admin::IlkSatiriOku(yaz("uzak.txt", QByteArray(1001, 'x') + "\nA"));
   EXPECT_TRUE(uzakLf.windowsDosyasi) << "a LF past 1000 characters is not seen";
   EXPECT_EQ(uzakLf.satir.size(), 1000);
+  // A UTF-8 line counts its characters, not its bytes: the LF at character 1000 is seen.
+  const admin::IlkSatir utf8 = admin::IlkSatiriOku(yaz("utf8.txt", QString(999, QChar(0x15E)).toUtf8() + "\nA"));
+  EXPECT_FALSE(utf8.windowsDosyasi);
+  EXPECT_EQ(utf8.satir, QString(999, QChar(0x15E)));
 }
 
 }  // namespace

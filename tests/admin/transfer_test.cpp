@@ -193,17 +193,41 @@ TEST_F(Aktarim, SharedGroupCodesAreAskedAbout) {
   EXPECT_TRUE(Ogrenciler().isEmpty());
 }
 
-TEST_F(Aktarim, BareLineFeedListIsRewrittenWholeAndImported) {
+// Whatever its line ends and letters, the list the user chose is read, never written: the same
+// bytes stay on disk, and the students arrive with their letters right.
+TEST_F(Aktarim, TheChosenFileIsReadAsItIsAndNeverWritten) {
   const QByteArray dos = QByteArray("9A 1 ") + char(0x9E) + "ENOL\n9B 2 VEL" + char(0x98) + "\n";
-  const QString dosya = Yaz("liste.txt", dos);
-  auto p = Pencere(dosya, {1, 2, 4, 4, 6, 10});
-  Tikla(p.get(), "Command1");
-  EXPECT_FALSE(p->WindowsDosyasi());
-  Tikla(p.get(), "Command2");
-  EXPECT_EQ(dialoglar->messages(), QStringList{"Dosya Windows standardına çevrildi ve aktarıldı"});
-  EXPECT_EQ(Oku(dosya), text::ToCp1254(QStringLiteral("9A 1 ŞENOL\r\n9B 2 VELİ\r\n")));
-  EXPECT_EQ(Ogrenciler(), (QStringList{QStringLiteral("901|00001|ŞENOL               "),
-                                       QStringLiteral("902|00002|VELİ                ")}));
+  const QString utf8 = QStringLiteral("9A 1 ŞENOL\n9B 2 VELİ\n");
+  const QString sonra = QStringLiteral("Dosya aktarma işlemi sona erdi");
+  const QString cevrildi = QStringLiteral("Dosya Windows standardına çevrildi ve aktarıldı");
+  const struct {
+    const char* ad;
+    QByteArray icerik;
+    bool windows;
+    QString mesaj;
+  } cases[] = {
+      {"DOS letters, bare LF", dos, false, cevrildi},
+      {"code page 1254, CR LF", text::ToCp1254(QStringLiteral("9A 1 ŞENOL\r\n9B 2 VELİ\r\n")), true, sonra},
+      {"UTF-8, bare LF", utf8.toUtf8(), false, cevrildi},
+      {"UTF-8, CR LF", QString(utf8).replace("\n", "\r\n").toUtf8(), true, sonra},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8.toUtf8(), false, cevrildi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ad);
+    dialoglar->clear();
+    const QString dosya = Yaz("liste.txt", c.icerik);
+    auto p = Pencere(dosya, {1, 2, 4, 4, 6, 10});
+    Bul<QRadioButton>(p.get(), "Option1(2)")->setChecked(true);  // the old list goes
+    dialoglar->Answer(ui::Answer::Yes);
+    Tikla(p.get(), "Command1");
+    EXPECT_EQ(Bul<QLabel>(p.get(), "Label3(2)")->text(), QStringLiteral("ŞENOL"));
+    EXPECT_EQ(p->WindowsDosyasi(), c.windows);
+    Tikla(p.get(), "Command2");
+    EXPECT_EQ(dialoglar->messages(), QStringList{c.mesaj});
+    EXPECT_EQ(Oku(dosya), c.icerik);
+    EXPECT_EQ(Ogrenciler(), (QStringList{QStringLiteral("901|00001|ŞENOL               "),
+                                         QStringLiteral("902|00002|VELİ                ")}));
+  }
 }
 
 // A long first line under its rulers, and samples as long as their fields, fit their labels.
@@ -265,6 +289,19 @@ TEST_F(YgsAktarimi, AnswerBlocksKeepTheirPlacesAndMisfitsAreListed) {
   EXPECT_EQ(k[1].section('|', 3, 3), "") << "a booklet of two letters is not stored";
   EXPECT_EQ(veriDosyasi, klasor.file("ygs.txt"));
   EXPECT_EQ(Oku(klasor.file("DegYGS.ini")).count("\r\n"), 27);
+}
+
+TEST_F(YgsAktarimi, ABareLineFeedFileIsReadInMemoryAndLeftAsItIs) {
+  const QByteArray icerik = QStringLiteral("ALİ KAYA  9A123A\nVELİ      9B 45B\n").toUtf8();
+  veriDosyasi = Yaz("ygs.txt", icerik);
+  auto p = Pencere({{1, 10}, {0, 0}, {11, 12}, {13, 15}, {16, 16}});
+  p->Command2_Click();
+  EXPECT_TRUE(dialoglar->messages().isEmpty()) << dialoglar->messages().join('|').toStdString();
+  EXPECT_EQ(Oku(veriDosyasi), icerik);
+  const QStringList k = Kagitlar();
+  ASSERT_EQ(k.size(), 2);
+  EXPECT_TRUE(k[0].startsWith(QStringLiteral("00123|ALİ KAYA          |9A|A|"))) << k[0].toStdString();
+  EXPECT_TRUE(k[1].startsWith(QStringLiteral("00045|VELİ              |9B|B|"))) << k[1].toStdString();
 }
 
 TEST_F(YgsAktarimi, AFileThatCannotBeReadLeavesTheSheetsAndCikisForgetsTheFile) {

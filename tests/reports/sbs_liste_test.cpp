@@ -560,5 +560,37 @@ TEST_F(SbsListeleri, EachLayoutExportsReadablePdf) {
   }
 }
 
+// The results rows carry the sheet's three-column group ("10 "), `Gruplar` the code as typed
+// ("10"): the class names still print. A code that differs otherwise ("010") finds none.
+TEST_F(SbsListeleri, PaddedGroupCodesFindTheirClassNames) {
+  {
+    auto rs = ygs_->OpenRecordset("fen5");
+    ASSERT_TRUE(rs);
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+      const QString no = rs->Get("E_DERNO").toString();
+      ASSERT_TRUE(rs->Edit());
+      rs->Set("E_Grno", no == "203" ? QString("010") : rs->Get("E_Grno").toString() + " ");
+      ASSERT_TRUE(rs->Update());
+    }
+  }
+  report::PreviewWindow* w = Ac(SbsListe::FT, "Grup No (Fen Bilgisi)");
+  ASSERT_NE(w, nullptr);
+  // Class 010 sorts first and has no name; then 10 and 11 with theirs.
+  EXPECT_EQ(Degerler(w, "{gruplar.E_Grad}"), QStringList({"", "10-A Sınıfı", "11-Fen Şubesi"}));
+  EXPECT_EQ(Degerler(w, "{osmaster.e_adi}"),
+            QStringList({"AKIN GÜL", "ŞEN ÇAĞLA", "DURU IŞIK", "ÖZ İLKER", "ERİŞ ÜMİT"}));
+  // And so on the printed page.
+  QTemporaryDir gecici;
+  const QString klasor = qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")
+                             ? qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU")
+                             : gecici.path();
+  const QString pdf = klasor + "/ListeFT-dolgulu-kodlar.pdf";
+  ASSERT_TRUE(w->viewer()->ExportPdf(pdf).ok());
+  const QString metin = PdfMetni(pdf);
+  EXPECT_TRUE(metin.contains("10-A Sınıfı")) << metin.toStdString();
+  EXPECT_TRUE(metin.contains("11-Fen Şubesi")) << metin.toStdString();
+  Kapat(w);
+}
+
 }  // namespace
 }  // namespace raporlartest

@@ -120,10 +120,11 @@ TEST_F(DbsDegerlendirme, RanksOverallAndInGroups) {
   } durumlar[] = {
       {"two groups", {kagit("001", 5), kagit("001", 7), kagit("002", 6), kagit("002", 3)},
        {"3|2", "1|1", "2|1", "4|2"}},
-      // 07 and 7 are one class; a blank or lettered group is a group of its own.
+      // 07 and 7 are one class, numbered as the group index holds them: 07 before 7. A blank
+      // or lettered group is a group of its own.
       {"group numbers by value",
        {kagit("07", 5), kagit("7", 7), kagit("   ", 4), kagit("   ", 2), kagit("7A", 6)},
-       {"3|2", "1|1", "4|1", "5|2", "2|1"}},
+       {"3|1", "1|2", "4|1", "5|2", "2|1"}},
       // Equal scores: the later sheet first.
       {"ties", {kagit("001", 7), kagit("001", 7), kagit("001", 7), kagit("001", 5)},
        {"3|3", "2|2", "1|1", "4|4"}},

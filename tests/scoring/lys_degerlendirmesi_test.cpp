@@ -139,6 +139,38 @@ TEST_F(LysDegerlendirme, Lys4BookletWithoutItsTarihKey) {
                          QString(16, 'A') + "|" + QString(30, 'c') + "|" + QString(30, 'B')}));
 }
 
+// The key columns keep each key as it was stored: a short key is not padded to its block, an
+// empty one is the blanks that judged the sheet. The counts are those of the key padded with
+// blanks.
+TEST_F(LysDegerlendirme, KeyColumnsHoldTheKeysAsStored) {
+  o.LysSabitYaz(2, "7");
+  const QString marks = QString(3, 'A') + QString(3, 'B') + QString(24, 'A');
+  const struct {
+    const char* ad;
+    QString anahtar;  // the Fizik key of booklet A
+    QString dSay1;
+    const char* sayim;  // FizD|FizY: a blank key position counts nothing
+  } cases[] = {
+      {"shorter than the block", "AAAB", "AAAB", "4|0"},
+      {"padded to the block", Pad("AAAB", 30), Pad("AAAB", 30), "4|0"},
+      {"ending in a blank", "AAAB ", "AAAB ", "4|0"},
+      {"the whole block", QString(30, 'A'), QString(30, 'A'), "27|3"},
+      {"empty", "", QString(30, ' '), "0|0"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ad);
+    o.LysAnahtarYaz(2, "7", 'A', {c.anahtar, "AB", QString()});
+    o.dialogs->clear();
+    if (n++) o.dialogs->Answer(ui::Answer::Ok);
+    ASSERT_EQ(Calistir(2, {{"A", "B", "1", "1", "A", {marks, "AB", "AB"}}}).sonuc,
+              DegerlendirmeSonucu::Tamamlandi)
+        << Mesajlar().toStdString();
+    EXPECT_EQ(Sonuc(2, {"FizD", "FizY", "D_Say1", "KimD", "D_Soz1", "D_Soz2"}),
+              QStringList{QString(c.sayim) + "|" + c.dSay1 + "|2|AB|" + QString(30, ' ')});
+  }
+}
+
 TEST_F(LysDegerlendirme, NetsUnderTheRoundedPenalty) {
   // Fizik keyed "A" throughout; 20 marks "A" and 6 "B" (or 1 and 8).
   o.LysAnahtarYaz(2, "7", 'A', {QString(30, 'A'), QString(30, 'A'), QString(30, 'A')});

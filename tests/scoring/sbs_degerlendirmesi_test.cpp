@@ -5,6 +5,7 @@
 
 #include "platform/text/turkish.h"
 #include "sbs_fixture.h"
+#include "scoring/ad_sozlugu.h"
 #include "scoring/degerlendirme_gorevleri.h"
 #include "scoring/sbs_puan.h"
 
@@ -202,6 +203,74 @@ TEST_F(SbsDegerlendirme, NamesFromTheStudentListAndGroupNames) {
   ASSERT_EQ(Calistir({IslenmisKagit(), ikinci}).sonuc, DegerlendirmeSonucu::Tamamlandi);
   EXPECT_EQ(o.Satirlar("fen12", {"E_Adi", "GrupAdi"}),
             QStringList({"LİSTEDEKİ AD|8-A", " |8-A"}));
+}
+
+// The reader's group field is three columns wide, so a sheet of class "8A" carries "8A ", while
+// the group editor stores "8A" as typed and a list may hold short codes: the blanks at the end
+// are padding on either side. Every other character counts, and letter case as the collation
+// has it.
+TEST_F(SbsDegerlendirme, PaddedSheetCodesMeetTheStoredLists) {
+  o.oturum.ayarlar.IsimlerDosyadan = true;
+  auto ogr = o.oturum.VeriTabaniDbs->OpenRecordset("Ogrenci");
+  ASSERT_TRUE(ogr);
+  const char* ogrenciler[][3] = {{"8A", "00013", "AYŞE DEMİR"},
+                                 {"801", "00012", "ALİ KAYA"},  // the import's code for "8A"
+                                 {"08A", "00014", "SIFIRLI GRUP"},
+                                 {"8B ", "00015", "BOŞLUKLU KOD"}};
+  for (const auto& r : ogrenciler) {
+    ASSERT_TRUE(ogr->AddNew());
+    ASSERT_TRUE(ogr->Set("E_Grno", QString::fromUtf8(r[0])));
+    ASSERT_TRUE(ogr->Set("E_DERNO", QString::fromUtf8(r[1])));
+    ASSERT_TRUE(ogr->Set("E_Adi", QString::fromUtf8(r[2])));
+    ASSERT_TRUE(ogr->Update());
+  }
+  ogr.reset();
+  auto g = o.oturum.VeriTabaniYgs->OpenRecordset("Gruplar");
+  for (const auto& [no, ad] : {std::pair<const char*, const char*>{"8A", "8-A"},
+                               {"801", "8-A LİSTE"}, {"8B", "8-B"}}) {
+    ASSERT_TRUE(g->AddNew());
+    ASSERT_TRUE(g->Set("E_GrNo", QString::fromUtf8(no)));
+    ASSERT_TRUE(g->Set("E_GrAd", QString::fromUtf8(ad)));
+    ASSERT_TRUE(g->Update());
+  }
+  g.reset();
+  const struct {
+    const char* grup;
+    const char* no;
+    const char* beklenen;  // E_Adi|GrupAdi
+  } cases[] = {
+      {"8A", "00013", "AYŞE DEMİR|8-A"},   // the reader pads it to "8A "
+      {"8a", "00013", "AYŞE DEMİR|8-A"},   // letter case as the collation has it
+      {"801", "00012", "ALİ KAYA|8-A LİSTE"},
+      {"08A", "00013", " | "},             // a leading zero is no padding
+      {"8A", "00014", " |8-A"},            // 00014 is listed under 08A
+      {"08A", "00014", "SIFIRLI GRUP| "},
+      {"8B", "00015", "BOŞLUKLU KOD|8-B"}, // blanks stored after the code
+      {" 8A", "00013", " | "},             // a blank in front is part of the code
+  };
+  std::vector<SbsKagit> kagitlar;
+  QStringList beklenen;
+  for (const auto& c : cases) {
+    SbsKagit k = IslenmisKagit();
+    k.grup = QString::fromUtf8(c.grup);
+    k.no = QString::fromUtf8(c.no);
+    kagitlar.push_back(k);
+    beklenen << QString::fromUtf8(c.beklenen);
+  }
+  ASSERT_EQ(Calistir(kagitlar).sonuc, DegerlendirmeSonucu::Tamamlandi)
+      << o.dialogs->messages().join(" / ").toStdString();
+  EXPECT_EQ(o.Satirlar("fen12", {"E_Adi", "GrupAdi"}), beklenen);
+  // The sheet's own code is stored as read, padding and all.
+  EXPECT_EQ(o.Satirlar("fen12", {"E_Grno"}).value(0), "8A ");
+
+  // A code that reaches the lookup unpadded finds the same rows.
+  scoring::AdSozlugu adlar;
+  adlar.Oku(o.oturum.VeriTabaniYgs.get(), o.oturum.VeriTabaniDbs.get(), true);
+  ASSERT_NE(adlar.Grup(u"8A"), nullptr);
+  EXPECT_EQ(*adlar.Grup(u"8A"), "8-A");
+  ASSERT_NE(adlar.Ogrenci(u"8A", u"00013"), nullptr);
+  EXPECT_EQ(*adlar.Ogrenci(u"8A", u"00013"), QStringLiteral("AYŞE DEMİR"));
+  EXPECT_EQ(adlar.Ogrenci(u"8A", u"0013"), nullptr);
 }
 
 // Each stop shows its message, leaves every table exactly as it was and never shows the

@@ -127,10 +127,12 @@ TEST(GrupDereceleri, GroupsAreThoseTheIndexOrders) {
       {"Null apart from a blank", K::Harmanlama, T::Text, {bos, " ", bos, " "}, {1, 1, 2, 2}},
       {"blanks count", K::Harmanlama, T::Text, {"12", "12 ", "12"}, {1, 1, 2}},
       {"accent apart", K::Harmanlama, T::Text, {"a", "â", "A"}, {1, 1, 2}},
-      {"numeric text by value", K::Sayisal, T::Text, {"5", "05", "6", "5.0"}, {1, 2, 1, 3}},
+      // The index holds "05", "5", "5.0", "6": one class numbered in that order.
+      {"numeric text by value", K::Sayisal, T::Text, {"5", "05", "6", "5.0"}, {2, 1, 1, 3}},
       {"numeric field as stored", K::Sayisal, T::Single, {1.0, 1.00000001, 2.0, bos}, {1, 2, 1, 1}},
+      // Index order " ", "   ", "07 ", "7", "7A"/"7a": three runs of one value each.
       {"other texts by their trimmed text", K::Sayisal, T::Text,
-       {"7", "7A", "   ", "07 ", "7a", " "}, {1, 1, 1, 2, 2, 2}},
+       {"7", "7A", "   ", "07 ", "7a", " "}, {2, 1, 2, 1, 2, 1}},
       {"only whole numbers by value", K::Sayisal, T::Text, {"7.5", "7.50", "7", "-0", "0"},
        {1, 1, 1, 1, 2}},
   };
@@ -144,6 +146,87 @@ TEST(GrupDereceleri, GroupsAreThoseTheIndexOrders) {
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0], c.grupDereceleri);
   }
+}
+
+// DBS group ranks, worked by hand from the group index: codes in text order, a new class where
+// the code differs as a whole number from the current class's.
+TEST(GrupDereceleri, WholeNumberClassesAreRunsOfTheIndex) {
+  const struct {
+    const char* ad;
+    std::vector<db::Value> gruplar;  // rows from the best score down
+    std::vector<int> grupDereceleri;
+  } cases[] = {
+      // Index: "07" (2nd best), "7" (best): one class, "07" numbered first.
+      {"7 and 07 side by side", {"7", "07"}, {2, 1}},
+      // Index: "07", "10", "7": "10" parts them, three classes of one.
+      {"10 between 07 and 7", {"07", "10", "7"}, {1, 1, 1}},
+      // Index: "05" (3rd), "5" (best), "6" (2nd): "05" and "5" one class.
+      {"05 before 5, 6 apart", {"5", "6", "05"}, {2, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ad);
+    const size_t n = c.gruplar.size();
+    std::vector<SiralamaSutunu> sutunlar = {{"E_SOSPUAN", db::FieldType::Single, {}},
+                                            {"E_Grno", db::FieldType::Text, c.gruplar}};
+    for (size_t i = 0; i < n; ++i) sutunlar[0].degerler.push_back(double(100 - 10 * int(i)));
+    std::vector<std::vector<int>> d;
+    ASSERT_TRUE(DereceleriHesapla({{"E_SOSPUAN", "der_sos", ""},
+                                   {"E_SOSPUAN", "gder_sos", "E_Grno", GrupKarsilastirmasi::Sayisal}},
+                                  sutunlar, d));
+    ASSERT_EQ(d.size(), 2u);
+    std::vector<int> genel(n);
+    for (size_t i = 0; i < n; ++i) genel[i] = int(i + 1);
+    EXPECT_EQ(d[0], genel);
+    EXPECT_EQ(d[1], c.grupDereceleri);
+  }
+}
+
+// A stored DBS table whose numeric group codes are written several ways: the group ranks are the
+// walk through its own GrupSos index, a new class where the code's whole number changes.
+TEST(DereceleriHesapla, DbsGroupRanksAreThoseOfTheGroupIndexWalk) {
+  testsupport::TempFolder klasor;
+  auto vt = db::Database::Create(klasor.file("dbs.mdb"));
+  ASSERT_TRUE(vt);
+  ASSERT_TRUE(startup::TabloOlustur(*vt, startup::DbsSonucDuzeni("oss1")));
+  auto t = vt->OpenRecordset("oss1");
+  ASSERT_TRUE(t);
+  const QStringList kodlar = {"7", "07", "007", "10", "5", "05", "6", "1", "01", "100"};
+  std::mt19937 r(5);
+  std::vector<SiralamaSutunu> sutunlar = {{"E_SOSPUAN", db::FieldType::Single, {}},
+                                          {"E_Grno", db::FieldType::Text, {}}};
+  const int n = 200;
+  for (int i = 0; i < n; ++i) {
+    const double puan = double(r() % 40);
+    const QString& g = kodlar[qsizetype(r() % uint32_t(kodlar.size()))];
+    sutunlar[0].degerler.push_back(puan);
+    sutunlar[1].degerler.push_back(g);
+    ASSERT_TRUE(t->AddNew());
+    ASSERT_TRUE(t->Set("E_DERNO", QString::number(i)));
+    ASSERT_TRUE(t->Set("E_SOSPUAN", puan));
+    ASSERT_TRUE(t->Set("E_Grno", g));
+    ASSERT_TRUE(t->Update());
+  }
+  std::vector<std::vector<int>> d;
+  ASSERT_TRUE(DereceleriHesapla({{"E_SOSPUAN", "der_sos", ""},
+                                 {"E_SOSPUAN", "gder_sos", "E_Grno", GrupKarsilastirmasi::Sayisal}},
+                                sutunlar, d));
+  ASSERT_TRUE(t->SetIndex(""));
+  for (t->MoveFirst(); !t->IsEOF(); t->MoveNext()) {
+    ASSERT_TRUE(t->Edit());
+    ASSERT_TRUE(t->Set("der_sos", d[0][size_t(t->Get("E_DERNO").toInt())]));
+    ASSERT_TRUE(t->Update());
+  }
+  std::vector<int> grup(static_cast<size_t>(n));
+  ASSERT_TRUE(t->SetIndex("GrupSos"));
+  int derece = 0;
+  int simdiki = 0;
+  for (t->MoveFirst(); !t->IsEOF(); t->MoveNext()) {
+    const int kod = t->Get("E_Grno").toString().toInt();
+    derece = derece > 0 && kod == simdiki ? derece + 1 : 1;
+    simdiki = kod;
+    grup[size_t(t->Get("E_DERNO").toInt())] = derece;
+  }
+  EXPECT_EQ(d[1], grup);
 }
 
 // A stored table with ties, empty scores and groups that differ in case only: the ranks in

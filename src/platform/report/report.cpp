@@ -27,6 +27,18 @@ QString Fold(QString s) {
   return s.toLower();
 }
 
+// The key a link matches on. Linked texts are codes of fixed-width fields (a group, a student
+// number, an exam number): blanks at their end are padding, so "8A " read from a sheet finds
+// the "8A" a list stores. Every other character counts.
+QString LinkKeyOf(const QVariant& v) {
+  if (v.typeId() != QMetaType::QString || IsNullValue(v)) return KeyOf(v);
+  QString s = v.toString();
+  qsizetype n = s.size();
+  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+  s.truncate(n);
+  return KeyOf(s);
+}
+
 bool SameFieldRef(const Node& a, const Node& b) {
   if (a.kind != b.kind) return false;
   if (a.kind == NodeKind::Field) return SameName(a.name, b.name) && SameName(a.field, b.field);
@@ -423,14 +435,14 @@ void Report::Impl::PrepareData() {
       QHash<QString, int> firstRow;
       const TableSnapshot& target = *tables[size_t(to)];
       for (int r = 0; r < target.RowCount(); ++r) {
-        QString key = KeyOf(target.Value(r, toColumn));
+        QString key = LinkKeyOf(target.Value(r, toColumn));
         if (!key.isEmpty() && !firstRow.contains(key)) firstRow.insert(key, r);
       }
       const TableSnapshot& source = *tables[size_t(from)];
       for (int r = 0; r < mainRows; ++r) {
         const int sourceRow = linkRow[size_t(from)][size_t(r)];
         if (sourceRow < 0) continue;
-        QString key = KeyOf(source.Value(sourceRow, fromColumn));
+        QString key = LinkKeyOf(source.Value(sourceRow, fromColumn));
         if (!key.isEmpty()) rows[size_t(r)] = firstRow.value(key, -1);
       }
     }
