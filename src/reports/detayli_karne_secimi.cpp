@@ -9,6 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/text/dates.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/twips.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/siralama_secimi.h"
@@ -128,6 +129,7 @@ void DetayliKarneSecimi::DetayliKarneAc() {
   if (SbsAktif()) {
     Renk(this, 0xC0);
     Renk(label22_, 0xC0);
+    ui::ColourCaptions(label22_, ui::ReadableTextColour(ui::BgrColor(0xC0)));
   }
   adjustSize();
   kabuk_.CerceveYerlestir(this, 1080);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/son_kontrol_izgaralari.h"
@@ -26,6 +27,9 @@ KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsig
   p.setColor(QPalette::Window, ui::BgrColor(renk));
   setPalette(p);
   setAutoFillBackground(true);
+  // A window whose captions have no colour of their own writes them in one that reads on its ground.
+  if (!Tanim().yaziRengi && Tanim().duzenAciklamasi.isEmpty())
+    ui::ColourCaptions(this, ui::ReadableTextColour(ui::BgrColor(renk)));
   if (sabitKenar) setFixedSize(size());
 }
 

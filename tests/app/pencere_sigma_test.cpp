@@ -1,7 +1,8 @@
 // Every window and task frame of the program, opened the way a user opens it and filled with
 // realistic texts (the longest names of a class list, an 11-digit T.C. number, full answer
 // blocks), must show each of its texts whole: no caption, box or header narrower than its text,
-// no control outside its parent. A finding names window, control and text.
+// no control outside its parent. A finding names window, control and text. The same walk checks
+// that every text stands out from its background.
 // SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, and one of
 // the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/design_font.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
@@ -30,6 +32,7 @@
 #include "startup/duzenler.h"
 #include "startup/tablo_olustur.h"
 #include "support/bul.h"
+#include "support/pencere_karsitligi.h"
 #include "support/pencere_sigmasi.h"
 #include "support/temp_folder.h"
 
@@ -107,12 +110,15 @@ class PencereSigmasi : public ::testing::Test {
   }
   void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
 
+  // What is checked of each window the walk opens; here, that every text fits.
+  virtual QStringList Incele(QWidget* w, const QString& ad) { return testsupport::SigmayanYazilar(w, ad); }
+
   // Every visible window, the main one with its task frames included.
   void Denetle(const QString& adim) {
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) {
-        bulunan << testsupport::SigmayanYazilar(w, adim + " " + w->objectName());
+        bulunan << Incele(w, adim + " " + w->objectName());
         Resim(w, adim);
       }
   }
@@ -125,7 +131,7 @@ class PencereSigmasi : public ::testing::Test {
       if (!m) return;
       goruldu = true;
       if (hazirla) hazirla(m);
-      if (denetle) bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
+      if (denetle) bulunan << Incele(m, adim + " " + m->objectName());
       Resim(m, adim);
       m->close();
     });
@@ -212,6 +218,9 @@ class PencereSigmasi : public ::testing::Test {
     }
   }
 
+  // Opens every window and frame as a user does, checking each (Denetle) as it shows.
+  void HepsiniGez();
+
   testsupport::TempFolder klasor;
   startup::Oturum oturum;
   ui::ScopedScriptedDialogs dialoglar;
@@ -220,7 +229,7 @@ class PencereSigmasi : public ::testing::Test {
   int resimNo = 0;
 };
 
-TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
+void PencereSigmasi::HepsiniGez() {
   Denetle(QStringLiteral("açılış"));
   TuruDenetle(SinavOgesi::OSS, &startup::OssOptikKaydi());
   TuruDenetle(SinavOgesi::ygs, &startup::YgsOptikKaydi());
@@ -349,7 +358,44 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     QPrintDialog diyalog(&yazici, ana.get());
     ModalDenetle(QStringLiteral("yazdır"), [&] { diyalog.exec(); }, false);
   }
+}
 
+TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
+  HepsiniGez();
+  bulunan.removeDuplicates();
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
+}
+
+// The same walk, reading colours: every caption, check box and read-only box must stand out from
+// what it is painted on by 4.5:1, except the few pairs the windows are designed with.
+class PencereKarsitligi : public PencereSigmasi {
+ protected:
+  QStringList Incele(QWidget* w, const QString& ad) override {
+    // Yellow captions on grounds of the design, kept as the users know them.
+    const QColor sari(255, 255, 0);
+    auto zemin = [](unsigned bgr) { return ui::BgrColor(bgr); };
+    const std::vector<testsupport::IzinliRenkCifti> tasarlanan = {
+        // The exam-number frame: yellow on the colour of each type.
+        {"Frame13", sari, zemin(0x0080FF)}, {"Frame13", sari, zemin(0x808000)}, {"Frame13", sari, zemin(0x00C000)},
+        {"Frame13", sari, zemin(0x808080)}, {"Frame13", sari, zemin(0x00C0C0)}, {"Frame13", sari, zemin(0xC0C000)},
+        {"Label8", sari, zemin(0x0080FF)},  {"Label8", sari, zemin(0x808000)},  {"Label8", sari, zemin(0x00C000)},
+        {"Label8", sari, zemin(0x808080)},  {"Label8", sari, zemin(0x00C0C0)},  {"Label8", sari, zemin(0xC0C000)},
+        {"frmSABITLER", sari, zemin(0x0080FF)},  // ÖSS constants
+        {"frmSABITY", sari, zemin(0x808000)},    // YGS constants
+        {"Frame23", sari, zemin(0x808000)},      // YGS key frame
+        {"frmSABITL3", sari, zemin(0x808080)},   {"frmSABITL4", sari, zemin(0x00C0C0)},
+        {"frmLYS1Kontrol", sari, zemin(0x00C000)}, {"frmLYS3Kontrol", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C000)},  {"LYSKarneler", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C0C0)},
+        {"frmKonularY", sari, zemin(0x808000)},  // YGS topic codes
+        {"KonuGiris", sari, zemin(0x0000FF)},    {"KonuGirisY", sari, zemin(0x808000)},
+    };
+    return testsupport::OkunmayanYazilar(w, ad, tasarlanan);
+  }
+};
+
+TEST_F(PencereKarsitligi, EveryTextOfEveryWindowReads) {
+  HepsiniGez();
   bulunan.removeDuplicates();
   EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/db/recordset.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 
@@ -132,6 +133,7 @@ PickerGrid::PickerGrid(QWidget* owner, const GridDefinition& definition, db::Rec
   datPrimaryRS_ = new QLabel(this);
   datPrimaryRS_->setObjectName(QStringLiteral("datPrimaryRS"));
   datPrimaryRS_->setVisible(definition.showsPosition);
+  if (definition.colour) ColourCaptions(datPrimaryRS_, ReadableTextColour(BgrColor(*definition.colour)));
   auto* strip = new QWidget(this);
   strip->setObjectName(definition.stripName);
   auto* close = new QPushButton(definition.closeCaption, strip);
