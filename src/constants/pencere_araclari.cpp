@@ -66,7 +66,8 @@ void MetinKoy(QLineEdit* kutu, const QString& metin) {
 void Renklendir(QWidget* pencere, unsigned arkaPlanBgr, std::optional<unsigned> yaziBgr) {
   QPalette p = pencere->palette();
   p.setColor(QPalette::Window, ui::BgrColor(arkaPlanBgr));
-  p.setColor(QPalette::WindowText, yaziBgr ? ui::BgrColor(*yaziBgr) : ui::ReadableTextColour(ui::BgrColor(arkaPlanBgr)));
+  p.setColor(QPalette::WindowText,
+             yaziBgr ? ui::BgrColor(*yaziBgr) : ui::ReadableTextColour(ui::BgrColor(arkaPlanBgr)));
   pencere->setPalette(p);
   pencere->setAutoFillBackground(true);
 }

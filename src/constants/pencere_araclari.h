@@ -41,6 +41,7 @@ void MetinKoy(QLineEdit* kutu, const QString& metin);
 
 // Background colour of a window and its frames, and the colour of its captions; a window whose
 // captions have no colour of their own gets black or white, whichever reads on its background.
-void Renklendir(QWidget* pencere, unsigned arkaPlanBgr, std::optional<unsigned> yaziBgr = std::nullopt);
+void Renklendir(QWidget* pencere, unsigned arkaPlanBgr,
+                std::optional<unsigned> yaziBgr = std::nullopt);
 
 }  // namespace constants

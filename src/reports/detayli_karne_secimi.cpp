@@ -42,7 +42,8 @@ class SutunluOge : public QStyledItemDelegate {
   SutunluOge(std::function<int()> tarihX, QObject* parent)
       : QStyledItemDelegate(parent), tarihX_(std::move(tarihX)) {}
 
-  void paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& secenek,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem o = secenek;
     initStyleOption(&o, index);
     const QString metin = o.text;
@@ -51,17 +52,20 @@ class SutunluOge : public QStyledItemDelegate {
     QStyle* st = w ? w->style() : QApplication::style();
     st->drawControl(QStyle::CE_ItemViewItem, &o, p, w);  // ground, selection and focus
     const int kenar = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-    const QRect r = st->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(kenar, 0, -kenar, 0);
+    const QRect r =
+        st->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(kenar, 0, -kenar, 0);
     const QPalette::ColorGroup grup = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
                                       : (o.state & QStyle::State_Active) ? QPalette::Active
                                                                          : QPalette::Inactive;
     p->save();
     p->setFont(o.font);
-    p->setPen(o.palette.color(grup, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    p->setPen(o.palette.color(
+        grup, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const QString no = metin.left(4);
     p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, no);
     const int noSonu = r.left() + o.fontMetrics.horizontalAdvance(no + QStringLiteral("  "));
-    const QRect tarih(QPoint(std::max(o.rect.left() + tarihX_(), noSonu), r.top()), r.bottomRight());
+    const QRect tarih(QPoint(std::max(o.rect.left() + tarihX_(), noSonu), r.top()),
+                      r.bottomRight());
     p->drawText(tarih, Qt::AlignLeft | Qt::AlignVCenter, metin.mid(4).trimmed());
     p->restore();
   }
@@ -120,9 +124,11 @@ DetayliKarneSecimi::DetayliKarneSecimi(shell::Kabuk& kabuk, QWidget* parent)
   // of picks keeps the same columns.
   auto tarihX = [this] {
     const QString baslik = label22_->text();
-    const int tarih = label22_->contentsRect().left() +
-                      label22_->fontMetrics().horizontalAdvance(baslik.left(baslik.indexOf(QStringLiteral("Tarih"))));
-    return label22_->mapTo(this, QPoint(tarih, 0)).x() - list1_->viewport()->mapTo(this, QPoint(0, 0)).x();
+    const int tarih =
+        label22_->contentsRect().left() + label22_->fontMetrics().horizontalAdvance(
+                                              baslik.left(baslik.indexOf(QStringLiteral("Tarih"))));
+    return label22_->mapTo(this, QPoint(tarih, 0)).x() -
+           list1_->viewport()->mapTo(this, QPoint(0, 0)).x();
   };
   for (QListWidget* l : {list1_, list2_}) l->setItemDelegate(new SutunluOge(tarihX, l));
   auto dugme = [this](const char* ad, const char* baslik, void (DetayliKarneSecimi::*tik)()) {

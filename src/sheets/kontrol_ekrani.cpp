@@ -9,10 +9,10 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/status.h"
 #include "platform/text/codepage.h"
 #include "platform/text/routines.h"
 #include "platform/text/ruler.h"
-#include "platform/db/status.h"
 #include "platform/ui/button_caption.h"
 #include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"

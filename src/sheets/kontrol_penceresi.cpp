@@ -27,7 +27,7 @@ KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsig
   p.setColor(QPalette::Window, ui::BgrColor(renk));
   setPalette(p);
   setAutoFillBackground(true);
-  // A window whose captions have no colour of their own writes them in one that reads on its ground.
+  // Captions without a colour of their own take one that reads on the window.
   if (!Tanim().yaziRengi && Tanim().duzenAciklamasi.isEmpty())
     ui::ColourCaptions(this, ui::ReadableTextColour(ui::BgrColor(renk)));
   if (sabitKenar) setFixedSize(size());

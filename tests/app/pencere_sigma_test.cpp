@@ -10,26 +10,26 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/design_font.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/design_font.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
+#include "startup/duzenler.h"
 #include "startup/klasoru_hazirla.h"
 #include "startup/optik_kayit.h"
-#include "startup/duzenler.h"
 #include "startup/tablo_olustur.h"
 #include "support/bul.h"
 #include "support/pencere_karsitligi.h"
@@ -111,7 +111,9 @@ class PencereSigmasi : public ::testing::Test {
   void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
 
   // What is checked of each window the walk opens; here, that every text fits.
-  virtual QStringList Incele(QWidget* w, const QString& ad) { return testsupport::SigmayanYazilar(w, ad); }
+  virtual QStringList Incele(QWidget* w, const QString& ad) {
+    return testsupport::SigmayanYazilar(w, ad);
+  }
 
   // Every visible window, the main one with its task frames included.
   void Denetle(const QString& adim) {
@@ -363,7 +365,8 @@ void PencereSigmasi::HepsiniGez() {
 TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
   HepsiniGez();
   bulunan.removeDuplicates();
-  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
+                                 << bulunan.join('\n').toStdString();
 }
 
 // The same walk, reading colours: every caption, check box and read-only box must stand out from
@@ -374,22 +377,25 @@ class PencereKarsitligi : public PencereSigmasi {
     // Yellow captions on grounds of the design, kept as the users know them.
     const QColor sari(255, 255, 0);
     auto zemin = [](unsigned bgr) { return ui::BgrColor(bgr); };
-    const std::vector<testsupport::IzinliRenkCifti> tasarlanan = {
-        // The exam-number frame: yellow on the colour of each type.
-        {"Frame13", sari, zemin(0x0080FF)}, {"Frame13", sari, zemin(0x808000)}, {"Frame13", sari, zemin(0x00C000)},
-        {"Frame13", sari, zemin(0x808080)}, {"Frame13", sari, zemin(0x00C0C0)}, {"Frame13", sari, zemin(0xC0C000)},
-        {"Label8", sari, zemin(0x0080FF)},  {"Label8", sari, zemin(0x808000)},  {"Label8", sari, zemin(0x00C000)},
-        {"Label8", sari, zemin(0x808080)},  {"Label8", sari, zemin(0x00C0C0)},  {"Label8", sari, zemin(0xC0C000)},
+    std::vector<testsupport::IzinliRenkCifti> tasarlanan = {
         {"frmSABITLER", sari, zemin(0x0080FF)},  // ÖSS constants
         {"frmSABITY", sari, zemin(0x808000)},    // YGS constants
         {"Frame23", sari, zemin(0x808000)},      // YGS key frame
-        {"frmSABITL3", sari, zemin(0x808080)},   {"frmSABITL4", sari, zemin(0x00C0C0)},
-        {"frmLYS1Kontrol", sari, zemin(0x00C000)}, {"frmLYS3Kontrol", sari, zemin(0x808080)},
-        {"LYSKarneler", sari, zemin(0x00C000)},  {"LYSKarneler", sari, zemin(0x808080)},
-        {"LYSKarneler", sari, zemin(0x00C0C0)},
         {"frmKonularY", sari, zemin(0x808000)},  // YGS topic codes
-        {"KonuGiris", sari, zemin(0x0000FF)},    {"KonuGirisY", sari, zemin(0x808000)},
+        {"KonuGirisY", sari, zemin(0x808000)},   // YGS topic entry
+        {"KonuGiris", sari, zemin(0x0000FF)},    // SBS topic entry
+        {"frmSABITL3", sari, zemin(0x808080)},   // LYS3 and LYS4 constants
+        {"frmSABITL4", sari, zemin(0x00C0C0)},
+        {"frmLYS1Kontrol", sari, zemin(0x00C000)},  // LYS1 and LYS3 check windows
+        {"frmLYS3Kontrol", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C000)},  // the LYS chooser's sort caption
+        {"LYSKarneler", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C0C0)},
     };
+    // The exam-number frame and its note: yellow on the colour of each type.
+    for (unsigned tur : {0x0080FFu, 0x808000u, 0x00C000u, 0x808080u, 0x00C0C0u, 0xC0C000u})
+      for (const char* cerceve : {"Frame13", "Label8"})
+        tasarlanan.push_back({cerceve, sari, zemin(tur)});
     return testsupport::OkunmayanYazilar(w, ad, tasarlanan);
   }
 };

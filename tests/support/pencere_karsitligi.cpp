@@ -16,7 +16,9 @@ namespace testsupport {
 namespace {
 
 double Parlaklik(const QColor& c) {
-  auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  auto kanal = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
   return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
 }
 
@@ -51,15 +53,18 @@ class Denetci {
         const QColor zemin = s->palette().color(QPalette::Active, QPalette::Button);
         if (KarsitlikOrani(ok, zemin) < 3.0)
           bulunan_ << QStringLiteral("%1 › scroll bar of %2: arrows %3 on %4 are %5:1")
-                          .arg(pencereAdi_, KontrolAdi(s->parentWidget() ? s->parentWidget()->parentWidget() : s),
-                               Renk(ok), Renk(zemin))
+                          .arg(
+                              pencereAdi_,
+                              KontrolAdi(s->parentWidget() ? s->parentWidget()->parentWidget() : s),
+                              Renk(ok), Renk(zemin))
                           .arg(KarsitlikOrani(ok, zemin), 0, 'f', 2);
       }
     return bulunan_;
   }
 
  private:
-  void Karsilastir(const QWidget* w, const QString& metin, const QColor& yazi, const std::optional<QColor>& zemin) {
+  void Karsilastir(const QWidget* w, const QString& metin, const QColor& yazi,
+                   const std::optional<QColor>& zemin) {
     if (!zemin || metin.trimmed().isEmpty()) return;
     const double oran = KarsitlikOrani(yazi, *zemin);
     if (oran >= 4.5) return;
@@ -73,19 +78,21 @@ class Denetci {
   }
 
   void Denetle(QWidget* w) {
-    if (QtParcasi(w) || !w->isVisibleTo(pencere_) || (w != pencere_ && !w->isVisible() && pencere_->isVisible()))
+    if (QtParcasi(w) || !w->isVisibleTo(pencere_) ||
+        (w != pencere_ && !w->isVisible() && pencere_->isVisible()))
       return;
     if (!w->isEnabled()) return;
     const QPalette& p = w->palette();
     if (auto* l = qobject_cast<QLabel*>(w)) {
       Karsilastir(l, l->text(), p.color(QPalette::Active, l->foregroundRole()), Zemin(l));
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-      Karsilastir(w, static_cast<QAbstractButton*>(w)->text(), p.color(QPalette::Active, QPalette::WindowText),
-                  Zemin(w));
+      Karsilastir(w, static_cast<QAbstractButton*>(w)->text(),
+                  p.color(QPalette::Active, QPalette::WindowText), Zemin(w));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       Karsilastir(g, g->title(), p.color(QPalette::Active, QPalette::WindowText), Zemin(g));
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly()) {
-      Karsilastir(e, e->text(), p.color(QPalette::Active, QPalette::Text), p.color(QPalette::Active, QPalette::Base));
+      Karsilastir(e, e->text(), p.color(QPalette::Active, QPalette::Text),
+                  p.color(QPalette::Active, QPalette::Base));
     }
   }
 
@@ -102,7 +109,8 @@ double KarsitlikOrani(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QStringList OkunmayanYazilar(QWidget* pencere, const QString& pencereAdi, const std::vector<IzinliRenkCifti>& izinli) {
+QStringList OkunmayanYazilar(QWidget* pencere, const QString& pencereAdi,
+                             const std::vector<IzinliRenkCifti>& izinli) {
   return Denetci(pencere, pencereAdi, izinli).Bul();
 }
 

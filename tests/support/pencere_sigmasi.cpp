@@ -187,7 +187,8 @@ class Denetci {
 bool QtParcasi(const QWidget* w) {
   for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
     if (p->objectName().startsWith(QLatin1String("qt_"))) return true;
-    if (p != w && (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") || p->inherits("QAbstractItemView")))
+    if (p != w && (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") ||
+                   p->inherits("QAbstractItemView")))
       return true;
   }
   return false;

@@ -1,6 +1,5 @@
 #include "platform/ui/caption_colour.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +11,9 @@ namespace ui {
 namespace {
 
 double Luminance(const QColor& c) {
-  auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -38,7 +39,8 @@ QColor ReadableTextColour(const QColor& background) {
 void ColourCaptions(QWidget* root, const QColor& colour) {
   if (IsCaption(root)) Colour(root, colour);
   for (QWidget* w : root->findChildren<QWidget*>())
-    if (IsCaption(w) && w->window() == root->window()) Colour(w, colour);  // owned windows are their own
+    if (IsCaption(w) && w->window() == root->window())
+      Colour(w, colour);  // owned windows are their own
 }
 
 }  // namespace ui

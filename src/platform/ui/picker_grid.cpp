@@ -136,7 +136,8 @@ PickerGrid::PickerGrid(QWidget* owner, const GridDefinition& definition, db::Rec
   datPrimaryRS_ = new QLabel(this);
   datPrimaryRS_->setObjectName(QStringLiteral("datPrimaryRS"));
   datPrimaryRS_->setVisible(definition.showsPosition);
-  if (definition.colour) ColourCaptions(datPrimaryRS_, ReadableTextColour(BgrColor(*definition.colour)));
+  if (definition.colour)
+    ColourCaptions(datPrimaryRS_, ReadableTextColour(BgrColor(*definition.colour)));
   auto* strip = new QWidget(this);
   strip->setObjectName(definition.stripName);
   auto* close = new QPushButton(definition.closeCaption, strip);

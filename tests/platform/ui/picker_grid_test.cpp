@@ -112,7 +112,8 @@ TEST_F(PickerGridTest, EveryHeaderInViewShowsItsTextInView) {
   }
   ui::GridDefinition d = Definition(false);
   d.columns = {{"No", "Kod"}, {"Sözel", "Ad"}};
-  d.font = QFont(QStringLiteral("Liberation Sans"), 60);  // the answers' column far wider than the window
+  d.font = QFont(QStringLiteral("Liberation Sans"),
+                 60);  // the answers' column far wider than the window
   ui::PickerGrid g(nullptr, d, *rs_, 0);
   g.show();
   QHeaderView* h = Grid(&g)->horizontalHeader();
@@ -125,9 +126,9 @@ TEST_F(PickerGridTest, EveryHeaderInViewShowsItsTextInView) {
     const QVariant a = Grid(&g)->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole);
     o.textAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : h->defaultAlignment();
     const QRect etiket = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
-    const QRect metin = QStyle::alignedRect(Qt::LeftToRight, o.textAlignment,
-                                            QSize(h->fontMetrics().horizontalAdvance(o.text), h->fontMetrics().height()),
-                                            etiket);
+    const QRect metin = QStyle::alignedRect(
+        Qt::LeftToRight, o.textAlignment,
+        QSize(h->fontMetrics().horizontalAdvance(o.text), h->fontMetrics().height()), etiket);
     EXPECT_LT(metin.right(), h->width()) << o.text.toStdString() << " is drawn out of view";
   }
 }
