@@ -1,5 +1,6 @@
 #include "support/pencere_karsitligi.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,19 +47,20 @@ class Denetci {
     for (QWidget* w : pencere_->findChildren<QWidget*>())
       if (w->window() == pencere_) Denetle(w);  // owned windows are checked as windows of their own
     // A scroll bar draws its arrows in the text colour it inherits, on its button colour: a
-    // caption colour set on a whole window reaches them too. Arrows are no text: 3:1 will do.
-    for (QScrollBar* s : pencere_->findChildren<QScrollBar*>())
-      if (s->window() == pencere_ && s->isVisible() && s->isEnabled()) {
+    // caption colour set on a whole window reaches them too. Arrows are no text: 3:1 will do. The
+    // bars of every box in view count, shown or not yet: a longer text brings them up.
+    for (QAbstractScrollArea* a : pencere_->findChildren<QAbstractScrollArea*>()) {
+      if (a->window() != pencere_ || !a->isVisible() || !a->isEnabled()) continue;
+      for (QScrollBar* s : {a->verticalScrollBar(), a->horizontalScrollBar()}) {
         const QColor ok = s->palette().color(QPalette::Active, QPalette::WindowText);
         const QColor zemin = s->palette().color(QPalette::Active, QPalette::Button);
-        if (KarsitlikOrani(ok, zemin) < 3.0)
+        const double oran = KarsitlikOrani(ok, zemin);
+        if (oran < 3.0)
           bulunan_ << QStringLiteral("%1 › scroll bar of %2: arrows %3 on %4 are %5:1")
-                          .arg(
-                              pencereAdi_,
-                              KontrolAdi(s->parentWidget() ? s->parentWidget()->parentWidget() : s),
-                              Renk(ok), Renk(zemin))
-                          .arg(KarsitlikOrani(ok, zemin), 0, 'f', 2);
+                          .arg(pencereAdi_, KontrolAdi(a), Renk(ok), Renk(zemin))
+                          .arg(oran, 0, 'f', 2);
       }
+    }
     return bulunan_;
   }
 
