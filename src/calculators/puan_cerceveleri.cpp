@@ -177,8 +177,7 @@ OssPuanCercevesi::OssPuanCercevesi(shell::Kabuk& kabuk)
   for (const OssSatiri& s : kOssSatirlari) {
     Etiket(QString::fromUtf8(s.baslik), 240, s.ust);
     for (const auto& [sira, sol] : {std::pair{s.bolum1, 2040}, std::pair{s.bolum2, 4080}}) {
-      QLineEdit* k = KutuEkle(sira, sol, s.ust, s.sonuc ? 1855 : 855, s.sonuc ? 10 : 5, s.sonuc);
-      if (s.sonuc) k->setEnabled(false);
+      KutuEkle(sira, sol, s.ust, s.sonuc ? 1855 : 855, s.sonuc ? 10 : 5, s.sonuc);
     }
   }
   DugmeEkle("Command54", QStringLiteral("Kapat"), 240, 3720, [this] { Kapat(); });

@@ -16,7 +16,6 @@ namespace constants {
 namespace {
 
 constexpr unsigned kDbsRengi = 0xC0C000;
-constexpr unsigned kSari = 0x00FFFF;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ frmSABITd::~frmSABITd() = default;
 
 void frmSABITd::KontrolleriKur() {
   setFixedSize(ui::Px(6300), ui::Px(4300));
-  Renklendir(this, kDbsRengi, kSari);
+  Renklendir(this, kDbsRengi);
   // Top to bottom: (box, width).
   const std::pair<int, int> sira[] = {{14, 600}, {1, 1500}, {13, 1400}, {12, 3000},
                                       {10, 400}, {0, 1500}, {5, 500},   {15, 900}};

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "platform/text/turkish.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/twips.h"
 
 namespace constants {
@@ -62,10 +63,11 @@ void MetinKoy(QLineEdit* kutu, const QString& metin) {
   if (kutu->text() != kesik) kutu->setText(kesik);
 }
 
-void Renklendir(QWidget* pencere, unsigned arkaPlanBgr, unsigned yaziBgr) {
+void Renklendir(QWidget* pencere, unsigned arkaPlanBgr, std::optional<unsigned> yaziBgr) {
   QPalette p = pencere->palette();
   p.setColor(QPalette::Window, ui::BgrColor(arkaPlanBgr));
-  p.setColor(QPalette::WindowText, ui::BgrColor(yaziBgr));
+  p.setColor(QPalette::WindowText,
+             yaziBgr ? ui::BgrColor(*yaziBgr) : ui::ReadableTextColour(ui::BgrColor(arkaPlanBgr)));
   pencere->setPalette(p);
   pencere->setAutoFillBackground(true);
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -38,7 +39,9 @@ inline QString DiziAdi(const char* dizi, int indeks) {
 // Sets a box's text only when it differs, so that no change handling runs for nothing.
 void MetinKoy(QLineEdit* kutu, const QString& metin);
 
-// Background colour of a window and its frames, and the colour of its captions.
-void Renklendir(QWidget* pencere, unsigned arkaPlanBgr, unsigned yaziBgr);
+// Background colour of a window and its frames, and the colour of its captions; a window whose
+// captions have no colour of their own gets black or white, whichever reads on its background.
+void Renklendir(QWidget* pencere, unsigned arkaPlanBgr,
+                std::optional<unsigned> yaziBgr = std::nullopt);
 
 }  // namespace constants

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/text/ruler.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/twips.h"
 
 namespace keys {
@@ -56,7 +57,7 @@ LysAnahtarCercevesi::LysAnahtarCercevesi(sinav::SinavTuru tur, shell::Kabuk& kab
     : AnahtarCercevesi(tur, kabuk, pencere, sinavNo) {
   setObjectName(QStringLiteral("Frame1"));
   const LysYerlesimi& y = kYerlesimler[sinav::LysNo(tur) - 1];
-  Boya(y.renk, Qt::black, 10605, 6510);
+  Boya(y.renk, ui::ReadableTextColour(ui::BgrColor(y.renk)), 10605, 6510);
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(8.25);
   setFont(arial);

@@ -12,6 +12,7 @@
 
 #include "mail/e_posta_ayarlari.h"
 #include "mail/frm_veli.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "shell/kabuk.h"
@@ -58,7 +59,6 @@ void ePosta::KontrolleriKur() {
   ui::CentreOnMainScreen(this);
   QPalette p = palette();
   p.setColor(QPalette::Window, ui::BgrColor(kArkaRenk));
-  p.setColor(QPalette::WindowText, ui::BgrColor(kYaziRengi));
   setPalette(p);
   setAutoFillBackground(true);
 
@@ -128,6 +128,8 @@ void ePosta::KontrolleriKur() {
   text2_->setObjectName(QStringLiteral("Text2"));
   text2_->setGeometry(ui::TwipsRect(360, 3840, 1335, 1095));
   text2_->hide();
+  // Yellow for the captions alone: the boxes' scroll bars keep their own arrows.
+  ui::ColourCaptions(this, ui::BgrColor(kYaziRengi));
   text1_[0]->setFocus();
 }
 

@@ -1,13 +1,18 @@
 #include "reports/detayli_karne_secimi.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <functional>
 
 #include "platform/db/recordset.h"
 #include "platform/text/dates.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "reports/sbs_karneleri.h"
@@ -28,6 +33,46 @@ QString TarihMetni(const db::Value& v) {
   if (auto d = text::ReadDate(s)) return text::KisaTarih(*d);
   return s;
 }
+
+// An item "nnnn  tarih" drawn in two columns: the number at the left, the date where the heading
+// writes "Tarih". The item's text stays as it is, since the picks are read back by position.
+class SutunluOge : public QStyledItemDelegate {
+ public:
+  // `tarihX`: where the date begins, from the left of the list's viewport.
+  SutunluOge(std::function<int()> tarihX, QObject* parent)
+      : QStyledItemDelegate(parent), tarihX_(std::move(tarihX)) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& secenek,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o = secenek;
+    initStyleOption(&o, index);
+    const QString metin = o.text;
+    o.text.clear();
+    const QWidget* w = o.widget;
+    QStyle* st = w ? w->style() : QApplication::style();
+    st->drawControl(QStyle::CE_ItemViewItem, &o, p, w);  // ground, selection and focus
+    const int kenar = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r =
+        st->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(kenar, 0, -kenar, 0);
+    const QPalette::ColorGroup grup = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                      : (o.state & QStyle::State_Active) ? QPalette::Active
+                                                                         : QPalette::Inactive;
+    p->save();
+    p->setFont(o.font);
+    p->setPen(o.palette.color(
+        grup, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QString no = metin.left(4);
+    p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, no);
+    const int noSonu = r.left() + o.fontMetrics.horizontalAdvance(no + QStringLiteral("  "));
+    const QRect tarih(QPoint(std::max(o.rect.left() + tarihX_(), noSonu), r.top()),
+                      r.bottomRight());
+    p->drawText(tarih, Qt::AlignLeft | Qt::AlignVCenter, metin.mid(4).trimmed());
+    p->restore();
+  }
+
+ private:
+  std::function<int()> tarihX_;
+};
 
 void Renk(QWidget* w, unsigned int bgr) {
   w->setAutoFillBackground(true);
@@ -75,6 +120,17 @@ DetayliKarneSecimi::DetayliKarneSecimi(shell::Kabuk& kabuk, QWidget* parent)
   list2_ = liste("List2");
   list3_ = liste("List3");
   list3_->hide();  // the frame carries it; the chooser does not use it
+  // Dates under "Tarih" of the heading, whatever the font makes of the heading's blanks; the list
+  // of picks keeps the same columns.
+  auto tarihX = [this] {
+    const QString baslik = label22_->text();
+    const int tarih =
+        label22_->contentsRect().left() + label22_->fontMetrics().horizontalAdvance(
+                                              baslik.left(baslik.indexOf(QStringLiteral("Tarih"))));
+    return label22_->mapTo(this, QPoint(tarih, 0)).x() -
+           list1_->viewport()->mapTo(this, QPoint(0, 0)).x();
+  };
+  for (QListWidget* l : {list1_, list2_}) l->setItemDelegate(new SutunluOge(tarihX, l));
   auto dugme = [this](const char* ad, const char* baslik, void (DetayliKarneSecimi::*tik)()) {
     auto* b = new QPushButton(baslik, this);
     b->setObjectName(ad);
@@ -128,6 +184,7 @@ void DetayliKarneSecimi::DetayliKarneAc() {
   if (SbsAktif()) {
     Renk(this, 0xC0);
     Renk(label22_, 0xC0);
+    ui::ColourCaptions(label22_, ui::ReadableTextColour(ui::BgrColor(0xC0)));
   }
   adjustSize();
   kabuk_.CerceveYerlestir(this, 1080);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/report/report.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/twips.h"
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
@@ -61,6 +62,7 @@ void RaporCercevesi::SiralamaListesiEkle(const QString& ad,
   for (const auto& g : girdiler) combo_->addItem(g.metin);
   combo_->setCurrentIndex(-1);  // empty until the first exam number is confirmed
   combo_->setMinimumWidth(ui::Px(3600));
+  ui::ColourCaptions(etiket, ui::ReadableTextColour(palette().color(QPalette::Window)));
   satir->addWidget(etiket);
   satir->addWidget(combo_, 1);
   static_cast<QVBoxLayout*>(layout())->insertLayout(0, satir);
@@ -72,6 +74,7 @@ void RaporCercevesi::BaslikEkle(const QString& baslik) {
   QFont kalin = etiket->font();
   kalin.setBold(true);
   etiket->setFont(kalin);
+  ui::ColourCaptions(etiket, ui::ReadableTextColour(palette().color(QPalette::Window)));
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, etiket);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/report/report.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "reports/ogrenci_cevaplari.h"
@@ -158,8 +159,10 @@ YapamayanCercevesi::YapamayanCercevesi(shell::Kabuk& kabuk, SinavTuru tur, QWidg
   setObjectName(oss ? QStringLiteral("Frame12") : QStringLiteral("Frame11"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
+  // The active type's colour, as the list frames have it, with captions that read on it.
+  const QColor zemin = ui::BgrColor(sinav::TurRengi(tur));
   QPalette p = palette();
-  p.setColor(QPalette::Window, ui::BgrColor(0x0080FF));
+  p.setColor(QPalette::Window, zemin);
   setPalette(p);
   auto* izgara = new QGridLayout(this);
   izgara->setContentsMargins(8, 8, 8, 8);
@@ -202,6 +205,7 @@ YapamayanCercevesi::YapamayanCercevesi(shell::Kabuk& kabuk, SinavTuru tur, QWidg
   }
   izgara->addWidget(liste, 4, 0);
   izgara->addWidget(kapat, 4, 1);
+  ui::ColourCaptions(this, ui::ReadableTextColour(zemin));
   // The frame stays open for the next list.
   connect(liste, &QPushButton::clicked, this, [this] {
     YapamayanListesi(kabuk_, tur_, ders_->currentText(), kitapcik_->currentText(),

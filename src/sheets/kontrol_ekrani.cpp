@@ -9,11 +9,12 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/status.h"
 #include "platform/text/codepage.h"
 #include "platform/text/routines.h"
 #include "platform/text/ruler.h"
-#include "platform/db/status.h"
 #include "platform/ui/button_caption.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/anahtar_yaz.h"
@@ -164,11 +165,8 @@ void KontrolEkrani::KontrolleriKur() {
     cerceve_->resize(std::max(cerceve_->width(), cerceve->geometry().right() + ic.x()),
                      std::max(cerceve_->height(), cerceve->geometry().bottom() + ic.x()));
   }
-  if (tanim_.yaziRengi || !tanim_.duzenAciklamasi.isEmpty()) {
-    QPalette p = cerceve_->palette();
-    p.setColor(QPalette::WindowText, ui::BgrColor(tanim_.yaziRengi));
-    cerceve_->setPalette(p);
-  }
+  if (tanim_.yaziRengi || !tanim_.duzenAciklamasi.isEmpty())
+    ui::ColourCaptions(cerceve_, ui::BgrColor(tanim_.yaziRengi));
   resize(cerceve_->size());
 }
 

@@ -37,6 +37,7 @@ class KontrolEkrani : public QWidget {
 
   KontrolMantigi& Mantik() { return *mantik_; }
   sinav::SinavTuru Tur() const { return tanim_.tur; }
+  const KontrolTanimi& Tanim() const { return tanim_; }
   QLineEdit* KutuKontrolu(int no) const;
   QPushButton* Dugme(const QString& ad) const;
   const QString& Dosya() const { return dosya_; }    // VeriDosyasi / KontrolDosyasi

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "sheets/son_kontrol_izgaralari.h"
@@ -27,6 +28,9 @@ KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsig
   p.setColor(QPalette::Window, ui::BgrColor(renk));
   setPalette(p);
   setAutoFillBackground(true);
+  // Captions without a colour of their own take one that reads on the window.
+  if (!Tanim().yaziRengi && Tanim().duzenAciklamasi.isEmpty())
+    ui::ColourCaptions(this, ui::ReadableTextColour(ui::BgrColor(renk)));
   if (sabitKenar) {
     setFixedSize(size());
     ui::CentreOnMainScreen(this);

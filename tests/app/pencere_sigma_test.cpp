@@ -1,7 +1,8 @@
 // Every window and task frame of the program, opened the way a user opens it and filled with
 // realistic texts (the longest names of a class list, an 11-digit T.C. number, full answer
 // blocks), must show each of its texts whole: no caption, box or header narrower than its text,
-// no control outside its parent. A finding names window, control and text.
+// no control outside its parent. A finding names window, control and text. The same walk checks
+// that every text stands out from its background.
 // SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, and one of
 // the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
@@ -9,27 +10,29 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/design_font.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
-#include "platform/ui/design_font.h"
+#include "platform/ui/twips.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
+#include "startup/duzenler.h"
 #include "startup/klasoru_hazirla.h"
 #include "startup/optik_kayit.h"
-#include "startup/duzenler.h"
 #include "startup/tablo_olustur.h"
 #include "support/bul.h"
+#include "support/pencere_karsitligi.h"
 #include "support/pencere_sigmasi.h"
 #include "support/temp_folder.h"
 
@@ -107,12 +110,17 @@ class PencereSigmasi : public ::testing::Test {
   }
   void Tikla(const char* ad) { QTest::mouseClick(W(ad), Qt::LeftButton); }
 
+  // What is checked of each window the walk opens; here, that every text fits.
+  virtual QStringList Incele(QWidget* w, const QString& ad) {
+    return testsupport::SigmayanYazilar(w, ad);
+  }
+
   // Every visible window, the main one with its task frames included.
   void Denetle(const QString& adim) {
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) {
-        bulunan << testsupport::SigmayanYazilar(w, adim + " " + w->objectName());
+        bulunan << Incele(w, adim + " " + w->objectName());
         Resim(w, adim);
       }
   }
@@ -125,7 +133,7 @@ class PencereSigmasi : public ::testing::Test {
       if (!m) return;
       goruldu = true;
       if (hazirla) hazirla(m);
-      if (denetle) bulunan << testsupport::SigmayanYazilar(m, adim + " " + m->objectName());
+      if (denetle) bulunan << Incele(m, adim + " " + m->objectName());
       Resim(m, adim);
       m->close();
     });
@@ -212,6 +220,9 @@ class PencereSigmasi : public ::testing::Test {
     }
   }
 
+  // Opens every window and frame as a user does, checking each (Denetle) as it shows.
+  void HepsiniGez();
+
   testsupport::TempFolder klasor;
   startup::Oturum oturum;
   ui::ScopedScriptedDialogs dialoglar;
@@ -220,7 +231,7 @@ class PencereSigmasi : public ::testing::Test {
   int resimNo = 0;
 };
 
-TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
+void PencereSigmasi::HepsiniGez() {
   Denetle(QStringLiteral("açılış"));
   TuruDenetle(SinavOgesi::OSS, &startup::OssOptikKaydi());
   TuruDenetle(SinavOgesi::ygs, &startup::YgsOptikKaydi());
@@ -349,7 +360,48 @@ TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
     QPrintDialog diyalog(&yazici, ana.get());
     ModalDenetle(QStringLiteral("yazdır"), [&] { diyalog.exec(); }, false);
   }
+}
 
+TEST_F(PencereSigmasi, EveryTextOfEveryWindowFits) {
+  HepsiniGez();
+  bulunan.removeDuplicates();
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
+                                 << bulunan.join('\n').toStdString();
+}
+
+// The same walk, reading colours: every caption, check box and read-only box must stand out from
+// what it is painted on by 4.5:1, except the few pairs the windows are designed with.
+class PencereKarsitligi : public PencereSigmasi {
+ protected:
+  QStringList Incele(QWidget* w, const QString& ad) override {
+    // Yellow captions on grounds of the design, kept as the users know them.
+    const QColor sari(255, 255, 0);
+    auto zemin = [](unsigned bgr) { return ui::BgrColor(bgr); };
+    std::vector<testsupport::IzinliRenkCifti> tasarlanan = {
+        {"frmSABITLER", sari, zemin(0x0080FF)},  // ÖSS constants
+        {"frmSABITY", sari, zemin(0x808000)},    // YGS constants
+        {"Frame23", sari, zemin(0x808000)},      // YGS key frame
+        {"frmKonularY", sari, zemin(0x808000)},  // YGS topic codes
+        {"KonuGirisY", sari, zemin(0x808000)},   // YGS topic entry
+        {"KonuGiris", sari, zemin(0x0000FF)},    // SBS topic entry
+        {"frmSABITL3", sari, zemin(0x808080)},   // LYS3 and LYS4 constants
+        {"frmSABITL4", sari, zemin(0x00C0C0)},
+        {"frmLYS1Kontrol", sari, zemin(0x00C000)},  // LYS1 and LYS3 check windows
+        {"frmLYS3Kontrol", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C000)},  // the LYS chooser's sort caption
+        {"LYSKarneler", sari, zemin(0x808080)},
+        {"LYSKarneler", sari, zemin(0x00C0C0)},
+    };
+    // The exam-number frame and its note: yellow on the colour of each type.
+    for (unsigned tur : {0x0080FFu, 0x808000u, 0x00C000u, 0x808080u, 0x00C0C0u, 0xC0C000u})
+      for (const char* cerceve : {"Frame13", "Label8"})
+        tasarlanan.push_back({cerceve, sari, zemin(tur)});
+    return testsupport::OkunmayanYazilar(w, ad, tasarlanan);
+  }
+};
+
+TEST_F(PencereKarsitligi, EveryTextOfEveryWindowReads) {
+  HepsiniGez();
   bulunan.removeDuplicates();
   EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
 }

@@ -190,6 +190,27 @@ TEST_F(PuanHesabi, OssNetsGiveTheSixScores) {
   for (int i = 11; i <= 24; ++i) EXPECT_TRUE(Kutu("Frame16", i)->text().isEmpty()) << i;
 }
 
+// The user reads the results and types the nets: results are read-only, never disabled, so they
+// print in the normal text colour instead of the grey of a disabled box.
+TEST_F(PuanHesabi, ResultsAreReadOnlyBoxesInTheNormalTextColour) {
+  struct Durum {
+    SinavOgesi oge;
+    const char* cerceve;
+    std::vector<int> sonuclar, netler;
+  } durumlar[] = {
+      {SinavOgesi::SBS, "Frame10", {4, 5, 6, 7, 8, 25, 26, 27, 28, 29, 30, 31}, {0, 1, 2, 3, 32}},
+      {SinavOgesi::OSS, "Frame16", {11, 12, 13, 14, 15, 20}, {16, 17, 18, 19, 21, 22, 23, 24}},
+  };
+  for (const Durum& d : durumlar) {
+    Ac(d.oge);
+    for (int i : d.sonuclar) {
+      EXPECT_TRUE(Kutu(d.cerceve, i)->isReadOnly()) << d.cerceve << " " << i;
+      EXPECT_TRUE(Kutu(d.cerceve, i)->isEnabled()) << d.cerceve << " " << i;
+    }
+    for (int i : d.netler) EXPECT_FALSE(Kutu(d.cerceve, i)->isReadOnly()) << d.cerceve << " " << i;
+  }
+}
+
 TEST_F(PuanHesabi, OssRefusals) {
   Ac(SinavOgesi::OSS);
   Tikla("Frame16", "Command46");  // no ÖSS exam: the row is not found

@@ -1,13 +1,13 @@
 // The SBS report cards on a small evaluated exam fen5 with earlier exams fen2, fen3 and fen4:
 // the group counts and bands of the cards, the total question count, the comparison slots of the
 // detailed card, its failure messages, the buttons of Frame7, and the multi-exam chooser Frame4.
-#include "ornek_sinav.h"
-
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "ornek_sinav.h"
 #include "platform/report/layout.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/detayli_karne_secimi.h"
@@ -460,6 +460,48 @@ TEST_F(DetayliKarne, OtherTypesOpenNothingOrAnEmptyFrame) {
       Dugme("Command9")->click();
     }
   }
+}
+
+// Where the words of a row of a picture begin: the first column of each run of ink, runs parted by
+// at least `bosluk` columns without ink.
+std::vector<int> KelimeBaslari(const QImage& resim, const QRect& satir, int bosluk) {
+  const QColor zemin = resim.pixelColor(satir.right() - 1, satir.center().y());
+  auto murekkep = [&](int x) {
+    for (int y = satir.top(); y <= satir.bottom(); ++y) {
+      const QColor c = resim.pixelColor(x, y);
+      if (std::abs(c.red() - zemin.red()) + std::abs(c.green() - zemin.green()) +
+              std::abs(c.blue() - zemin.blue()) >
+          150)
+        return true;
+    }
+    return false;
+  };
+  std::vector<int> baslar;
+  int son = -1000;
+  for (int x = satir.left(); x < satir.right(); ++x)
+    if (murekkep(x)) {
+      if (x - son > bosluk) baslar.push_back(x);
+      son = x;
+    }
+  return baslar;
+}
+
+TEST_F(DetayliKarne, DatesStandUnderTheHeadingsTarih) {
+  secim_->DetayliKarneAc();
+  QListWidget* liste = Liste("List1");
+  ASSERT_GT(liste->count(), 0);
+  liste->setCurrentRow(-1);
+  const QImage resim = secim_->grab().toImage();
+  QLabel* baslik = testsupport::Bul<QLabel>(secim_.get(), "Label22");
+  const std::vector<int> basliklar =
+      KelimeBaslari(resim, baslik->geometry(), 6);  // "Sınav No", "Tarih"
+  ASSERT_EQ(basliklar.size(), 2u);
+  const QRect oge = liste->visualItemRect(liste->item(0));
+  const std::vector<int> sutunlar =
+      KelimeBaslari(resim, QRect(liste->viewport()->mapTo(secim_.get(), oge.topLeft()), oge.size()),
+                    3);  // number, date
+  ASSERT_EQ(sutunlar.size(), 2u) << liste->item(0)->text().toStdString();
+  EXPECT_NEAR(sutunlar[1], basliklar[1], 2) << "the date column against \"Tarih\"";
 }
 
 TEST_F(DetayliKarne, TheRegistryReachesTheChooser) {

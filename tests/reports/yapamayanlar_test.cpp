@@ -2,7 +2,7 @@
 // Diğer Listeler", the check of the typed number, who is listed (small oss12 and fen12 tables
 // written here), the numbering within each class, the titles, the missing companion table, and
 // the report cards that must go on printing every student after any list.
-#include "ornek_sinav.h"
+#include "reports/yapamayanlar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,13 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ornek_sinav.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/twips.h"
 #include "reports/logo.h"
 #include "reports/ogrenci_cevaplari.h"
 #include "reports/onizlemeler.h"
 #include "reports/rapor_gorevleri.h"
-#include "reports/yapamayanlar.h"
 #include "sinav/cevap_kontrol.h"
+#include "sinav/sinav_turu.h"
 #include "startup/oturum.h"
 #include "support/bul.h"
 #include "support/sahte_kabuk.h"
@@ -321,6 +323,9 @@ TEST_F(Yapamayanlar, TheFrameOfTheActiveTypeWithItsPresetsUntilKapat) {
   EXPECT_EQ(sbs->pos(), QPoint(4, 137));
   EXPECT_FALSE(Bul(kabuk_.Govde(), "Frame22")->isVisible());
   EXPECT_FALSE(kabuk_.kilitli);
+  // Each frame in its type's colour, as the list frames are.
+  EXPECT_EQ(sbs->palette().color(QPalette::Window),
+            ui::BgrColor(sinav::TurRengi(sinav::SinavTuru::SBS)));
   auto* ders = Bul<QComboBox>(sbs, "Combo7");
   auto* kt = Bul<QComboBox>(sbs, "Combo10");
   EXPECT_EQ(ders->currentText(), "Fen Bilgisi");
@@ -337,6 +342,8 @@ TEST_F(Yapamayanlar, TheFrameOfTheActiveTypeWithItsPresetsUntilKapat) {
 
   QWidget* oss = CerceveAc(sinav::SinavOgesi::OSS);
   EXPECT_TRUE(oss->isVisible());
+  EXPECT_EQ(oss->palette().color(QPalette::Window),
+            ui::BgrColor(sinav::TurRengi(sinav::SinavTuru::OSS)));
   EXPECT_EQ(Bul<QComboBox>(oss, "Combo8")->currentText(), "Sözel - 1");
   EXPECT_EQ(Bul<QComboBox>(oss, "Combo9")->count(), 5);
   const int acmalar = kabuk_.kilitAcmalar;

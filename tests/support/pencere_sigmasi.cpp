@@ -39,26 +39,6 @@ bool Adli(const QWidget* w) {
   return !ad.isEmpty() && !ad.startsWith(QLatin1String("qt_"));
 }
 
-// A part Qt lays out itself: named "qt_…", or inside a composite control.
-bool QtParcasi(const QWidget* w) {
-  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
-    if (p->objectName().startsWith(QLatin1String("qt_"))) return true;
-    if (p != w && (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") || p->inherits("QAbstractItemView")))
-      return true;
-  }
-  return false;
-}
-
-// How a control is named in a finding: its name, else its class and place.
-QString Ad(const QWidget* w) {
-  if (!w->objectName().isEmpty()) return w->objectName();
-  return QStringLiteral("%1 at %2,%3 in %4")
-      .arg(QString::fromLatin1(w->metaObject()->className()))
-      .arg(w->x())
-      .arg(w->y())
-      .arg(w->parentWidget() ? Ad(w->parentWidget()) : QString());
-}
-
 class Denetci {
   // Owned windows (a constants form of the main window) are checked as windows of their own.
   bool KendiPenceresinde(const QWidget* w) const { return w->window() == pencere_; }
@@ -75,7 +55,7 @@ class Denetci {
 
  private:
   void Yaz(const QWidget* w, const QString& metin, const QString& neden) {
-    bulunan_ << QStringLiteral("%1 › %2: \"%3\" %4").arg(pencereAdi_, Ad(w), metin, neden);
+    bulunan_ << QStringLiteral("%1 › %2: \"%3\" %4").arg(pencereAdi_, KontrolAdi(w), metin, neden);
   }
 
   void Genislik(const QWidget* w, const QString& metin, int gereken, int olan) {
@@ -203,6 +183,25 @@ class Denetci {
 };
 
 }  // namespace
+
+bool QtParcasi(const QWidget* w) {
+  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+    if (p->objectName().startsWith(QLatin1String("qt_"))) return true;
+    if (p != w && (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") ||
+                   p->inherits("QAbstractItemView")))
+      return true;
+  }
+  return false;
+}
+
+QString KontrolAdi(const QWidget* w) {
+  if (!w->objectName().isEmpty()) return w->objectName();
+  return QStringLiteral("%1 at %2,%3 in %4")
+      .arg(QString::fromLatin1(w->metaObject()->className()))
+      .arg(w->x())
+      .arg(w->y())
+      .arg(w->parentWidget() ? KontrolAdi(w->parentWidget()) : QString());
+}
 
 QStringList SigmayanYazilar(QWidget* pencere, const QString& pencereAdi) {
   return Denetci(pencere, pencereAdi).Bul();

@@ -15,4 +15,9 @@ namespace testsupport {
 // skipped: they are laid out by Qt itself.
 QStringList SigmayanYazilar(QWidget* pencere, const QString& pencereAdi);
 
+// A part Qt lays out and paints itself: named "qt_…", or inside a composite control.
+bool QtParcasi(const QWidget* w);
+// How a control is named in a finding: its name, else its class and place.
+QString KontrolAdi(const QWidget* w);
+
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/db/recordset.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 
@@ -127,11 +128,16 @@ PickerGrid::PickerGrid(QWidget* owner, const GridDefinition& definition, db::Rec
   // A name wrapped into a row one line high loses its accents: every column takes the width of
   // its header and of the rows near the top instead.
   grdDataGrid_->setWordWrap(false);
+  // Headers stand where their column's text begins: centred over a column of a whole answer block
+  // they would lie far out of view.
+  grdDataGrid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grdDataGrid_->horizontalHeader()->setResizeContentsPrecision(200);
   grdDataGrid_->resizeColumnsToContents();
   datPrimaryRS_ = new QLabel(this);
   datPrimaryRS_->setObjectName(QStringLiteral("datPrimaryRS"));
   datPrimaryRS_->setVisible(definition.showsPosition);
+  if (definition.colour)
+    ColourCaptions(datPrimaryRS_, ReadableTextColour(BgrColor(*definition.colour)));
   auto* strip = new QWidget(this);
   strip->setObjectName(definition.stripName);
   auto* close = new QPushButton(definition.closeCaption, strip);

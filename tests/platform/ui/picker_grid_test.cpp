@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
@@ -97,6 +99,37 @@ TEST_F(PickerGridTest, OpensOnTheGivenRowClampedAndHandsBackTheSelection) {
       way(p);
     });
     EXPECT_EQ(ui::PickFromGrid(nullptr, d, *rs_, 0), 2);
+  }
+}
+
+TEST_F(PickerGridTest, EveryHeaderInViewShowsItsTextInView) {
+  // A column of a whole answer block is far wider than the window.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(rs_->AddNew().ok());
+    ASSERT_TRUE(rs_->Set("Kod", QStringLiteral("12")).ok());
+    ASSERT_TRUE(rs_->Set("Ad", QStringLiteral("W").repeated(25)).ok());
+    ASSERT_TRUE(rs_->Update().ok());
+  }
+  ui::GridDefinition d = Definition(false);
+  d.columns = {{"No", "Kod"}, {"Sözel", "Ad"}};
+  d.font = QFont(QStringLiteral("Liberation Sans"),
+                 60);  // the answers' column far wider than the window
+  ui::PickerGrid g(nullptr, d, *rs_, 0);
+  g.show();
+  QHeaderView* h = Grid(&g)->horizontalHeader();
+  ASSERT_GT(h->sectionSize(1), h->width()) << "the test wants a column wider than the view";
+  for (int i = 0; i < 2; ++i) {
+    QStyleOptionHeader o;
+    o.initFrom(h);
+    o.rect = QRect(h->sectionViewportPosition(i), 0, h->sectionSize(i), h->height());
+    o.text = d.columns[size_t(i)].header;
+    const QVariant a = Grid(&g)->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole);
+    o.textAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : h->defaultAlignment();
+    const QRect etiket = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
+    const QRect metin = QStyle::alignedRect(
+        Qt::LeftToRight, o.textAlignment,
+        QSize(h->fontMetrics().horizontalAdvance(o.text), h->fontMetrics().height()), etiket);
+    EXPECT_LT(metin.right(), h->width()) << o.text.toStdString() << " is drawn out of view";
   }
 }
 
