@@ -137,11 +137,12 @@ TEST_F(SabitSayilariTest, ASaveHandsEveryCountToTheContextAndTheCard) {
       EXPECT_NE(soru[QString::fromLatin1(t.ad)], " 99") << t.ad << " kept an earlier exam's count";
 
     const report::PreviewFacts f = k.karne(kabuk.baglam);
-    for (const auto& [nesne, metin] : k.karneMetinleri) {
+    for (const auto& beklenen : k.karneMetinleri) {
+      const QString nesne = QString::fromLatin1(beklenen.first);
       auto it = std::find_if(f.texts.begin(), f.texts.end(),
-                             [&](const auto& p) { return p.first == nesne; });
-      ASSERT_NE(it, f.texts.end()) << nesne;
-      EXPECT_EQ(it->second, metin) << nesne;
+                             [&nesne](const auto& p) { return p.first == nesne; });
+      ASSERT_NE(it, f.texts.end()) << beklenen.first;
+      EXPECT_EQ(it->second, beklenen.second) << beklenen.first;
     }
     if (k.karneMetinleri.empty()) {
       // The half-page LYS card prints each count of the type as the context holds it.
