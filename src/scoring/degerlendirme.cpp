@@ -236,7 +236,7 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   startup::OptikDosyasi dosya;
   if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma());
       !s)
-    return durdur(dosya.uzunSatir ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
+    return durdur(dosya.Yabanci() ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
                   ui::SatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));
