@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstdlib>
@@ -78,6 +79,8 @@ Devir SahipsizseKaldir(const QString& yol, QLockFile& kilit, QString& neden) {
   qint64 pid = 0;
   QString makine, uygulama;
   const bool bilgili = kilit.getLockInfo(&pid, &makine, &uygulama);
+  // A holder on another machine sharing the folder: its lock may not reach this one's locks.
+  if (bilgili && !makine.isEmpty() && makine != QSysInfo::machineHostName()) return Devir::Sahipli;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return Devir::Sahipli;
     // A file system without such locks: the process id is all there is, and QLockFile found

@@ -265,8 +265,9 @@ TEST_F(SmtpGonderimi, EachFailureGivesItsReasonInTurkish) {
        QStringLiteral("127.0.0.1 sunucusu %1 numaralı bağlantı noktasında bağlantıyı reddetti.")
            .arg(kapaliPort),
        false},
-      {"host not found", [](smtp::Account& h) { h.server = "sunucu.invalid"; }, duz, S::None,
-       smtp::Failure::Connect, "sunucu.invalid adlı sunucu bulunamadı.", false},
+      // A name with an empty label, which the resolver refuses without asking the network.
+      {"host not found", [](smtp::Account& h) { h.server = "sunucu..invalid"; }, duz, S::None,
+       smtp::Failure::Connect, "sunucu..invalid adlı sunucu bulunamadı.", false},
       {"no STARTTLS offered", [](smtp::Account&) {}, duz, S::StartTlsRequired, smtp::Failure::NoTls,
        "Sunucu şifreli bağlantı (STARTTLS) sunmuyor.", false},
   };
