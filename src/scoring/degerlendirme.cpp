@@ -239,15 +239,17 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   startup::OptikDosyasi dosya;
   if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma());
       !s)
-    return durdur(dosya.uzunSatir ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
+    return durdur(dosya.Yabanci() ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +
                   ui::SatirSonu + QStringLiteral("Önceki sonuçlar değiştirilmedi."));
-  if (!TabloyuBosalt(*sayfalar))
-    return durdur(QStringLiteral("Okunan kağıtlar tablosu boşaltılamadı."));
+  if (const db::Status s = TabloyuBosalt(*sayfalar); !s)
+    return durdur(QStringLiteral("Okunan kağıtlar tablosu boşaltılamadı.") + ui::SatirSonu +
+                  s.message());
   for (const startup::OptikKaydi& k : dosya.kayitlar)
-    if (!startup::KaydiEkle(*sayfalar, duzen, k))
-      return durdur(QStringLiteral("Okunan kağıtlar tabloya yazılamadı."));
+    if (const db::Status s = startup::KaydiEkle(*sayfalar, duzen, k); !s)
+      return durdur(QStringLiteral("Okunan kağıtlar tabloya yazılamadı.") + ui::SatirSonu +
+                    s.message());
   const double okumaSayaci = IlerlemeToplami(dosya.satirSayisi);
 
   ilerleme.Durum(QStringLiteral("Değerlendiriliyor...."));
@@ -290,7 +292,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     kitapcikSirasi.push_back(i);
   }
 
-  if (!TabloyuBosalt(*sonuclar)) return durdur(tabloAdi + QStringLiteral(" boşaltılamadı."));
+  if (const db::Status s = TabloyuBosalt(*sonuclar); !s)
+    return durdur(tabloAdi + QStringLiteral(" boşaltılamadı.") + ui::SatirSonu + s.message());
 
   // Counting and scoring, sheet by sheet.
   ilerleme.Baslat(okumaSayaci);
@@ -325,14 +328,17 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     if (!s) {
       sonuclar->CancelUpdate();
       return durdur(QStringLiteral("%1 numaralı %2 isimli öğrencinin sonucu yazılamadı.")
-                        .arg(k[iNo].trimmed(), OgrenciAdi(k)));
+                        .arg(k[iNo].trimmed(), OgrenciAdi(k)) +
+                    ui::SatirSonu + s.message());
     }
     ++rapor.kagitSayisi;
   }
   sonuclar.reset();
+  // The reason on its own line: a full disk, else the system's reason, as the database says it.
   if (const db::Status s = islem.Commit(); !s)
     return durdur(s.busy() ? QString::fromUtf8(db::kBusyMessage)
-                           : QStringLiteral("Değerlendirme sonuçları kaydedilemedi."));
+                           : QStringLiteral("Değerlendirme sonuçları kaydedilemedi.") +
+                                 ui::SatirSonu + s.message());
   ilerleme.Durum(metin.tamamlandi);
   rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
   return rapor;

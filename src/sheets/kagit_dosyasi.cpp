@@ -11,7 +11,7 @@ YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
   startup::OptikDosyasi dosya;
   // Read the whole file before the table is touched: an unreadable file changes nothing.
   if (db::Status s = startup::OptikDosyasiOku(yol, duzen, dosya); !s) {
-    sonuc.durum = dosya.uzunSatir ? YuklemeSonucu::YabanciDosya : YuklemeSonucu::Okunamadi;
+    sonuc.durum = dosya.Yabanci() ? YuklemeSonucu::YabanciDosya : YuklemeSonucu::Okunamadi;
     sonuc.neden = s.message();
     return sonuc;
   }

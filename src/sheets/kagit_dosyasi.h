@@ -18,7 +18,7 @@ struct YuklemeSonucu {
   enum Durum {
     Tamam,
     Okunamadi,    // the file could not be opened or read; the table is unchanged
-    YabanciDosya, // a line is longer than the layout: not a reader file of this type; unchanged
+    YabanciDosya, // a line is longer than the layout, or the lines are another type's; unchanged
     Yazilamadi,   // a row could not be stored; rolled back, the table is unchanged
   } durum = Tamam;
   int kayitSayisi = 0;  // rows stored (sheets of the file) when Tamam

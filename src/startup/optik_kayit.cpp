@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -18,9 +20,10 @@ namespace {
 // Builds a layout from its blocks in line order; a field named twice gets a second block.
 class DuzenYapici {
  public:
-  DuzenYapici(QString ad, QString tablo) {
+  DuzenYapici(QString ad, QString tablo, QString tur) {
     d_.ad = std::move(ad);
     d_.tablo = std::move(tablo);
+    d_.tur = std::move(tur);
   }
   // Declares the table's fields first, so that their order is the table's order.
   DuzenYapici& Alanlar(std::initializer_list<const char*> adlar) {
@@ -105,7 +108,7 @@ int OptikDuzeni::AlanSirasi(const QString& alan) const {
 
 const OptikDuzeni& OssOptikKaydi() {
   static const OptikDuzeni d =
-      DuzenYapici("OssOptikKaydi", "OSGECICI")
+      DuzenYapici("OssOptikKaydi", "OSGECICI", "ÖSS")
           .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik", "E_CevSoz1",
                     "E_CevSay1", "E_CEVSOZ2", "E_CEVSAY2"})
           .Blok("E_Adi", 18)
@@ -129,7 +132,7 @@ const OptikDuzeni& OssOptikKaydi() {
 const OptikDuzeni& YgsOptikKaydi() {
   // The file runs Türkçe, Matematik, Sosyal, Fen; the table pairs Türkçe with Sosyal.
   static const OptikDuzeni d =
-      DuzenYapici("YgsOptikKaydi", "YGGecici")
+      DuzenYapici("YgsOptikKaydi", "YGGecici", "YGS")
           .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik", "E_CevSoz1",
                     "E_CevSay1", "E_Evtel", "E_CepTel"})
           .Blok("E_Adi", 18)
@@ -150,7 +153,7 @@ const OptikDuzeni& YgsOptikKaydi() {
 
 const OptikDuzeni& SbsOptikKaydi() {
   static const OptikDuzeni d =
-      DuzenYapici("SbsOptikKaydi", "FNGECICI")
+      DuzenYapici("SbsOptikKaydi", "FNGECICI", "SBS")
           .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_TelNo", "E_TC", "E_Kt", "E_CEVTUR", "E_CEVMAT",
                     "E_CEVFEN", "E_CEVSOS", "E_CEVING", "E_Gr2"})
           .Blok("E_Adi", 20)
@@ -171,7 +174,7 @@ const OptikDuzeni& SbsOptikKaydi() {
 
 OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
   const int n = std::clamp(ogrenciNoUzunlugu, 3, 11);
-  OptikDuzeni d = DuzenYapici("DbsOptikKaydi", "OSGECICI")
+  OptikDuzeni d = DuzenYapici("DbsOptikKaydi", "OSGECICI", "DBS")
       .Alanlar({"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_CEVSOS"})
       .Blok("E_Adi", 20)
       .Blok("E_GrNo", 3)
@@ -186,9 +189,10 @@ OptikDuzeni DbsOptikKaydi(int ogrenciNoUzunlugu) {
 namespace {
 
 // Columns 1-43 of every LYS type, then its answer blocks, then the mobile telephone.
-OptikDuzeni LysDuzeni(const char* ad, const char* tablo,
+OptikDuzeni LysDuzeni(int lys, const char* tablo,
                       std::initializer_list<std::pair<const char*, int>> bloklar) {
-  DuzenYapici y(QString::fromLatin1(ad), QString::fromLatin1(tablo));
+  DuzenYapici y(QStringLiteral("Lys%1OptikKaydi").arg(lys), QString::fromLatin1(tablo),
+                QStringLiteral("LYS%1").arg(lys));
   std::vector<const char*> alanlar = {"E_Adi", "E_GrNo", "E_Derno", "E_Kt", "E_Bolum", "E_Kimlik"};
   for (const auto& b : bloklar) alanlar.push_back(b.first);
   alanlar.push_back("E_CepTel");
@@ -202,24 +206,24 @@ OptikDuzeni LysDuzeni(const char* ad, const char* tablo,
 }  // namespace
 
 const OptikDuzeni& Lys1OptikKaydi() {
-  static const OptikDuzeni d = LysDuzeni("Lys1OptikKaydi", "L1Gecici", {{"E_Mat", 50}, {"E_Geo", 30}});
+  static const OptikDuzeni d = LysDuzeni(1, "L1Gecici", {{"E_Mat", 50}, {"E_Geo", 30}});
   return d;
 }
 
 const OptikDuzeni& Lys2OptikKaydi() {
   static const OptikDuzeni d =
-      LysDuzeni("Lys2OptikKaydi", "L2Gecici", {{"E_Fiz", 30}, {"E_Kim", 30}, {"E_Biy", 30}});
+      LysDuzeni(2, "L2Gecici", {{"E_Fiz", 30}, {"E_Kim", 30}, {"E_Biy", 30}});
   return d;
 }
 
 const OptikDuzeni& Lys3OptikKaydi() {
-  static const OptikDuzeni d = LysDuzeni("Lys3OptikKaydi", "L3Gecici", {{"E_TDE", 56}, {"E_Cog", 24}});
+  static const OptikDuzeni d = LysDuzeni(3, "L3Gecici", {{"E_TDE", 56}, {"E_Cog", 24}});
   return d;
 }
 
 const OptikDuzeni& Lys4OptikKaydi() {
   static const OptikDuzeni d =
-      LysDuzeni("Lys4OptikKaydi", "L4Gecici", {{"E_Tar", 44}, {"E_Cog2", 16}, {"E_Fel", 30}});
+      LysDuzeni(4, "L4Gecici", {{"E_Tar", 44}, {"E_Cog2", 16}, {"E_Fel", 30}});
   return d;
 }
 
@@ -234,7 +238,7 @@ const OptikDuzeni& LysOptikKaydi(int lys) {
 
 const OptikDuzeni& TaniOptikKaydi() {
   static const OptikDuzeni d =
-      DuzenYapici("TaniOptikKaydi", "TGecici")
+      DuzenYapici("TaniOptikKaydi", "TGecici", "TANI")
           .Alanlar({"E_Adi", "E_Derno", "E_TC", "E_Kt", "E_CevFen", "E_CevMat", "E_CevTur", "E_CevSos",
                     "E_GrNo"})
           .Blok("E_Adi", 20)
@@ -301,6 +305,37 @@ QString UzunSatirMesaji(const QString& yol, int satir) {
       .arg(satir);
 }
 
+QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzunluk,
+                       const QString& tur) {
+  return QStringLiteral("%1 isimli dosya bir %2 okuyucu dosyası (her satırı %3 karakter), %4 "
+                        "okuyucu dosyası değil.")
+      .arg(yol, dosyaninTuru)
+      .arg(uzunluk)
+      .arg(tur);
+}
+
+namespace {
+
+// The types whose record is exactly `uzunluk` characters, other than `tur`, joined for a
+// message ("LYS2 ya da LYS4"); DBS at every student-number width. "" when there is none.
+QString UzunluguOlanTurler(int uzunluk, const QString& tur) {
+  static const std::vector<std::pair<QString, int>> kayitlar = [] {
+    std::vector<std::pair<QString, int>> k;
+    for (const OptikDuzeni* d : {&OssOptikKaydi(), &YgsOptikKaydi(), &SbsOptikKaydi(),
+                                 &Lys1OptikKaydi(), &Lys2OptikKaydi(), &Lys3OptikKaydi(),
+                                 &Lys4OptikKaydi(), &TaniOptikKaydi()})
+      k.emplace_back(d->tur, d->uzunluk);
+    for (int n = 3; n <= 11; ++n) k.emplace_back(QStringLiteral("DBS"), DbsOptikKaydi(n).uzunluk);
+    return k;
+  }();
+  QStringList turler;
+  for (const auto& [ad, n] : kayitlar)
+    if (n == uzunluk && ad != tur && !turler.contains(ad)) turler << ad;
+  return turler.join(QStringLiteral(" ya da "));
+}
+
+}  // namespace
+
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek) {
   dosya = OptikDosyasi();
@@ -315,6 +350,8 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
   const QStringView v(metin);
   dosya.kayitlar.reserve(size_t(bytes.size() / std::max(duzen.uzunluk, 1) + 1));
   OptikKaydi kayit;
+  // The length every sheet line has; -1 before the first, -2 once two differ.
+  qsizetype ortakUzunluk = -1;
   qsizetype bas = 0;
   const qsizetype n = v.size();
   while (bas < n) {
@@ -332,10 +369,22 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
           return db::Status::Error(UzunSatirMesaji(yol, satir));
         }
     }
-    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) dosya.kayitlar.push_back(std::move(kayit));
+    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) {
+      dosya.kayitlar.push_back(std::move(kayit));
+      ortakUzunluk = ortakUzunluk == -1 || ortakUzunluk == son - bas ? son - bas : -2;
+    }
     if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
       ++son;
     bas = son + 1;
+  }
+  // Blank tails pass above, so a longer type's file that is blank past this record would load
+  // as garbage sheets. Lines all of exactly that type's length say whose file it is.
+  if (ortakUzunluk > duzen.uzunluk) {
+    if (const QString tur = UzunluguOlanTurler(int(ortakUzunluk), duzen.tur); !tur.isEmpty()) {
+      dosya = OptikDosyasi();
+      dosya.baskaTur = tur;
+      return db::Status::Error(BaskaTurMesaji(yol, tur, int(ortakUzunluk), duzen.tur));
+    }
   }
   return db::Status::Ok();
 }

@@ -31,6 +31,7 @@ struct OptikKolon {
 struct OptikDuzeni {
   QString ad;                        // "OssOptikKaydi", ...
   QString tablo;                     // the sheet table it loads into
+  QString tur;                       // the exam type as the user reads it: "ÖSS", "LYS2", ...
   std::vector<OptikAlani> alanlar;   // sheet-table fields, in table order
   std::vector<OptikKolon> kolonlar;  // blocks in line order
   int uzunluk = 0;                   // characters of a written line, CR LF not counted
@@ -90,18 +91,30 @@ struct OptikDosyasi {
   int satirSayisi = 0;               // lines read, sheets and skipped lines alike
   // The first line (from 1) with more than blanks past the layout's last column; 0 if none.
   int uzunSatir = 0;
+  // The other type(s) whose file this is, by the length of its lines ("ÖSS", "LYS2 ya da LYS4").
+  QString baskaTur;
+  // A file of another shape or another type: refused, nothing of it to be loaded.
+  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty(); }
 };
 
 // "<yol> isimli dosyanın <n>. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün okuyucu
 // dosyası değil."
 QString UzunSatirMesaji(const QString& yol, int satir);
 
+// "<yol> isimli dosya bir <dosyaninTuru> okuyucu dosyası (her satırı <uzunluk> karakter), <tur>
+// okuyucu dosyası değil."
+QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzunluk,
+                       const QString& tur);
+
 // Reads a whole file. A line ends at CR LF, a CR alone or a LF alone; the last needs none.
 // Blanks past the last column are dropped. Fails (status set, `dosya` left empty) when the file
 // cannot be opened or read, and when a line holds more than blanks past the last column: such a
 // file is not of this layout (a file without line ends, another type's file, UTF-8 text), and
 // cutting it would lose what it holds. Then `dosya.uzunSatir` names the line and the status
-// text is UzunSatirMesaji.
+// text is UzunSatirMesaji. Fails too when every sheet line is exactly as long as another type's
+// record, longer than this one's (an ÖSS file given to YGS, blank past the YGS columns): then
+// `dosya.baskaTur` names that type and the status text is BaskaTurMesaji. Lines of other
+// lengths with blank tails load.
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek = {});
 

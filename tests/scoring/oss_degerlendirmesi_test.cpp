@@ -1,7 +1,11 @@
 // The ÖSS evaluation run end to end on a small exam, and the stops that must change nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "oss_fixture.h"
+#include "platform/text/system_error.h"
+#include "support/dolu_disk.h"
 
 namespace scoringtest {
 namespace {
@@ -336,6 +340,47 @@ TEST_P(OssDurus, LeavesTheDatabaseAsItWas) {
   EXPECT_EQ(o.Goruntu(), once);
   if (QString(d.ad).startsWith("constants")) {
     EXPECT_EQ(AktifDY, dy);
+  }
+}
+
+// A disk that fills up, or fails, while the results are saved: the run stops with the reason on
+// a second line and rolls back, every earlier row as it was.
+class OssKayitHatasi : public ::testing::Test {
+ protected:
+  testsupport::DoluDisk disk;  // before the database, which writes through it
+  OssOrtami o;
+};
+
+TEST_F(OssKayitHatasi, AFailingDiskAtTheSaveStopsWithItsReasonAndRollsBack) {
+  ASSERT_TRUE(o.ok());
+  o.SabitYaz("12");
+  o.AnahtarYaz("12");
+  ASSERT_EQ(o.Calistir("12", o.DosyaYaz(Sinif())).sonuc, DegerlendirmeSonucu::Tamamlandi);
+  auto sinif = Sinif();
+  sinif.resize(2);
+  const QString yeni = o.DosyaYaz(sinif, "yeni.dat");
+  struct Durum {
+    const char* ad;
+    int hata;
+    QString neden;
+  } const durumlar[] = {
+      {"full disk", ENOSPC, "Diskte yer kalmadı."},
+      {"disk failing", EIO, text::SystemErrorText(EIO)},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const QStringList once = o.Goruntu();
+    o.dialogs->clear();
+    o.dialogs->Answer(ui::Answer::Yes);  // evaluated before: again
+    disk.Doldur(d.hata);
+    const auto rapor = o.Calistir("12", yeni);
+    disk.Bosalt();
+    EXPECT_EQ(rapor.sonuc, DegerlendirmeSonucu::Durdu);
+    EXPECT_EQ(rapor.kagitSayisi, 0);
+    EXPECT_EQ(o.dialogs->messages(),
+              QStringList{"Değerlendirme sonuçları kaydedilemedi.\n" + d.neden})
+        << o.dialogs->messages().join(" / ").toStdString();
+    EXPECT_EQ(o.Goruntu(), once);
   }
 }
 

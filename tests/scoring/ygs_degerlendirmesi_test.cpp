@@ -322,6 +322,17 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {ui::Answer::Ok}, "isimli dosyada okunmuş kağıt yok.\nÖnceki sonuçlar değiştirilmedi.",
                  DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
+        YgsDurus{"oss_reader_file",  // blank past the YGS columns, it would load as garbage
+                 [](YgsOrtami& o, QString& f, QString&) {
+                   f = o.DosyaYaz({{"AYŞE", "101", "00002", "A", "ABCD", "ABCD", "ABCDE", "ABCD",
+                                    "ABCD", "ABCD", "ABC", "ABC"},
+                                   {"CAN", "102", "00003", "B", "BBBB", "", "", "", "", "", "", "B"}},
+                                  "oss.dat");
+                 },
+                 {ui::Answer::Ok},
+                 "oss.dat isimli dosya bir ÖSS okuyucu dosyası (her satırı 279 karakter), YGS "
+                 "okuyucu dosyası değil.",
+                 DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
         YgsDurus{"key_row_missing",
                  [](YgsOrtami& o, QString&, QString&) {
                    db::Recordset& t = *o.oturum.TabloCevap2;

@@ -111,6 +111,41 @@ TEST_F(LysTaniKontrolTest, EveryWindowLoadsItsFileIntoItsTableAndWritesItBack) {
   EXPECT_EQ(o.Oku(yol), text::ToCp1254(a) + "\r\n");
 }
 
+// A longer type's file, blank past this type's columns: loaded, its garbage sheets would be
+// written back cut over the file. Refused whole, naming both types; table and file stay.
+TEST_F(LysTaniKontrolTest, ALongerTypesFileIsRefusedAndChangesNothing) {
+  struct Durum {
+    SinavTuru tur;
+    QString satir;  // a sheet of this type
+    int uzunluk;    // of the other type's lines
+    db::Recordset* tablo;
+    QString mesaj;  // after the file's name
+  };
+  const Durum durumlar[] = {
+      {SinavTuru::LYS1, Lys1("ALI", "KAYA", "00123", "C"), 143, o.o.TabloL1Gecici.get(),
+       " isimli dosya bir LYS2 ya da LYS4 okuyucu dosyası (her satırı 143 karakter), LYS1 okuyucu "
+       "dosyası değil."},
+      {SinavTuru::TANI, Tani("KAYA ALI", "00123", "B"), 259, o.o.TabloTGecici.get(),
+       " isimli dosya bir YGS okuyucu dosyası (her satırı 259 karakter), TANI okuyucu dosyası "
+       "değil."},
+  };
+  for (const Durum& c : durumlar) {
+    SCOPED_TRACE(c.mesaj.toStdString());
+    // An earlier load that stays.
+    p = Ac(c.tur, {c.satir}, "eski.dat");
+    ASSERT_NE(p, nullptr);
+    Tikla(p, "Image1");
+    ASSERT_EQ(c.tablo->RecordCount(), 1);
+    d->clear();
+    const QString satir = Doldur(c.satir, c.uzunluk);
+    p = Ac(c.tur, {satir, satir}, "baska.dat");
+    EXPECT_EQ(d->messages(), QStringList{yol + c.mesaj});
+    EXPECT_FALSE(o.kabuk.kilitli);
+    EXPECT_EQ(c.tablo->RecordCount(), 1);
+    EXPECT_EQ(o.Satirlar(yol), QStringList({satir, satir}));
+  }
+}
+
 TEST_F(LysTaniKontrolTest, NavigationAtBothEndsAndOnAnEmptyTable) {
   p = Ac(SinavTuru::LYS1, {});
   ASSERT_NE(p, nullptr);

@@ -139,6 +139,67 @@ INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
                            return std::string(i.param.ad);
                          });
 
+// Another type's file whose sheet lines are all exactly that type's record length, longer than
+// this one's, and blank past this record: cut, it would load as garbage sheets. It is refused
+// naming both types. Lines of other lengths, and a shorter type's lines, load as before.
+TEST(OptikDosyasi, SheetLinesAllOfALongerTypesLengthAreThatTypesFile) {
+  // A sheet of `d` (name and number set), blank-filled to `uzunluk` characters.
+  const auto satir = [](const OptikDuzeni& d, int uzunluk) {
+    OptikKaydi k(d.alanlar.size());
+    k[size_t(d.adAlani)] = "AYŞE";
+    k[size_t(d.noAlani)] = "12";
+    return Pad(SatirYap(d, k), uzunluk);
+  };
+  struct Durum {
+    const char* ad;
+    const OptikDuzeni& duzen;
+    std::vector<int> uzunluklar;  // of the sheet lines
+    const char* dosyaninTuru;     // nullptr: loads
+  } const durumlar[] = {
+      {"an ÖSS file given to YGS", YgsOptikKaydi(), {279, 279, 279}, "ÖSS"},
+      {"an LYS2 or LYS4 file given to LYS1", Lys1OptikKaydi(), {143, 143}, "LYS2 ya da LYS4"},
+      {"an LYS2 or LYS4 file given to LYS3", Lys3OptikKaydi(), {143}, "LYS2 ya da LYS4"},
+      {"a TANI file given to SBS", SbsOptikKaydi(), {245, 245}, "TANI"},
+      {"an SBS file given to DBS", DbsOptikKaydi(5), {203, 203}, "SBS"},
+      {"a DBS file given to LYS4", Lys4OptikKaydi(), {151, 151}, "DBS"},
+      {"a YGS file given to TANI", TaniOptikKaydi(), {259}, "YGS"},
+      {"one line of another length", YgsOptikKaydi(), {279, 270, 279}, nullptr},
+      {"blank tails of no type's length", YgsOptikKaydi(), {265, 265}, nullptr},
+      {"a shorter type's file", OssOptikKaydi(), {259, 259}, nullptr},
+      {"an LYS4 file given to LYS2, as long", Lys2OptikKaydi(), {143, 143}, nullptr},
+      {"DBS of another number width", DbsOptikKaydi(3), {155, 155}, nullptr},
+  };
+  testsupport::TempFolder k;
+  const QString yol = k.file("veri.dat");
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    // Lines that are no sheet (empty, NULs only) do not count.
+    QString metin = "\r\n" + QString(40, QChar(0)) + "\r\n";
+    for (int n : d.uzunluklar) metin += satir(d.duzen, n) + "\r\n";
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Bytes(metin));
+    f.close();
+    OptikDosyasi dosya;
+    const db::Status durum = OptikDosyasiOku(yol, d.duzen, dosya);
+    if (!d.dosyaninTuru) {
+      EXPECT_TRUE(durum.ok()) << durum.message().toStdString();
+      EXPECT_EQ(dosya.kayitlar.size(), d.uzunluklar.size());
+      EXPECT_FALSE(dosya.Yabanci());
+      continue;
+    }
+    EXPECT_FALSE(durum.ok());
+    EXPECT_TRUE(dosya.kayitlar.empty());
+    EXPECT_TRUE(dosya.Yabanci());
+    EXPECT_EQ(dosya.uzunSatir, 0);
+    EXPECT_EQ(dosya.baskaTur, QString::fromUtf8(d.dosyaninTuru));
+    EXPECT_EQ(durum.message(), BaskaTurMesaji(yol, dosya.baskaTur, d.uzunluklar[0], d.duzen.tur));
+  }
+  EXPECT_EQ(BaskaTurMesaji("/k/a.dat", "ÖSS", 279, "YGS"),
+            "/k/a.dat isimli dosya bir ÖSS okuyucu dosyası (her satırı 279 karakter), YGS okuyucu "
+            "dosyası değil.");
+}
+
 // The columns the LYS and TANI check windows and evaluations share, field by field.
 TEST(LysTaniOptikKaydi, EveryFieldAtItsColumns) {
   struct Alan {

@@ -77,7 +77,8 @@ Status RunSql(sqlite3* db, const QString& sql) {
   char* err = nullptr;
   if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
     const bool mesgul = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-    const QString msg = mesgul ? QString::fromUtf8(kBusyMessage) : err ? QString::fromUtf8(err) : SqliteError(db);
+    // SqliteError says the engine's text as err does, but a full or failing disk in Turkish.
+    const QString msg = mesgul ? QString::fromUtf8(kBusyMessage) : SqliteError(db);
     sqlite3_free(err);
     return Status::Error(msg);
   }

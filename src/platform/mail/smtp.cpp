@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -79,7 +80,130 @@ size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
   return n;
 }
 
-Failure Classify(CURLcode code) {
+// What the exchange showed, in memory only: the server's last reply and the verb of the last
+// command it answered. What follows a verb (the login's data) is never kept.
+struct Trace {
+  QByteArray command;  // "AUTH", "MAIL", "RCPT", "DATA", ...
+  QByteArray reply;    // "535 5.7.8 Authentication credentials invalid", lines joined
+  QByteArray pending;  // the lines of a reply still running ("250-...")
+
+  // The last reply when it refused something (4xx or 5xx), else "".
+  QString Refusal() const {
+    return !reply.isEmpty() && (reply[0] == '4' || reply[0] == '5') ? QString::fromUtf8(reply)
+                                                                    : QString();
+  }
+};
+
+int Watch(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  auto* t = static_cast<Trace*>(user);
+  const QByteArray text(data, qsizetype(size));
+  if (type == CURLINFO_HEADER_OUT) {
+    static const QList<QByteArray> verbs = {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL",
+                                            "RCPT", "DATA", "RSET",     "QUIT"};
+    const QByteArray verb = text.trimmed().split(' ').value(0).toUpper();
+    if (verbs.contains(verb)) t->command = verb;
+  } else if (type == CURLINFO_HEADER_IN) {
+    for (const QByteArray& raw : text.split('\n')) {
+      const QByteArray line = raw.trimmed();
+      if (line.size() < 3) continue;
+      // "535-first" ... "535 last": the code once, then every line's text.
+      const QByteArray rest = line.mid(4).trimmed();
+      t->pending = t->pending.isEmpty() ? line.left(3) + (rest.isEmpty() ? "" : " " + rest)
+                                        : t->pending + (rest.isEmpty() ? "" : " " + rest);
+      if (line.size() == 3 || line[3] != '-') {
+        t->reply = t->pending;
+        t->pending.clear();
+      }
+    }
+  }
+  return 0;
+}
+
+// Why the certificate was refused: from the chain's verification result (OpenSSL's codes), or,
+// for the host name, which libcurl checks itself, from its own text.
+QString CertificateReason(long verify, const QByteArray& curlText) {
+  if (curlText.contains("subject name")) verify = 62;
+  switch (verify) {
+    case 62:
+    case 64:
+      return QStringLiteral("Sertifika bu sunucunun adına verilmemiş.");
+    case 9:
+      return QStringLiteral("Sertifikanın geçerlilik süresi henüz başlamamış.");
+    case 10:
+      return QStringLiteral("Sertifikanın süresi dolmuş.");
+    case 18:
+    case 19:
+      return QStringLiteral("Sertifika kendinden imzalı; güvenilen bir kuruluşça verilmemiş.");
+    case 2:
+    case 20:
+    case 21:
+      return QStringLiteral("Sertifikayı veren kuruluş güvenilenler arasında değil.");
+    default:
+      return QStringLiteral("Sertifika doğrulanamadı.");
+  }
+}
+
+// What the user reads: a Turkish sentence, and a refusing server's own reply on a second line.
+QString Reason(CURLcode code, const Trace& trace, const QString& host, int port, long osErrno,
+               long verify, const QByteArray& curlText, const QString& caFile) {
+  const QString refusal = trace.Refusal();
+  const auto withReply = [&](const QString& s) {
+    return refusal.isEmpty() ? s : s + QLatin1Char('\n') + refusal;
+  };
+  switch (code) {
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+      if (refusal.isEmpty())
+        return QStringLiteral("Sunucu, bu programın kullanabileceği bir giriş yöntemi sunmuyor.");
+      return withReply(QStringLiteral("Sunucu kullanıcı adını veya şifreyi kabul etmedi."));
+    case CURLE_USE_SSL_FAILED:
+      return QStringLiteral("Sunucu şifreli bağlantı (STARTTLS) sunmuyor.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return QStringLiteral("%1 adlı sunucu bulunamadı.").arg(host);
+    case CURLE_COULDNT_CONNECT:
+      if (osErrno == ECONNREFUSED)
+        return QStringLiteral("%1 sunucusu %2 numaralı bağlantı noktasında bağlantıyı reddetti.")
+            .arg(host)
+            .arg(port);
+      return QStringLiteral("%1 sunucusuna ulaşılamadı.").arg(host);
+    case CURLE_OPERATION_TIMEDOUT:
+      if (trace.reply.isEmpty())
+        return QStringLiteral(
+            "Sunucu zamanında yanıt vermedi. Bağlantı noktası ya da SSL seçimi "
+            "sunucununkiyle uyuşmuyor olabilir.");
+      return QStringLiteral("Sunucu zamanında yanıt vermedi.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return QStringLiteral("Sunucunun sertifikası kabul edilmedi.") + QLatin1Char('\n') +
+             CertificateReason(verify, curlText);
+    case CURLE_SSL_CACERT_BADFILE:
+      return QStringLiteral("Güvenilen sertifika dosyası okunamadı: %1").arg(caFile);
+    case CURLE_SSL_CONNECT_ERROR:
+      return QStringLiteral("Sunucuyla şifreli bağlantı kurulamadı.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return QStringLiteral("Sunucu adı ya da bağlantı noktası geçersiz.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+      if (refusal.isEmpty()) return QStringLiteral("Sunucuyla bağlantı kesildi.");
+      if (trace.command == "MAIL")
+        return withReply(QStringLiteral("Sunucu gönderen adresini kabul etmedi."));
+      if (trace.command == "RCPT")
+        return withReply(QStringLiteral("Sunucu alıcı adresini kabul etmedi."));
+      if (trace.command == "DATA") return withReply(QStringLiteral("Sunucu iletiyi kabul etmedi."));
+      return withReply(QStringLiteral("Sunucu isteği kabul etmedi."));
+    default:
+      return withReply(QStringLiteral("E-posta gönderilemedi (hata kodu %1).").arg(int(code)));
+  }
+}
+
+Failure Classify(CURLcode code, const Trace& trace) {
+  // A refused sender, recipient or message: the connection and the login were good.
+  if ((code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_WEIRD_SERVER_REPLY) &&
+      !trace.Refusal().isEmpty() &&
+      (trace.command == "MAIL" || trace.command == "RCPT" || trace.command == "DATA"))
+    return Failure::Other;
   switch (code) {
     case CURLE_OK:
       return Failure::None;
@@ -223,13 +347,13 @@ Result Send(const Account& account, const Message& message) {
   const QString host = account.server.trimmed();
   if (!HostNameUsable(host)) {
     result.failure = Failure::Connect;
-    result.reason = QStringLiteral("Invalid server name");
+    result.reason = QStringLiteral("Sunucu adı geçersiz: %1").arg(host);
     return result;
   }
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) {
     result.failure = Failure::Other;
-    result.reason = QStringLiteral("libcurl could not start");
+    result.reason = QStringLiteral("E-posta gönderimi başlatılamadı.");
     return result;
   }
   CURL* c = curl.get();
@@ -244,7 +368,8 @@ Result Send(const Account& account, const Message& message) {
   const QByteArray mime = BuildMime(message, QDateTime::currentDateTime());
   std::unique_ptr<curl_slist, ListDeleter> recipients(curl_slist_append(nullptr, to.constData()));
   Reader reader{&mime};
-  char errors[CURL_ERROR_SIZE] = {};
+  Trace trace;
+  char errors[CURL_ERROR_SIZE] = {};  // libcurl's own English text, read only to tell causes apart
 
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -261,15 +386,25 @@ Result Send(const Account& account, const Message& message) {
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, kMailSeconds);
-  curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
+  // The trace goes to Watch alone, which keeps the replies and no login data; nothing is printed.
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &Watch);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &trace);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errors);
 
   const CURLcode code = curl_easy_perform(c);
+  long osErrno = 0;
+  long verify = 0;
+  curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
+  curl_easy_getinfo(c, CURLINFO_SSL_VERIFYRESULT, &verify);
   curl.reset();
-  result.failure = Classify(code);
+  result.failure = Classify(code, trace);
   if (!result.ok()) {
-    QString reason = QString::fromUtf8(errors).trimmed();
-    if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(code));
+    const int port = account.port > 0                            ? account.port
+                     : account.security == Security::ImplicitTls ? 465
+                                                                 : 25;
+    QString reason =
+        Reason(code, trace, host, port, osErrno, verify, QByteArray(errors), account.caFile);
     // A server may echo what it was sent; the password never leaves in a reason.
     if (!account.password.isEmpty()) reason.replace(account.password, QStringLiteral("***"));
     result.reason = reason;

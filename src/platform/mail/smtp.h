@@ -3,8 +3,9 @@
 //
 // Security: implicit TLS (smtps://), STARTTLS required, or none. With TLS the server's
 // certificate and host name are always checked, against the system's trust store or against
-// `caFile` when one is given. No verbose trace is ever turned on, so the password reaches no log,
-// and no failure reason holds it. Time-outs: 30 s to connect, 120 s for the whole mail. No retry.
+// `caFile` when one is given. The exchange is watched in memory only, for the server's last reply
+// and the command it answered; nothing is logged, so the password reaches no log, and no failure
+// reason holds it. Time-outs: 30 s to connect and log in, 120 s for the whole mail. No retry.
 //
 // The message is built here (BuildMime): a text body in UTF-8, quoted-printable, then the
 // attachments in their order, base64. CR and LF are taken out of every header value, so no
@@ -51,7 +52,9 @@ enum class Failure {
 
 struct Result {
   Failure failure = Failure::None;
-  QString reason;  // the sender's reason, in English as libcurl gives it; never the password
+  // Why, in Turkish ("Sunucu kullanıcı adını veya şifreyi kabul etmedi."); where the server
+  // refused something, its own reply follows on a second line. Never the password.
+  QString reason;
   bool ok() const { return failure == Failure::None; }
 };
 

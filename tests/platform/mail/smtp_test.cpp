@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <functional>
 
 #include "support/smtp_sunucusu.h"
 #include "support/temp_folder.h"
@@ -216,6 +217,76 @@ TEST_F(SmtpGonderimi, RefusedLoginAndUntrustedCertificateFailWithoutThePassword)
   smtp::Account bozuk = Hesap(sunucu, smtp::Security::StartTlsRequired);
   bozuk.server = QStringLiteral("127.0.0.1/x@baska");
   EXPECT_EQ(smtp::Send(bozuk, OrnekMesaj()).failure, smtp::Failure::Connect);
+}
+
+// Every failure says why in Turkish, a refusing server's own reply on a second line, and at
+// once: a refused login ends the exchange when the server answers, without waiting out a timer.
+TEST_F(SmtpGonderimi, EachFailureGivesItsReasonInTurkish) {
+  using K = SmtpSunucusu::Kip;
+  using S = smtp::Security;
+  SmtpSunucusu starttls(K::StartTls, klasor.path(), kKullanici, kSifre);
+  SmtpSunucusu ortuk(K::OrtukTls, klasor.path(), kKullanici, kSifre);
+  SmtpSunucusu duz(K::Duz, klasor.path(), kKullanici, kSifre);
+  for (const SmtpSunucusu* s : {&starttls, &ortuk, &duz})
+    ASSERT_TRUE(s->Hazir()) << s->Hata().toStdString();
+  int kapaliPort = 0;  // a port nobody listens on any more
+  {
+    testsupport::TempFolder yer;
+    SmtpSunucusu gecici(K::Duz, yer.path(), kKullanici, kSifre);
+    ASSERT_TRUE(gecici.Hazir());
+    kapaliPort = gecici.Port();
+  }
+  const QString giris = QStringLiteral("Sunucu kullanıcı adını veya şifreyi kabul etmedi.\n535 ");
+  struct Durum {
+    const char* ad;
+    std::function<void(smtp::Account&)> degistir;
+    const SmtpSunucusu& sunucu;
+    S guvenlik;
+    smtp::Failure sonuc;
+    QString neden;  // exactly, or its start where it ends in the server's reply
+    bool basi;
+  } const durumlar[] = {
+      {"wrong password, STARTTLS", [](smtp::Account& h) { h.password = "Yanlis.Sifre-9"; },
+       starttls, S::StartTlsRequired, smtp::Failure::Login, giris, true},
+      {"wrong password, implicit TLS", [](smtp::Account& h) { h.password = "Yanlis.Sifre-9"; },
+       ortuk, S::ImplicitTls, smtp::Failure::Login, giris, true},
+      {"unknown user, no TLS", [](smtp::Account& h) { h.user = "baskasi"; }, duz, S::None,
+       smtp::Failure::Login, giris, true},
+      {"certificate of an unknown issuer", [](smtp::Account& h) { h.caFile.clear(); }, starttls,
+       S::StartTlsRequired, smtp::Failure::Connect,
+       "Sunucunun sertifikası kabul edilmedi.\nSertifika kendinden imzalı; güvenilen bir kuruluşça "
+       "verilmemiş.",
+       false},
+      {"certificate made out to another name", [](smtp::Account& h) { h.server = "localhost"; },
+       ortuk, S::ImplicitTls, smtp::Failure::Connect,
+       "Sunucunun sertifikası kabul edilmedi.\nSertifika bu sunucunun adına verilmemiş.", false},
+      {"connection refused", [&](smtp::Account& h) { h.port = kapaliPort; }, duz, S::None,
+       smtp::Failure::Connect,
+       QStringLiteral("127.0.0.1 sunucusu %1 numaralı bağlantı noktasında bağlantıyı reddetti.")
+           .arg(kapaliPort),
+       false},
+      // A name with an empty label, which the resolver refuses without asking the network.
+      {"host not found", [](smtp::Account& h) { h.server = "sunucu..invalid"; }, duz, S::None,
+       smtp::Failure::Connect, "sunucu..invalid adlı sunucu bulunamadı.", false},
+      {"no STARTTLS offered", [](smtp::Account&) {}, duz, S::StartTlsRequired, smtp::Failure::NoTls,
+       "Sunucu şifreli bağlantı (STARTTLS) sunmuyor.", false},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    smtp::Account h = Hesap(d.sunucu, d.guvenlik);
+    d.degistir(h);
+    const smtp::Result r = smtp::Send(h, OrnekMesaj());
+    EXPECT_EQ(r.failure, d.sonuc) << r.reason.toStdString();
+    if (d.basi)
+      EXPECT_TRUE(r.reason.startsWith(d.neden) && !r.reason.endsWith(QLatin1Char(' ')))
+          << r.reason.toStdString();
+    else
+      EXPECT_EQ(r.reason, d.neden) << r.reason.toStdString();
+    EXPECT_FALSE(r.reason.contains(h.password));
+  }
+  EXPECT_TRUE(starttls.Mesajlar().isEmpty());
+  EXPECT_TRUE(ortuk.Mesajlar().isEmpty());
+  EXPECT_TRUE(duz.Mesajlar().isEmpty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <cerrno>
 #include <utility>
 
 #include "platform/db/status.h"
+#include "platform/text/system_error.h"
 
 namespace db::detail {
 
@@ -61,10 +63,34 @@ class ResetGuard {
   Statement& s_;
 };
 
-// Another connection holding the database past the wait is said as the user must hear it.
+// The system's error behind the last failed file operation: the engine's record of it, else
+// the last one of the database file, else of its journal (the write-ahead log a commit writes
+// to). 0 when none is known.
+inline int SystemErrno(sqlite3* db) {
+  if (const int e = sqlite3_system_errno(db)) return e;
+  int e = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && e) return e;
+  sqlite3_file* gunluk = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &gunluk) == SQLITE_OK &&
+      gunluk && gunluk->pMethods &&
+      gunluk->pMethods->xFileControl(gunluk, SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK)
+    return e;
+  return 0;
+}
+
+// Another connection holding the database past the wait, and the disk failing under it, are
+// said as the user must hear them: a full disk, else the system's own reason, in Turkish.
 inline QString SqliteError(sqlite3* db) {
   const int kod = sqlite3_errcode(db) & 0xff;
   if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) return QString::fromUtf8(kBusyMessage);
+  if (kod == SQLITE_FULL) return text::SystemErrorText(ENOSPC);
+  if (kod == SQLITE_IOERR) {
+    const int sistem = SystemErrno(db);
+    return sistem ? text::SystemErrorText(sistem)
+                  : QStringLiteral("Disk okunurken ya da yazılırken bir hata oluştu.");
+  }
+  if (kod == SQLITE_READONLY)
+    return QStringLiteral("Veritabanı dosyasına yazılamıyor; dosya salt okunur.");
   return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
