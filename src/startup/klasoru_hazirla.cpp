@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/db/database.h"
+#include "startup/cift_degisimi.h"
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
 #include "startup/konular_hazirla.h"
@@ -83,6 +84,9 @@ db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
 
 db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak) {
   const QDir klasor(programKlasoru);
+  // A pair swap a crash cut off is finished or undone before any database is looked at; a pair
+  // that stays mixed must never be opened.
+  if (db::Status s = YarimKalanDegisimiBitir(programKlasoru); !s) return s;
   db::Status ilkHata;
   auto not_et = [&ilkHata](const db::Status& s) {
     if (!s.ok() && ilkHata.ok()) ilkHata = s;

@@ -74,13 +74,8 @@ QString CreateIndexSql(const QString& table, const IndexDef& index) {
 
 Status RunSql(sqlite3* db, const QString& sql) {
   const QByteArray utf8 = sql.toUtf8();
-  char* err = nullptr;
-  if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
-    const bool mesgul = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-    const QString msg = mesgul ? QString::fromUtf8(kBusyMessage) : err ? QString::fromUtf8(err) : SqliteError(db);
-    sqlite3_free(err);
-    return Status::Error(msg);
-  }
+  if (sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Status::Error(SqliteError(db));
   return Status::Ok();
 }
 
@@ -349,7 +344,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
     return nullptr;
   }
   if (Status s = Configure(impl->db); !s) {
-    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, s.message()));
+    // The engine's reason alone: the statement it failed on tells the user nothing.
+    const QString neden = sqlite3_errcode(impl->db) != SQLITE_OK ? SqliteError(impl->db) : s.message();
+    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, neden));
     return nullptr;
   }
   // A SQLite file without our catalogue is not one of the program's databases.
@@ -445,7 +442,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
     for (const QString& c : sutunlar)
       if (!var(katalog, c)) {
         if (status)
-          *status = Status::Error(QStringLiteral("%1 tablosunun %2 alanı katalogda yok").arg(t->def.name, c));
+          *status = Status::Error(QStringLiteral("%1 tablosunda fazladan %2 alanı var").arg(t->def.name, c));
         return nullptr;
       }
   }

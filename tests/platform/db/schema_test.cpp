@@ -235,7 +235,7 @@ TEST_F(DbTest, TableWhoseColumnsDifferFromTheCatalogueDoesNotOpen) {
     const char* sql;
     const char* neden;
   } const durumlar[] = {
-      {"ALTER TABLE sabit ADD COLUMN yeni TEXT", "sabit tablosunun yeni alanı katalogda yok"},
+      {"ALTER TABLE sabit ADD COLUMN yeni TEXT", "sabit tablosunda fazladan yeni alanı var"},
       {"ALTER TABLE sabit DROP COLUMN dy", "sabit tablosunda dy alanı yok"},
   };
   for (const Durum& d : durumlar) {

@@ -9,6 +9,11 @@
 
 namespace db::detail {
 
+// The reason of the connection's last failure, in Turkish: the engine's own text is English and
+// reaches the user inside our messages. Another connection holding the database past the wait is
+// said as the user must hear it (kBusyMessage).
+QString SqliteError(sqlite3* db);
+
 class Statement {
  public:
   Statement() = default;
@@ -31,7 +36,7 @@ class Statement {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
                            nullptr) != SQLITE_OK) {
-      return Status::Error(QStringLiteral("SQL hazırlanamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+      return Status::Error(QStringLiteral("SQL hazırlanamadı: %1").arg(SqliteError(db)));
     }
     return Status::Ok();
   }
@@ -60,12 +65,5 @@ class ResetGuard {
  private:
   Statement& s_;
 };
-
-// Another connection holding the database past the wait is said as the user must hear it.
-inline QString SqliteError(sqlite3* db) {
-  const int kod = sqlite3_errcode(db) & 0xff;
-  if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) return QString::fromUtf8(kBusyMessage);
-  return QString::fromUtf8(sqlite3_errmsg(db));
-}
 
 }  // namespace db::detail
