@@ -22,8 +22,8 @@ QByteArray Metin(const CiftNiyeti& n) {
   QStringList satirlar{n.geriAliniyor ? QStringLiteral("geri") : QStringLiteral("ileri"),
                        n.saklananKalsin ? QStringLiteral("1") : QStringLiteral("0")};
   for (size_t i = 0; i < n.cift.size(); ++i)
-    satirlar << (n.vardi[i] ? QStringLiteral("1") : QStringLiteral("0")) << n.cift[i].yeni << n.cift[i].hedef
-             << n.cift[i].saklanan;
+    satirlar << (n.vardi[i] ? QStringLiteral("1") : QStringLiteral("0")) << n.cift[i].yeni
+             << n.cift[i].hedef << n.cift[i].saklanan;
   return (satirlar.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -38,7 +38,8 @@ std::optional<CiftNiyeti> Oku(const QString& yol) {
   for (int i = 0; i < 2; ++i) {
     n.vardi[size_t(i)] = s[2 + 4 * i] == u"1";
     n.cift[size_t(i)] = {s[3 + 4 * i], s[4 + 4 * i], s[5 + 4 * i]};
-    for (const QString& p : {n.cift[size_t(i)].yeni, n.cift[size_t(i)].hedef, n.cift[size_t(i)].saklanan})
+    for (const QString& p :
+         {n.cift[size_t(i)].yeni, n.cift[size_t(i)].hedef, n.cift[size_t(i)].saklanan})
       if (p.isEmpty()) return std::nullopt;
   }
   return n;
@@ -62,8 +63,8 @@ bool NiyetiYaz(const QString& programKlasoru, const CiftNiyeti& niyet) {
   QFile::remove(gecici);
   QFile f(gecici);
   const QByteArray metin = Metin(niyet);
-  bool tamam = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(metin) == metin.size() && f.flush() &&
-               ::fsync(f.handle()) == 0;
+  bool tamam = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+               f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
   f.close();
   tamam = tamam && YerineKoy(gecici, yol);
   if (!tamam) QFile::remove(gecici);
@@ -79,18 +80,20 @@ bool NiyetiSil(const QString& programKlasoru) {
 
 db::Status YarimKalanDegisimiBitir(const QString& programKlasoru) {
   const QString yol = Yol(programKlasoru);
-  QFile::remove(yol + QStringLiteral(".yeni"));  // a marker cut off while written: nothing was changed
+  QFile::remove(yol +
+                QStringLiteral(".yeni"));  // a marker cut off while written: nothing was changed
   if (!QFileInfo::exists(yol)) return db::Status::Ok();
+  const auto hata = [](const QString& dosya) {
+    return db::Status::Error(
+        QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
+  };
   const std::optional<CiftNiyeti> okunan = Oku(yol);
   // Written whole under another name and renamed, a marker never reads half; one that does not
   // read is not ours.
-  if (!okunan) return NiyetiSil(programKlasoru) ? db::Status::Ok() : db::Status::Error(yol);
+  if (!okunan) return NiyetiSil(programKlasoru) ? db::Status::Ok() : hata(yol);
   const CiftNiyeti& n = *okunan;
   if (!QFileInfo(QFileInfo(n.cift[0].hedef).absolutePath()).isDir()) return db::Status::Ok();
 
-  const auto hata = [](const QString& dosya) {
-    return db::Status::Error(QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
-  };
   bool yeni = false;
   if (!n.geriAliniyor && !QFileInfo::exists(n.cift[0].yeni)) {
     // The first new file is in place: put the second one beside it.

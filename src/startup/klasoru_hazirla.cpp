@@ -38,7 +38,7 @@ db::Status GeciciAdlaKur(const QString& yol, Veritabani tur) {
   DosyaSil(gecici);  // left over from a build that was cut short
   db::Status durum = VeritabaniKur(gecici, tur);
   if (durum.ok() && !QFile::rename(gecici, yol))
-    durum = db::Status::Error("cannot rename " + gecici + " to " + yol);
+    durum = db::Status::Error(QStringLiteral("%1 dosyasının adı %2 yapılamadı.").arg(gecici, yol));
   if (!durum.ok()) DosyaSil(gecici);
   return durum;
 }
@@ -54,7 +54,8 @@ db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
     if (QFileInfo::exists(hedef)) continue;
     QDir().mkpath(QFileInfo(hedef).absolutePath());
     if (!QFile::copy(dosya, hedef)) {
-      if (ilkHata.ok()) ilkHata = db::Status::Error("cannot copy " + dosya);
+      if (ilkHata.ok())
+        ilkHata = db::Status::Error(QStringLiteral("%1 dosyası kopyalanamadı.").arg(dosya));
       continue;
     }
     // Copies out of the resources come read-only; the theme choice overwrites them later.

@@ -27,7 +27,8 @@ const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlan
 QStringList AraDosyalar(const QString& klasor) {
   QStringList kalan;
   for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski")) kalan << ad;
+    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi)
+      kalan << ad;
   return kalan;
 }
 
@@ -258,6 +259,27 @@ TEST_F(BakimTesti, ARestoreRightAfterABackupGivesBackTheCompactedDatabases) {
   // The session reads the restored file.
   oturum.TabloSabit->MoveLast();
   EXPECT_EQ(oturum.TabloSabit->Get("s_no").toString(), "1");
+}
+
+// The restore asks of a backup what start-up asks, no more: tables start-up makes itself when they
+// are missing (an LYS table, a sheet table) do not refuse it.
+TEST_F(BakimTesti, ARestoreTakesABackupWithoutTheTablesStartUpMakesItself) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  {
+    std::unique_ptr<db::Database> ygs = db::Database::Open(Yedek("ygs.mdb"));
+    ASSERT_TRUE(ygs);
+    ASSERT_TRUE(ygs->DeleteTable("sabit5").ok());
+    ASSERT_TRUE(ygs->DeleteTable("OSGECICI").ok());
+  }
+  SinavEkle("2");
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(" | ").toStdString();
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+  OturumAcik();
+  EXPECT_TRUE(oturum.TabloSabit5 && oturum.TabloSabit5->IsOpen());
 }
 
 TEST_F(BakimTesti, CancelOrNoAtTheRestoreChangesNothing) {

@@ -1,6 +1,8 @@
 // A pair of databases is replaced both or neither: the real program killed between the two
 // renames of a restore or of the backup copy of "Dosya Düzenleme" leaves a pair that its next
 // start puts right before it opens anything.
+#include "startup/cift_degisimi.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +11,6 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "startup/cift_degisimi.h"
 #include "startup/klasoru_hazirla.h"
 #include "support/temp_folder.h"
 
@@ -25,13 +26,15 @@ QString Icerik(const QString& yol) {
   std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
   if (!sabit) return QStringLiteral("!");
   QStringList nolar;
-  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext()) nolar << sabit->Get("s_no").toString();
+  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext())
+    nolar << sabit->Get("s_no").toString();
   return nolar.join(u',');
 }
 
 void SinavEkle(const QString& klasor, const char* no) {
   for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {
-    std::unique_ptr<db::Database> vt = db::Database::Open(QDir(klasor).filePath(QString::fromLatin1(ad)));
+    std::unique_ptr<db::Database> vt =
+        db::Database::Open(QDir(klasor).filePath(QString::fromLatin1(ad)));
     ASSERT_TRUE(vt);
     std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
     ASSERT_TRUE(sabit && sabit->AddNew().ok() && sabit->Set("s_no", QString::fromLatin1(no)).ok() &&
@@ -68,9 +71,9 @@ QStringList AraDosyalar(const QString& klasor) {
 
 struct Kesinti {
   const char* ad;
-  const char* denetim;  // Label18 "Yedekten Geri Yükle", Label17 "Dosya Düzenleme"
-  const char* adim;     // where the process dies
-  bool yedekte;         // the pair that is swapped is the backup folder's
+  const char* denetim;    // Label18 "Yedekten Geri Yükle", Label17 "Dosya Düzenleme"
+  const char* adim;       // where the process dies
+  bool yedekte;           // the pair that is swapped is the backup folder's
   const char* kesikCift;  // "ygs | dbs" of the swapped pair right after the kill
   const char* sonCift;    // ... after the next start
 };
@@ -85,7 +88,8 @@ TEST_P(CiftDegisimi, AKilledSwapIsFinishedOrUndoneAtTheNextStart) {
   testsupport::TempFolder program, yedek;
   ASSERT_TRUE(startup::KlasoruHazirla(program.path(), program.file("yok")).ok());
   SinavEkle(program.path(), "1");
-  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+    ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
   SinavEkle(program.path(), "2");
 
   const Calisma kesilen = Calistir(program.path(), {{"SINAV_DENEME_TIKLA", k.denetim},
@@ -93,7 +97,9 @@ TEST_P(CiftDegisimi, AKilledSwapIsFinishedOrUndoneAtTheNextStart) {
                                                     {"SINAV_DENEME_OLDUR", k.adim}});
   ASSERT_EQ(kesilen.cikis, QProcess::CrashExit) << kesilen.cikti.toStdString();
   const testsupport::TempFolder& cift = k.yedekte ? yedek : program;
-  const auto Cift = [&] { return Icerik(cift.file("ygs.mdb")) + " | " + Icerik(cift.file("dbs.mdb")); };
+  const auto Cift = [&] {
+    return Icerik(cift.file("ygs.mdb")) + " | " + Icerik(cift.file("dbs.mdb"));
+  };
   EXPECT_EQ(Cift(), k.kesikCift);
 
   const Calisma sonraki = Calistir(program.path(), {{"SINAV_DENEME_BITIR", "1"}});
@@ -102,8 +108,10 @@ TEST_P(CiftDegisimi, AKilledSwapIsFinishedOrUndoneAtTheNextStart) {
   EXPECT_FALSE(sonraki.cikti.contains("MESAJ:")) << sonraki.cikti.toStdString();
   EXPECT_EQ(Cift(), k.sonCift);
   EXPECT_EQ(Icerik(program.file("ygs.mdb")), Icerik(program.file("dbs.mdb")));
-  EXPECT_TRUE(AraDosyalar(program.path()).isEmpty()) << AraDosyalar(program.path()).join(' ').toStdString();
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(program.path()).isEmpty())
+      << AraDosyalar(program.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty())
+      << AraDosyalar(yedek.path()).join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         Kesinti{"geri_yukleme_iki_ad_arasi", "Label18", "CiftArasi", false, "1 | 1,2", "1 | 1"},
         Kesinti{"yedekleme_iki_ad_arasi", "Label17", "CiftArasi", true, "1,2 | 1", "1,2 | 1,2"},
         // Before the first rename nothing is in place yet: both old, the copies gone.
-        Kesinti{"geri_yukleme_ilk_ad_oncesi", "Label18", "OncekilerKonduktan", false, "1,2 | 1,2", "1,2 | 1,2"}),
+        Kesinti{"geri_yukleme_ilk_ad_oncesi", "Label18", "OncekilerKonduktan", false, "1,2 | 1,2",
+                "1,2 | 1,2"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 #include "admin/bakim_adimi.h"
 #include "app/program.h"
-#include "platform/ui/translation.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/translation.h"
 
 namespace {
 
@@ -67,8 +67,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) dialoglar->Answer(ui::Answer::Yes);
   }
   ui::InstallDialogs(std::move(dialoglar));
-  if (qEnvironmentVariableIsSet("SINAV_DENEME_OLDUR")) OldurmeKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"));
-  if (qEnvironmentVariableIsSet("SINAV_DENEME_TIKLA")) Tikla(qEnvironmentVariable("SINAV_DENEME_TIKLA"));
-  else if (qEnvironmentVariableIsSet("SINAV_DENEME_BITIR")) QTimer::singleShot(0, qApp, &QApplication::quit);
+  if (qEnvironmentVariableIsSet("SINAV_DENEME_OLDUR"))
+    OldurmeKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"));
+  if (qEnvironmentVariableIsSet("SINAV_DENEME_TIKLA"))
+    Tikla(qEnvironmentVariable("SINAV_DENEME_TIKLA"));
+  else if (qEnvironmentVariableIsSet("SINAV_DENEME_BITIR"))
+    QTimer::singleShot(0, qApp, &QApplication::quit);
   return app::ProgramiCalistir();
 }

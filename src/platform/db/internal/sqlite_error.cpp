@@ -1,6 +1,5 @@
-#include <cerrno>
-
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "platform/db/internal/statement.h"
 
@@ -25,7 +24,8 @@ QString GenelHata(const QString& ingilizce) {
       {R"re(^table (.+?) has no column named (.+)$)re", "%1 tablosunda %2 alanı yok"},
   };
   for (const Kalip& k : kKaliplar) {
-    const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(k.ingilizce)).match(ingilizce);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromLatin1(k.ingilizce)).match(ingilizce);
     if (!m.hasMatch()) continue;
     QString metin = QString::fromUtf8(k.turkce);
     for (int i = 1; i <= m.lastCapturedIndex(); ++i) metin = metin.arg(m.captured(i));
