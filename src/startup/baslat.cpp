@@ -102,8 +102,11 @@ std::optional<TabloSorunu> TablolariAc(db::Database* ygs, db::Database* dbs, Otu
     if ((!gerekli || yapilir) && !veritabani->HasTable(tablo)) return;
     db::Status durum;
     RecordsetPtr kume = veritabani->OpenRecordset(tablo, &durum);
+    // A table another tool dropped is as missing as one deleted through the program.
     if (!kume && !sorun)
-      sorun = TabloSorunu{t.veritabani, tablo, veritabani->HasTable(tablo) ? durum.message() : QString()};
+      sorun = TabloSorunu{t.veritabani, tablo,
+                          durum.message().startsWith(QString::fromUtf8(db::kTableNotFound)) ? QString()
+                                                                                             : durum.message()};
     if (oturum) oturum->*(t.kume) = std::move(kume);
   };
   for (const PaylasilanTablo& t : kGrup1) ac(t, true);

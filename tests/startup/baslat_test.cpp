@@ -363,7 +363,8 @@ TEST_F(Baslangic, StartUpMessageNamesTheReason) {
 }
 
 // A table changed by another tool (a field dropped or added) is no deleted file: start-up stops
-// naming the file, the table and the field, and writes nothing; a missing table keeps its message.
+// naming the file, the table and the field, and writes nothing; a table that is gone keeps its
+// message.
 TEST_F(Baslangic, ChangedTablesStopStartUpNamingTableAndField) {
   struct Durum {
     const char* dosya;
@@ -377,6 +378,8 @@ TEST_F(Baslangic, ChangedTablesStopStartUpNamingTableAndField) {
        "Program başlatılamadı.\ndbs.mdb: cevap tablosunda fazladan fazla alanı var"},
       {"ygs.mdb", "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT", "OSGECICI",
        "Program başlatılamadı.\nygs.mdb: OSGECICI tablosunda fazladan fazla alanı var"},
+      // Dropped by the other tool: really missing, whatever the catalogue still says.
+      {"ygs.mdb", "DROP TABLE cevap2", "cevap2", "Önemli Bir dosya silinmiş\ncevap2"},
       {"dbs.mdb", "ALTER TABLE Ogrenci DROP COLUMN s_no", "Ogrenci",
        "Program başlatılamadı.\ndbs.mdb: Ogrenci tablosunda s_no alanı yok"},
   };
@@ -403,7 +406,6 @@ TEST_F(Baslangic, ChangedTablesStopStartUpNamingTableAndField) {
     // The table is left as the other tool made it, never made anew.
     std::unique_ptr<db::Database> vt = db::Database::Open(klasor.file(d.dosya));
     ASSERT_TRUE(vt);
-    EXPECT_TRUE(vt->HasTable(QString::fromUtf8(d.tablo)));
     EXPECT_EQ(vt->OpenRecordset(QString::fromUtf8(d.tablo)), nullptr);
   }
 }

@@ -414,7 +414,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
   }
   TableEntry* t = impl_->Find(table);
   if (!t) {
-    if (status) *status = Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
+    if (status) *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), table));
     return nullptr;
   }
   // The catalogue and the SQLite table must name the same fields; a column dropped or added by
@@ -429,6 +429,12 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
     QStringList sutunlar;
     while (sqlite3_step(st.get()) == SQLITE_ROW)
       sutunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    // A table dropped by another tool is gone, not short of its fields.
+    if (sutunlar.isEmpty()) {
+      if (status)
+        *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), t->def.name));
+      return nullptr;
+    }
     auto var = [](const QStringList& adlar, const QString& ad) {
       return std::any_of(adlar.begin(), adlar.end(), [&](const QString& a) { return SameName(a, ad); });
     };
