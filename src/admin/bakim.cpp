@@ -98,8 +98,10 @@ CiftSonucu CiftiYerineKoy(const QString& programKlasoru, const std::array<Degisi
   if (!AdimGecer(BakimAdimi::CiftArasi, cift[1].hedef) || !YerineKoy(cift[1].yeni, cift[1].hedef)) {
     // The first one is new already: put the old one back, or take the new one away again. The
     // marker says so first, or the next start would read the gone `yeni` as a swap to finish.
+    // Without either, the marker left says "finish", which the next start then does.
     niyet.geriAliniyor = true;
-    if (!startup::NiyetiYaz(programKlasoru, niyet)) return CiftSonucu{false, 1, kYerineKoyma};
+    if (!startup::NiyetiYaz(programKlasoru, niyet) && !startup::NiyetiSil(programKlasoru))
+      return CiftSonucu{false, 1, kYerineKoyma};
     const bool geriKondu =
         niyet.vardi[0] ? YerineKoy(cift[0].saklanan, cift[0].hedef) : VeritabaniDosyasiniSil(cift[0].hedef);
     if (!geriKondu) return CiftSonucu{false, 1, kYerineKoyma};  // the kept file is all there is
