@@ -73,34 +73,43 @@ QString YedekKlasoru(const QString& girilen, const QString& programKlasoru) {
   return yol;
 }
 
-CiftSonucu CiftiYerineKoy(const std::array<Degisim, 2>& cift, bool saklananKalsin) {
-  std::array<bool, 2> vardi{};
+CiftSonucu CiftiYerineKoy(const QString& programKlasoru, const std::array<Degisim, 2>& cift, bool saklananKalsin) {
+  startup::CiftNiyeti niyet{cift, {}, saklananKalsin, false};
+  for (size_t i = 0; i < cift.size(); ++i) niyet.vardi[i] = QFileInfo::exists(cift[i].hedef);
   // After a failure the kept files are only second names of the live pair, which is as it was:
-  // they go, so that no file beside the pair changes along with it.
+  // they go, so that no file beside the pair changes along with it. The marker goes first; while
+  // it stays, the leftovers stay too, since the next start reads a missing `yeni` as renamed.
   auto birak = [&](int dosya, const char* adim) {
-    for (const Degisim& d : cift) {
-      VeritabaniDosyasiniSil(d.yeni);
-      VeritabaniDosyasiniSil(d.saklanan);
-    }
+    if (startup::NiyetiSil(programKlasoru))
+      for (const Degisim& d : cift) {
+        VeritabaniDosyasiniSil(d.yeni);
+        VeritabaniDosyasiniSil(d.saklanan);
+      }
     return CiftSonucu{false, dosya, adim};
   };
+  if (!startup::NiyetiYaz(programKlasoru, niyet)) return birak(0, kYedekleme);
 
   for (int i = 0; i < 2; ++i) {
-    vardi[i] = QFileInfo::exists(cift[i].hedef);
-    if (vardi[i] ? !Sakla(cift[i].hedef, cift[i].saklanan) : !VeritabaniDosyasiniSil(cift[i].saklanan))
+    if (niyet.vardi[i] ? !Sakla(cift[i].hedef, cift[i].saklanan) : !VeritabaniDosyasiniSil(cift[i].saklanan))
       return birak(i, kYedekleme);
   }
   if (!AdimGecer(BakimAdimi::OncekilerKonduktan, cift[0].hedef) || !YerineKoy(cift[0].yeni, cift[0].hedef))
     return birak(0, kYerineKoyma);
   if (!AdimGecer(BakimAdimi::CiftArasi, cift[1].hedef) || !YerineKoy(cift[1].yeni, cift[1].hedef)) {
-    // The first one is new already: put the old one back, or take the new one away again.
+    // The first one is new already: put the old one back, or take the new one away again. The
+    // marker says so first, or the next start would read the gone `yeni` as a swap to finish.
+    // Without either, the marker left says "finish", which the next start then does.
+    niyet.geriAliniyor = true;
+    if (!startup::NiyetiYaz(programKlasoru, niyet) && !startup::NiyetiSil(programKlasoru))
+      return CiftSonucu{false, 1, kYerineKoyma};
     const bool geriKondu =
-        vardi[0] ? YerineKoy(cift[0].saklanan, cift[0].hedef) : VeritabaniDosyasiniSil(cift[0].hedef);
+        niyet.vardi[0] ? YerineKoy(cift[0].saklanan, cift[0].hedef) : VeritabaniDosyasiniSil(cift[0].hedef);
     if (!geriKondu) return CiftSonucu{false, 1, kYerineKoyma};  // the kept file is all there is
     return birak(1, kYerineKoyma);
   }
   if (!saklananKalsin)
     for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.saklanan);
+  startup::NiyetiSil(programKlasoru);
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "startup/cift_degisimi.h"
 #include "startup/duzenler.h"
 
 namespace shell {
@@ -52,11 +53,7 @@ inline constexpr char kYerineKoyma[] = "yerine koyma";
 // name is taken in the program folder. Empty when it cannot be used.
 QString YedekKlasoru(const QString& girilen, const QString& programKlasoru);
 
-// One file of a pair: `yeni` (verified, in the folder of `hedef`) takes the name `hedef`; the file
-// that bore it is kept as `saklanan` first.
-struct Degisim {
-  QString yeni, hedef, saklanan;
-};
+using startup::Degisim;
 struct CiftSonucu {
   bool tamam = true;
   int dosya = -1;               // which of the pair failed
@@ -66,7 +63,9 @@ struct CiftSonucu {
 // (replacing an older one), then both are renamed; when the second rename fails the first
 // `hedef` is put back from its kept file. `saklananKalsin` false removes the kept files after a
 // success; after a failure the live pair is as it was, and neither a kept file nor a `yeni` is
-// left.
-CiftSonucu CiftiYerineKoy(const std::array<Degisim, 2>& cift, bool saklananKalsin);
+// left. The intent is written to the marker of `programKlasoru` before anything is renamed, so
+// that the next start finishes or undoes a swap a crash cut off (startup::YarimKalanDegisimiBitir);
+// a marker that cannot be written fails the step before it changes anything.
+CiftSonucu CiftiYerineKoy(const QString& programKlasoru, const std::array<Degisim, 2>& cift, bool saklananKalsin);
 
 }  // namespace admin

@@ -16,14 +16,26 @@ std::optional<TabloSayilari> TabloSayilariniOku(db::Database& veritabani) {
   return sayilar;
 }
 
-bool VeritabaniSaglam(const QString& yol, startup::Veritabani tur, const TabloSayilari* beklenen) {
-  std::unique_ptr<db::Database> veritabani = db::Database::Open(yol);
-  if (!veritabani || !veritabani->IntegrityCheck().ok()) return false;
-  for (const QString& tablo : startup::GerekliTablolar(tur))
-    if (!veritabani->HasTable(tablo)) return false;
-  if (!beklenen) return true;
+std::optional<QString> VeritabaniSorunu(const QString& yol, const QString& ad, startup::Veritabani tur,
+                                        const TabloSayilari* beklenen) {
+  db::Status durum;
+  std::unique_ptr<db::Database> veritabani = db::Database::Open(yol, &durum);
+  // The layer's reason names the file it opened, which may be a copy under a temporary name.
+  if (!veritabani) return QString(durum.message()).replace(yol, ad);
+  const auto satir = [&](const QString& neden) { return ad + QStringLiteral(": ") + neden; };
+  if (!veritabani->IntegrityCheck().ok())
+    return satir(QStringLiteral("dosya bozuk, bütünlük denetiminden geçmedi"));
+  if (const std::optional<startup::TabloSorunu> sorun = startup::TablolariDenetle(*veritabani, tur))
+    return satir(sorun->neden.isEmpty() ? QStringLiteral("%1 tablosu yok").arg(sorun->tablo) : sorun->neden);
+  if (!beklenen) return std::nullopt;
   const std::optional<TabloSayilari> sayilar = TabloSayilariniOku(*veritabani);
-  return sayilar && *sayilar == *beklenen;
+  if (!sayilar || *sayilar != *beklenen)
+    return satir(QStringLiteral("tabloları ya da satırları kaynaktakilerle aynı değil"));
+  return std::nullopt;
+}
+
+bool VeritabaniSaglam(const QString& yol, startup::Veritabani tur, const TabloSayilari* beklenen) {
+  return !VeritabaniSorunu(yol, yol, tur, beklenen);
 }
 
 }  // namespace admin

@@ -18,10 +18,16 @@ using TabloSayilari = std::map<QString, int>;
 // nullopt when a table cannot be read.
 std::optional<TabloSayilari> TabloSayilariniOku(db::Database& veritabani);
 
-// True when the file at `yol` opens as one of this program's databases, passes SQLite's
-// consistency check and holds every table start-up needs of a database of kind `tur`. With
-// `beklenen` (a compaction's source), it must also hold exactly those tables with those row
-// counts. The file is closed again when this returns.
+// Why the file at `yol` cannot take the place of a live database of kind `tur`, as a line that
+// names the file `ad` (the name the user knows it by) and the reason: it does not open as one of
+// this program's databases, fails SQLite's consistency check, or fails start-up's own check of
+// its tables (startup::TablolariDenetle), so that nothing is put in place that start-up would
+// refuse. With `beklenen` (a compaction's source), it must also hold exactly those tables with
+// those row counts. nullopt when the file is sound. The file is closed again when this returns.
+std::optional<QString> VeritabaniSorunu(const QString& yol, const QString& ad, startup::Veritabani tur,
+                                        const TabloSayilari* beklenen = nullptr);
+
+// True when VeritabaniSorunu finds nothing.
 bool VeritabaniSaglam(const QString& yol, startup::Veritabani tur, const TabloSayilari* beklenen = nullptr);
 
 }  // namespace admin

@@ -63,7 +63,7 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
       return false;
     }
   }
-  const CiftSonucu sonuc = CiftiYerineKoy(cift, false);
+  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, cift, false);
   if (!sonuc.tamam)
     ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
   return sonuc.tamam;

@@ -4,15 +4,15 @@
 // folder to the disk, so a crash leaves the old file or the new one, never neither.
 #include <QString>
 
+#include "startup/dosya_adimlari.h"
+
 namespace admin {
 
-// Removes a database file and the journal files SQLite keeps beside it (-wal, -shm). True when
-// none of them is left; a file that was not there counts as removed.
-bool VeritabaniDosyasiniSil(const QString& yol);
-
-// Writes what is pending of the file, or of the folder's entries, to the disk.
-bool DosyayiEsitle(const QString& yol);
-bool KlasoruEsitle(const QString& klasor);
+// The steps that replace a file are start-up's, which finishes a swap cut off by a crash.
+using startup::DosyayiEsitle;
+using startup::KlasoruEsitle;
+using startup::VeritabaniDosyasiniSil;
+using startup::YerineKoy;
 
 // Copies `kaynak` to the new file `hedef` and writes it to the disk. Fails when `hedef` exists;
 // after a failure no `hedef` is left.
@@ -21,9 +21,5 @@ bool Kopyala(const QString& kaynak, const QString& hedef);
 // Gives the file the second name `hedef` (which must not exist): a hard link where the file
 // system has them, otherwise a copy. After a failure no `hedef` is left.
 bool IkinciAd(const QString& kaynak, const QString& hedef);
-
-// Renames `kaynak` to `hedef` in one step, replacing an existing `hedef`, then writes the folder
-// to the disk. Both must lie in one folder (or one file system). False when the rename failed.
-bool YerineKoy(const QString& kaynak, const QString& hedef);
 
 }  // namespace admin

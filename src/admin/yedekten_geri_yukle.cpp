@@ -47,18 +47,20 @@ bool GeriYukle(shell::Kabuk& kabuk) {
   }
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    const char* hata = nullptr;
+    QString mesaj;
     if (!VeritabaniDosyasiniSil(cift[i].yeni) || !Kopyala(yedek.filePath(ad), cift[i].yeni))
-      hata = kYerineKoyma;
-    else if (!VeritabaniSaglam(cift[i].yeni, kVeritabanlari[i].tur))
-      hata = kDogrulama;
-    if (hata) {
+      mesaj = AdimHataMesaji(ad, kYerineKoyma);
+    // The copy must pass what start-up will ask of it, or the school could not start again.
+    else if (const std::optional<QString> sorun =
+                 VeritabaniSorunu(cift[i].yeni, yedek.filePath(ad), kVeritabanlari[i].tur))
+      mesaj = AdimHataMesaji(ad, kDogrulama) + ui::SatirSonu + *sorun;
+    if (!mesaj.isEmpty()) {
       for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.yeni);
-      ui::Mesaj(pencere, AdimHataMesaji(ad, hata));
+      ui::Mesaj(pencere, mesaj);
       return false;
     }
   }
-  const CiftSonucu sonuc = CiftiYerineKoy(cift, true);
+  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, cift, true);
   if (!sonuc.tamam)
     ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
   return sonuc.tamam;

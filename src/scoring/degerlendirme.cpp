@@ -189,7 +189,12 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
 
   // Results table: opened, or created when it cannot be opened.
   const QString tabloAdi = SonucTabloAdi();
-  std::unique_ptr<db::Recordset> sonuclar = vt->OpenRecordset(tabloAdi);
+  db::Status acilis;
+  std::unique_ptr<db::Recordset> sonuclar = vt->OpenRecordset(tabloAdi, &acilis);
+  // A table that is there but does not open (a field changed by another tool) is never created
+  // over; its reason names the field.
+  if (!sonuclar && vt->HasTable(tabloAdi))
+    return durdur(tabloAdi + QStringLiteral(" sonuç tablosu açılamadı.") + ui::SatirSonu + acilis.message());
   if (sonuclar) {
     const ui::Answer cevap = ui::Dialogs().AskOkCancel(
         kabuk.Pencere(),

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
@@ -79,6 +81,40 @@ bool Ac(Oturum& o, const PaylasilanTablo& t) {
   return o.*(t.kume) != nullptr;
 }
 
+// Every table start-up opens in `ygs` and `dbs` (either may be null), opened as start-up opens
+// it: each table it cannot go on without, then the sheet tables and the student list that are
+// there (the missing ones it makes itself), the latter only when all the former opened. With
+// `oturum` the recordsets are kept in the session. The first table that does not open.
+std::optional<TabloSorunu> TablolariAc(db::Database* ygs, db::Database* dbs, Oturum* oturum) {
+  std::optional<TabloSorunu> sorun;
+  // Without a session this only checks: the LYS and TANI tables a start-up creates just before it
+  // opens them need not be there yet.
+  std::vector<QString> olusturulan;
+  if (!oturum && ygs)
+    for (const db::TableDef& d : LysTaniTablolari()) olusturulan.push_back(d.name);
+  auto ac = [&](const PaylasilanTablo& t, bool gerekli) {
+    db::Database* veritabani = t.veritabani == Veritabani::Dbs ? dbs : ygs;
+    if (!veritabani) return;
+    const QString tablo = QString::fromUtf8(t.tablo);
+    const bool yapilir = t.veritabani == Veritabani::Ygs &&
+                         std::any_of(olusturulan.begin(), olusturulan.end(),
+                                     [&](const QString& ad) { return db::SameName(ad, tablo); });
+    if ((!gerekli || yapilir) && !veritabani->HasTable(tablo)) return;
+    db::Status durum;
+    RecordsetPtr kume = veritabani->OpenRecordset(tablo, &durum);
+    // A table another tool dropped is as missing as one deleted through the program.
+    if (!kume && !sorun)
+      sorun = TabloSorunu{t.veritabani, tablo,
+                          durum.message().startsWith(QString::fromUtf8(db::kTableNotFound)) ? QString()
+                                                                                             : durum.message()};
+    if (oturum) oturum->*(t.kume) = std::move(kume);
+  };
+  for (const PaylasilanTablo& t : kGrup1) ac(t, true);
+  if (sorun) return sorun;
+  for (const PaylasilanTablo& t : kGrup2) ac(t, false);
+  return sorun;
+}
+
 }  // namespace
 
 QString BaslangicSonucu::Mesaj() const {
@@ -92,11 +128,9 @@ std::array<QString, 15> KabulSiklariOlustur() {
   return {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"};
 }
 
-std::vector<QString> GerekliTablolar(Veritabani veritabani) {
-  std::vector<QString> tablolar;
-  for (const PaylasilanTablo& t : kGrup1)
-    if (t.veritabani == veritabani) tablolar.push_back(QString::fromUtf8(t.tablo));
-  return tablolar;
+std::optional<TabloSorunu> TablolariDenetle(db::Database& veritabani, Veritabani tur) {
+  return tur == Veritabani::Dbs ? TablolariAc(nullptr, &veritabani, nullptr)
+                                : TablolariAc(&veritabani, nullptr, nullptr);
 }
 
 BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru) {
@@ -133,17 +167,21 @@ BaslangicSonucu VeritabanlariniAc(Oturum& oturum) {
     if (QFileInfo::exists(klasor.filePath(sonuc.eksik)))
       sonuc.neden = (ygs ? ygsDurumu : dbsDurumu).message();
   }
-  for (const PaylasilanTablo& t : kGrup1) {
-    if (!Ac(oturum, t) && sonuc.tamam) {
-      sonuc.tamam = false;
-      sonuc.eksik = QString::fromUtf8(t.tablo);
-    }
+  const std::optional<TabloSorunu> sorun =
+      TablolariAc(oturum.VeriTabaniYgs.get(), oturum.VeriTabaniDbs.get(), &oturum);
+  if (sorun && sonuc.tamam) {
+    sonuc.tamam = false;
+    sonuc.eksik = sorun->tablo;
+    // A table that is there with other fields was not deleted: name the file, table and field.
+    if (!sorun->neden.isEmpty())
+      sonuc.neden = QString::fromUtf8(sorun->veritabani == Veritabani::Ygs ? kYgsMdb : kDbsMdb) +
+                    QStringLiteral(": ") + sorun->neden;
   }
   if (!sonuc.tamam) return sonuc;  // the program ends; nothing more is written
 
   bool grup2Eksik = false;
   for (const PaylasilanTablo& t : kGrup2) {
-    if (Ac(oturum, t)) continue;
+    if (oturum.*(t.kume)) continue;
     grup2Eksik = true;
     if (db::SameName(t.tablo, "Ogrenci")) continue;  // made below, not opened
     // A sheet table that is gone would trip the next check screen; make it anew, empty.

@@ -4,7 +4,7 @@
 // the settings. The main window takes the filled Oturum; when start-up must end, main shows the
 // message and the program ends before any window exists.
 #include <QString>
-#include <vector>
+#include <optional>
 
 #include "startup/duzenler.h"
 #include "startup/oturum.h"
@@ -22,17 +22,19 @@ struct BaslangicSonucu {
   bool tamam = true;  // false: show Mesaj() and end the program
   QString eksik;      // the table (or database file) that stopped start-up
   // Why the database file `eksik`, which exists, did not open: the database layer's text, which
-  // names the file and the reason ("Veritabanı açılamadı: <path> (<reason>)").
+  // names the file and the reason ("Veritabanı açılamadı: <path> (<reason>)"); or why the table
+  // `eksik`, which exists, did not open ("ygs.mdb: sabit tablosunda dy alanı yok").
   QString neden;
   // "Önemli Bir dosya silinmiş", with the missing table on a second line when known; for a
-  // database file that exists, "Program başlatılamadı." with `neden` on a second line.
+  // database file or a table that exists, "Program başlatılamadı." with `neden` on a second line.
   QString Mesaj() const;
 };
 
 // Runs start-up over the program folder, filling `oturum`. Every step runs as the old load step
 // did; what fails is remembered only where the sequence checks it:
-//  - a database that does not open (missing, locked, damaged) or any of recordsets 2..30
-//    missing: tamam false; nothing is written after the opens;
+//  - a database that does not open (missing, locked, damaged), any of recordsets 2..30 missing,
+//    or a table of recordsets 2..40 that is there but whose fields differ from the catalogue's:
+//    tamam false; nothing is written after the opens;
 //  - `fengenel` missing: ignored, TabloFengenel stays null;
 //  - a sheet table of recordsets 31..40 missing: created from its layout and opened; then
 //    `Ogrenci` is created when it is missing (TabloDbsOgrenci stays null in that case);
@@ -46,8 +48,21 @@ BaslangicSonucu Baslat(Oturum& oturum, const QString& programKlasoru);
 // must hold no connection and no recordset when it is called. Never throws.
 BaslangicSonucu VeritabanlariniAc(Oturum& oturum);
 
-// The tables of `veritabani` start-up cannot go on without (those of recordsets 2..30).
-std::vector<QString> GerekliTablolar(Veritabani veritabani);
+// A table start-up could not open: `tablo` is missing (`neden` empty), or it is there with fields
+// other than the catalogue's, and `neden` names the table and the field ("sabit tablosunda dy
+// alanı yok").
+struct TabloSorunu {
+  Veritabani veritabani;
+  QString tablo;
+  QString neden;
+};
+
+// Start-up's own check of one database of kind `veritabani`, without a session: every table
+// start-up opens in it (those it cannot go on without, and the sheet tables and the student list
+// that are there), opened exactly as start-up opens them. The first that does not open, in
+// start-up's order; nullopt when start-up would open them all. Writes nothing. Only for ygs.mdb
+// and dbs.mdb.
+std::optional<TabloSorunu> TablolariDenetle(db::Database& veritabani, Veritabani tur);
 
 // The answer-equivalence table: the options key letter 'A' + k accepts.
 std::array<QString, 15> KabulSiklariOlustur();

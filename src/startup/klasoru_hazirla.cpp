@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/db/database.h"
+#include "startup/cift_degisimi.h"
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
 #include "startup/konular_hazirla.h"
@@ -37,7 +38,7 @@ db::Status GeciciAdlaKur(const QString& yol, Veritabani tur) {
   DosyaSil(gecici);  // left over from a build that was cut short
   db::Status durum = VeritabaniKur(gecici, tur);
   if (durum.ok() && !QFile::rename(gecici, yol))
-    durum = db::Status::Error("cannot rename " + gecici + " to " + yol);
+    durum = db::Status::Error(QStringLiteral("%1 dosyasının adı %2 yapılamadı.").arg(gecici, yol));
   if (!durum.ok()) DosyaSil(gecici);
   return durum;
 }
@@ -53,7 +54,8 @@ db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
     if (QFileInfo::exists(hedef)) continue;
     QDir().mkpath(QFileInfo(hedef).absolutePath());
     if (!QFile::copy(dosya, hedef)) {
-      if (ilkHata.ok()) ilkHata = db::Status::Error("cannot copy " + dosya);
+      if (ilkHata.ok())
+        ilkHata = db::Status::Error(QStringLiteral("%1 dosyası kopyalanamadı.").arg(dosya));
       continue;
     }
     // Copies out of the resources come read-only; the theme choice overwrites them later.
@@ -83,6 +85,9 @@ db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
 
 db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak) {
   const QDir klasor(programKlasoru);
+  // A pair swap a crash cut off is finished or undone before any database is looked at; a pair
+  // that stays mixed must never be opened.
+  if (db::Status s = YarimKalanDegisimiBitir(programKlasoru); !s) return s;
   db::Status ilkHata;
   auto not_et = [&ilkHata](const db::Status& s) {
     if (!s.ok() && ilkHata.ok()) ilkHata = s;

@@ -18,6 +18,8 @@ inline constexpr char kVeliMdb[] = "veli.mdb";
 QString ProgramKlasoru();
 
 // Prepares the program folder before start-up:
+//  - first, a swap of a database pair that a crash cut off is finished or undone
+//    (YarimKalanDegisimiBitir); when that fails nothing else is done and its failure returned;
 //  - neither ygs.mdb nor dbs.mdb: both are built with every shipped table in its current layout
 //    and the one row of each working key table; a folder with only one of them is left alone
 //    (start-up then ends with its message);

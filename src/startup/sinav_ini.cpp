@@ -37,13 +37,14 @@ std::optional<QStringList> SinavIniSatirlari(const QString& yol) {
 db::Status SinavIniSatirlariYaz(const QString& yol, const QStringList& satirlar) {
   QByteArray icerik;
   for (const QString& satir : satirlar) icerik += text::ToCp1254(satir) + "\r\n";
+  const db::Status yazilamadi = db::Status::Error(QStringLiteral("%1 dosyasına yazılamadı.").arg(yol));
   QSaveFile dosya(yol);
-  if (!dosya.open(QIODevice::WriteOnly)) return db::Status::Error("cannot write " + yol);
+  if (!dosya.open(QIODevice::WriteOnly)) return yazilamadi;
   if (dosya.write(icerik) != icerik.size()) {
     dosya.cancelWriting();
-    return db::Status::Error("cannot write " + yol);
+    return yazilamadi;
   }
-  if (!dosya.commit()) return db::Status::Error("cannot write " + yol);
+  if (!dosya.commit()) return yazilamadi;
   return db::Status::Ok();
 }
 

@@ -6,7 +6,8 @@
 namespace startup {
 
 db::Status TabloOlustur(db::Database& veritabani, const db::TableDef& duzen) {
-  if (veritabani.HasTable(duzen.name)) return db::Status::Error("table exists: " + duzen.name);
+  if (veritabani.HasTable(duzen.name))
+    return db::Status::Error(QStringLiteral("%1 tablosu zaten var").arg(duzen.name));
   db::Status sonuc = veritabani.AppendTable(duzen);
   if (sonuc.ok() || veritabani.HasTable(duzen.name)) return sonuc;
 

@@ -1,5 +1,7 @@
 // Compaction with backup and restore from a backup: the live pair is whole and never mixed after
 // any failure or kill, failures say so, and the session works on afterwards.
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <ostream>
 
@@ -7,6 +9,7 @@
 #include "admin/yedekten_geri_yukle.h"
 #include "bakim_fixture.h"
 #include "startup/baslat.h"
+#include "startup/cift_degisimi.h"
 
 namespace admintest {
 namespace {
@@ -24,7 +27,8 @@ const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlan
 QStringList AraDosyalar(const QString& klasor) {
   QStringList kalan;
   for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski")) kalan << ad;
+    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi)
+      kalan << ad;
   return kalan;
 }
 
@@ -257,6 +261,27 @@ TEST_F(BakimTesti, ARestoreRightAfterABackupGivesBackTheCompactedDatabases) {
   EXPECT_EQ(oturum.TabloSabit->Get("s_no").toString(), "1");
 }
 
+// The restore asks of a backup what start-up asks, no more: tables start-up makes itself when they
+// are missing (an LYS table, a sheet table) do not refuse it.
+TEST_F(BakimTesti, ARestoreTakesABackupWithoutTheTablesStartUpMakesItself) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  {
+    std::unique_ptr<db::Database> ygs = db::Database::Open(Yedek("ygs.mdb"));
+    ASSERT_TRUE(ygs);
+    ASSERT_TRUE(ygs->DeleteTable("sabit5").ok());
+    ASSERT_TRUE(ygs->DeleteTable("OSGECICI").ok());
+  }
+  SinavEkle("2");
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(" | ").toStdString();
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+  OturumAcik();
+  EXPECT_TRUE(oturum.TabloSabit5 && oturum.TabloSabit5->IsOpen());
+}
+
 TEST_F(BakimTesti, CancelOrNoAtTheRestoreChangesNothing) {
   SinavEkle("1");
   Duzenle(yedek.path());
@@ -276,6 +301,9 @@ struct GeriYuklemeHatasi {
   const char* ad;
   std::function<void(BakimTesti&)> hazirla;  // spoils the backup folder or arms a hook
   QString mesaj;
+  // A backup file refused by the checks: its name and the reason line, with %1 for its path.
+  const char* yedekDosyasi = nullptr;
+  const char* neden = nullptr;
 };
 
 void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
@@ -289,7 +317,9 @@ TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
   dialogs->clear();
   GetParam().hazirla(*this);
   GeriYukle(yedek.path());
-  EXPECT_EQ(dialogs->messages(), QStringList{GetParam().mesaj});
+  QString mesaj = GetParam().mesaj;
+  if (GetParam().neden) mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
+  EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << dialogs->messages().join(" | ").toStdString();
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
   EXPECT_FALSE(kabuk.kilitli);
@@ -299,6 +329,14 @@ TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
   kalan.removeAll("dbs.mdb.yeni");  // the planted obstacle
   EXPECT_TRUE(kalan.isEmpty()) << kalan.join(' ').toStdString();
   OturumAcik();
+}
+
+// Changes a database file as another tool would, behind the catalogue.
+void Sql(const QString& yol, const char* sql) {
+  sqlite3* ham = nullptr;
+  ASSERT_EQ(sqlite3_open(yol.toUtf8().constData(), &ham), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(ham, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+  sqlite3_close(ham);
 }
 
 const QString kGeriYuklenemedi = QStringList{"Bir hata oluştu. Muhtemel sebepler:",
@@ -318,7 +356,18 @@ INSTANTIATE_TEST_SUITE_P(
                             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                             f.write("bu bir veritabani degil");
                           },
-                          AdimHataMesaji("dbs.mdb", admin::kDogrulama)},
+                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb", "Veritabanı açılamadı: %1 (dosya bir veritabanı değil)"},
+        // What start-up refuses is refused before anything is swapped, naming file, table and field.
+        GeriYuklemeHatasi{"sabitte_dy_yok", [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE sabit DROP COLUMN dy"); },
+                          AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb", "%1: sabit tablosunda dy alanı yok"},
+        GeriYuklemeHatasi{"dbs_cevap_yok",
+                          [](BakimTesti& t) {
+                            ASSERT_TRUE(db::Database::Open(t.Yedek("dbs.mdb"))->DeleteTable("cevap").ok());
+                          },
+                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb", "%1: cevap tablosu yok"},
+        GeriYuklemeHatasi{"kagit_tablosunda_fazla_alan",
+                          [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT"); },
+                          AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb", "%1: OSGECICI tablosunda fazladan fazla alanı var"},
         GeriYuklemeHatasi{"ygs_kopyasi_yarida",
                           [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb.yeni")); },
                           AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
@@ -369,14 +418,17 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
       },
       ::testing::KilledBySignal(SIGKILL), "");
 
+  // The next start first finishes or undoes a swap the kill cut off; the pair is never mixed.
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
+  EXPECT_FALSE(QFileInfo::exists(Program(startup::kCiftDegisimi)));
   const QString ygs = Icerik(Program("ygs.mdb")), dbs = Icerik(Program("dbs.mdb"));
   const QStringList olabilir = o.geriYukleme ? QStringList{"1", "1,2"} : QStringList{"1,2"};
   EXPECT_TRUE(olabilir.contains(ygs)) << ygs.toStdString();
-  EXPECT_TRUE(olabilir.contains(dbs)) << dbs.toStdString();
-  // Only a kill between the restore's two renames leaves the pair mixed.
-  if (!(o.geriYukleme && o.adim == BakimAdimi::CiftArasi)) {
-    EXPECT_EQ(ygs, dbs);
+  EXPECT_EQ(ygs, dbs);
+  if (o.geriYukleme && o.adim == BakimAdimi::CiftArasi) {
+    EXPECT_EQ(ygs, "1") << "the verified second file is put beside the first";
   }
+  EXPECT_EQ(Icerik(Yedek("ygs.mdb")), Icerik(Yedek("dbs.mdb"))) << "the backup pair is one pair too";
   EXPECT_NE(Icerik(Program("ossyedek.mdb")), "!");
   EXPECT_NE(Icerik(Program("dbsyedek.mdb")), "!");
 

@@ -1,5 +1,6 @@
 // The ÖSS evaluation run end to end on a small exam, and the stops that must change nothing.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -436,6 +437,14 @@ void AlanlarsizYap(OssOrtami& o, const db::TableDef& duzen, const QStringList& a
   }
 }
 
+// Changes ygs.mdb as another tool would, behind the catalogue.
+void Sql(OssOrtami& o, const char* sql) {
+  sqlite3* ham = nullptr;
+  ASSERT_EQ(sqlite3_open(o.klasor.file("ygs.mdb").toUtf8().constData(), &ham), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(ham, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+  sqlite3_close(ham);
+}
+
 const QStringList kDosyaSonrasi = {"dosyaSor", "kilidiAc"};
 const QString kAnahtarMesaji = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
 
@@ -557,6 +566,19 @@ INSTANTIATE_TEST_SUITE_P(
               [](OssOrtami& o) -> std::unique_ptr<Degerlendirme> {
                 return std::make_unique<EksikTablo>(o.oturum.KabulSiklari);
               }},
+        // A results table changed by another tool is never created over, and says which field.
+        Durus{"results_table_field_dropped",
+              [](OssOrtami& o, QString&, QString&) { Sql(o, "ALTER TABLE oss12 DROP COLUMN Kimlik"); },
+              {},
+              "oss12 sonuç tablosu açılamadı.\noss12 tablosunda Kimlik alanı yok",
+              DegerlendirmeSonucu::Durdu,
+              kDosyaSonrasi},
+        Durus{"results_table_field_added",
+              [](OssOrtami& o, QString&, QString&) { Sql(o, "ALTER TABLE oss12 ADD COLUMN fazla TEXT"); },
+              {},
+              "oss12 sonuç tablosu açılamadı.\noss12 tablosunda fazladan fazla alanı var",
+              DegerlendirmeSonucu::Durdu,
+              kDosyaSonrasi},
         Durus{"key_row_missing_new_table",  // the table the run made goes with the rollback
               [](OssOrtami& o, QString&, QString& s) {
                 s = "13";

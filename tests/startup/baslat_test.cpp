@@ -362,6 +362,54 @@ TEST_F(Baslangic, StartUpMessageNamesTheReason) {
   }
 }
 
+// A table changed by another tool (a field dropped or added) is no deleted file: start-up stops
+// naming the file, the table and the field, and writes nothing; a table that is gone keeps its
+// message.
+TEST_F(Baslangic, ChangedTablesStopStartUpNamingTableAndField) {
+  struct Durum {
+    const char* dosya;
+    const char* sql;
+    const char* tablo;
+    const char* mesaj;
+  } const durumlar[] = {
+      {"ygs.mdb", "ALTER TABLE sabit DROP COLUMN dy", "sabit",
+       "Program başlatılamadı.\nygs.mdb: sabit tablosunda dy alanı yok"},
+      {"dbs.mdb", "ALTER TABLE cevap ADD COLUMN fazla TEXT", "cevap",
+       "Program başlatılamadı.\ndbs.mdb: cevap tablosunda fazladan fazla alanı var"},
+      {"ygs.mdb", "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT", "OSGECICI",
+       "Program başlatılamadı.\nygs.mdb: OSGECICI tablosunda fazladan fazla alanı var"},
+      // Dropped by the other tool: really missing, whatever the catalogue still says.
+      {"ygs.mdb", "DROP TABLE cevap2", "cevap2", "Önemli Bir dosya silinmiş\ncevap2"},
+      {"dbs.mdb", "ALTER TABLE Ogrenci DROP COLUMN s_no", "Ogrenci",
+       "Program başlatılamadı.\ndbs.mdb: Ogrenci tablosunda s_no alanı yok"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.sql);
+    testsupport::TempFolder klasor;
+    ASSERT_TRUE(KlasoruHazirla(klasor.path(), klasor.file("yok")).ok());
+    {
+      Oturum ilk;  // makes the sheet tables and the student list
+      ASSERT_TRUE(Baslat(ilk, klasor.path()).tamam);
+    }
+    QFile::remove(klasor.file("sinav.ini"));
+    sqlite3* ham = nullptr;
+    ASSERT_EQ(sqlite3_open(klasor.file(d.dosya).toUtf8().constData(), &ham), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(ham, d.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+    sqlite3_close(ham);
+
+    Oturum oturum;
+    const BaslangicSonucu sonuc = Baslat(oturum, klasor.path());
+    EXPECT_FALSE(sonuc.tamam);
+    EXPECT_EQ(sonuc.eksik, QString::fromUtf8(d.tablo));
+    EXPECT_EQ(sonuc.Mesaj(), QString::fromUtf8(d.mesaj));
+    EXPECT_FALSE(QFileInfo::exists(klasor.file("sinav.ini")));
+    // The table is left as the other tool made it, never made anew.
+    std::unique_ptr<db::Database> vt = db::Database::Open(klasor.file(d.dosya));
+    ASSERT_TRUE(vt);
+    EXPECT_EQ(vt->OpenRecordset(QString::fromUtf8(d.tablo)), nullptr);
+  }
+}
+
 TEST_F(Baslangic, SeedFilesAreCopiedWithoutOverwriting) {
   const QString kaynak = Yol("kaynak");
   ASSERT_TRUE(QDir().mkpath(kaynak + "/Temalar/Doga"));

@@ -74,14 +74,8 @@ QString CreateIndexSql(const QString& table, const IndexDef& index) {
 
 Status RunSql(sqlite3* db, const QString& sql) {
   const QByteArray utf8 = sql.toUtf8();
-  char* err = nullptr;
-  if (const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
-    const bool mesgul = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-    // SqliteError says the engine's text as err does, but a full or failing disk in Turkish.
-    const QString msg = mesgul ? QString::fromUtf8(kBusyMessage) : SqliteError(db);
-    sqlite3_free(err);
-    return Status::Error(msg);
-  }
+  if (sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Status::Error(SqliteError(db));
   return Status::Ok();
 }
 
@@ -350,7 +344,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
     return nullptr;
   }
   if (Status s = Configure(impl->db); !s) {
-    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, s.message()));
+    // The engine's reason alone: the statement it failed on tells the user nothing.
+    const QString neden = sqlite3_errcode(impl->db) != SQLITE_OK ? SqliteError(impl->db) : s.message();
+    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, neden));
     return nullptr;
   }
   // A SQLite file without our catalogue is not one of the program's databases.
@@ -418,7 +414,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
   }
   TableEntry* t = impl_->Find(table);
   if (!t) {
-    if (status) *status = Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
+    if (status) *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), table));
     return nullptr;
   }
   // The catalogue and the SQLite table must name the same fields; a column dropped or added by
@@ -433,6 +429,12 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
     QStringList sutunlar;
     while (sqlite3_step(st.get()) == SQLITE_ROW)
       sutunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    // A table dropped by another tool is gone, not short of its fields.
+    if (sutunlar.isEmpty()) {
+      if (status)
+        *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), t->def.name));
+      return nullptr;
+    }
     auto var = [](const QStringList& adlar, const QString& ad) {
       return std::any_of(adlar.begin(), adlar.end(), [&](const QString& a) { return SameName(a, ad); });
     };
@@ -446,7 +448,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
     for (const QString& c : sutunlar)
       if (!var(katalog, c)) {
         if (status)
-          *status = Status::Error(QStringLiteral("%1 tablosunun %2 alanı katalogda yok").arg(t->def.name, c));
+          *status = Status::Error(QStringLiteral("%1 tablosunda fazladan %2 alanı var").arg(t->def.name, c));
         return nullptr;
       }
   }

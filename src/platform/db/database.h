@@ -20,6 +20,10 @@ namespace db {
 
 class Recordset;
 
+// How OpenRecordset's reason starts for a table that is not there: missing from the catalogue, or
+// dropped from the file by another tool behind the catalogue's back.
+inline constexpr char kTableNotFound[] = "Tablo bulunamadı";
+
 class Database {
  public:
   // Opens an existing file, shared and writable (WAL journal, so a second connection to the same
@@ -44,7 +48,9 @@ class Database {
   const QString& Path() const;
 
   // A table-type recordset on the table's first row (physical order, no index set).
-  // nullptr when the table is missing. The caller owns it; it must not outlive this Database.
+  // nullptr when the table is missing ("Tablo bulunamadı: <table>") or its columns differ from
+  // the catalogue's fields ("<table> tablosunda <field> alanı yok", "<table> tablosunda fazladan
+  // <field> alanı var"). The caller owns it; it must not outlive this Database.
   std::unique_ptr<Recordset> OpenRecordset(const QString& table, Status* status = nullptr);
 
   // --- Schema -------------------------------------------------------------------------------

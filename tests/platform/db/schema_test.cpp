@@ -2,6 +2,9 @@
 // existing table, and a file that a plain SQLite reader can still read.
 #include <sqlite3.h>
 
+#include <QFile>
+#include <functional>
+
 #include "db_fixture.h"
 #include "platform/db/schema.h"
 
@@ -235,7 +238,7 @@ TEST_F(DbTest, TableWhoseColumnsDifferFromTheCatalogueDoesNotOpen) {
     const char* sql;
     const char* neden;
   } const durumlar[] = {
-      {"ALTER TABLE sabit ADD COLUMN yeni TEXT", "sabit tablosunun yeni alanı katalogda yok"},
+      {"ALTER TABLE sabit ADD COLUMN yeni TEXT", "sabit tablosunda fazladan yeni alanı var"},
       {"ALTER TABLE sabit DROP COLUMN dy", "sabit tablosunda dy alanı yok"},
   };
   for (const Durum& d : durumlar) {
@@ -250,6 +253,59 @@ TEST_F(DbTest, TableWhoseColumnsDifferFromTheCatalogueDoesNotOpen) {
     EXPECT_EQ(v->OpenRecordset("sabit", &s), nullptr);
     EXPECT_EQ(s.message(), QString::fromUtf8(d.neden));
   }
+}
+
+}  // namespace
+}  // namespace dbtest
+
+namespace dbtest {
+namespace {
+
+// What the engine says reaches the user inside our messages: it says it in Turkish, naming the
+// table or field another tool left behind the catalogue's back.
+TEST_F(DbTest, EngineReasonsAreTurkish) {
+  db::TableDef t;
+  t.name = "sabit";
+  t.Text("s_no", 4).Double("dy");
+  ASSERT_TRUE(db_->AppendTable(t).ok());
+  db_.reset();
+  db::FieldDef yeni{"yeni", db::FieldType::Double, 0, false, false};
+  db::TableDef u;
+  u.name = "u";
+  u.Text("a", 4);
+  struct Durum {
+    const char* sql;  // run beside the program, as another tool would
+    std::function<db::Status(db::Database&)> islem;
+    const char* neden;
+  } const durumlar[] = {
+      {"CREATE TABLE u (a TEXT)", [&](db::Database& v) { return v.AppendTable(u); }, "u tablosu zaten var"},
+      {"ALTER TABLE sabit ADD COLUMN yeni REAL",
+       [&](db::Database& v) { return v.AppendField("sabit", yeni); }, "yeni alanı zaten var"},
+      {"DROP TABLE sabit", [](db::Database& v) { return v.RenameField("sabit", "dy", "dy2"); },
+       "sabit tablosu yok"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.sql);
+    std::unique_ptr<db::Database> v = db::Database::Open(file());
+    ASSERT_TRUE(v);
+    sqlite3* ham = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &ham), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(ham, d.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+    sqlite3_close(ham);
+    const db::Status s = d.islem(*v);
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(s.message(), QString::fromUtf8(d.neden));
+  }
+
+  const QString metin = folder_.file(QStringLiteral("metin.mdb"));
+  {
+    QFile f(metin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+  }
+  db::Status s;
+  EXPECT_FALSE(db::Database::Open(metin, &s));
+  EXPECT_EQ(s.message(), QStringLiteral("Veritabanı açılamadı: %1 (dosya bir veritabanı değil)").arg(metin));
 }
 
 }  // namespace

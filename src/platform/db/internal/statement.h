@@ -11,6 +11,11 @@
 
 namespace db::detail {
 
+// The reason of the connection's last failure, in Turkish: the engine's own text is English and
+// reaches the user inside our messages. Another connection holding the database past the wait is
+// said as the user must hear it (kBusyMessage).
+QString SqliteError(sqlite3* db);
+
 class Statement {
  public:
   Statement() = default;
@@ -33,7 +38,7 @@ class Statement {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
                            nullptr) != SQLITE_OK) {
-      return Status::Error(QStringLiteral("SQL hazırlanamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+      return Status::Error(QStringLiteral("SQL hazırlanamadı: %1").arg(SqliteError(db)));
     }
     return Status::Ok();
   }
@@ -76,22 +81,6 @@ inline int SystemErrno(sqlite3* db) {
       gunluk->pMethods->xFileControl(gunluk, SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK)
     return e;
   return 0;
-}
-
-// Another connection holding the database past the wait, and the disk failing under it, are
-// said as the user must hear them: a full disk, else the system's own reason, in Turkish.
-inline QString SqliteError(sqlite3* db) {
-  const int kod = sqlite3_errcode(db) & 0xff;
-  if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) return QString::fromUtf8(kBusyMessage);
-  if (kod == SQLITE_FULL) return text::SystemErrorText(ENOSPC);
-  if (kod == SQLITE_IOERR) {
-    const int sistem = SystemErrno(db);
-    return sistem ? text::SystemErrorText(sistem)
-                  : QStringLiteral("Disk okunurken ya da yazılırken bir hata oluştu.");
-  }
-  if (kod == SQLITE_READONLY)
-    return QStringLiteral("Veritabanı dosyasına yazılamıyor; dosya salt okunur.");
-  return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 }  // namespace db::detail
