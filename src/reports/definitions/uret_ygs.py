@@ -383,7 +383,7 @@ def half_card_body(d, main_subjects):
     w = d.width
     card_header(d)
     top = 1260
-    widths = [860, 540, 400, 400, 560, 560]
+    widths = [860, 540, 425, 425, 555, 555]
     hw = sum(widths)
     if main_subjects:
         left = [test_line("Türkçe", "TUR1"),
