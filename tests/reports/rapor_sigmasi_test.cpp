@@ -2,7 +2,7 @@
 // box at its font (breaking at blanks where the box holds two lines, as the engine draws it),
 // and no two texts of one section print over each other; and on the sample exams, with the
 // widest values a sheet carries (a name as long as its field, a five-digit number), every text
-// the ÖSS and DBS lists and cards print fits its box. A finding names definition, section,
+// the ÖSS, DBS and YGS lists and cards print fits its box. A finding names definition, section,
 // object and text, so a failing test says what to widen or move.
 #include <gtest/gtest.h>
 
@@ -11,11 +11,12 @@
 #include <QFontMetrics>
 #include <QRect>
 
-#include "ornek_sinav.h"
+#include "ygs_ornegi.h"
 #include "platform/report/definition.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/onizlemeler.h"
 #include "reports/tanimlar.h"
+#include "reports/ygs_onizlemeleri.h"
 
 namespace raporlartest {
 namespace {
@@ -104,7 +105,7 @@ void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& buluna
                             yazilar[j].o->name, yazilar[j].o->text);
 }
 
-class RaporSigmasi : public OrnekSinav {};
+class RaporSigmasi : public YgsSinavi {};
 
 TEST_F(RaporSigmasi, EveryCaptionFitsItsBoxAndNoTwoOverlap) {
   raporlar::TanimYolu("Liste");  // registers the resource
@@ -136,6 +137,8 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   using namespace raporlar;
   EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
   EnGenisSatir(*dbs_, "oss3", "E_Adi", 20, "E_DERNO");
+  EnGenisSatir(*ygs_, "ygs4", "Adi", 18, "DERNO");
+  MaddeYaz("98765", "M02", 12, 10, 2);
   struct Acilis {
     QString ad;
     std::function<report::PreviewWindow*()> ac;
@@ -160,6 +163,15 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   for (auto k : {DbsKarne::Karne, DbsKarne::Grafikli})
     acilislar.push_back({QString("DBS card %1").arg(int(k)),
                          [=, this] { return DbsKarneGoster(k, baglam_, dbs, klasor_.path()); }});
+  const auto ygs = Sira(SiralamaListesi::YGS, "Öğrenci No");
+  for (auto [l, g] : {std::pair{YgsListe::Genel, false}, {YgsListe::TumDersler, false},
+                      {YgsListe::AnaDersler, true}, {YgsListe::AnaDersler12, false}})
+    acilislar.push_back({QString("YGS list %1").arg(int(l)),
+                         [=, this] { return YgsListeGoster(l, g, baglam_, ygs, klasor_.path()); }});
+  for (auto k : {YgsKarne::A4, YgsKarne::A5, YgsKarne::A5AnaDersler, YgsKarne::A4Madde,
+                 YgsKarne::A4MaddeMatbu})
+    acilislar.push_back({QString("YGS card %1").arg(int(k)),
+                         [=, this] { return YgsKarneGoster(k, baglam_, ygs, klasor_.path()); }});
   QStringList bulunan;
   for (const Acilis& a : acilislar) {
     ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
