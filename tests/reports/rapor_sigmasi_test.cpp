@@ -2,7 +2,7 @@
 // box at its font (breaking at blanks where the box holds two lines, as the engine draws it),
 // and no two texts of one section print over each other; and on the sample exams, with the
 // widest values a sheet carries (a name as long as its field, a five-digit number), every text
-// the ÖSS, DBS and YGS lists and cards print fits its box. A finding names definition, section,
+// the ÖSS, DBS, YGS and SBS lists and cards print fits its box. A finding names definition, section,
 // object and text, so a failing test says what to widen or move.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@
 #include "ygs_ornegi.h"
 #include "platform/report/definition.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "startup/sbs_tablosu.h"
 #include "reports/onizlemeler.h"
+#include "reports/sbs_karneleri.h"
+#include "reports/sbs_listeleri.h"
 #include "reports/tanimlar.h"
 #include "reports/ygs_onizlemeleri.h"
 
@@ -133,12 +136,65 @@ void EnGenisSatir(db::Database& v, const QString& tablo, const QString& adAlani,
   ASSERT_TRUE(rs->Update().ok());
 }
 
+// An SBS exam fen5 of four students with the widest values its sheets and scoring give: a name
+// as long as its field, five-digit numbers, an 11-digit T.C. number, a negative net, three-digit
+// points with three decimals.
+void SbsYaz(db::Database& v) {
+  ASSERT_TRUE(startup::SBSTablosuOlustur(v, "fen5").ok());
+  auto rs = v.OpenRecordset("fen5");
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString("5"));
+    ASSERT_TRUE(rs->Set("E_Adi", i ? QString("AKIN GÜL") : QString("KARAAĞAÇLIOĞLU ŞÜKRÜ")).ok());
+    rs->Set("E_Grno", QString(i % 2 ? "10" : "11"));
+    ASSERT_TRUE(rs->Set("E_DERNO", QString::number(98765 - i)).ok());
+    rs->Set("E_Gr2", QString(i < 2 ? "7" : "8"));
+    rs->Set("E_TC", QString("1234567890%1").arg(i));
+    rs->Set("E_TelNo", QString("555000000%1").arg(i));
+    for (const char* d : {"E_T", "E_M", "E_F", "E_S", "E_I"}) {
+      rs->Set(QString(d) + "D", 19 - i);
+      rs->Set(QString(d) + "Y", 1 + 5 * i);
+      rs->Set(QString(d) + "N", 18.75 - 6.5 * i);
+    }
+    for (const char* p : {"E_TURPUAN", "E_MATPUAN", "E_SOSPUAN", "E_INGPUAN", "E_FENPUAN",
+                          "E_TOPPUAN", "E_TOPPUANT", "E_FENPUANT", "E_MATPUANT", "E_TURPUANT",
+                          "E_SOSPUANT", "E_INGPUANT"})
+      rs->Set(p, 487.125 - 50 * i);
+    for (const char* r : {"der_fen", "gder_fen", "der_top", "gder_top", "E_Top_Der", "E_Top_Gr_Der"})
+      rs->Set(r, i + 1);
+    rs->Set("fenbas", 97.5);
+    rs->Set("DFEN", QString("ABCDE").repeated(6));
+    rs->Set("E_CEVFEN", QString("ABcDE").repeated(6));
+    ASSERT_TRUE(rs->Update().ok());
+  }
+}
+
 TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   using namespace raporlar;
   EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
   EnGenisSatir(*dbs_, "oss3", "E_Adi", 20, "E_DERNO");
   EnGenisSatir(*ygs_, "ygs4", "Adi", 18, "DERNO");
   MaddeYaz("98765", "M02", 12, 10, 2);
+  SbsYaz(*ygs_);
+  for (const char* bos : {"gecicioss1", "gecicioss2", "gecicioss3"})
+    ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::SbsSonucDuzeni(bos)).ok());
+  auto sabit = startup::TabloDuzeni(startup::Veritabani::Ygs, "sabit1");
+  ASSERT_TRUE(sabit);
+  ASSERT_TRUE(startup::TabloOlustur(*ygs_, *sabit).ok());
+  {
+    auto rs = ygs_->OpenRecordset("sabit1");
+    ASSERT_TRUE(rs);
+    rs->AddNew();
+    rs->Set("s_no", QString("5"));
+    rs->Set("funit1", QString("Maddenin Tanecikli Yapısı"));
+    ASSERT_TRUE(rs->Update().ok());
+  }
+  baglam_.SinavNoSBS = "5";
+  baglam_.KurumSBS = "Güneş Öğretim Kurumları";
+  baglam_.TarihSBS = "21.05.2011";
+  for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"}) baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
+  baglam_.Soru(sinav::SinavTuru::SBS)["SoruIng"] = " 10";
   struct Acilis {
     QString ad;
     std::function<report::PreviewWindow*()> ac;
@@ -172,6 +228,20 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
                  YgsKarne::A4MaddeMatbu})
     acilislar.push_back({QString("YGS card %1").arg(int(k)),
                          [=, this] { return YgsKarneGoster(k, baglam_, ygs, klasor_.path()); }});
+  for (auto [l, sira] : {std::pair{SbsListe::F1T, "Adı Soyadı"}, {SbsListe::FT, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1TToplam, "Adı Soyadı"}, {SbsListe::FTToplam, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FTToplam2, "Grup 2 (Okul)"}, {SbsListe::FFT1, "Adı Soyadı"},
+                         {SbsListe::FFT, "Grup No (Fen Bilgisi)"}, {SbsListe::F_TC, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1DYN, "Adı Soyadı"}, {SbsListe::FDYN, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FBasari, "Adı Soyadı"}, {SbsListe::FBasariYab, "Adı Soyadı"}}) {
+    const auto sbs = Sira(SiralamaListesi::SBS, sira);
+    acilislar.push_back({QString("SBS list %1").arg(int(l)),
+                         [=, this] { return SbsListeGoster(l, baglam_, sbs, klasor_.path()); }});
+  }
+  const auto sbs = Sira(SiralamaListesi::SBS, "Adı Soyadı");
+  for (auto k : {SbsKarne::Fen, SbsKarne::Toplam, SbsKarne::Detay})
+    acilislar.push_back({QString("SBS card %1").arg(int(k)),
+                         [=, this] { return SbsKarneGoster(k, baglam_, sbs, klasor_.path()); }});
   QStringList bulunan;
   for (const Acilis& a : acilislar) {
     ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
