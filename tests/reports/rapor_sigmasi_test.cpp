@@ -1,9 +1,9 @@
 // Every report definition prints each of its captions whole: a text object's caption fits its
-// box at its font (breaking at blanks where the box holds two lines, as the engine draws it),
-// and no two texts of one section print over each other; and on the sample exams, with the
-// widest values a sheet carries (a name as long as its field, a five-digit number), every text
-// the ÖSS, DBS, YGS and SBS lists and cards print fits its box. A finding names definition, section,
-// object and text, so a failing test says what to widen or move.
+// box at its font (breaking at blanks where the box holds two lines, as the engine draws it), and
+// no two texts of one section print over each other. On the sample exams, with the widest values
+// a sheet carries (a name as long as its field, five-digit numbers, negative nets), every text
+// the ÖSS, DBS, YGS and SBS lists and cards print fits its box. A finding names definition,
+// section, object and text, so a failing test says what to widen or move.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,15 +11,15 @@
 #include <QFontMetrics>
 #include <QRect>
 
-#include "ygs_ornegi.h"
 #include "platform/report/definition.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "startup/sbs_tablosu.h"
 #include "reports/onizlemeler.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/tanimlar.h"
 #include "reports/ygs_onizlemeleri.h"
+#include "startup/sbs_tablosu.h"
+#include "ygs_ornegi.h"
 
 namespace raporlartest {
 namespace {
@@ -157,11 +157,12 @@ void SbsYaz(db::Database& v) {
       rs->Set(QString(d) + "Y", 1 + 5 * i);
       rs->Set(QString(d) + "N", 18.75 - 6.5 * i);
     }
-    for (const char* p : {"E_TURPUAN", "E_MATPUAN", "E_SOSPUAN", "E_INGPUAN", "E_FENPUAN",
-                          "E_TOPPUAN", "E_TOPPUANT", "E_FENPUANT", "E_MATPUANT", "E_TURPUANT",
-                          "E_SOSPUANT", "E_INGPUANT"})
+    for (const char* p :
+         {"E_TURPUAN", "E_MATPUAN", "E_SOSPUAN", "E_INGPUAN", "E_FENPUAN", "E_TOPPUAN",
+          "E_TOPPUANT", "E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_INGPUANT"})
       rs->Set(p, 487.125 - 50 * i);
-    for (const char* r : {"der_fen", "gder_fen", "der_top", "gder_top", "E_Top_Der", "E_Top_Gr_Der"})
+    for (const char* r :
+         {"der_fen", "gder_fen", "der_top", "gder_top", "E_Top_Der", "E_Top_Gr_Der"})
       rs->Set(r, i + 1);
     rs->Set("fenbas", 97.5);
     rs->Set("DFEN", QString("ABCDE").repeated(6));
@@ -193,7 +194,8 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   baglam_.SinavNoSBS = "5";
   baglam_.KurumSBS = "Güneş Öğretim Kurumları";
   baglam_.TarihSBS = "21.05.2011";
-  for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"}) baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
+  for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"})
+    baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
   baglam_.Soru(sinav::SinavTuru::SBS)["SoruIng"] = " 10";
   struct Acilis {
     QString ad;
@@ -205,11 +207,13 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
     const auto dbs = Sira(SiralamaListesi::DBS, g ? "Grup No" : "Puan");
     for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1,
                    OssListe::Sozel1, OssListe::Sayisal2, OssListe::Sozel2, OssListe::EsitAgirlik})
-      acilislar.push_back({QString("ÖSS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
-                           [=, this] { return OssListeGoster(l, g, baglam_, oss, klasor_.path()); }});
+      acilislar.push_back(
+          {QString("ÖSS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
+           [=, this] { return OssListeGoster(l, g, baglam_, oss, klasor_.path()); }});
     for (auto l : {DbsListe::Liste, DbsListe::Numara})
-      acilislar.push_back({QString("DBS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
-                           [=, this] { return DbsListeGoster(l, g, baglam_, dbs, klasor_.path()); }});
+      acilislar.push_back(
+          {QString("DBS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
+           [=, this] { return DbsListeGoster(l, g, baglam_, dbs, klasor_.path()); }});
   }
   const auto oss = Sira(SiralamaListesi::OSS, "Öğrenci No");
   const auto dbs = Sira(SiralamaListesi::DBS, "Öğrenci No");
@@ -220,20 +224,28 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
     acilislar.push_back({QString("DBS card %1").arg(int(k)),
                          [=, this] { return DbsKarneGoster(k, baglam_, dbs, klasor_.path()); }});
   const auto ygs = Sira(SiralamaListesi::YGS, "Öğrenci No");
-  for (auto [l, g] : {std::pair{YgsListe::Genel, false}, {YgsListe::TumDersler, false},
-                      {YgsListe::AnaDersler, true}, {YgsListe::AnaDersler12, false}})
+  for (auto [l, g] : {std::pair{YgsListe::Genel, false},
+                      {YgsListe::TumDersler, false},
+                      {YgsListe::AnaDersler, true},
+                      {YgsListe::AnaDersler12, false}})
     acilislar.push_back({QString("YGS list %1").arg(int(l)),
                          [=, this] { return YgsListeGoster(l, g, baglam_, ygs, klasor_.path()); }});
   for (auto k : {YgsKarne::A4, YgsKarne::A5, YgsKarne::A5AnaDersler, YgsKarne::A4Madde,
                  YgsKarne::A4MaddeMatbu})
     acilislar.push_back({QString("YGS card %1").arg(int(k)),
                          [=, this] { return YgsKarneGoster(k, baglam_, ygs, klasor_.path()); }});
-  for (auto [l, sira] : {std::pair{SbsListe::F1T, "Adı Soyadı"}, {SbsListe::FT, "Grup No (Fen Bilgisi)"},
-                         {SbsListe::F1TToplam, "Adı Soyadı"}, {SbsListe::FTToplam, "Grup No (Fen Bilgisi)"},
-                         {SbsListe::FTToplam2, "Grup 2 (Okul)"}, {SbsListe::FFT1, "Adı Soyadı"},
-                         {SbsListe::FFT, "Grup No (Fen Bilgisi)"}, {SbsListe::F_TC, "Grup No (Fen Bilgisi)"},
-                         {SbsListe::F1DYN, "Adı Soyadı"}, {SbsListe::FDYN, "Grup No (Fen Bilgisi)"},
-                         {SbsListe::FBasari, "Adı Soyadı"}, {SbsListe::FBasariYab, "Adı Soyadı"}}) {
+  for (auto [l, sira] : {std::pair{SbsListe::F1T, "Adı Soyadı"},
+                         {SbsListe::FT, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1TToplam, "Adı Soyadı"},
+                         {SbsListe::FTToplam, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FTToplam2, "Grup 2 (Okul)"},
+                         {SbsListe::FFT1, "Adı Soyadı"},
+                         {SbsListe::FFT, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F_TC, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1DYN, "Adı Soyadı"},
+                         {SbsListe::FDYN, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FBasari, "Adı Soyadı"},
+                         {SbsListe::FBasariYab, "Adı Soyadı"}}) {
     const auto sbs = Sira(SiralamaListesi::SBS, sira);
     acilislar.push_back({QString("SBS list %1").arg(int(l)),
                          [=, this] { return SbsListeGoster(l, baglam_, sbs, klasor_.path()); }});
@@ -255,7 +267,8 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
         if (i.kind != report::LayoutItem::Kind::Text || i.text.isEmpty()) continue;
         const Olcu olcu = Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text);
         if (!olcu.sorun.isEmpty())
-          bulunan << QString("%1 %2 %3 \"%4\": %5").arg(tanim, i.section, i.object, i.text, olcu.sorun);
+          bulunan
+              << QString("%1 %2 %3 \"%4\": %5").arg(tanim, i.section, i.object, i.text, olcu.sorun);
       }
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
