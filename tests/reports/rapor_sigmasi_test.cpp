@@ -2,7 +2,7 @@
 // box at its font (breaking at blanks where the box holds two lines, as the engine draws it), and
 // no two texts of one section print over each other. On the sample exams, with the widest values
 // a sheet carries (a name as long as its field, five-digit numbers, negative nets), every text
-// the ÖSS, DBS, YGS and SBS lists and cards print fits its box. A finding names definition,
+// the ÖSS, DBS, YGS, LYS and SBS lists and cards print fits its box. A finding names definition,
 // section, object and text, so a failing test says what to widen or move.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "platform/report/definition.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "reports/lys_listeleri.h"
 #include "reports/onizlemeler.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
@@ -171,6 +172,28 @@ void SbsYaz(db::Database& v) {
   }
 }
 
+// The results of LYS type `lys` as exam lys<lys><lys + 10>: two students, the first with a name
+// as long as its field, a five-digit number and a negative net in every subject.
+void LysYaz(db::Database& v, int lys, const QStringList& dersler) {
+  const QString tablo = QString("lys%1%2").arg(lys).arg(lys + 10);
+  ASSERT_TRUE(startup::TabloOlustur(v, startup::LysSonucDuzeni(lys, tablo)).ok());
+  auto rs = v.OpenRecordset(tablo);
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString::number(lys + 10));
+    ASSERT_TRUE(rs->Set("Adi", QString(i ? "BAŞ ÇAĞAN" : "KARAAĞAÇLIOĞLU ŞÜKRÜ").left(18)).ok());
+    rs->Set("Grno", QString(i ? "11" : "12"));
+    ASSERT_TRUE(rs->Set("DERNO", QString(i ? "503" : "98765")).ok());
+    for (const QString& d : dersler) {
+      rs->Set(d + "D", i ? 48 : 3);
+      rs->Set(d + "Y", i ? 2 : 17);
+      rs->Set(d + "N", i ? 47.5 : -1.25);
+    }
+    ASSERT_TRUE(rs->Update().ok());
+  }
+}
+
 TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   using namespace raporlar;
   EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
@@ -197,6 +220,17 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"})
     baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
   baglam_.Soru(sinav::SinavTuru::SBS)["SoruIng"] = " 10";
+  LysYaz(*ygs_, 1, {"MAT", "GEO"});
+  LysYaz(*ygs_, 2, {"Fiz", "Kim", "Biy"});
+  LysYaz(*ygs_, 3, {"TDE", "Cog"});
+  LysYaz(*ygs_, 4, {"Tar", "Cog2", "Fel"});
+  baglam_.SinavNoLYS1 = "11";
+  baglam_.SinavNoLYS2 = "12";
+  baglam_.SinavNoLYS3 = "13";
+  baglam_.SinavNoLYS4 = "14";
+  for (QString* kurum : {&baglam_.KurumLYS1, &baglam_.KurumLYS2, &baglam_.KurumLYS3,
+                         &baglam_.KurumLYS4})
+    *kurum = "Işık Fen Lisesi";
   struct Acilis {
     QString ad;
     std::function<report::PreviewWindow*()> ac;
@@ -254,6 +288,12 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   for (auto k : {SbsKarne::Fen, SbsKarne::Toplam, SbsKarne::Detay})
     acilislar.push_back({QString("SBS card %1").arg(int(k)),
                          [=, this] { return SbsKarneGoster(k, baglam_, sbs, klasor_.path()); }});
+  raporlar::RaporSecimleri lys;
+  raporlar::SiralaLys("Öğrenci No", lys);
+  for (int t = 1; t <= 4; ++t)
+    acilislar.push_back({QString("LYS%1 list").arg(t), [=, this] {
+                           return LysListeGoster(t, baglam_, lys, klasor_.path(), nullptr);
+                         }});
   QStringList bulunan;
   for (const Acilis& a : acilislar) {
     ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
