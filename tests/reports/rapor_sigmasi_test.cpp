@@ -2,8 +2,8 @@
 // box at its font (breaking at blanks where the box holds two lines, as the engine draws it), and
 // no two texts of one section print over each other. On the sample exams, with the widest values
 // a sheet carries (a name as long as its field, five-digit numbers, negative nets), every text
-// the ÖSS, DBS, YGS, LYS and SBS lists and cards print fits its box. A finding names definition,
-// section, object and text, so a failing test says what to widen or move.
+// the ÖSS, DBS, YGS, LYS, SBS and TANI lists and cards print fits its box. A finding names
+// definition, section, object and text, so a failing test says what to widen or move.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "reports/onizlemeler.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
+#include "reports/tani_listeleri.h"
 #include "reports/tanimlar.h"
 #include "reports/ygs_onizlemeleri.h"
 #include "startup/sbs_tablosu.h"
@@ -194,6 +195,43 @@ void LysYaz(db::Database& v, int lys, const QStringList& dersler) {
   }
 }
 
+// TANI exam 7: two students, the first with the widest values, and its constants row.
+void TaniYaz(db::Database& v) {
+  ASSERT_TRUE(startup::TabloOlustur(v, startup::TaniSonucDuzeni("tani7")).ok());
+  auto rs = v.OpenRecordset("tani7");
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString("7"));
+    ASSERT_TRUE(rs->Set("E_Adi", QString(i ? "KOÇ ŞULE" : "KARAAĞAÇLIOĞLU ŞÜKRÜ")).ok());
+    rs->Set("E_Grno", QString(i ? "10" : "11"));
+    ASSERT_TRUE(rs->Set("E_DERNO", QString(i ? "304" : "98765")).ok());
+    rs->Set("E_TC", QString("1234567890%1").arg(i));
+    rs->Set("GrupAdi", QString(i ? "10-A Sınıfı" : "11-Fen Bilimleri Şubesi"));
+    for (const char* d : {"T", "M", "F", "S"}) {
+      rs->Set(QString("E_%1D").arg(d), i ? 19 : 2);
+      rs->Set(QString("E_%1Y").arg(d), i ? 1 : 17);
+      rs->Set(QString("E_%1N").arg(d), i ? 18.75 : -2.25);
+    }
+    for (const char* p : {"E_TURPUAN", "E_MATPUAN", "E_FENPUAN", "E_SOSPUAN"})
+      rs->Set(p, i ? 93.75 : 0.0);
+    rs->Set("E_TOPPUAN", i ? 375.0 : 0.0);
+    for (const char* r : {"der_tur", "der_mat", "der_fen", "der_sos", "der_top"}) rs->Set(r, i + 1);
+    ASSERT_TRUE(rs->Update().ok());
+  }
+  for (const db::TableDef& t : startup::LysTaniTablolari()) {
+    if (t.name == "sabit7") {
+      ASSERT_TRUE(startup::TabloOlustur(v, t).ok());
+    }
+  }
+  auto s = v.OpenRecordset("sabit7");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->AddNew().ok());
+  s->Set("S_NO", QString("7"));
+  for (const char* ss : {"TurSS", "MatSS", "FenSS", "SosSS"}) s->Set(ss, 20);
+  ASSERT_TRUE(s->Update().ok());
+}
+
 TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   using namespace raporlar;
   EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
@@ -228,9 +266,19 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   baglam_.SinavNoLYS2 = "12";
   baglam_.SinavNoLYS3 = "13";
   baglam_.SinavNoLYS4 = "14";
-  for (QString* kurum : {&baglam_.KurumLYS1, &baglam_.KurumLYS2, &baglam_.KurumLYS3,
-                         &baglam_.KurumLYS4})
+  for (QString* kurum :
+       {&baglam_.KurumLYS1, &baglam_.KurumLYS2, &baglam_.KurumLYS3, &baglam_.KurumLYS4})
     *kurum = "Işık Fen Lisesi";
+  TaniYaz(*ygs_);
+  baglam_.SinavNoTANI = "7";
+  baglam_.KurumTANI = "Atatürk Ortaokulu";
+  baglam_.TarihTANI = "12.03.2010";
+  baglam_.TaniDers1 = "Türkçe";
+  baglam_.TaniDers2 = "Matematik";
+  baglam_.TaniDers3 = "Fen ve Teknoloji";
+  baglam_.TaniDers4 = "T.C. İnkılap Tarihi ve Atatürkçülük";
+  for (const char* ad : {"SoruTur", "SoruMat", "SoruFen", "SoruSos"})
+    baglam_.Soru(sinav::SinavTuru::TANI)[ad] = " 20";
   struct Acilis {
     QString ad;
     std::function<report::PreviewWindow*()> ac;
@@ -294,6 +342,19 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
     acilislar.push_back({QString("LYS%1 list").arg(t), [=, this] {
                            return LysListeGoster(t, baglam_, lys, klasor_.path(), nullptr);
                          }});
+  for (int ders = 0; ders <= 4; ++ders)
+    for (bool g : {false, true}) {
+      if (ders == 0 && g) continue;  // the list of all four lessons has no grouped twin
+      raporlar::RaporSecimleri tani;
+      tani.SeciliDers = QString::number(ders);
+      raporlar::SiralaTani(g ? "Puan (Grup)" : "Adı Soyadı", tani, ders == 0);
+      tani.SeciliDers = ders ? QStringList{"Türkçe", "Matematik", "Fen ve Teknoloji",
+                                           "T.C. İnkılap Tarihi ve Atatürkçülük"}[ders - 1]
+                             : QString();
+      acilislar.push_back(
+          {QString("TANI list %1%2").arg(ders).arg(g ? " grouped" : ""),
+           [=, this] { return TaniListeGoster(ders, g, baglam_, tani, klasor_.path(), nullptr); }});
+    }
   QStringList bulunan;
   for (const Acilis& a : acilislar) {
     ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
