@@ -174,7 +174,7 @@ TEST_F(MatbuKarne, TemplatePrintsBehindThePageOnlyForE) {
 
 TEST_F(MatbuKarne, ChartStripFollowsEachCardAtTheTypedHeight) {
   for (const auto& [ikinci, aralik] :
-       {std::pair{std::optional<QString>(), 7990}, std::pair{std::optional<QString>("7000"), 8490}}) {
+       {std::pair{std::optional<QString>(), 8390}, std::pair{std::optional<QString>("7000"), 8490}}) {
     report::PreviewWindow* w = Ac(OssKarne::MatbuGrafikli, {std::nullopt, ikinci});
     ASSERT_NE(w, nullptr);
     const auto& l = w->viewer()->Layout();
@@ -199,6 +199,51 @@ TEST_F(MatbuKarne, ChartStripFollowsEachCardAtTheTypedHeight) {
   EXPECT_DOUBLE_EQ(bars[0].second, 280.0);
   EXPECT_DOUBLE_EQ(bars[1].second, 280.0);
   EXPECT_DOUBLE_EQ(bars[2].second, 280.0);
+}
+
+// With the values the viewer proposes, the chart strip under each card covers none of the
+// card's texts (the second-section key and answers are its lowest lines), and the two cards of a
+// sheet, each with its strip, lie one below the other.
+TEST_F(MatbuKarne, WithTheDefaultsNoChartCoversATextAndTwoCardsShareASheet) {
+  OnOgrenci();
+  report::PreviewWindow* w = Ac(OssKarne::MatbuGrafikli, {});
+  ASSERT_NE(w, nullptr);
+  const report::ReportLayout& l = w->viewer()->Layout();
+  EXPECT_EQ(l.PageCount(), 5);
+  struct Kart {
+    std::vector<const report::LayoutItem*> grafikler, yazilar;
+    QRect alan;
+  };
+  std::vector<Kart> kartlar;
+  QString onceki;
+  for (const auto& i : l.pages[0].items) {
+    if (i.kind != report::LayoutItem::Kind::Text && i.kind != report::LayoutItem::Kind::Chart)
+      continue;
+    if (i.section == "Section3" && onceki != "Section3") kartlar.emplace_back();  // a new card
+    onceki = i.section;
+    ASSERT_FALSE(kartlar.empty()) << i.object.toStdString();
+    Kart& k = kartlar.back();
+    if (i.kind == report::LayoutItem::Kind::Chart) {
+      k.grafikler.push_back(&i);
+    } else if (!i.text.isEmpty()) {
+      k.yazilar.push_back(&i);
+    } else {
+      continue;
+    }
+    k.alan |= i.rect;
+  }
+  ASSERT_EQ(kartlar.size(), 2u);
+  for (const Kart& k : kartlar) {
+    EXPECT_EQ(k.grafikler.size(), 6u);
+    EXPECT_GT(k.yazilar.size(), 100u);
+    for (const auto* g : k.grafikler)
+      for (const auto* y : k.yazilar)
+        EXPECT_FALSE(g->rect.intersects(y->rect))
+            << g->object.toStdString() << " covers " << y->object.toStdString() << " \""
+            << y->text.toStdString() << "\"";
+  }
+  EXPECT_LT(kartlar[0].alan.bottom(), kartlar[1].alan.top());
+  EXPECT_LE(kartlar[1].alan.bottom(), l.pageHeight);
 }
 
 TEST_F(MatbuKarne, GroupCountCoversTheWholeGroupWhateverTheSort) {

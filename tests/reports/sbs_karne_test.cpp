@@ -199,6 +199,19 @@ TEST_F(SbsKarneleri, CardsPrintTheSbsCountsWhateverTypeWasConfirmedSince) {
   }
 }
 
+// Whole nets (9, 10 ... 13 in the fixture) are where a net without its decimals shows: every net
+// of the total card, Yabancı Dil and the overall sum included, prints two decimals.
+TEST_F(SbsKarneleri, TotalCardPrintsEveryNetWithTwoDecimals) {
+  report::PreviewWindow* w = Ac(SbsKarne::Toplam);
+  ASSERT_NE(w, nullptr);
+  const QStringList beklenen = {"11,00", "13,00", "12,00", "10,00", "9,00"};  // AKIN ... ŞEN
+  for (const char* net : {"{osmaster.e_fn}", "{osmaster.e_mn}", "{osmaster.e_tn}",
+                          "{osmaster.e_sn}", "{osmaster.e_in}"})
+    EXPECT_EQ(Degerler(w, net), beklenen) << net;
+  EXPECT_EQ(Degerler(w, "{@GenlNet}"), QStringList({"55,00", "65,00", "60,00", "50,00", "45,00"}));
+  Kapat(w);
+}
+
 TEST_F(SbsKarneleri, DetailedCardLinksEverySlotByStudentNumber) {
   struct Case {
     std::array<const char*, 3> slotlar;

@@ -3,7 +3,9 @@
 
 The definitions are plain JSON and may be edited by hand; this script keeps the many columns of
 the lists on one grid so that captions, fields and averages stand exactly under each other.
-Run it from anywhere: python3 src/reports/definitions/uret.py
+Run it from anywhere: python3 src/reports/definitions/uret.py [folder]
+With a folder, the files go there (and the resource list beside it) instead of here: the report
+tests run it so into a scratch folder and compare the result with the files kept here.
 """
 import importlib
 import json
@@ -13,6 +15,7 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else HERE
 
 # A4 landscape for the wide ÖSS lists, portrait for the DBS lists and the cards.
 LAND = {"paper": "A4", "orientation": "landscape",
@@ -98,7 +101,7 @@ class Def:
         self.field("PageNumber", self.width - 800, 40, 800, 220, dec=0, align="right")
 
     def write(self):
-        with open(os.path.join(HERE, self.d["name"] + ".json"), "w", encoding="utf-8") as f:
+        with open(os.path.join(OUT, self.d["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(self.d, f, ensure_ascii=False, indent=1)
             f.write("\n")
 
@@ -294,7 +297,8 @@ def cry_tum2(name, grouped):
         prefix = code[:-1].lower()
         for letter, dec in (("D", 0), ("Y", 0), ("N", 2)):
             # The grouped twin keeps the whole-list averages in its group footers.
-            cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 340 if letter != "N" else 480,
+            # 360: room for an average of one decimal ("13,0") under the counts.
+            cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 360 if letter != "N" else 480,
                             dec=dec, avg=(prefix + letter.lower() + "ort",
                                           "Average ({%s.%s%s})" % (T, code, letter)),
                             avgdec=1 if letter != "N" else 2))
@@ -1396,6 +1400,7 @@ def placeholder_png(path, size=48, frame=True):
 
 
 def main():
+    os.makedirs(OUT, exist_ok=True)
     liste("Liste", False)
     liste("Liste1", True)
     cry_tum("CryTum", False)
@@ -1423,9 +1428,9 @@ def main():
     sys.path.insert(0, HERE)
     for module in sorted(f[:-3] for f in os.listdir(HERE) if f.startswith("uret_") and f.endswith(".py")):
         importlib.import_module(module).uret()
-    placeholder_png(os.path.join(HERE, "logo_yeri.png"))
-    names = sorted(f for f in os.listdir(HERE) if f.endswith((".json", ".png")))
-    with open(os.path.join(HERE, "..", "definitions.qrc"), "w", encoding="utf-8") as f:
+    placeholder_png(os.path.join(OUT, "logo_yeri.png"))
+    names = sorted(f for f in os.listdir(OUT) if f.endswith((".json", ".png")))
+    with open(os.path.join(OUT, "..", "definitions.qrc"), "w", encoding="utf-8") as f:
         f.write('<RCC>\n  <qresource prefix="/raporlar">\n')
         for n in names:
             f.write('    <file alias="%s">definitions/%s</file>\n' % (n, n))

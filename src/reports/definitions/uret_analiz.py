@@ -33,12 +33,13 @@ def frekans(name, inst, title, grouped, with_e, dec):
         cols += [(L, L, 0, L), (pct, "yuzde" + L, dec, L)]
     cols += [("Boş", "Bos", 0, None), (pct, "yuzdeBos", dec, None),
              (gec, "gecersiz", 0, None), (pct, "yuzdeG", dec, None)]
-    first = 600 if oss else 900
-    rest = (PORT_W - 2 * first) // (len(cols) - 2)
+    first = 640 if oss else 900
+    wide = 0 if oss else 900  # the SBS "Geçersiz" column
+    rest = (PORT_W - 2 * first - wide) // (len(cols) - 2 - (1 if wide else 0))
     lefts, widths = [], []
     x = 0
     for i in range(len(cols)):
-        w = first if i < 2 else rest
+        w = first if i < 2 else wide if (wide and cols[i][0] == gec) else rest
         lefts.append(x)
         widths.append(w)
         x += w

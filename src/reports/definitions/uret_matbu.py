@@ -4,7 +4,7 @@ The stock carries the captions and the boxes; a card only puts values where the 
 every object stands at the place the stock gives it. The alignment code of the program moves
 the objects by the typed offset at print time (reports/matbu_karneler.cpp lists them).
 """
-from uret import Def, placeholder_png, HERE
+from uret import Def, placeholder_png, OUT
 import os
 
 # No paper is stored: the printer's own paper takes the card.
@@ -371,9 +371,10 @@ def eski_card(d):
     tx("", 6800, 640, 1320, 226, align="left")
     f("{osmaster.s_no}", 9640, 640, 912, 226, align="left")
     f("{osmaster.Kimlik}", 9640, 880, 1485, 240)
+    # Right-aligned over their columns; "Genel S." reaches further left than the box of 600.
     for s, l in (("Genel S.", 2520), ("Grup", 3240), ("Dilim", 3960), ("Genel S.", 7080),
                  ("Grup", 7800), ("Dilim", 8520)):
-        tx(s, l, 880, 600, 240, font={"size": 10, "bold": False}, align="right")
+        tx(s, l - 240, 880, 840, 240, font={"size": 10, "bold": False}, align="right")
     for s, t in (("Sözel 2", 1140), ("Say. 2", 1360), ("E.A. 2", 1580)):
         tx(s, 5280, t, 600, 216, font=REG, align="left")
     rows = [(1140, ("SOZ1PUAN", "der_soz1", "gder_soz1", "sozyuzde1"),
@@ -457,9 +458,11 @@ def eski_card(d):
 
 def eski_template(d):
     template(0)(d)
+    # The averages' names, kept as the layout's labels: they are no text for the card, and all
+    # twelve share one place, so they never print.
     for stem in ("soz1gort", "soz1tort", "say1gort", "say1tort", "ea1gort", "ea1tort",
                  "soz2gort", "soz2tort", "say2gort", "say2tort", "ea2gort", "ea2tort"):
-        d.text(stem, 120, 16157, 780, 230, font=TNR, name=None)
+        d.text(stem, 120, 16157, 780, 230, font=TNR, name=None)["suppress"] = True
 
 
 def karne_matbu_eski():
@@ -484,10 +487,13 @@ def uret():
         "Section8": (230, False), "Section6": (265, False), "Section3": (7990, True),
         "Section7": (160, False), "Section9": (220, False), "Section4": (220, False),
         "Section5": (676, False)}, 0)
-    karne_matbu("KarneMatbu2", 6500, {
+    # The card's lowest line ends at 6400, 6900 at the proposed offset of 500: a band of 6900
+    # starts the chart strip under it, and two cards with their strips (2 x 8390) still share
+    # an A4 sheet.
+    karne_matbu("KarneMatbu2", 6900, {
         "Section1": (4360, False), "Section2": (230, False), "Section10": (16507, True),
-        "Section8": (230, False), "Section6": (4360, False), "Section3": (6500, True),
+        "Section8": (230, False), "Section6": (4360, False), "Section3": (6900, True),
         "Section7": (1490, True), "Section9": (220, False), "Section4": (4360, False),
         "Section5": (676, False)}, 120, strip=strip_of_charts)
     karne_matbu_eski()
-    placeholder_png(os.path.join(HERE, BOS_RESIM), size=160, frame=False)
+    placeholder_png(os.path.join(OUT, BOS_RESIM), size=160, frame=False)

@@ -302,10 +302,11 @@ def liste_fft(name, kind):
     x = 4680
     for cap, s, ders, upper in SUBJECTS4:
         start = len(cols)
-        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 360, 0, "@%sdort" % s),
-                                           ("Y", "e_%sy" % s, 360, 0, "@%syort" % s),
-                                           ("T P", "E_%sPUANT" % upper, 640, 3, "@t%sp_ort" % s),
-                                           ("F P", "e_%spuan" % ders, 640, 3, "@%sp_ort" % s)):
+        # The count columns hold their two-decimal averages ("17,50"), the points "487,125".
+        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 380, 0, "@%sdort" % s),
+                                           ("Y", "e_%sy" % s, 380, 0, "@%syort" % s),
+                                           ("T P", "E_%sPUANT" % upper, 620, 3, "@t%sp_ort" % s),
+                                           ("F P", "e_%spuan" % ders, 620, 3, "@%sp_ort" % s)):
             cols.append(C(letter, "{%s.%s}" % (T, field), x, w, dec=dec, avg=avg[1:]))
             x += w
         bands.append((cap, None, start, len(cols) - 1))

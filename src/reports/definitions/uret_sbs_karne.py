@@ -338,13 +338,11 @@ def karne_fen6():
         out = [("field", "{osmaster.e_%s%s}" % (s, suffix), dec) for s in stems]
         out.append(("field", "{@%s}" % total, dec if last_dec is None else last_dec))
         return out
-    net = cells("n", 2, "GenlNet")
-    net[4] = ("field", "{osmaster.e_in}", 0)
     rows = [("Soru Sayısı", [("member", m, None) for m in
                              ("Text36", "Text37", "Text38", "Text39", "Text46", "Text54")]),
             ("Doğru Sayısı", cells("d", 0, "GenelD")),
             ("Yanlış Sayısı", cells("y", 0, "GenelY")),
-            ("Net", net),
+            ("Net", cells("n", 2, "GenlNet")),
             ("Genel Net Ort.", [("field", "{@%s}" % a, 2) for a in
                                 ("fenort", "matort", "turort", "sosort", "ingort", "GnlNetOrt")])]
     bottom, right = subject_block(d, t, cols, rows, 1250, 720, 300)

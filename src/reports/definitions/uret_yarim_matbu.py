@@ -74,7 +74,7 @@ def carriers(d):
 
 
 def note(d):
-    d.text(NOTE, 240, 7192, 5640, 240, font=A9, align="left", name="Text2")
+    d.text(NOTE, 240, 7192, 5760, 240, font=A9, align="left", name="Text2")
 
 
 def counts(d):
@@ -116,7 +116,7 @@ def ygs_details(d):
             (21, 22, 24, 25, 26, 27), (35, 36, 39, 40, 41, 48), range(54, 60),
             (60, 61, 62, 65, 66, 67))):
         top = 1460 + 230 * k
-        t("YGS%d" % (k + 1), 0, top, 420, 226, font=A8, align="right", name="Text%d" % label)
+        t("YGS%d" % (k + 1), 0, top, 445, 226, font=A8, align="right", name="Text%d" % label)
         f("{osmaster.YGS%dP}" % (k + 1), 450, top, 600, 185, dec=3, font=A8,
           name="Field%d" % score)
         f("{osmaster.der%d}" % (k + 1), 2100, top, 480, 185, dec=0, font=A8, name="Field%d" % rank)

@@ -383,7 +383,7 @@ def half_card_body(d, main_subjects):
     w = d.width
     card_header(d)
     top = 1260
-    widths = [860, 540, 400, 400, 560, 560]
+    widths = [860, 540, 425, 425, 555, 555]
     hw = sum(widths)
     if main_subjects:
         left = [test_line("Türkçe", "TUR1"),
@@ -541,7 +541,8 @@ def karne_ygs_madde_matbu():
             d.text(cap, 0, 5790 if f == "soz2dog" else t, 880, 224)
         d.field("{@%s}" % f, 900, t, 8600, 224, font=MONO, align="left")
     d.text(NOTE, 240, 7192, 5640, 220, font={"size": 6})
-    topic_subreport(d, 0, 8340, 10680, 5280, [0, 600, 2400, 2640, 2880, 3120])
+    # The lesson column holds "Matematik" or "Coğrafya" at the subreport's 8 points.
+    topic_subreport(d, 0, 8340, 10680, 5280, [0, 800, 2600, 2840, 3080, 3320])
     card_end(d)
 
 

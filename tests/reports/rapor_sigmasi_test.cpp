@@ -1,0 +1,383 @@
+// Every report definition prints each of its captions whole: a text object's caption fits its
+// box at its font (breaking at blanks where the box holds two lines, as the engine draws it), and
+// no two texts of one section print over each other. On the sample exams, with the widest values
+// a sheet carries (a name as long as its field, five-digit numbers, negative nets), every text
+// the ÖSS, DBS, YGS, LYS, SBS and TANI lists and cards print fits its box. A finding names
+// definition, section, object and text, so a failing test says what to widen or move.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+
+#include "platform/report/definition.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "reports/lys_listeleri.h"
+#include "reports/onizlemeler.h"
+#include "reports/sbs_karneleri.h"
+#include "reports/sbs_listeleri.h"
+#include "reports/tani_listeleri.h"
+#include "reports/tanimlar.h"
+#include "reports/ygs_onizlemeleri.h"
+#include "startup/sbs_tablosu.h"
+#include "ygs_ornegi.h"
+
+namespace raporlartest {
+namespace {
+
+using report::ObjectDef;
+using report::ObjectType;
+using report::ReportDefinition;
+using report::SectionDef;
+
+// The font the engine draws a definition's font with: 1 pt = 20 twips, so its metrics are twips.
+QFont CizimYazisi(const report::FontDef& f) {
+  QFont font(report::DrawingFamily(f.family));
+  font.setPixelSize(std::max(1, int(f.size * 20 + 0.5)));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::ForceOutline);
+  return font;
+}
+
+QRect Kutu(const ObjectDef& o) { return QRect(o.left, o.top, o.width, o.height); }
+
+// Where a text's ink lies, and what is wrong when it does not fit its box.
+struct Olcu {
+  QRect murekkep;
+  QString sorun;
+};
+
+Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hiza, const QString& metin) {
+  const QFontMetrics fm(CizimYazisi(yazi));
+  const QStringList satirlar = metin.split('\n');
+  int genislik = 0;
+  for (const QString& s : satirlar) genislik = std::max(genislik, fm.horizontalAdvance(s));
+  int yukseklik = fm.height() * int(satirlar.size());
+  // The engine breaks a one-line text at its blanks when the box holds a second line.
+  if (satirlar.size() == 1 && genislik > kutu.width() && 2 * kutu.height() >= 3 * fm.height()) {
+    const QRect r = fm.boundingRect(QRect(0, 0, kutu.width(), 100000), Qt::TextWordWrap, metin);
+    genislik = r.width();
+    yukseklik = r.height();
+  }
+  Olcu sonuc;
+  int sol = kutu.left();
+  if (hiza == report::Align::Right) sol = kutu.right() + 1 - genislik;
+  if (hiza == report::Align::Center) sol = kutu.left() + (kutu.width() - genislik) / 2;
+  sonuc.murekkep = QRect(sol, kutu.top(), genislik, std::min(yukseklik, kutu.height()));
+  if (genislik > kutu.width())
+    sonuc.sorun = QString("%1 twips wide in a box of %2").arg(genislik).arg(kutu.width());
+  else if (yukseklik > kutu.height() + fm.descent())
+    sonuc.sorun = QString("%1 twips tall in a box of %2").arg(yukseklik).arg(kutu.height());
+  return sonuc;
+}
+
+void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& bulunan);
+
+void TanimDenetle(const QString& tanim, const ReportDefinition& d, QStringList& bulunan) {
+  for (const SectionDef& s : d.sections) {
+    if (s.suppress) continue;
+    BolumDenetle(tanim, s, bulunan);
+  }
+}
+
+void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& bulunan) {
+  struct Yazi {
+    const ObjectDef* o;
+    QRect murekkep;
+  };
+  std::vector<Yazi> yazilar;
+  for (const ObjectDef& o : s.objects) {
+    if (o.suppress) continue;
+    if (o.type == ObjectType::Subreport && o.subreport) {
+      TanimDenetle(tanim + "/" + o.name, *o.subreport, bulunan);
+      continue;
+    }
+    if (o.type != ObjectType::Text || o.text.isEmpty()) continue;
+    const Olcu olcu = Olc(Kutu(o), o.font, o.align, o.text);
+    if (!olcu.sorun.isEmpty())
+      bulunan << QString("%1 %2 %3 \"%4\": %5").arg(tanim, s.name, o.name, o.text, olcu.sorun);
+    yazilar.push_back({&o, olcu.murekkep});
+  }
+  for (size_t i = 0; i < yazilar.size(); ++i)
+    for (size_t j = i + 1; j < yazilar.size(); ++j)
+      if (yazilar[i].murekkep.intersects(yazilar[j].murekkep))
+        bulunan << QString("%1 %2 %3 \"%4\" and %5 \"%6\" overlap")
+                       .arg(tanim, s.name, yazilar[i].o->name, yazilar[i].o->text,
+                            yazilar[j].o->name, yazilar[j].o->text);
+}
+
+class RaporSigmasi : public YgsSinavi {};
+
+TEST_F(RaporSigmasi, EveryCaptionFitsItsBoxAndNoTwoOverlap) {
+  raporlar::TanimYolu("Liste");  // registers the resource
+  const QStringList adlar = QDir(":/raporlar").entryList({"*.json"}, QDir::Files, QDir::Name);
+  ASSERT_GT(adlar.size(), 90);
+  QStringList bulunan;
+  for (const QString& ad : adlar) {
+    db::Status durum;
+    auto d = report::LoadDefinition(":/raporlar/" + ad, &durum);
+    ASSERT_TRUE(d) << ad.toStdString() << ": " << durum.message().toStdString();
+    TanimDenetle(ad.chopped(5), *d, bulunan);
+  }
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
+                                 << bulunan.join('\n').toStdString();
+}
+
+// The first row of a results table, refilled with the widest values its fields take.
+void EnGenisSatir(db::Database& v, const QString& tablo, const QString& adAlani, int adBoyu,
+                  const QString& noAlani) {
+  auto rs = v.OpenRecordset(tablo);
+  ASSERT_TRUE(rs);
+  ASSERT_TRUE(rs->Edit().ok());
+  ASSERT_TRUE(rs->Set(adAlani, QString("KARAAĞAÇLIOĞLU ŞÜKRÜ").left(adBoyu)).ok());
+  ASSERT_TRUE(rs->Set(noAlani, QString("98765")).ok());
+  ASSERT_TRUE(rs->Update().ok());
+}
+
+// An SBS exam fen5 of four students with the widest values its sheets and scoring give: a name
+// as long as its field, five-digit numbers, an 11-digit T.C. number, a negative net, three-digit
+// points with three decimals.
+void SbsYaz(db::Database& v) {
+  ASSERT_TRUE(startup::SBSTablosuOlustur(v, "fen5").ok());
+  auto rs = v.OpenRecordset("fen5");
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString("5"));
+    ASSERT_TRUE(rs->Set("E_Adi", i ? QString("AKIN GÜL") : QString("KARAAĞAÇLIOĞLU ŞÜKRÜ")).ok());
+    rs->Set("E_Grno", QString(i % 2 ? "10" : "11"));
+    ASSERT_TRUE(rs->Set("E_DERNO", QString::number(98765 - i)).ok());
+    rs->Set("E_Gr2", QString(i < 2 ? "7" : "8"));
+    rs->Set("E_TC", QString("1234567890%1").arg(i));
+    rs->Set("E_TelNo", QString("555000000%1").arg(i));
+    for (const char* d : {"E_T", "E_M", "E_F", "E_S", "E_I"}) {
+      rs->Set(QString(d) + "D", 19 - i);
+      rs->Set(QString(d) + "Y", 1 + 5 * i);
+      rs->Set(QString(d) + "N", 18.75 - 6.5 * i);
+    }
+    for (const char* p :
+         {"E_TURPUAN", "E_MATPUAN", "E_SOSPUAN", "E_INGPUAN", "E_FENPUAN", "E_TOPPUAN",
+          "E_TOPPUANT", "E_FENPUANT", "E_MATPUANT", "E_TURPUANT", "E_SOSPUANT", "E_INGPUANT"})
+      rs->Set(p, 487.125 - 50 * i);
+    for (const char* r :
+         {"der_fen", "gder_fen", "der_top", "gder_top", "E_Top_Der", "E_Top_Gr_Der"})
+      rs->Set(r, i + 1);
+    rs->Set("fenbas", 97.5);
+    rs->Set("DFEN", QString("ABCDE").repeated(6));
+    rs->Set("E_CEVFEN", QString("ABcDE").repeated(6));
+    ASSERT_TRUE(rs->Update().ok());
+  }
+}
+
+// The results of LYS type `lys` as exam lys<lys><lys + 10>: two students, the first with a name
+// as long as its field, a five-digit number and a negative net in every subject.
+void LysYaz(db::Database& v, int lys, const QStringList& dersler) {
+  const QString tablo = QString("lys%1%2").arg(lys).arg(lys + 10);
+  ASSERT_TRUE(startup::TabloOlustur(v, startup::LysSonucDuzeni(lys, tablo)).ok());
+  auto rs = v.OpenRecordset(tablo);
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString::number(lys + 10));
+    ASSERT_TRUE(rs->Set("Adi", QString(i ? "BAŞ ÇAĞAN" : "KARAAĞAÇLIOĞLU ŞÜKRÜ").left(18)).ok());
+    rs->Set("Grno", QString(i ? "11" : "12"));
+    ASSERT_TRUE(rs->Set("DERNO", QString(i ? "503" : "98765")).ok());
+    for (const QString& d : dersler) {
+      rs->Set(d + "D", i ? 48 : 3);
+      rs->Set(d + "Y", i ? 2 : 17);
+      rs->Set(d + "N", i ? 47.5 : -1.25);
+    }
+    ASSERT_TRUE(rs->Update().ok());
+  }
+}
+
+// TANI exam 7: two students, the first with the widest values, and its constants row.
+void TaniYaz(db::Database& v) {
+  ASSERT_TRUE(startup::TabloOlustur(v, startup::TaniSonucDuzeni("tani7")).ok());
+  auto rs = v.OpenRecordset("tani7");
+  ASSERT_TRUE(rs);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(rs->AddNew().ok());
+    rs->Set("s_no", QString("7"));
+    ASSERT_TRUE(rs->Set("E_Adi", QString(i ? "KOÇ ŞULE" : "KARAAĞAÇLIOĞLU ŞÜKRÜ")).ok());
+    rs->Set("E_Grno", QString(i ? "10" : "11"));
+    ASSERT_TRUE(rs->Set("E_DERNO", QString(i ? "304" : "98765")).ok());
+    rs->Set("E_TC", QString("1234567890%1").arg(i));
+    rs->Set("GrupAdi", QString(i ? "10-A Sınıfı" : "11-Fen Bilimleri Şubesi"));
+    for (const char* d : {"T", "M", "F", "S"}) {
+      rs->Set(QString("E_%1D").arg(d), i ? 19 : 2);
+      rs->Set(QString("E_%1Y").arg(d), i ? 1 : 17);
+      rs->Set(QString("E_%1N").arg(d), i ? 18.75 : -2.25);
+    }
+    for (const char* p : {"E_TURPUAN", "E_MATPUAN", "E_FENPUAN", "E_SOSPUAN"})
+      rs->Set(p, i ? 93.75 : 0.0);
+    rs->Set("E_TOPPUAN", i ? 375.0 : 0.0);
+    for (const char* r : {"der_tur", "der_mat", "der_fen", "der_sos", "der_top"}) rs->Set(r, i + 1);
+    ASSERT_TRUE(rs->Update().ok());
+  }
+  for (const db::TableDef& t : startup::LysTaniTablolari()) {
+    if (t.name == "sabit7") {
+      ASSERT_TRUE(startup::TabloOlustur(v, t).ok());
+    }
+  }
+  auto s = v.OpenRecordset("sabit7");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->AddNew().ok());
+  s->Set("S_NO", QString("7"));
+  for (const char* ss : {"TurSS", "MatSS", "FenSS", "SosSS"}) s->Set(ss, 20);
+  ASSERT_TRUE(s->Update().ok());
+}
+
+TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
+  using namespace raporlar;
+  EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
+  EnGenisSatir(*dbs_, "oss3", "E_Adi", 20, "E_DERNO");
+  EnGenisSatir(*ygs_, "ygs4", "Adi", 18, "DERNO");
+  MaddeYaz("98765", "M02", 12, 10, 2);
+  SbsYaz(*ygs_);
+  for (const char* bos : {"gecicioss1", "gecicioss2", "gecicioss3"})
+    ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::SbsSonucDuzeni(bos)).ok());
+  auto sabit = startup::TabloDuzeni(startup::Veritabani::Ygs, "sabit1");
+  ASSERT_TRUE(sabit);
+  ASSERT_TRUE(startup::TabloOlustur(*ygs_, *sabit).ok());
+  {
+    auto rs = ygs_->OpenRecordset("sabit1");
+    ASSERT_TRUE(rs);
+    rs->AddNew();
+    rs->Set("s_no", QString("5"));
+    rs->Set("funit1", QString("Maddenin Tanecikli Yapısı"));
+    ASSERT_TRUE(rs->Update().ok());
+  }
+  baglam_.SinavNoSBS = "5";
+  baglam_.KurumSBS = "Güneş Öğretim Kurumları";
+  baglam_.TarihSBS = "21.05.2011";
+  for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"})
+    baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
+  baglam_.Soru(sinav::SinavTuru::SBS)["SoruIng"] = " 10";
+  LysYaz(*ygs_, 1, {"MAT", "GEO"});
+  LysYaz(*ygs_, 2, {"Fiz", "Kim", "Biy"});
+  LysYaz(*ygs_, 3, {"TDE", "Cog"});
+  LysYaz(*ygs_, 4, {"Tar", "Cog2", "Fel"});
+  baglam_.SinavNoLYS1 = "11";
+  baglam_.SinavNoLYS2 = "12";
+  baglam_.SinavNoLYS3 = "13";
+  baglam_.SinavNoLYS4 = "14";
+  for (QString* kurum :
+       {&baglam_.KurumLYS1, &baglam_.KurumLYS2, &baglam_.KurumLYS3, &baglam_.KurumLYS4})
+    *kurum = "Işık Fen Lisesi";
+  TaniYaz(*ygs_);
+  baglam_.SinavNoTANI = "7";
+  baglam_.KurumTANI = "Atatürk Ortaokulu";
+  baglam_.TarihTANI = "12.03.2010";
+  baglam_.TaniDers1 = "Türkçe";
+  baglam_.TaniDers2 = "Matematik";
+  baglam_.TaniDers3 = "Fen ve Teknoloji";
+  baglam_.TaniDers4 = "T.C. İnkılap Tarihi ve Atatürkçülük";
+  for (const char* ad : {"SoruTur", "SoruMat", "SoruFen", "SoruSos"})
+    baglam_.Soru(sinav::SinavTuru::TANI)[ad] = " 20";
+  struct Acilis {
+    QString ad;
+    std::function<report::PreviewWindow*()> ac;
+  };
+  std::vector<Acilis> acilislar;
+  for (bool g : {false, true}) {
+    const auto oss = Sira(SiralamaListesi::OSS, g ? "Grup No (Sözel - 2)" : "Sözel Puan - 2");
+    const auto dbs = Sira(SiralamaListesi::DBS, g ? "Grup No" : "Puan");
+    for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1,
+                   OssListe::Sozel1, OssListe::Sayisal2, OssListe::Sozel2, OssListe::EsitAgirlik})
+      acilislar.push_back(
+          {QString("ÖSS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
+           [=, this] { return OssListeGoster(l, g, baglam_, oss, klasor_.path()); }});
+    for (auto l : {DbsListe::Liste, DbsListe::Numara})
+      acilislar.push_back(
+          {QString("DBS list %1%2").arg(int(l)).arg(g ? " grouped" : ""),
+           [=, this] { return DbsListeGoster(l, g, baglam_, dbs, klasor_.path()); }});
+  }
+  const auto oss = Sira(SiralamaListesi::OSS, "Öğrenci No");
+  const auto dbs = Sira(SiralamaListesi::DBS, "Öğrenci No");
+  for (auto k : {OssKarne::Karne, OssKarne::Matbu, OssKarne::MatbuGrafikli})
+    acilislar.push_back({QString("ÖSS card %1").arg(int(k)),
+                         [=, this] { return OssKarneGoster(k, baglam_, oss, klasor_.path()); }});
+  for (auto k : {DbsKarne::Karne, DbsKarne::Grafikli})
+    acilislar.push_back({QString("DBS card %1").arg(int(k)),
+                         [=, this] { return DbsKarneGoster(k, baglam_, dbs, klasor_.path()); }});
+  const auto ygs = Sira(SiralamaListesi::YGS, "Öğrenci No");
+  for (auto [l, g] : {std::pair{YgsListe::Genel, false},
+                      {YgsListe::TumDersler, false},
+                      {YgsListe::AnaDersler, true},
+                      {YgsListe::AnaDersler12, false}})
+    acilislar.push_back({QString("YGS list %1").arg(int(l)),
+                         [=, this] { return YgsListeGoster(l, g, baglam_, ygs, klasor_.path()); }});
+  for (auto k : {YgsKarne::A4, YgsKarne::A5, YgsKarne::A5AnaDersler, YgsKarne::A4Madde,
+                 YgsKarne::A4MaddeMatbu})
+    acilislar.push_back({QString("YGS card %1").arg(int(k)),
+                         [=, this] { return YgsKarneGoster(k, baglam_, ygs, klasor_.path()); }});
+  for (auto [l, sira] : {std::pair{SbsListe::F1T, "Adı Soyadı"},
+                         {SbsListe::FT, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1TToplam, "Adı Soyadı"},
+                         {SbsListe::FTToplam, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FTToplam2, "Grup 2 (Okul)"},
+                         {SbsListe::FFT1, "Adı Soyadı"},
+                         {SbsListe::FFT, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F_TC, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::F1DYN, "Adı Soyadı"},
+                         {SbsListe::FDYN, "Grup No (Fen Bilgisi)"},
+                         {SbsListe::FBasari, "Adı Soyadı"},
+                         {SbsListe::FBasariYab, "Adı Soyadı"}}) {
+    const auto sbs = Sira(SiralamaListesi::SBS, sira);
+    acilislar.push_back({QString("SBS list %1").arg(int(l)),
+                         [=, this] { return SbsListeGoster(l, baglam_, sbs, klasor_.path()); }});
+  }
+  const auto sbs = Sira(SiralamaListesi::SBS, "Adı Soyadı");
+  for (auto k : {SbsKarne::Fen, SbsKarne::Toplam, SbsKarne::Detay})
+    acilislar.push_back({QString("SBS card %1").arg(int(k)),
+                         [=, this] { return SbsKarneGoster(k, baglam_, sbs, klasor_.path()); }});
+  raporlar::RaporSecimleri lys;
+  raporlar::SiralaLys("Öğrenci No", lys);
+  for (int t = 1; t <= 4; ++t)
+    acilislar.push_back({QString("LYS%1 list").arg(t), [=, this] {
+                           return LysListeGoster(t, baglam_, lys, klasor_.path(), nullptr);
+                         }});
+  for (int ders = 0; ders <= 4; ++ders)
+    for (bool g : {false, true}) {
+      if (ders == 0 && g) continue;  // the list of all four lessons has no grouped twin
+      raporlar::RaporSecimleri tani;
+      tani.SeciliDers = QString::number(ders);
+      raporlar::SiralaTani(g ? "Puan (Grup)" : "Adı Soyadı", tani, ders == 0);
+      tani.SeciliDers = ders ? QStringList{"Türkçe", "Matematik", "Fen ve Teknoloji",
+                                           "T.C. İnkılap Tarihi ve Atatürkçülük"}[ders - 1]
+                             : QString();
+      acilislar.push_back(
+          {QString("TANI list %1%2").arg(ders).arg(g ? " grouped" : ""),
+           [=, this] { return TaniListeGoster(ders, g, baglam_, tani, klasor_.path(), nullptr); }});
+    }
+  QStringList bulunan;
+  for (const Acilis& a : acilislar) {
+    ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
+    for (int i = 0; i < 3; ++i) dialoglar->Text(std::nullopt);
+    report::PreviewWindow* w = a.ac();
+    ASSERT_NE(w, nullptr) << a.ad.toStdString();
+    const report::ReportLayout& l = w->viewer()->Layout();
+    const QString tanim = w->report()->Definition().name;
+    for (const report::LayoutPage& p : l.pages)
+      for (const auto& i : p.items) {
+        if (i.kind != report::LayoutItem::Kind::Text || i.text.isEmpty()) continue;
+        const Olcu olcu = Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text);
+        if (!olcu.sorun.isEmpty())
+          bulunan
+              << QString("%1 %2 %3 \"%4\": %5").arg(tanim, i.section, i.object, i.text, olcu.sorun);
+      }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  bulunan.removeDuplicates();
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
+                                 << bulunan.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace raporlartest
