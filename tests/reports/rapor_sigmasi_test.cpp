@@ -309,9 +309,13 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   for (auto [l, g] : {std::pair{YgsListe::Genel, false},
                       {YgsListe::TumDersler, false},
                       {YgsListe::AnaDersler, true},
-                      {YgsListe::AnaDersler12, false}})
-    acilislar.push_back({QString("YGS list %1").arg(int(l)),
-                         [=, this] { return YgsListeGoster(l, g, baglam_, ygs, klasor_.path()); }});
+                      {YgsListe::AnaDersler12, false}}) {
+    const YgsListe liste = l;
+    const bool gruplu = g;
+    acilislar.push_back({QString("YGS list %1").arg(int(l)), [=, this] {
+                           return YgsListeGoster(liste, gruplu, baglam_, ygs, klasor_.path());
+                         }});
+  }
   for (auto k : {YgsKarne::A4, YgsKarne::A5, YgsKarne::A5AnaDersler, YgsKarne::A4Madde,
                  YgsKarne::A4MaddeMatbu})
     acilislar.push_back({QString("YGS card %1").arg(int(k)),
@@ -329,8 +333,9 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
                          {SbsListe::FBasari, "Adı Soyadı"},
                          {SbsListe::FBasariYab, "Adı Soyadı"}}) {
     const auto sbs = Sira(SiralamaListesi::SBS, sira);
+    const SbsListe liste = l;
     acilislar.push_back({QString("SBS list %1").arg(int(l)),
-                         [=, this] { return SbsListeGoster(l, baglam_, sbs, klasor_.path()); }});
+                         [=, this] { return SbsListeGoster(liste, baglam_, sbs, klasor_.path()); }});
   }
   const auto sbs = Sira(SiralamaListesi::SBS, "Adı Soyadı");
   for (auto k : {SbsKarne::Fen, SbsKarne::Toplam, SbsKarne::Detay})
