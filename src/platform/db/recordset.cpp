@@ -128,7 +128,9 @@ void Recordset::Impl::SyncSchema() {
   }
   orderRead = false;
   cacheId = 0;
-  // Fields are only ever appended or renamed, so the positions in a pending row still hold.
+  // Fields are only ever appended or renamed, so the positions in a pending row (and those
+  // ReadFields names) still hold.
+  if (!readFields.empty()) readMask.resize(fields.size(), 0);
   if (mode != Mode::None) {
     buffer.resize(fields.size());
     changed.resize(fields.size(), 0);
@@ -184,7 +186,9 @@ void Recordset::Impl::ReadOrder() {
   Statement st;
   QString sql;
   if (keyFields.empty()) {
-    sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table));
+    // Without ORDER BY SQLite may take the rowids from its smallest index rather than walk every
+    // page of the table; they are sorted below.
+    sql = QStringLiteral("SELECT rowid FROM %1").arg(QuoteIdentifier(table));
   } else {
     QStringList cols;
     for (int p : keyFields) cols << QuoteIdentifier(fields[size_t(p)].name);
@@ -207,6 +211,9 @@ void Recordset::Impl::ReadOrder() {
       const int c = CompareKeys(a.key, b.key, n);
       return c != 0 ? c < 0 : a.rowid < b.rowid;  // equal keys in insertion order
     });
+  } else {
+    const auto byRowid = [](const Entry& a, const Entry& b) { return a.rowid < b.rowid; };
+    if (!std::is_sorted(fresh.begin(), fresh.end(), byRowid)) std::sort(fresh.begin(), fresh.end(), byRowid);
   }
   order = std::move(fresh);
   dead = 0;
@@ -251,9 +258,19 @@ void Recordset::Impl::Compact() {
 bool Recordset::Impl::LoadCurrent() {
   if (place != Place::Row) return false;
   if (cacheId == currentId && cacheData == state->data) return true;
-  if (!ReadCurrentAhead() && !ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
+  if (!ReadCurrentAhead()) {
+    if (!ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
+    cacheWhole = true;
+  }
   cacheId = currentId;
   cacheData = state->data;
+  return true;
+}
+
+bool Recordset::Impl::CacheHolds(size_t p) {
+  if (cacheWhole || (p < readMask.size() && readMask[p])) return true;
+  if (!ReadRow(currentId, &cache)) return false;
+  cacheWhole = true;
   return true;
 }
 
@@ -303,9 +320,10 @@ void Recordset::Impl::DropAhead() {
 }
 
 bool Recordset::Impl::StartAhead(int dir) {
-  if (!ahead.made || ahead.keys != keyFields) {
+  if (!ahead.made || ahead.keys != keyFields || ahead.columns != readFields) {
     ahead = ReadAhead();
     ahead.keys = keyFields;
+    ahead.columns = readFields;
     ahead.made = true;
     for (int p : keyFields)
       if (fields[size_t(p)].type == FieldType::Text) ahead.refused[0] = ahead.refused[1] = true;
@@ -318,8 +336,16 @@ bool Recordset::Impl::StartAhead(int dir) {
     QStringList by;
     for (int p : keyFields) by << QuoteIdentifier(fields[size_t(p)].name) + desc;
     by << QStringLiteral("rowid") + desc;
+    QString columns;
+    if (ahead.columns.empty()) {
+      columns = ColumnList(fields);
+    } else {
+      QStringList cols;
+      for (int p : ahead.columns) cols << QuoteIdentifier(fields[size_t(p)].name);
+      columns = cols.join(u", ");
+    }
     const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
-                            .arg(ColumnList(fields), QuoteIdentifier(table), by.join(u", "));
+                            .arg(columns, QuoteIdentifier(table), by.join(u", "));
     if (SortsFirst(db->db, sql) || !st.Prepare(db->db, sql)) {
       ahead.refused[i] = true;
       st.Finalize();
@@ -353,7 +379,13 @@ bool Recordset::Impl::ReadCurrentAhead() {
   while (steps-- > 0) {
     if (sqlite3_step(st) != SQLITE_ROW) break;
     if (sqlite3_column_int64(st, 0) == currentId) {
-      detail::ReadRowInto(st, 1, fields, &cache);
+      if (ahead.columns.empty()) {
+        detail::ReadRowInto(st, 1, fields, &cache);
+        cacheWhole = true;
+      } else {
+        detail::ReadFieldsInto(st, 1, fields, ahead.columns, &cache);
+        cacheWhole = false;
+      }
       aheadPos = pos;
       return true;
     }
@@ -705,14 +737,21 @@ int Recordset::FieldPosition(const QString& name) const {
 
 namespace {
 
+// The cached value of a field of the current row, read first where needed; nullptr for Null
+// (no current row, or a row gone). Not for a pending row.
+const Value* CachedAt(Recordset::Impl& r, size_t p) {
+  if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
+    return r.CacheHolds(p) ? &r.cache[p] : nullptr;
+  if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return nullptr;
+  if (!r.LoadCurrent()) return nullptr;
+  return r.CacheHolds(p) ? &r.cache[p] : nullptr;
+}
+
 Value GetAt(Recordset::Impl& r, int position) {
   if (position < 0 || size_t(position) >= r.fields.size()) return Value();
   if (r.mode != Recordset::Impl::Mode::None) return detail::CellValue(r.buffer[size_t(position)]);
-  if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
-    return r.cache[size_t(position)];
-  if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return Value();
-  if (!r.LoadCurrent()) return Value();
-  return r.cache[size_t(position)];
+  const Value* v = CachedAt(r, size_t(position));
+  return v ? *v : Value();
 }
 
 Status SetAt(Recordset::Impl& r, int position, const Value& value) {
@@ -738,19 +777,49 @@ Value Recordset::Get(int position) const {
   return GetAt(r, position);
 }
 
+QString Recordset::GetText(int position) const {
+  Impl& r = *impl_;
+  if (!Sync(r) || position < 0 || size_t(position) >= r.fields.size()) return QString();
+  if (r.mode != Impl::Mode::None) return GetAt(r, position).toString();
+  const Value* v = CachedAt(r, size_t(position));
+  if (!v) return QString();
+  if (v->typeId() == QMetaType::QString) return *static_cast<const QString*>(v->constData());
+  return v->toString();
+}
+
 bool Recordset::CurrentReadable() const {
   Impl& r = *impl_;
   if (!Sync(r)) return false;
   if (r.mode != Impl::Mode::None) return true;
   if (r.place == Impl::Place::First && !r.Fresh()) return false;
   if (r.place != Impl::Place::Row) return false;
-  // Read again, whatever the cache holds: the row may have gone since it was cached.
-  std::vector<Value> satir;
-  if (!r.ReadRow(r.currentId, &satir)) return false;
-  r.cache = std::move(satir);
+  // Read again, whatever the cache holds: the row may have gone since it was cached. A walk
+  // reads it through its read-ahead, which stands in the view a look-up by rowid reads.
+  if (!r.ReadCurrentAhead()) {
+    std::vector<Value> satir;
+    if (!r.ReadRow(r.currentId, &satir)) return false;
+    r.cache = std::move(satir);
+    r.cacheWhole = true;
+  }
   r.cacheId = r.currentId;
   r.cacheData = r.state->data;
   return true;
+}
+
+void Recordset::ReadFields(const std::vector<int>& positions) {
+  Impl& r = *impl_;
+  if (!Sync(r)) return;
+  std::vector<int> wanted;
+  for (int p : positions)
+    if (p >= 0 && size_t(p) < r.fields.size()) wanted.push_back(p);
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  if (wanted == r.readFields) return;
+  r.DropAhead();
+  r.readFields = std::move(wanted);
+  r.readMask.assign(r.readFields.empty() ? 0 : r.fields.size(), 0);
+  for (int p : r.readFields) r.readMask[size_t(p)] = 1;
+  r.cacheId = 0;  // the cached row may lack a field now named
 }
 
 Status Recordset::AddNew() {
@@ -768,12 +837,15 @@ Status Recordset::Edit() {
   if (!r.Fresh()) return Closed();
   r.Cancel();
   if (r.place != Impl::Place::Row) return Status::Error(QStringLiteral("Geçerli kayıt yok."));
-  if (r.cacheId != r.currentId || r.cacheData != r.state->data) {
-    if (!r.ReadCurrentAhead()) {
+  // The edit starts from the whole row.
+  const bool cached = r.cacheId == r.currentId && r.cacheData == r.state->data;
+  if (!cached || !r.cacheWhole) {
+    if (cached || !r.ReadCurrentAhead() || !r.cacheWhole) {
       if (Status s = r.ReadRow(r.currentId, &r.cache); !s) {
         r.cacheId = 0;
         return s;
       }
+      r.cacheWhole = true;
     }
     r.cacheId = r.currentId;
     r.cacheData = r.state->data;

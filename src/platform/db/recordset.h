@@ -102,10 +102,18 @@ class Recordset {
   // row or the field does not exist.
   Value Get(const QString& field) const;
   Value Get(int position) const;
+  // What Get(position).toString() gives (Null and a missing field: a null string), without the
+  // value in between: the cheap read of a text field in a walk.
+  QString GetText(int position) const;
   // Whether the current row's values can be read: false with no current row, or when the row is
   // gone (another connection deleted it after this recordset read its order), where Get would
   // give Null for every field.
   bool CurrentReadable() const;
+  // A walk over wide rows that needs only a few of their fields names them (positions) here:
+  // rows walked in order are then read with those fields alone. Every other field still reads
+  // right, only slower: its row is read again in full. Positions the table lacks are left out;
+  // an empty list goes back to reading whole rows.
+  void ReadFields(const std::vector<int>& positions);
 
   // --- Writing --------------------------------------------------------------------------------
   Status AddNew();   // starts a new row, every field Null (or 0 where the field says so)

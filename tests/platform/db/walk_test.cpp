@@ -105,6 +105,49 @@ TEST_F(WalkTest, KeptValuesStayAsReadAndEmptyTextIsNotNull) {
   EXPECT_EQ(kept, QStringLiteral("Çok uzun bir ad, Şule"));
 }
 
+// A walk that names the few fields it reads still reads every other field right, edits whole
+// rows, and GetText gives what Get(...).toString() gives, for texts, numbers, Null and no field.
+TEST_F(WalkTest, NamedFieldsWalkReadsEveryFieldRight) {
+  Fill(30);
+  Add(*rs_, {{"No", QStringLiteral("31")}});  // Puan, Sira and Ad Null
+  const int no = rs_->FieldPosition(QStringLiteral("No")), ad = rs_->FieldPosition(QStringLiteral("Ad"));
+  const int puan = rs_->FieldPosition(QStringLiteral("Puan")), sira = rs_->FieldPosition(QStringLiteral("Sira"));
+  for (const char* index : {"", "Puan"}) {
+    SCOPED_TRACE(index);
+    ASSERT_TRUE(rs_->SetIndex(QString::fromLatin1(index)).ok());
+    rs_->ReadFields({no, puan, -1, 99});
+    QStringList seen, expected;
+    for (rs_->MoveFirst(); !rs_->IsEOF(); rs_->MoveNext()) {
+      const int i = rs_->GetText(no).toInt();
+      for (int p : {no, ad, puan, sira, -1, 99})
+        EXPECT_EQ(rs_->GetText(p), rs_->Get(p).toString()) << i << " " << p;
+      seen << Row(*rs_);
+      expected << (i == 31 ? QStringLiteral("31:") : Expected(i));
+      if (i == 5) {
+        // An edit of a field the walk did not name keeps the rest of the row.
+        ASSERT_TRUE(rs_->Edit().ok());
+        ASSERT_TRUE(rs_->Set(sira, 7).ok());
+        ASSERT_TRUE(rs_->Update().ok());
+        EXPECT_EQ(rs_->Get(sira).toInt(), 7);
+        ASSERT_TRUE(rs_->Edit().ok());
+        ASSERT_TRUE(rs_->Set(sira, 5 % 3).ok());
+        ASSERT_TRUE(rs_->Update().ok());
+      }
+    }
+    seen.sort();
+    expected.sort();
+    EXPECT_EQ(seen, expected);
+  }
+  rs_->ReadFields({});
+  ASSERT_TRUE(rs_->SetIndex(QString()).ok());
+  QStringList all;
+  for (rs_->MoveFirst(); !rs_->IsEOF(); rs_->MoveNext())
+    all << Row(*rs_) + u':' + rs_->GetText(puan) + u':' + rs_->GetText(sira);
+  ASSERT_EQ(all.size(), 31);
+  EXPECT_EQ(all[4], Expected(5) + u':' + QString::number(5 % 4) + u':' + QString::number(5 % 3));
+  EXPECT_EQ(all[30], QStringLiteral("31:::"));
+}
+
 TEST_F(WalkTest, WritesOnTheWaySeenAtOnce) {
   Fill(12);
   ASSERT_TRUE(rs_->SetIndex(QStringLiteral("Puan")).ok());  // rows 4 8 12 1 5 9 2 6 10 3 7 11

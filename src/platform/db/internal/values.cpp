@@ -377,14 +377,24 @@ namespace {
 
 // A text column into `out`, decoded into the string `out` already holds when no one else shares
 // it and it has room (a walk reads row after row into the same slots).
-void ReadText(sqlite3_value* v, Value* out) {
-  const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  const int n = sqlite3_value_bytes(v);
-  if (out->typeId() == QMetaType::QString) {
-    QString* s = static_cast<QString*>(out->data());
+void ReadText(const char* bytes, int n, Value* out) {
+  // Most stored texts are ASCII (marks, keys, codes): those widen byte for byte, without a
+  // decoder set up for a few dozen characters.
+  unsigned char any = 0;
+  for (int i = 0; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  const bool ascii = any < 0x80;
+  // The slot's own string, looked at in place: a walk reads a million of them.
+  QVariant::Private& d = out->data_ptr();
+  if (d.typeInterface() == QMetaType::fromType<QString>().iface() && !d.is_shared && !d.is_null) {
+    QString* s = static_cast<QString*>(const_cast<void*>(d.storage()));
     if (s->isDetached() && s->capacity() >= n && n > 0) {
       // n bytes of UTF-8 never make more than n UTF-16 code units.
       s->resize(n);
+      if (ascii) {
+        char16_t* to = reinterpret_cast<char16_t*>(s->data());
+        for (int i = 0; i < n; ++i) to[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+        return;
+      }
       QStringDecoder decoder(QStringDecoder::Utf8,
                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
       const QChar* end = decoder.appendToBuffer(s->data(), QByteArrayView(bytes, n));
@@ -392,10 +402,20 @@ void ReadText(sqlite3_value* v, Value* out) {
       return;
     }
   }
-  *out = QString::fromUtf8(bytes, n);
+  *out = ascii && n > 0 ? QString::fromLatin1(bytes, n) : QString::fromUtf8(bytes, n);
 }
 
 inline void ReadInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value* out) {
+  if (field.type == FieldType::Text) {
+    // SQLite gives no text only for Null.
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (!text) {
+      if (out->isValid()) *out = Value();
+      return;
+    }
+    ReadText(text, sqlite3_column_bytes(stmt, column), out);
+    return;
+  }
   // One look-up of the column's value serves both the Null test and the read.
   sqlite3_value* v = sqlite3_column_value(stmt, column);
   if (sqlite3_value_type(v) == SQLITE_NULL) {
@@ -406,7 +426,6 @@ inline void ReadInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Valu
     case FieldType::Integer: out->setValue(int(sqlite3_value_int(v))); return;
     case FieldType::Single: out->setValue(float(sqlite3_value_double(v))); return;
     case FieldType::Double: out->setValue(sqlite3_value_double(v)); return;
-    case FieldType::Text: ReadText(v, out); return;
     default: *out = ReadColumn(stmt, column, field);
   }
 }
@@ -417,6 +436,16 @@ void ReadRowInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fie
   row->resize(fields.size());
   Value* out = row->data();
   for (size_t i = 0; i < fields.size(); ++i) ReadInto(stmt, first + int(i), fields[i], out + i);
+}
+
+void ReadFieldsInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fields,
+                    const std::vector<int>& positions, std::vector<Value>* row) {
+  row->resize(fields.size());
+  Value* out = row->data();
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const size_t p = size_t(positions[i]);
+    ReadInto(stmt, first + int(i), fields[p], out + p);
+  }
 }
 
 int CompareKeyPart(const KeyPart& a, const KeyPart& b) {
