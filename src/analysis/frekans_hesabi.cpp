@@ -20,7 +20,7 @@ namespace {
 const QString kKaynakTablosu = QStringLiteral("FrekansKaynagi");
 
 QString Metin(const db::Recordset& rs, int konum) {
-  return konum < 0 ? QString() : rs.Get(konum).toString();
+  return konum < 0 ? QString() : rs.GetText(konum);
 }
 
 // The exam's row of a constants or key table, through its exam-number index; nullptr when the
@@ -168,6 +168,11 @@ FrekansSonucu FrekansHesapla(const FrekansTanimi& t, db::Database& vt,
     if (t.anahtarKaynagi == AnahtarKaynagi::SonucSatiri)
       anahtarAlani.push_back(sonuc->FieldPosition(b.anahtarAlani));
   }
+  // The walk reads these fields alone; a results row holds over a hundred.
+  std::vector<int> okunanlar = {kitap, grup};
+  okunanlar.insert(okunanlar.end(), isaretAlani.begin(), isaretAlani.end());
+  okunanlar.insert(okunanlar.end(), anahtarAlani.begin(), anahtarAlani.end());
+  sonuc->ReadFields(okunanlar);
   const int toplam = sonuc->RecordCount();
   const bool ilerlemeli = ilerleme && t.ilerlemeGoster && toplam > 0;
   if (ilerlemeli) ilerleme->Baslat(toplam);
@@ -183,6 +188,9 @@ FrekansSonucu FrekansHesapla(const FrekansTanimi& t, db::Database& vt,
     for (size_t i = 0; i < isaretAlani.size(); ++i) isaretler[i] = Metin(*sonuc, isaretAlani[i]);
     for (size_t i = 0; i < anahtarAlani.size(); ++i) anahtarlar[i] = Metin(*sonuc, anahtarAlani[i]);
     sayim.Ogrenci(Metin(*sonuc, kitap), Metin(*sonuc, grup), isaretler, anahtarlar);
+    // Let go of the texts, so that the next row is read into the same strings.
+    for (QString& m : isaretler) m.clear();
+    for (QString& m : anahtarlar) m.clear();
   }
   sonuc.reset();
   if (ilerleme && t.yuzdeDurumu) ilerleme->Durum(QStringLiteral("Yüzdeler hesaplanıyor..."));

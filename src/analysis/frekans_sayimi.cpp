@@ -47,7 +47,8 @@ void FrekansSayimi::Ogrenci(const QString& kitapMetni, const QString& grupMetni,
     }
   }
   // The key rides on the row (ÖSS): the last student of the pair leaves his.
-  if (!anahtarlar.empty()) b.sonAnahtarlar = anahtarlar;
+  // Kept only when it differs, so the pair holds no copy of every row's texts.
+  if (!anahtarlar.empty() && b.sonAnahtarlar != anahtarlar) b.sonAnahtarlar = anahtarlar;
   for (size_t s = 0; s < tanim_.bolumler.size(); ++s) {
     const int n = girdi_.soruSayilari[s];
     Hucre* h = b.hucreler.data() + baslangic_[s];
