@@ -128,9 +128,7 @@ void Recordset::Impl::SyncSchema() {
   }
   orderRead = false;
   cacheId = 0;
-  // Fields are only ever appended or renamed, so the positions in a pending row (and those
-  // ReadFields names) still hold.
-  if (!readFields.empty()) readMask.resize(fields.size(), 0);
+  // Fields are only ever appended or renamed, so the positions in a pending row still hold.
   if (mode != Mode::None) {
     buffer.resize(fields.size());
     changed.resize(fields.size(), 0);
@@ -258,19 +256,9 @@ void Recordset::Impl::Compact() {
 bool Recordset::Impl::LoadCurrent() {
   if (place != Place::Row) return false;
   if (cacheId == currentId && cacheData == state->data) return true;
-  if (!ReadCurrentAhead()) {
-    if (!ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
-    cacheWhole = true;
-  }
+  if (!ReadCurrentAhead() && !ReadRow(currentId, &cache)) cache.assign(fields.size(), Value());
   cacheId = currentId;
   cacheData = state->data;
-  return true;
-}
-
-bool Recordset::Impl::CacheHolds(size_t p) {
-  if (cacheWhole || (p < readMask.size() && readMask[p])) return true;
-  if (!ReadRow(currentId, &cache)) return false;
-  cacheWhole = true;
   return true;
 }
 
@@ -320,10 +308,9 @@ void Recordset::Impl::DropAhead() {
 }
 
 bool Recordset::Impl::StartAhead(int dir) {
-  if (!ahead.made || ahead.keys != keyFields || ahead.columns != readFields) {
+  if (!ahead.made || ahead.keys != keyFields) {
     ahead = ReadAhead();
     ahead.keys = keyFields;
-    ahead.columns = readFields;
     ahead.made = true;
     for (int p : keyFields)
       if (fields[size_t(p)].type == FieldType::Text) ahead.refused[0] = ahead.refused[1] = true;
@@ -336,16 +323,8 @@ bool Recordset::Impl::StartAhead(int dir) {
     QStringList by;
     for (int p : keyFields) by << QuoteIdentifier(fields[size_t(p)].name) + desc;
     by << QStringLiteral("rowid") + desc;
-    QString columns;
-    if (ahead.columns.empty()) {
-      columns = ColumnList(fields);
-    } else {
-      QStringList cols;
-      for (int p : ahead.columns) cols << QuoteIdentifier(fields[size_t(p)].name);
-      columns = cols.join(u", ");
-    }
     const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
-                            .arg(columns, QuoteIdentifier(table), by.join(u", "));
+                            .arg(ColumnList(fields), QuoteIdentifier(table), by.join(u", "));
     if (SortsFirst(db->db, sql) || !st.Prepare(db->db, sql)) {
       ahead.refused[i] = true;
       st.Finalize();
@@ -379,13 +358,7 @@ bool Recordset::Impl::ReadCurrentAhead() {
   while (steps-- > 0) {
     if (sqlite3_step(st) != SQLITE_ROW) break;
     if (sqlite3_column_int64(st, 0) == currentId) {
-      if (ahead.columns.empty()) {
-        detail::ReadRowInto(st, 1, fields, &cache);
-        cacheWhole = true;
-      } else {
-        detail::ReadFieldsInto(st, 1, fields, ahead.columns, &cache);
-        cacheWhole = false;
-      }
+      detail::ReadRowInto(st, 1, fields, &cache);
       aheadPos = pos;
       return true;
     }
@@ -741,10 +714,10 @@ namespace {
 // (no current row, or a row gone). Not for a pending row.
 const Value* CachedAt(Recordset::Impl& r, size_t p) {
   if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
-    return r.CacheHolds(p) ? &r.cache[p] : nullptr;
+    return &r.cache[p];
   if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return nullptr;
   if (!r.LoadCurrent()) return nullptr;
-  return r.CacheHolds(p) ? &r.cache[p] : nullptr;
+  return &r.cache[p];
 }
 
 Value GetAt(Recordset::Impl& r, int position) {
@@ -783,7 +756,8 @@ QString Recordset::GetText(int position) const {
   if (r.mode != Impl::Mode::None) return GetAt(r, position).toString();
   const Value* v = CachedAt(r, size_t(position));
   if (!v) return QString();
-  if (v->typeId() == QMetaType::QString) return *static_cast<const QString*>(v->constData());
+  const QVariant::Private& d = v->data_ptr();
+  if (d.typeInterface() == QMetaType::fromType<QString>().iface()) return d.get<QString>();
   return v->toString();
 }
 
@@ -799,27 +773,10 @@ bool Recordset::CurrentReadable() const {
     std::vector<Value> satir;
     if (!r.ReadRow(r.currentId, &satir)) return false;
     r.cache = std::move(satir);
-    r.cacheWhole = true;
   }
   r.cacheId = r.currentId;
   r.cacheData = r.state->data;
   return true;
-}
-
-void Recordset::ReadFields(const std::vector<int>& positions) {
-  Impl& r = *impl_;
-  if (!Sync(r)) return;
-  std::vector<int> wanted;
-  for (int p : positions)
-    if (p >= 0 && size_t(p) < r.fields.size()) wanted.push_back(p);
-  std::sort(wanted.begin(), wanted.end());
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  if (wanted == r.readFields) return;
-  r.DropAhead();
-  r.readFields = std::move(wanted);
-  r.readMask.assign(r.readFields.empty() ? 0 : r.fields.size(), 0);
-  for (int p : r.readFields) r.readMask[size_t(p)] = 1;
-  r.cacheId = 0;  // the cached row may lack a field now named
 }
 
 Status Recordset::AddNew() {
@@ -837,15 +794,12 @@ Status Recordset::Edit() {
   if (!r.Fresh()) return Closed();
   r.Cancel();
   if (r.place != Impl::Place::Row) return Status::Error(QStringLiteral("Geçerli kayıt yok."));
-  // The edit starts from the whole row.
-  const bool cached = r.cacheId == r.currentId && r.cacheData == r.state->data;
-  if (!cached || !r.cacheWhole) {
-    if (cached || !r.ReadCurrentAhead() || !r.cacheWhole) {
+  if (r.cacheId != r.currentId || r.cacheData != r.state->data) {
+    if (!r.ReadCurrentAhead()) {
       if (Status s = r.ReadRow(r.currentId, &r.cache); !s) {
         r.cacheId = 0;
         return s;
       }
-      r.cacheWhole = true;
     }
     r.cacheId = r.currentId;
     r.cacheData = r.state->data;

@@ -109,11 +109,6 @@ class Recordset {
   // gone (another connection deleted it after this recordset read its order), where Get would
   // give Null for every field.
   bool CurrentReadable() const;
-  // A walk over wide rows that needs only a few of their fields names them (positions) here:
-  // rows walked in order are then read with those fields alone. Every other field still reads
-  // right, only slower: its row is read again in full. Positions the table lacks are left out;
-  // an empty list goes back to reading whole rows.
-  void ReadFields(const std::vector<int>& positions);
 
   // --- Writing --------------------------------------------------------------------------------
   Status AddNew();   // starts a new row, every field Null (or 0 where the field says so)

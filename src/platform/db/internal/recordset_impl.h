@@ -94,10 +94,6 @@ struct Recordset::Impl {
   int64_t cacheId = 0;
   uint64_t cacheData = 0;
   std::vector<Value> cache;
-  bool cacheWhole = true;  // false: only the fields of `readFields` hold the row's values
-
-  std::vector<int> readFields;  // ReadFields, ascending; empty: whole rows
-  std::vector<char> readMask;   // per field position: in `readFields` (sized when not empty)
 
   enum class Mode { None, Add, Edit };
   Mode mode = Mode::None;
@@ -120,8 +116,7 @@ struct Recordset::Impl {
   // view of the file: Database::Impl::Unpin drops it, as it drops the pin.
   struct ReadAhead {
     detail::Statement forward, backward;
-    std::vector<int> keys;     // the key fields the statements were made for
-    std::vector<int> columns;  // and the fields they read (empty: every field)
+    std::vector<int> keys;  // the key fields the statements were made for
     bool made = false;
     bool refused[2] = {false, false};  // forward, backward: no statement for this order
   } ahead;
@@ -140,8 +135,6 @@ struct Recordset::Impl {
   bool NextLive(size_t from, size_t* found) const;       // first live entry >= from
   bool PreviousLive(int64_t from, size_t* found) const;  // last live entry <= from
   bool LoadCurrent();
-  // Whether the cache of the current row holds field `p`; reads the row in full when it lacks it.
-  bool CacheHolds(size_t p);
   Status ReadRow(int64_t rowid, std::vector<Value>* row);
   bool ReadCurrentAhead();  // the current row into the cache through the read-ahead, if it can
   bool StartAhead(int dir);
