@@ -13,6 +13,7 @@
 #include "analysis/frekans_tanimi.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/text/turkish.h"
 #include "sinav/sinav_baglami.h"
 #include "startup/duzenler.h"
 #include "startup/tablo_olustur.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
   }
   sinav::SinavBaglami baglam;
   baglam.SinavNoOSS = "1";
+  // The program builds its Turkish sort table once, when it loads the exam context at start-up
+  // (a Seek on the exam number); built here beforehand, so the first figure does not carry it.
+  (void)text::CollationKey(u"");
   for (bool grup : {false, true}) {
     const analysis::FrekansTanimi* t = analysis::FrekansTanimiBul(sinav::SinavTuru::OSS, grup);
     QElapsedTimer saat;

@@ -2,12 +2,15 @@
 // transaction) and writes the table back over the file, as the check screen does; beside it, a
 // plain read of the same file into lines and a plain write of the same bytes, measured in the
 // same run, and a bare prepared SQLite insert of the same sheets, which bounds what any load
-// into a table can reach. A second load runs over a full table, so the emptying is measured
-// too. Each figure is the best of three rounds.
+// into a table can reach. The write-back's floor is a bare prepared SELECT of the sheets plus
+// the plain write made as the write-back makes it (beside the file, synced, renamed over it).
+// A second load runs over a full table, so the emptying is measured too. Each figure is the
+// best of three rounds.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -52,6 +55,7 @@ QByteArray ReaderFile() {
 // table empty.
 struct Figures {
   double plainRead = 0, plainWrite = 0, bareInsert = 0, load = 0, reload = 0, writeBack = 0;
+  double bareSelect = 0, syncedWrite = 0;
   qsizetype lines = 0;
   int sheets = 0;
   bool ok = false, same = false;
@@ -79,6 +83,15 @@ Figures Round(const QTemporaryDir& dir, const QString& path, const QByteArray& b
     out.write(text::ToCp1254(content));
   }
   f.plainWrite = Ms(t);
+  // The same write as the write-back makes it: a file beside the target, synced, renamed over.
+  t = std::chrono::steady_clock::now();
+  {
+    QSaveFile out(dir.filePath(QStringLiteral("copy.dat")));
+    out.open(QIODevice::WriteOnly);
+    out.write(text::ToCp1254(content));
+    out.commit();
+  }
+  f.syncedWrite = Ms(t);
 
   // Reference for the table's part: the same sheets, cut beforehand, through one bare prepared
   // insert into a plain SQLite table of ten columns, in one transaction.
@@ -114,6 +127,27 @@ Figures Round(const QTemporaryDir& dir, const QString& path, const QByteArray& b
   const db::Status written = sheets::KagitlariYaz(*table, layout, path);
   f.writeBack = Ms(t);
 
+  // Reference for the write-back's table part: one bare prepared SELECT of the sheets' fields,
+  // every text read as SQLite holds it.
+  {
+    QStringList columns;
+    for (const startup::OptikAlani& a : layout.alanlar) columns << a.ad;
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM OSGECICI").arg(columns.join(u", ")).toUtf8();
+    sqlite3_stmt* sel = nullptr;
+    t = std::chrono::steady_clock::now();
+    sqlite3_prepare_v2(database->handle(), sql.constData(), -1, &sel, nullptr);
+    long long bytesRead = 0;
+    const int n = int(columns.size());
+    while (sqlite3_step(sel) == SQLITE_ROW)
+      for (int c = 0; c < n; ++c) {
+        sqlite3_column_text(sel, c);
+        bytesRead += sqlite3_column_bytes(sel, c);
+      }
+    sqlite3_finalize(sel);
+    f.bareSelect = Ms(t);
+    if (bytesRead == 0) return f;
+  }
+
   QFile check(path);
   check.open(QIODevice::ReadOnly);
   f.same = check.readAll() == bytes;
@@ -138,6 +172,7 @@ int main(int argc, char** argv) {
   constexpr int kRounds = 3;
   Figures best;
   best.plainRead = best.plainWrite = best.bareInsert = best.load = best.reload = best.writeBack = 1e12;
+  best.bareSelect = best.syncedWrite = 1e12;
   bool ok = true, same = true;
   for (int round = 0; round < kRounds; ++round) {
     const Figures f = Round(dir, path, bytes, round);
@@ -149,6 +184,8 @@ int main(int argc, char** argv) {
     best.load = std::min(best.load, f.load);
     best.reload = std::min(best.reload, f.reload);
     best.writeBack = std::min(best.writeBack, f.writeBack);
+    best.bareSelect = std::min(best.bareSelect, f.bareSelect);
+    best.syncedWrite = std::min(best.syncedWrite, f.syncedWrite);
     best.lines = f.lines;
     best.sheets = f.sheets;
   }
@@ -156,11 +193,15 @@ int main(int argc, char** argv) {
               static_cast<long long>(best.lines), kRounds);
   std::printf("plain read into lines      %9.1f ms\n", best.plainRead);
   std::printf("plain write of the bytes   %9.1f ms\n", best.plainWrite);
+  std::printf("plain write, synced, renamed %7.1f ms\n", best.syncedWrite);
   std::printf("bare insert of the sheets  %9.1f ms\n", best.bareInsert);
+  std::printf("bare select of the sheets  %9.1f ms\n", best.bareSelect);
   std::printf("load into empty OSGECICI   %9.1f ms  (%.1fx plain read, %.1fx plain read + bare insert)\n", best.load,
               best.load / best.plainRead, best.load / (best.plainRead + best.bareInsert));
   std::printf("load over a full OSGECICI  %9.1f ms  (%.1fx plain read)\n", best.reload, best.reload / best.plainRead);
-  std::printf("write back from OSGECICI   %9.1f ms  (%.1fx plain write)\n", best.writeBack, best.writeBack / best.plainWrite);
+  std::printf("write back from OSGECICI   %9.1f ms  (%.1fx plain write, %.2fx bare select + plain write; target: within 1.5x)\n",
+              best.writeBack, best.writeBack / best.plainWrite,
+              best.writeBack / (best.bareSelect + best.syncedWrite));
   std::printf("written file identical to the original: %s\n", same ? "yes" : "NO");
   return ok && same ? 0 : 1;
 }

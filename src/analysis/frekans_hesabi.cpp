@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "analysis/frekans_sayimi.h"
@@ -18,10 +19,6 @@ namespace analysis {
 namespace {
 
 const QString kKaynakTablosu = QStringLiteral("FrekansKaynagi");
-
-QString Metin(const db::Recordset& rs, int konum) {
-  return konum < 0 ? QString() : rs.Get(konum).toString();
-}
 
 // The exam's row of a constants or key table, through its exam-number index; nullptr when the
 // table, the index or the row is missing.
@@ -160,31 +157,37 @@ FrekansSonucu FrekansHesapla(const FrekansTanimi& t, db::Database& vt,
                                             : FrekansSonucu::Kaydedilemedi;
   }
   FrekansSayimi sayim(t, GirdiHazirla(t, vt, baglam, sinavNo));
-  const int kitap = sonuc->FieldPosition(t.kitapAlani);
-  const int grup = sonuc->FieldPosition(t.grupAlani);
-  std::vector<int> isaretAlani, anahtarAlani;
-  for (const FrekansBolumu& b : t.bolumler) {
-    isaretAlani.push_back(sonuc->FieldPosition(b.isaretAlani));
-    if (t.anahtarKaynagi == AnahtarKaynagi::SonucSatiri)
-      anahtarAlani.push_back(sonuc->FieldPosition(b.anahtarAlani));
-  }
-  const int toplam = sonuc->RecordCount();
+  // Only the count of the progress display needs the recordset's order of the rows.
+  const int toplam = ilerleme && t.ilerlemeGoster ? sonuc->RecordCount() : 0;
+  sonuc.reset();
   const bool ilerlemeli = ilerleme && t.ilerlemeGoster && toplam > 0;
   if (ilerlemeli) ilerleme->Baslat(toplam);
-  std::vector<QString> isaretler(isaretAlani.size()), anahtarlar(anahtarAlani.size());
+  // The rows are read once, in insertion order, and only for these fields: booklet, group, the
+  // marks of each section, then (ÖSS) its keys. A results row holds over a hundred.
+  QStringList alanlar = {t.kitapAlani, t.grupAlani};
+  for (const FrekansBolumu& b : t.bolumler) alanlar << b.isaretAlani;
+  const qsizetype bolumSayisi = qsizetype(t.bolumler.size());
+  if (t.anahtarKaynagi == AnahtarKaynagi::SonucSatiri)
+    for (const FrekansBolumu& b : t.bolumler) alanlar << b.anahtarAlani;
+  const bool anahtarli = alanlar.size() > 2 + bolumSayisi;
   int okunan = 0;
-  for (sonuc->MoveFirst(); !sonuc->IsEOF() && sonuc->HasCurrent(); sonuc->MoveNext()) {
-    if (ilerlemeli) {
-      ilerleme->Adim();
-    } else if (ilerleme && (++okunan & 255) == 0 && QCoreApplication::instance()) {
-      // No progress display here, but the window still repaints.
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    for (size_t i = 0; i < isaretAlani.size(); ++i) isaretler[i] = Metin(*sonuc, isaretAlani[i]);
-    for (size_t i = 0; i < anahtarAlani.size(); ++i) anahtarlar[i] = Metin(*sonuc, anahtarAlani[i]);
-    sayim.Ogrenci(Metin(*sonuc, kitap), Metin(*sonuc, grup), isaretler, anahtarlar);
+  const db::Status okundu =
+      vt.ReadTexts(t.sonucOnEki + sinavNo, alanlar, [&](const std::vector<QString>& satir) {
+        if (ilerlemeli) {
+          ilerleme->Adim();
+        } else if (ilerleme && (++okunan & 255) == 0 && QCoreApplication::instance()) {
+          // No progress display here, but the window still repaints.
+          QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        const std::span<const QString> alan(satir);
+        sayim.Ogrenci(satir[0], satir[1], alan.subspan(2, size_t(bolumSayisi)),
+                      anahtarli ? alan.subspan(2 + size_t(bolumSayisi)) : std::span<const QString>());
+        return true;
+      });
+  if (!okundu) {
+    if (ilerleme && t.ilerlemeGoster) ilerleme->Bitir();
+    return FrekansSonucu::Kaydedilemedi;
   }
-  sonuc.reset();
   if (ilerleme && t.yuzdeDurumu) ilerleme->Durum(QStringLiteral("Yüzdeler hesaplanıyor..."));
   const db::Status s = TabloyuYaz(vt, t, sayim.Satirlar(), sinavNo);
   if (ilerleme && t.ilerlemeGoster) ilerleme->Bitir();

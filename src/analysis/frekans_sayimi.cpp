@@ -12,11 +12,11 @@ FrekansSayimi::FrekansSayimi(const FrekansTanimi& tanim, SayimGirdisi girdi)
     baslangic_.push_back(hucreSayisi_);
     hucreSayisi_ += std::max(0, s);
   }
-  sutun_.fill(-1);
+  sutun_.fill(kSayacSayisi);
   const char* harfler = tanim_.secenekE ? "ABCDE" : "ABCD";
   for (int i = 0; harfler[i]; ++i) {
-    sutun_[size_t(harfler[i])] = static_cast<signed char>(i);
-    if (tanim_.buyukHarf) sutun_[size_t(harfler[i] - 'A' + 'a')] = static_cast<signed char>(i);
+    sutun_[size_t(harfler[i])] = static_cast<unsigned char>(i);
+    if (tanim_.buyukHarf) sutun_[size_t(harfler[i] - 'A' + 'a')] = static_cast<unsigned char>(i);
   }
   sutun_[' '] = kBos;
   sutun_['*'] = kGecersiz;
@@ -24,12 +24,25 @@ FrekansSayimi::FrekansSayimi(const FrekansTanimi& tanim, SayimGirdisi girdi)
 
 QString FrekansSayimi::KitapHarfi(const QString& kitap) { return kitap.toUpper(); }
 
+FrekansSayimi::BlokGirdisi& FrekansSayimi::BlokBul(const QString& kitapMetni, const QString& grup) {
+  size_t h = 0;
+  for (QChar c : grup) h = h * 31 + c.unicode();
+  for (QChar c : kitapMetni) h = h * 31 + c.unicode();
+  SonBlok& son = sonBloklar_[h % sonBloklar_.size()];
+  if (son.girdi && son.kitap == kitapMetni && son.grup == grup) return *son.girdi;
+  son.kitap = kitapMetni;
+  son.grup = grup;
+  son.girdi = &*bloklar_.try_emplace({grup, KitapHarfi(kitapMetni)}).first;
+  return *son.girdi;
+}
+
 void FrekansSayimi::Ogrenci(const QString& kitapMetni, const QString& grupMetni,
-                            const std::vector<QString>& isaretler,
-                            const std::vector<QString>& anahtarlar) {
-  const QString kitap = KitapHarfi(kitapMetni);
-  const QString grup = tanim_.grup ? grupMetni : QString();
-  Blok& b = bloklar_[{grup, kitap}];
+                            std::span<const QString> isaretler,
+                            std::span<const QString> anahtarlar) {
+  static const QString kGrupsuz;  // the whole exam's pairs have no group
+  BlokGirdisi& girdi = BlokBul(kitapMetni, tanim_.grup ? grupMetni : kGrupsuz);
+  const QString& kitap = girdi.first.second;  // the booklet upper-cased
+  Blok& b = girdi.second;
   // Per group every student counts under his pair; the whole exam counts the known booklets.
   if (tanim_.grup || (kitap.size() == 1 && tanim_.sayilanKitaplar.contains(kitap[0]))) ++b.ogrenci;
   // A blank booklet (or none at all) belongs to no row.
@@ -47,7 +60,10 @@ void FrekansSayimi::Ogrenci(const QString& kitapMetni, const QString& grupMetni,
     }
   }
   // The key rides on the row (ÖSS): the last student of the pair leaves his.
-  if (!anahtarlar.empty()) b.sonAnahtarlar = anahtarlar;
+  // Kept only when it differs, so the pair holds no copy of every row's texts.
+  if (!anahtarlar.empty() && !std::equal(anahtarlar.begin(), anahtarlar.end(), b.sonAnahtarlar.begin(),
+                                          b.sonAnahtarlar.end()))
+    b.sonAnahtarlar.assign(anahtarlar.begin(), anahtarlar.end());
   for (size_t s = 0; s < tanim_.bolumler.size(); ++s) {
     const int n = girdi_.soruSayilari[s];
     Hucre* h = b.hucreler.data() + baslangic_[s];
@@ -56,8 +72,8 @@ void FrekansSayimi::Ogrenci(const QString& kitapMetni, const QString& grupMetni,
     const int son = std::min(n, int(isaretler[s].size()));
     for (int q = 0; q < son; ++q) {
       const char16_t u = isaret[q].unicode();
-      const int c = u < 128 ? sutun_[u] : -1;
-      if (c >= 0) ++h[q].sayi[c];
+      // No branch per mark: what is counted nowhere goes to the unread counter.
+      ++h[q].sayi[sutun_[u < 128 ? u : 0]];
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,8 @@ class FrekansSayimi {
 
   // One results row: its booklet and group as stored, its marks per section, and (ÖSS) its
   // key text per section; `anahtarlar` may be empty for the other types.
-  void Ogrenci(const QString& kitap, const QString& grup, const std::vector<QString>& isaretler,
-               const std::vector<QString>& anahtarlar);
+  void Ogrenci(const QString& kitap, const QString& grup, std::span<const QString> isaretler,
+               std::span<const QString> anahtarlar);
 
   // Every row, booklets and groups in ascending text order, sections in the definition's order,
   // questions ascending; the percentages count ÷ n × 100, unrounded, 0 where n is 0.
@@ -57,7 +58,7 @@ class FrekansSayimi {
 
  private:
   struct Hucre {
-    int sayi[kSayacSayisi] = {};
+    int sayi[kSayacSayisi + 1] = {};  // the last counts what is counted nowhere, unread
     QChar dogru = QLatin1Char(' ');
   };
   struct Blok {
@@ -70,11 +71,21 @@ class FrekansSayimi {
   const FrekansTanimi& tanim_;
   SayimGirdisi girdi_;
   std::vector<int> baslangic_;  // first cell of each section
-  // The counter column of each mark below 128 (-1: counted nowhere), upper-casing included.
-  std::array<signed char, 128> sutun_{};
+  // The counter column of each mark below 128 (kSayacSayisi: counted nowhere), upper-casing
+  // included; marks from 128 on are counted nowhere too.
+  std::array<unsigned char, 128> sutun_{};
   int hucreSayisi_ = 0;
   // Keyed by (group, booklet): every pair has its own count, however many pairs a run has.
   std::map<std::pair<QString, QString>, Blok> bloklar_;
+  // The pairs last found, by the booklet and group texts as read, so that a row usually finds
+  // its pair without building a key (map nodes stay where they are).
+  using BlokGirdisi = std::pair<const std::pair<QString, QString>, Blok>;
+  struct SonBlok {
+    QString kitap, grup;
+    BlokGirdisi* girdi = nullptr;
+  };
+  std::array<SonBlok, 64> sonBloklar_{};
+  BlokGirdisi& BlokBul(const QString& kitapMetni, const QString& grup);
 };
 
 }  // namespace analysis

@@ -37,16 +37,21 @@ YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
 
 db::Status KagitlariYaz(db::Recordset& tablo, const startup::OptikDuzeni& duzen, const QString& yol) {
   if (!tablo.IsOpen()) return db::Status::Error(QStringLiteral("Kağıt tablosu açık değil."));
-  std::vector<startup::OptikKaydi> kayitlar;
-  kayitlar.reserve(size_t(tablo.RecordCount()));
+  // Each row goes straight into its line: no copy of the sheets is kept, and the strings of one
+  // row are read into again for the next. An unreadable row drops the writer: the file stays.
+  const std::vector<int> konumlar = startup::AlanKonumlari(tablo, duzen);
+  startup::OptikYazici yazici(yol, duzen);
+  startup::OptikKaydi kayit;
   for (tablo.MoveFirst(); !tablo.IsEOF(); tablo.MoveNext()) {
     // A row that another connection took away is no blank sheet: writing it would put blank
     // lines in the reader's file. Keep the file as it is.
     if (!tablo.CurrentReadable())
       return db::Status::Error(QStringLiteral("Kağıt tablosunun bir satırı okunamadı; dosya değiştirilmedi."));
-    kayitlar.push_back(startup::KaydiOku(tablo, duzen));
+    startup::KaydiOku(tablo, konumlar, kayit);
+    yazici.Ekle(kayit);
+    for (QString& alan : kayit) alan.clear();
   }
-  return startup::OptikDosyasiYaz(yol, duzen, kayitlar);
+  return yazici.Bitir();
 }
 
 }  // namespace sheets

@@ -391,26 +391,58 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
 
 db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
                            const std::vector<OptikKaydi>& kayitlar) {
-  QString metin(qsizetype(kayitlar.size()) * (SatirGenisligi(duzen) + 2), Qt::Uninitialized);
-  QChar* out = metin.data();
-  for (const OptikKaydi& k : kayitlar) {
-    out = SatirYaz(duzen, k, out);
-    *out++ = QLatin1Char('\r');
-    *out++ = QLatin1Char('\n');
+  OptikYazici yazici(yol, duzen);
+  for (const OptikKaydi& k : kayitlar) yazici.Ekle(k);
+  return yazici.Bitir();
+}
+
+// QSaveFile writes beside the original and renames over it only on commit.
+struct OptikYazici::Dosya {
+  QSaveFile f;
+  explicit Dosya(const QString& yol) : f(yol) {}
+};
+
+namespace {
+// Characters per written block: big enough for few writes, small enough to stay in the cache.
+constexpr qsizetype kBlok = 1 << 16;
+}  // namespace
+
+OptikYazici::OptikYazici(const QString& yol, const OptikDuzeni& duzen)
+    : duzen_(duzen), yol_(yol), dosya_(std::make_unique<Dosya>(yol)) {
+  if (!dosya_->f.open(QIODevice::WriteOnly))
+    durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, dosya_->f.errorString()));
+  blok_.reserve(kBlok + SatirGenisligi(duzen) + 2);
+}
+
+OptikYazici::~OptikYazici() = default;
+
+void OptikYazici::Ekle(const OptikKaydi& kayit) {
+  const qsizetype bas = blok_.size();
+  blok_.resize(bas + SatirGenisligi(duzen_) + 2);
+  QChar* out = SatirYaz(duzen_, kayit, blok_.data() + bas);
+  *out++ = QLatin1Char('\r');
+  *out = QLatin1Char('\n');
+  if (blok_.size() >= kBlok) Bosalt();
+}
+
+void OptikYazici::Bosalt() {
+  if (durum_ && !blok_.isEmpty()) {
+    const QByteArray bytes = text::ToCp1254(blok_);
+    if (dosya_->f.write(bytes) != bytes.size())
+      durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol_, dosya_->f.errorString()));
   }
-  const QByteArray bytes = text::ToCp1254(metin);
-  // QSaveFile writes beside the original and renames over it only on commit.
-  QSaveFile f(yol);
-  if (!f.open(QIODevice::WriteOnly))
-    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
-  if (f.write(bytes) != bytes.size()) {
-    const QString neden = f.errorString();
-    f.cancelWriting();
-    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, neden));
+  blok_.resize(0);
+}
+
+db::Status OptikYazici::Bitir() {
+  Bosalt();
+  if (!durum_) {
+    dosya_->f.cancelWriting();
+    return durum_;
   }
-  if (!f.commit())
-    return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
-  return db::Status::Ok();
+  if (!dosya_->f.commit())
+    durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol_, dosya_->f.errorString()));
+  return durum_;
 }
 
 db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit) {
@@ -428,12 +460,21 @@ db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const Optik
 }
 
 OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen) {
-  OptikKaydi kayit(duzen.alanlar.size());
-  for (size_t i = 0; i < duzen.alanlar.size(); ++i) {
-    const db::Value v = tablo.Get(duzen.alanlar[i].ad);
-    if (!db::IsNull(v)) kayit[i] = v.toString();
-  }
+  OptikKaydi kayit;
+  KaydiOku(tablo, AlanKonumlari(tablo, duzen), kayit);
   return kayit;
+}
+
+std::vector<int> AlanKonumlari(const db::Recordset& tablo, const OptikDuzeni& duzen) {
+  std::vector<int> konumlar;
+  for (const OptikAlani& a : duzen.alanlar) konumlar.push_back(tablo.FieldPosition(a.ad));
+  return konumlar;
+}
+
+void KaydiOku(const db::Recordset& tablo, const std::vector<int>& konumlar, OptikKaydi& kayit) {
+  kayit.resize(konumlar.size());
+  // Null (and a field the table lacks) reads as "".
+  for (size_t i = 0; i < konumlar.size(); ++i) kayit[i] = tablo.GetText(konumlar[i]);
 }
 
 }  // namespace startup

@@ -4,6 +4,7 @@
 // check screens write them back through here, so a layout is written down only once.
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 #include "platform/db/status.h"
@@ -123,9 +124,35 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
 db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
                            const std::vector<OptikKaydi>& kayitlar);
 
+// The same sheet by sheet, for a writer that reads its sheets one at a time: the lines go out in
+// blocks, so no copy of the whole file is held. Nothing replaces `yol` until Bitir succeeds; a
+// writer dropped before that leaves the original as it was.
+class OptikYazici {
+ public:
+  OptikYazici(const QString& yol, const OptikDuzeni& duzen);
+  ~OptikYazici();
+  OptikYazici(const OptikYazici&) = delete;
+  OptikYazici& operator=(const OptikYazici&) = delete;
+  void Ekle(const OptikKaydi& kayit);
+  db::Status Bitir();
+
+ private:
+  void Bosalt();
+  struct Dosya;
+  const OptikDuzeni& duzen_;
+  QString yol_;
+  QString blok_;  // lines not yet written
+  std::unique_ptr<Dosya> dosya_;
+  db::Status durum_;
+};
+
 // Sheet tables. KaydiEkle adds one row from a sheet (AddNew, the fields, Update); an empty value
 // leaves its field Null. KaydiOku reads the current row, Null as "".
 db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit);
 OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen);
+// KaydiOku for a walk over many rows: the table positions of the layout's fields, found once
+// (-1 where the table lacks one), and the current row into `kayit`, reusing its strings.
+std::vector<int> AlanKonumlari(const db::Recordset& tablo, const OptikDuzeni& duzen);
+void KaydiOku(const db::Recordset& tablo, const std::vector<int>& konumlar, OptikKaydi& kayit);
 
 }  // namespace startup

@@ -407,6 +407,44 @@ std::unique_ptr<Database> Database::Create(const QString& path, Status* status) 
 const QString& Database::Path() const { return impl_->path; }
 sqlite3* Database::handle() const { return impl_->db; }
 
+Status Database::ReadTexts(const QString& table, const QStringList& fields,
+                           const std::function<bool(const std::vector<QString>&)>& row) {
+  if (Status s = impl_->CheckSchema(); !s) return s;
+  const TableEntry* t = impl_->Find(table);
+  if (!t) return Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
+  // Only the fields the table has are selected; the others stay null strings.
+  std::vector<const FieldDef*> defs;
+  std::vector<size_t> targets;
+  QStringList columns;
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    const auto f = std::find_if(t->def.fields.begin(), t->def.fields.end(),
+                                [&](const FieldDef& d) { return SameName(d.name, fields[i]); });
+    if (f == t->def.fields.end()) continue;
+    defs.push_back(&*f);
+    targets.push_back(size_t(i));
+    columns << QuoteIdentifier(f->name);
+  }
+  std::vector<QString> texts(size_t(fields.size()));
+  Statement st;
+  if (!columns.isEmpty()) {
+    if (Status s = st.Prepare(impl_->db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                             .arg(columns.join(u", "), QuoteIdentifier(t->def.name)));
+        !s)
+      return s;
+  } else if (Status s = st.Prepare(impl_->db, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid")
+                                                  .arg(QuoteIdentifier(t->def.name)));
+             !s) {
+    return s;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    for (size_t c = 0; c < defs.size(); ++c) detail::ReadTextInto(st.get(), int(c), *defs[c], &texts[targets[c]]);
+    if (!row(texts)) return Status::Ok();
+  }
+  if (rc != SQLITE_DONE) return Status::Error(detail::SqliteError(impl_->db));
+  return Status::Ok();
+}
+
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status* status) {
   if (Status s = impl_->CheckSchema(); !s) {
     if (status) *status = s;

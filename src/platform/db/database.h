@@ -8,8 +8,10 @@
 // from values: values are bound, identifiers go through QuoteIdentifier.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/db/schema.h"
 #include "platform/db/status.h"
@@ -52,6 +54,15 @@ class Database {
   // the catalogue's fields ("<table> tablosunda <field> alanı yok", "<table> tablosunda fazladan
   // <field> alanı var"). The caller owns it; it must not outlive this Database.
   std::unique_ptr<Recordset> OpenRecordset(const QString& table, Status* status = nullptr);
+
+  // Reads `fields` of every row of `table` in insertion order (a recordset's order without an
+  // index) as the texts Recordset::GetText gives (Null, and a field the table lacks: a null
+  // string), and hands each row to `row`, which returns false to stop. The strings are the
+  // reader's own and are read into again for the next row: copy what must outlive the call.
+  // For a walk that needs a few fields of many rows and writes nothing meanwhile. Fails when the
+  // table is missing or cannot be read.
+  Status ReadTexts(const QString& table, const QStringList& fields,
+                   const std::function<bool(const std::vector<QString>&)>& row);
 
   // --- Schema -------------------------------------------------------------------------------
   bool HasTable(const QString& table) const;

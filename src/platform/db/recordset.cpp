@@ -184,7 +184,9 @@ void Recordset::Impl::ReadOrder() {
   Statement st;
   QString sql;
   if (keyFields.empty()) {
-    sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(QuoteIdentifier(table));
+    // Without ORDER BY SQLite may take the rowids from its smallest index rather than walk every
+    // page of the table; they are sorted below.
+    sql = QStringLiteral("SELECT rowid FROM %1").arg(QuoteIdentifier(table));
   } else {
     QStringList cols;
     for (int p : keyFields) cols << QuoteIdentifier(fields[size_t(p)].name);
@@ -207,6 +209,9 @@ void Recordset::Impl::ReadOrder() {
       const int c = CompareKeys(a.key, b.key, n);
       return c != 0 ? c < 0 : a.rowid < b.rowid;  // equal keys in insertion order
     });
+  } else {
+    const auto byRowid = [](const Entry& a, const Entry& b) { return a.rowid < b.rowid; };
+    if (!std::is_sorted(fresh.begin(), fresh.end(), byRowid)) std::sort(fresh.begin(), fresh.end(), byRowid);
   }
   order = std::move(fresh);
   dead = 0;
@@ -705,14 +710,21 @@ int Recordset::FieldPosition(const QString& name) const {
 
 namespace {
 
+// The cached value of a field of the current row, read first where needed; nullptr for Null
+// (no current row, or a row gone). Not for a pending row.
+const Value* CachedAt(Recordset::Impl& r, size_t p) {
+  if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
+    return &r.cache[p];
+  if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return nullptr;
+  if (!r.LoadCurrent()) return nullptr;
+  return &r.cache[p];
+}
+
 Value GetAt(Recordset::Impl& r, int position) {
   if (position < 0 || size_t(position) >= r.fields.size()) return Value();
   if (r.mode != Recordset::Impl::Mode::None) return detail::CellValue(r.buffer[size_t(position)]);
-  if (r.place == Recordset::Impl::Place::Row && r.cacheId == r.currentId && r.cacheData == r.state->data)
-    return r.cache[size_t(position)];
-  if (r.place == Recordset::Impl::Place::First && !r.Fresh()) return Value();
-  if (!r.LoadCurrent()) return Value();
-  return r.cache[size_t(position)];
+  const Value* v = CachedAt(r, size_t(position));
+  return v ? *v : Value();
 }
 
 Status SetAt(Recordset::Impl& r, int position, const Value& value) {
@@ -738,16 +750,30 @@ Value Recordset::Get(int position) const {
   return GetAt(r, position);
 }
 
+QString Recordset::GetText(int position) const {
+  Impl& r = *impl_;
+  if (!Sync(r) || position < 0 || size_t(position) >= r.fields.size()) return QString();
+  if (r.mode != Impl::Mode::None) return GetAt(r, position).toString();
+  const Value* v = CachedAt(r, size_t(position));
+  if (!v) return QString();
+  const QVariant::Private& d = v->data_ptr();
+  if (d.typeInterface() == QMetaType::fromType<QString>().iface()) return d.get<QString>();
+  return v->toString();
+}
+
 bool Recordset::CurrentReadable() const {
   Impl& r = *impl_;
   if (!Sync(r)) return false;
   if (r.mode != Impl::Mode::None) return true;
   if (r.place == Impl::Place::First && !r.Fresh()) return false;
   if (r.place != Impl::Place::Row) return false;
-  // Read again, whatever the cache holds: the row may have gone since it was cached.
-  std::vector<Value> satir;
-  if (!r.ReadRow(r.currentId, &satir)) return false;
-  r.cache = std::move(satir);
+  // Read again, whatever the cache holds: the row may have gone since it was cached. A walk
+  // reads it through its read-ahead, which stands in the view a look-up by rowid reads.
+  if (!r.ReadCurrentAhead()) {
+    std::vector<Value> satir;
+    if (!r.ReadRow(r.currentId, &satir)) return false;
+    r.cache = std::move(satir);
+  }
   r.cacheId = r.currentId;
   r.cacheData = r.state->data;
   return true;

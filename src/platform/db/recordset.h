@@ -102,6 +102,9 @@ class Recordset {
   // row or the field does not exist.
   Value Get(const QString& field) const;
   Value Get(int position) const;
+  // What Get(position).toString() gives (Null and a missing field: a null string), without the
+  // value in between: the cheap read of a text field in a walk.
+  QString GetText(int position) const;
   // Whether the current row's values can be read: false with no current row, or when the row is
   // gone (another connection deleted it after this recordset read its order), where Get would
   // give Null for every field.

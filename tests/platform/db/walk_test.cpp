@@ -105,6 +105,63 @@ TEST_F(WalkTest, KeptValuesStayAsReadAndEmptyTextIsNotNull) {
   EXPECT_EQ(kept, QStringLiteral("Çok uzun bir ad, Şule"));
 }
 
+// GetText gives what Get(...).toString() gives, walking either way and in a pending edit: texts
+// (ASCII and Turkish letters), numbers, Null, and positions the table lacks.
+TEST_F(WalkTest, GetTextGivesTheFieldAsText) {
+  Fill(30);
+  Add(*rs_, {{"No", QStringLiteral("31")}});  // Puan, Sira and Ad Null
+  const int no = rs_->FieldPosition(QStringLiteral("No")), ad = rs_->FieldPosition(QStringLiteral("Ad"));
+  const int puan = rs_->FieldPosition(QStringLiteral("Puan")), sira = rs_->FieldPosition(QStringLiteral("Sira"));
+  for (const char* index : {"", "Puan"}) {
+    SCOPED_TRACE(index);
+    ASSERT_TRUE(rs_->SetIndex(QString::fromLatin1(index)).ok());
+    int rows = 0;
+    for (rs_->MoveFirst(); !rs_->IsEOF(); rs_->MoveNext(), ++rows) {
+      const int i = rs_->GetText(no).toInt();
+      for (int p : {no, ad, puan, sira, -1, 99}) EXPECT_EQ(rs_->GetText(p), rs_->Get(p).toString()) << i << " " << p;
+      EXPECT_EQ(rs_->GetText(ad), i == 31 ? QString() : Expected(i).mid(Expected(i).indexOf(u':') + 1));
+    }
+    EXPECT_EQ(rows, 31);
+  }
+  rs_->MoveFirst();
+  ASSERT_TRUE(rs_->Edit().ok());
+  ASSERT_TRUE(rs_->Set(ad, QStringLiteral("Şenay")).ok());
+  EXPECT_EQ(rs_->GetText(ad), QStringLiteral("Şenay"));
+  rs_->CancelUpdate();
+}
+
+// ReadTexts reads the rows a recordset walks without an index, each field as GetText gives it,
+// a field the table lacks as a null string, and stops when asked to.
+TEST_F(WalkTest, ReadTextsReadsWhatAnUnindexedWalkReads) {
+  Fill(20);
+  Add(*rs_, {{"No", QStringLiteral("21")}, {"Ad", QStringLiteral("")}});
+  Add(*rs_, {{"No", QStringLiteral("22")}});
+  ASSERT_TRUE(rs_->FindFirst({db::WhereEqual(QStringLiteral("No"), QStringLiteral("3"))}));
+  ASSERT_TRUE(rs_->Delete().ok());  // a gap in the rowids
+  const QStringList fields = {"Ad", "Yok", "puan", "No", "Sira"};
+  std::vector<QStringList> expected;
+  ASSERT_TRUE(rs_->SetIndex(QString()).ok());
+  for (rs_->MoveFirst(); !rs_->IsEOF(); rs_->MoveNext()) {
+    QStringList row;
+    for (const QString& f : fields) row << rs_->GetText(rs_->FieldPosition(f));
+    expected.push_back(row);
+  }
+  std::vector<QStringList> read;
+  QStringList nullNames;  // Ad of row 22 only: row 21's empty text is no Null
+  ASSERT_TRUE(db_->ReadTexts("Sonuc", fields, [&](const std::vector<QString>& row) {
+                   read.push_back(QStringList(row.begin(), row.end()));
+                   EXPECT_TRUE(row[1].isNull());
+                   if (row[0].isNull()) nullNames << row[3];
+                   return true;
+                 }).ok());
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(nullNames, QStringList{"22"});
+  int seen = 0;
+  EXPECT_TRUE(db_->ReadTexts("Sonuc", {"No"}, [&](const std::vector<QString>&) { return ++seen < 5; }).ok());
+  EXPECT_EQ(seen, 5);
+  EXPECT_FALSE(db_->ReadTexts("Yok", {"No"}, [](const std::vector<QString>&) { return true; }).ok());
+}
+
 TEST_F(WalkTest, WritesOnTheWaySeenAtOnce) {
   Fill(12);
   ASSERT_TRUE(rs_->SetIndex(QStringLiteral("Puan")).ok());  // rows 4 8 12 1 5 9 2 6 10 3 7 11

@@ -375,29 +375,58 @@ Value ReadColumn(sqlite3_stmt* stmt, int column, const FieldDef& field) {
 
 namespace {
 
-// A text column into `out`, decoded into the string `out` already holds when no one else shares
-// it and it has room (a walk reads row after row into the same slots).
-void ReadText(sqlite3_value* v, Value* out) {
-  const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  const int n = sqlite3_value_bytes(v);
-  if (out->typeId() == QMetaType::QString) {
-    QString* s = static_cast<QString*>(out->data());
-    if (s->isDetached() && s->capacity() >= n && n > 0) {
-      // n bytes of UTF-8 never make more than n UTF-16 code units.
-      s->resize(n);
-      QStringDecoder decoder(QStringDecoder::Utf8,
-                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-      const QChar* end = decoder.appendToBuffer(s->data(), QByteArrayView(bytes, n));
-      s->resize(end - s->constData());
-      return;
-    }
+// Decodes UTF-8 into `s` in place when no one else shares it and it has room; false (and `s`
+// untouched) when it cannot. A walk reads row after row into the same strings.
+bool DecodeInPlace(const char* bytes, int n, QString* s) {
+  if (n <= 0 || !s->isDetached() || s->capacity() < n) return false;
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  // n bytes of UTF-8 never make more than n UTF-16 code units.
+  if (s->size() != n) s->resize(n);
+  // Most stored texts are ASCII (marks, keys, codes): those widen byte for byte, in one pass
+  // that also tells whether they were.
+  char16_t* to = reinterpret_cast<char16_t*>(s->data());
+  unsigned char any = 0;
+  for (int i = 0; i < n; ++i) {
+    any |= in[i];
+    to[i] = char16_t(in[i]);
   }
-  *out = QString::fromUtf8(bytes, n);
+  if (any < 0x80) return true;
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  const QChar* end = decoder.appendToBuffer(s->data(), QByteArrayView(bytes, n));
+  s->resize(end - s->constData());
+  return true;
+}
+
+QString Decode(const char* bytes, int n) {
+  unsigned char any = 0;
+  for (int i = 0; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return any < 0x80 && n > 0 ? QString::fromLatin1(bytes, n) : QString::fromUtf8(bytes, n);
+}
+
+// A text column into `out`, into the string the slot already holds where it can.
+void ReadText(const char* bytes, int n, Value* out) {
+  // The slot's own string, looked at in place: a walk reads a million of them.
+  QVariant::Private& d = out->data_ptr();
+  if (d.typeInterface() == QMetaType::fromType<QString>().iface() && !d.is_shared && !d.is_null &&
+      DecodeInPlace(bytes, n, static_cast<QString*>(const_cast<void*>(d.storage()))))
+    return;
+  *out = Decode(bytes, n);
 }
 
 inline void ReadInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Value* out) {
   // One look-up of the column's value serves both the Null test and the read.
   sqlite3_value* v = sqlite3_column_value(stmt, column);
+  if (field.type == FieldType::Text) {
+    // SQLite gives no text only for Null.
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    if (!text) {
+      if (out->isValid()) *out = Value();
+      return;
+    }
+    ReadText(text, sqlite3_value_bytes(v), out);
+    return;
+  }
   if (sqlite3_value_type(v) == SQLITE_NULL) {
     if (out->isValid()) *out = Value();
     return;
@@ -406,7 +435,6 @@ inline void ReadInto(sqlite3_stmt* stmt, int column, const FieldDef& field, Valu
     case FieldType::Integer: out->setValue(int(sqlite3_value_int(v))); return;
     case FieldType::Single: out->setValue(float(sqlite3_value_double(v))); return;
     case FieldType::Double: out->setValue(sqlite3_value_double(v)); return;
-    case FieldType::Text: ReadText(v, out); return;
     default: *out = ReadColumn(stmt, column, field);
   }
 }
@@ -417,6 +445,21 @@ void ReadRowInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fie
   row->resize(fields.size());
   Value* out = row->data();
   for (size_t i = 0; i < fields.size(); ++i) ReadInto(stmt, first + int(i), fields[i], out + i);
+}
+
+void ReadTextInto(sqlite3_stmt* stmt, int column, const FieldDef& field, QString* out) {
+  if (field.type != FieldType::Text) {
+    *out = ReadColumn(stmt, column, field).toString();
+    return;
+  }
+  sqlite3_value* v = sqlite3_column_value(stmt, column);
+  const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  if (!text) {
+    *out = QString();
+    return;
+  }
+  const int n = sqlite3_value_bytes(v);
+  if (!DecodeInPlace(text, n, out)) *out = Decode(text, n);
 }
 
 int CompareKeyPart(const KeyPart& a, const KeyPart& b) {

@@ -44,6 +44,9 @@ void BindCell(sqlite3_stmt* stmt, int index, const FieldDef& field, const Cell& 
 // Every field of a row, columns `first`, `first` + 1, ... in field order, into `row`, reusing the
 // storage of the values it holds where the type is the same.
 void ReadRowInto(sqlite3_stmt* stmt, int first, const std::vector<FieldDef>& fields, std::vector<Value>* row);
+// One column as the text Recordset::GetText gives for it (Null: a null string), decoded into
+// the string `out` holds when no one else shares it and it has room.
+void ReadTextInto(sqlite3_stmt* stmt, int column, const FieldDef& field, QString* out);
 
 // One field of an index key: Null first, then numbers, then texts (collation keys) or dates
 // (ISO text, which sorts by time).
