@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include "platform/report/definition.h"
+#include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/lys_listeleri.h"
 #include "reports/onizlemeler.h"
@@ -31,18 +32,6 @@ using report::ObjectType;
 using report::ReportDefinition;
 using report::SectionDef;
 
-// The font the engine draws a definition's font with: 1 pt = 20 twips, so its metrics are twips.
-QFont CizimYazisi(const report::FontDef& f) {
-  QFont font(report::DrawingFamily(f.family));
-  font.setPixelSize(std::max(1, int(f.size * 20 + 0.5)));
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  font.setUnderline(f.underline);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setStyleStrategy(QFont::ForceOutline);
-  return font;
-}
-
 QRect Kutu(const ObjectDef& o) { return QRect(o.left, o.top, o.width, o.height); }
 
 // Where a text's ink lies, and what is wrong when it does not fit its box.
@@ -52,7 +41,7 @@ struct Olcu {
 };
 
 Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hiza, const QString& metin) {
-  const QFontMetrics fm(CizimYazisi(yazi));
+  const QFontMetrics fm(report::DrawingFont(yazi));
   const QStringList satirlar = metin.split('\n');
   int genislik = 0;
   for (const QString& s : satirlar) genislik = std::max(genislik, fm.horizontalAdvance(s));

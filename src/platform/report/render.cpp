@@ -7,9 +7,8 @@
 #include <QPrinter>
 
 namespace report {
-namespace {
 
-QFont MakeFont(const FontDef& f) {
+QFont DrawingFont(const FontDef& f) {
   QFont font(DrawingFamily(f.family));
   font.setPixelSize(std::max(1, int(f.size * 20 + 0.5)));  // 1 pt = 20 twips
   font.setBold(f.bold);
@@ -19,6 +18,8 @@ QFont MakeFont(const FontDef& f) {
   font.setStyleStrategy(QFont::ForceOutline);
   return font;
 }
+
+namespace {
 
 int AlignFlags(Align a) {
   switch (a) {
@@ -72,7 +73,7 @@ void PaintPage(QPainter& p, const ReportLayout& layout, int page) {
   if (page < 0 || page >= layout.PageCount()) return;
   std::vector<QFont> fonts;
   fonts.reserve(layout.fonts.size());
-  for (const auto& f : layout.fonts) fonts.push_back(MakeFont(f));
+  for (const auto& f : layout.fonts) fonts.push_back(DrawingFont(f));
   int currentFont = -1;
   for (const auto& item : layout.pages[size_t(page)].items) {
     switch (item.kind) {

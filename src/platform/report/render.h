@@ -1,5 +1,6 @@
 #pragma once
 // Drawing a formatted report: onto any painter, into a PDF file, a page image or a printer.
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +13,10 @@ class QPainter;
 class QPrinter;
 
 namespace report {
+
+// The font a definition's font is drawn with, sized in twips (1 pt = 20 twips), so that its
+// metrics are twips too.
+QFont DrawingFont(const FontDef& f);
 
 // Draws page `page` (from 0) with the painter's coordinates in twips.
 void PaintPage(QPainter& painter, const ReportLayout& layout, int page);
