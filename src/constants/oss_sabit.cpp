@@ -126,12 +126,6 @@ const OssKutuAlani* OssKutu(int kutu) {
   return nullptr;
 }
 
-const OssKutuAlani* OssAlanKutusu(const QString& alan) {
-  for (const OssKutuAlani& a : OssKutuAlanlari())
-    if (alan.compare(QLatin1String(a.alan), Qt::CaseInsensitive) == 0) return &a;
-  return nullptr;
-}
-
 std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo) {
   if (!SabitSatiriBul(tablo, sinavNo)) return std::nullopt;
   OssKutulari k;

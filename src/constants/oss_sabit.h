@@ -46,10 +46,6 @@ struct OssToplamlar {
 };
 OssToplamlar OssToplamlariHesapla(const OssKutulari& kutular);
 
-// The box that holds field `alan` (names compare as the database compares them, without regard
-// to ASCII case); nullptr when no box holds it.
-const OssKutuAlani* OssAlanKutusu(const QString& alan);
-
 // "Kay&det" first fills the empty boxes 1..32 and every empty question count with "0", so that a
 // stored total always equals its stored members.
 void OssBoslariDoldur(OssKutulari& kutular);

@@ -58,11 +58,11 @@ const db::FieldDef& UniteAlani(int kutu) { return UniteAlanlari().at(std::size_t
 
 const std::array<SbsDersi, kSbsDersSayisi>& SbsDersleri() {
   static const std::array<SbsDersi, kSbsDersSayisi> d = {{
-      {"Fen Bilgisi", 'f', 0, "FenSS", {0, 1, 2, 3, 4, 23}, {"fsap", "fort", "fkat1", "fart", "fkat2", "fkat3"}, 0},
-      {"Matematik", 'm', 1, "MatSS", {5, 6, 7, 8, 9, 22}, {"msap", "mort", "mkat1", "mart", "mkat2", "mkat3"}, 1},
-      {"Türkçe", 't', 2, "TurSS", {10, 11, 12, 13, 14, 21}, {"tsap", "tort", "tkat1", "tart", "tkat2", "tkat3"}, 2},
-      {"Sosyal", 's', 3, "SosSS", {15, 16, 17, 18, 19, 20}, {"ssap", "s_ort", "skat1", "sart", "skat2", "skat3"}, 3},
-      {"Yabancı Dil", 'y', 49, "ingss", {29, 28, 27, 26, 25, 24}, {"isap", "iort", "ikat1", "iart", "ikat2", "ikat3"}, 4},
+      {"Fen Bilgisi", 'f', 0, {0, 1, 2, 3, 4, 23}, {"fsap", "fort", "fkat1", "fart", "fkat2", "fkat3"}, 0},
+      {"Matematik", 'm', 1, {5, 6, 7, 8, 9, 22}, {"msap", "mort", "mkat1", "mart", "mkat2", "mkat3"}, 1},
+      {"Türkçe", 't', 2, {10, 11, 12, 13, 14, 21}, {"tsap", "tort", "tkat1", "tart", "tkat2", "tkat3"}, 2},
+      {"Sosyal", 's', 3, {15, 16, 17, 18, 19, 20}, {"ssap", "s_ort", "skat1", "sart", "skat2", "skat3"}, 3},
+      {"Yabancı Dil", 'y', 49, {29, 28, 27, 26, 25, 24}, {"isap", "iort", "ikat1", "iart", "ikat2", "ikat3"}, 4},
   }};
   return d;
 }

@@ -27,7 +27,6 @@ struct SbsDersi {
   const char* ad;  // "Fen Bilgisi", as messages name it
   char harf;       // of its formula label
   int sayiKutusu;
-  const char* sayiAlani;
   // Cells of "Ortalama", "Sapma", "Katsayı 1", "Artım", "MF Katsayı", "TM Katsayı".
   std::array<int, 6> hucreler;
   std::array<const char*, 6> alanlar;

@@ -405,12 +405,16 @@ struct OptikYazici::Dosya {
 namespace {
 // Characters per written block: big enough for few writes, small enough to stay in the cache.
 constexpr qsizetype kBlok = 1 << 16;
+
+db::Status YazilamadiHatasi(const QString& yol, const QSaveFile& f) {
+  return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
+}
 }  // namespace
 
 OptikYazici::OptikYazici(const QString& yol, const OptikDuzeni& duzen)
     : duzen_(duzen), yol_(yol), dosya_(std::make_unique<Dosya>(yol)) {
   if (!dosya_->f.open(QIODevice::WriteOnly))
-    durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, dosya_->f.errorString()));
+    durum_ = YazilamadiHatasi(yol, dosya_->f);
   blok_.reserve(kBlok + SatirGenisligi(duzen) + 2);
 }
 
@@ -429,7 +433,7 @@ void OptikYazici::Bosalt() {
   if (durum_ && !blok_.isEmpty()) {
     const QByteArray bytes = text::ToCp1254(blok_);
     if (dosya_->f.write(bytes) != bytes.size())
-      durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol_, dosya_->f.errorString()));
+      durum_ = YazilamadiHatasi(yol_, dosya_->f);
   }
   blok_.resize(0);
 }
@@ -441,7 +445,7 @@ db::Status OptikYazici::Bitir() {
     return durum_;
   }
   if (!dosya_->f.commit())
-    durum_ = db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol_, dosya_->f.errorString()));
+    durum_ = YazilamadiHatasi(yol_, dosya_->f);
   return durum_;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "admin/bakim_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "startup/klasoru_hazirla.h"
@@ -17,19 +18,7 @@
 namespace apptest {
 namespace {
 
-// The exam numbers of `sabit` ("1,2"); "!" when the file is missing, does not open or fails the
-// consistency check.
-QString Icerik(const QString& yol) {
-  if (!QFileInfo::exists(yol)) return QStringLiteral("!");
-  std::unique_ptr<db::Database> vt = db::Database::Open(yol);
-  if (!vt || !vt->IntegrityCheck().ok()) return QStringLiteral("!");
-  std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
-  if (!sabit) return QStringLiteral("!");
-  QStringList nolar;
-  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext())
-    nolar << sabit->Get("s_no").toString();
-  return nolar.join(u',');
-}
+using admintest::Icerik;
 
 void SinavEkle(const QString& klasor, const char* no) {
   for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {

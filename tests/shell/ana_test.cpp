@@ -30,6 +30,13 @@ class AnaTesti : public OturumTesti {
     ana->show();  // the first show is the first activation
   }
   void TearDown() override { ana.reset(); }
+  // A one-colour picture at `yol`, its folders made.
+  static void Resim(const QString& yol, QColor renk) {
+    QDir().mkpath(QFileInfo(yol).path());
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(renk);
+    ASSERT_TRUE(img.save(yol, "JPG"));
+  }
 
   template <typename T = QWidget>
   T* W(const char* ad) {
@@ -314,14 +321,8 @@ TEST_F(AnaTesti, HoverHintsAndTheCloseRule) {
 }
 
 TEST_F(AnaTesti, BackgroundAndThemeSwitch) {
-  const auto resim = [&](const QString& yol, QColor renk) {
-    QDir().mkpath(QFileInfo(yol).path());
-    QImage img(40, 30, QImage::Format_RGB32);
-    img.fill(renk);
-    ASSERT_TRUE(img.save(yol, "JPG"));
-  };
-  resim(klasor.file("resimoss.jpg"), Qt::white);
-  resim(klasor.file("Temalar/Kediler/resimoss.jpg"), Qt::black);
+  Resim(klasor.file("resimoss.jpg"), Qt::white);
+  Resim(klasor.file("Temalar/Kediler/resimoss.jpg"), Qt::black);
   oturum.ayarlar.TemaAdi = "Yok";
   Ac(1);
   Onayla("7");
@@ -368,15 +369,9 @@ TEST_F(AnaTesti, GeneralSettingsThemeIsTakenUpOnTheNextActivation) {
 // The theme list offers the themes the program folder holds and shows the one in use; a
 // settings file without a theme line (a newly seeded folder) stands for the default theme.
 TEST_F(AnaTesti, TheThemeListOffersTheThemeFoldersAndShowsTheCurrentOne) {
-  const auto resim = [&](const QString& yol, QColor renk) {
-    QDir().mkpath(QFileInfo(yol).path());
-    QImage img(40, 30, QImage::Format_RGB32);
-    img.fill(renk);
-    ASSERT_TRUE(img.save(yol, "JPG"));
-  };
-  resim(klasor.file("resimoss.jpg"), Qt::white);
-  resim(klasor.file("Temalar/Doga/resimoss.jpg"), Qt::black);
-  resim(klasor.file("Temalar/Kediler/resimoss.jpg"), Qt::black);
+  Resim(klasor.file("resimoss.jpg"), Qt::white);
+  Resim(klasor.file("Temalar/Doga/resimoss.jpg"), Qt::black);
+  Resim(klasor.file("Temalar/Kediler/resimoss.jpg"), Qt::black);
   QDir().mkpath(klasor.file("Temalar/Baska"));  // not a theme of the list
   struct Durum {
     const char* temaAdi;

@@ -123,6 +123,8 @@ class Formatter {
     keep_.hadBody = pageHasBody_;
   }
   bool CarryKeepOver(int nextHeight, int pos);
+  // Where a page's first band starts: the top margin a hook set, else the page's own.
+  int PageTop() const { return im_.topMargin >= 0 ? im_.topMargin : im_.def->page.top; }
   int FreshPageTop() const;
   void PlaceBody(int s, int pos);
   int Grown(int s, int height);
@@ -244,7 +246,7 @@ void Formatter::StartPage(int pos) {
   const bool first = out_.pages.empty();
   out_.pages.emplace_back();
   ctx_.SetPage(int(out_.pages.size()));
-  y_ = im_.topMargin >= 0 ? im_.topMargin : page.top;
+  y_ = PageTop();
   int footer = 0;
   for (int s : SectionsOf(SectionKind::PageFooter)) {
     if (!im_.sections[size_t(s)].def->suppress) footer += height_[size_t(s)];
@@ -347,10 +349,10 @@ bool Formatter::CarryKeepOver(int nextHeight, int pos) {
 }
 
 int Formatter::FreshPageTop() const {
-  int top = im_.topMargin >= 0 ? im_.topMargin : im_.def->page.top;
-  for (size_t s = 0; s < im_.sections.size(); ++s) {
-    const SectionDef& d = *im_.sections[s].def;
-    if (d.kind == SectionKind::PageHeader && !d.suppress && !d.underlay) top += height_[s];
+  int top = PageTop();
+  for (int s : SectionsOf(SectionKind::PageHeader)) {
+    const SectionDef& d = *im_.sections[size_t(s)].def;
+    if (!d.suppress && !d.underlay) top += height_[size_t(s)];
   }
   return top;
 }
