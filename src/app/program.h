@@ -7,12 +7,6 @@ namespace app {
 
 int ProgramiCalistir();
 
-// The lock file in the program folder that keeps a second instance out.
-inline constexpr char kKilitDosyasi[] = "sinav.lock";
-inline constexpr char kZatenAcik[] = "Program bu klasörde zaten açık.";
-// When the lock file cannot be made for another reason than a running program: the folder on
-// the first line, the system's reason (text::SystemErrorText) on the second.
-QString KilitHatasiMesaji(const QString& klasor, const QString& neden);
 inline constexpr char kKlasorHazirlanamadi[] = "Program klasörü hazırlanamadı.";
 
 }  // namespace app

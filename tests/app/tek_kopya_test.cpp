@@ -1,24 +1,28 @@
 // One program folder, one running program: two instances would share the sheet tables and write
 // each other's reader files back over one another.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTest>
 #include <cerrno>
 #include <functional>
 #include <memory>
 
-#include "app/program.h"
 #include "platform/text/system_error.h"
+#include "startup/klasor_kilidi.h"
 #include "support/temp_folder.h"
 
 namespace apptest {
 namespace {
+
+const QString kZatenAcik = QString::fromUtf8(startup::kZatenAcik);
 
 class Program {
  public:
@@ -45,55 +49,95 @@ class Program {
   QProcess surec_;
 };
 
-// The pid the lock file names; 0 while there is none.
-qint64 KilitSahibi(const QString& yol) {
-  QLockFile kilit(yol);
-  qint64 pid = 0;
-  QString makine, uygulama;
-  return kilit.getLockInfo(&pid, &makine, &uygulama) ? pid : 0;
+QString KilitYolu(const testsupport::TempFolder& klasor) {
+  return klasor.file(QString::fromLatin1(startup::kKilitDosyasi));
+}
+
+QByteArray Icerik(const QString& yol) {
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The process id the lock file names for people to read; 0 while it names none.
+qint64 KilitteYazan(const QString& yol) { return Icerik(yol).trimmed().toLongLong(); }
+
+ino_t Dugum(const QString& yol) {
+  struct stat bilgi {};
+  return ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0 ? bilgi.st_ino : 0;
+}
+
+// This process holding the lock of the file at `yol`, as a running program does.
+class Tutan {
+ public:
+  explicit Tutan(const QString& yol)
+      : fd_(::open(QFile::encodeName(yol).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~Tutan() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+// Runs on `p` until it holds the folder's lock and has seeded the folder.
+void Acildi(Program& p, const testsupport::TempFolder& klasor) {
+  ASSERT_TRUE(p.surec().waitForStarted(10000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return KilitteYazan(KilitYolu(klasor)) == p.surec().processId(); }, 60000))
+      << p.surec().readAllStandardOutput().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.file("ygs.mdb")); }, 60000));
+  EXPECT_EQ(p.surec().state(), QProcess::Running);
 }
 
 TEST(TekKopya, SecondInstanceOnOneFolderEndsWithItsMessageAndAKilledOnesLockIsTakenOver) {
   testsupport::TempFolder klasor;
-  const QString kilit = klasor.file(QString::fromLatin1(app::kKilitDosyasi));
-
   Program a(klasor.path());
-  ASSERT_TRUE(a.surec().waitForStarted(10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return KilitSahibi(kilit) == a.surec().processId(); }, 60000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.file("ygs.mdb")); }, 60000));
+  Acildi(a, klasor);
+  const ino_t dugum = Dugum(KilitYolu(klasor));
 
   Program b(klasor.path());
   ASSERT_TRUE(b.surec().waitForFinished(60000));
   EXPECT_EQ(b.surec().exitCode(), 1);
-  EXPECT_TRUE(QString::fromUtf8(b.surec().readAllStandardOutput())
-                  .contains(QString::fromUtf8(app::kZatenAcik)));
+  EXPECT_EQ(QString::fromUtf8(b.surec().readAllStandardOutput()).trimmed(), "MESAJ: " + kZatenAcik);
   EXPECT_EQ(a.surec().state(), QProcess::Running);
 
-  // A killed instance leaves its lock file behind; the next one takes it over.
+  // A killed instance leaves its lock file behind; the next one takes it over in place.
   a.surec().kill();
   ASSERT_TRUE(a.surec().waitForFinished(10000));
-  ASSERT_TRUE(QFile::exists(kilit));
   Program c(klasor.path());
-  ASSERT_TRUE(c.surec().waitForStarted(10000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return KilitSahibi(kilit) == c.surec().processId(); }, 60000))
-      << c.surec().readAllStandardOutput().toStdString();
-  EXPECT_EQ(c.surec().state(), QProcess::Running);
+  Acildi(c, klasor);
+  EXPECT_EQ(Dugum(KilitYolu(klasor)), dugum) << "the lock file is never replaced";
 }
 
-// A lock file as QLockFile writes it: process id, program name, machine.
-void KilitYaz(const QString& yol, qint64 pid, const QString& uygulama) {
+// Programs started on one folder at one moment: one of them runs, every other one says so.
+TEST(TekKopya, OfProgramsStartedTogetherExactlyOneRuns) {
+  testsupport::TempFolder klasor;
+  std::vector<std::unique_ptr<Program>> programlar;
+  for (int i = 0; i < 6; ++i) programlar.push_back(std::make_unique<Program>(klasor.path()));
+  const auto biten = [&] {
+    return std::count_if(programlar.begin(), programlar.end(),
+                         [](const auto& p) { return p->surec().state() == QProcess::NotRunning; });
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return biten() == 5; }, 120000)) << biten() << " ended";
+  for (auto& p : programlar) {
+    if (p->surec().state() != QProcess::NotRunning) {
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return KilitteYazan(KilitYolu(klasor)) == p->surec().processId(); }, 60000));
+      continue;
+    }
+    EXPECT_EQ(p->surec().exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(p->surec().readAllStandardOutput()).trimmed(),
+              "MESAJ: " + kZatenAcik);
+  }
+  EXPECT_EQ(biten(), 5);
+}
+
+// A lock file as another program of this kind might have left it: process id, program, machine.
+void KilitYaz(const QString& yol, qint64 pid, const QString& makine) {
   QFile f(yol);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(QByteArray::number(pid) + "\n" + uygulama.toUtf8() + "\n" +
-          QSysInfo::machineHostName().toUtf8() + "\n");
-}
-
-// What a power cut leaves is old; a lock file being made right now is waited for.
-void Eskit(const QString& yol) {
-  QFile f(yol);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                            QFileDevice::FileModificationTime));
+  f.write(QByteArray::number(pid) + "\nsinav\n" + makine.toUtf8() + "\n");
 }
 
 qint64 OlmusSurec() {
@@ -103,69 +147,86 @@ qint64 OlmusSurec() {
   return p.processId() ? p.processId() : 999999;
 }
 
-// Every state a lock file can be found in: only a live process holding it keeps the program
-// out; whatever else the file holds, the program takes it over and starts.
-TEST(TekKopya, ALockFileIsTakenOverUnlessALiveProcessHoldsIt) {
+// Every state a lock file can be found in: only a process holding its lock keeps the program out,
+// whatever the file holds and whichever computer wrote it; a name that is no plain file is never
+// written through.
+TEST(TekKopya, ALockNoProcessHoldsIsTakenWhateverTheFileHolds) {
   struct Durum {
     const char* ad;
-    std::function<void(const QString& kilit, std::unique_ptr<QLockFile>& tutan)> hazirla;
-    bool acilir;
+    std::function<void(const testsupport::TempFolder& klasor, std::unique_ptr<Tutan>& tutan)>
+        hazirla;
+    const char* neden;  // nullptr: the program starts; "" : already open; else the reason line
   } const durumlar[] = {
       {"held by a live process",
-       [](const QString& kilit, std::unique_ptr<QLockFile>& tutan) {
-         tutan = std::make_unique<QLockFile>(kilit);
-         ASSERT_TRUE(tutan->tryLock(0));
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>& tutan) {
+         KilitYaz(KilitYolu(k), QCoreApplication::applicationPid(), "bu-makine");
+         tutan = std::make_unique<Tutan>(KilitYolu(k));
        },
-       false},
+       ""},
       {"left by a process that is gone",
-       [](const QString& kilit, std::unique_ptr<QLockFile>&) {
-         KilitYaz(kilit, OlmusSurec(), "sinav_deneme");
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         KilitYaz(KilitYolu(k), OlmusSurec(), "bu-makine");
        },
-       true},
-      {"naming a live process that holds no lock (its id taken again)",
-       [](const QString& kilit, std::unique_ptr<QLockFile>&) {
-         KilitYaz(kilit, QCoreApplication::applicationPid(),
-                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+       nullptr},
+      {"naming a live process that holds no lock",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         KilitYaz(KilitYolu(k), QCoreApplication::applicationPid(), "bu-makine");
        },
-       true},
-      {"empty (a power cut before it was written)",
-       [](const QString& kilit, std::unique_ptr<QLockFile>&) {
-         QFile(kilit).open(QIODevice::WriteOnly);
-         Eskit(kilit);
+       nullptr},
+      {"written a moment ago on another computer (a stick carried over after a power cut)",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         KilitYaz(KilitYolu(k), QCoreApplication::applicationPid(), "okulun-oteki-bilgisayari");
        },
-       true},
-      {"damaged and unreadable",
-       [](const QString& kilit, std::unique_ptr<QLockFile>&) {
-         QFile f(kilit);
+       nullptr},
+      {"empty and just made",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         QFile(KilitYolu(k)).open(QIODevice::WriteOnly);
+       },
+       nullptr},
+      {"damaged and without permissions",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         QFile f(KilitYolu(k));
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          f.write(QByteArray("\0\xff\xfe\x01 bozuk\n", 11));
          f.close();
          f.setPermissions({});
-         Eskit(kilit);
        },
-       true},
+       nullptr},
+      {"a link to a file of the user's",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         QDir().mkpath(k.file("baska"));
+         KilitYaz(k.file("baska/notlar.txt"), 7, "dokunulmaz");
+         ASSERT_TRUE(QFile::link(k.file("baska/notlar.txt"), KilitYolu(k)));
+       },
+       "Bu adı düz bir dosya değil, bir kısayol ya da özel bir dosya taşıyor."},
+      {"a folder",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         QDir().mkpath(KilitYolu(k));
+       },
+       "Dosyanın adını bir klasör taşıyor."},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
     testsupport::TempFolder klasor;
-    const QString kilit = klasor.file(QString::fromLatin1(app::kKilitDosyasi));
-    std::unique_ptr<QLockFile> tutan;
-    d.hazirla(kilit, tutan);
+    std::unique_ptr<Tutan> tutan;
+    d.hazirla(klasor, tutan);
+    const ino_t dugum = Dugum(KilitYolu(klasor));
+    const QByteArray onceki = Icerik(KilitYolu(klasor));
+    const QByteArray baska = Icerik(klasor.file("baska/notlar.txt"));
     Program p(klasor.path());
-    ASSERT_TRUE(p.surec().waitForStarted(10000));
-    if (d.acilir) {
-      EXPECT_TRUE(
-          QTest::qWaitFor([&] { return KilitSahibi(kilit) == p.surec().processId(); }, 60000))
-          << p.surec().readAllStandardOutput().toStdString();
-      EXPECT_EQ(p.surec().state(), QProcess::Running);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.file("ygs.mdb")); }, 60000));
+    if (!d.neden) {
+      Acildi(p, klasor);
+      EXPECT_EQ(Dugum(KilitYolu(klasor)), dugum);
       continue;
     }
     ASSERT_TRUE(p.surec().waitForFinished(60000));
     EXPECT_EQ(p.surec().exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(p.surec().readAllStandardOutput()).trimmed(),
-              "MESAJ: " + QString::fromUtf8(app::kZatenAcik));
-    EXPECT_EQ(KilitSahibi(kilit), QCoreApplication::applicationPid());
+    const QString mesaj =
+        *d.neden ? startup::KilitHatasiMesaji(klasor.path(), QString::fromUtf8(d.neden))
+                 : kZatenAcik;
+    EXPECT_EQ(QString::fromUtf8(p.surec().readAllStandardOutput()).trimmed(), "MESAJ: " + mesaj);
+    EXPECT_EQ(Icerik(KilitYolu(klasor)), onceki);
+    EXPECT_EQ(Icerik(klasor.file("baska/notlar.txt")), baska);
     EXPECT_FALSE(QFile::exists(klasor.file("ygs.mdb")));
   }
 }
@@ -200,7 +261,7 @@ TEST(TekKopya, AnUnwritableFolderIsNamedWithTheSystemsReason) {
     ASSERT_TRUE(p.surec().waitForFinished(60000));
     EXPECT_EQ(p.surec().exitCode(), 1) << p.surec().readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(p.surec().readAllStandardOutput()).trimmed(),
-              "MESAJ: " + app::KilitHatasiMesaji(klasor.path(), text::SystemErrorText(d.hata)));
+              "MESAJ: " + startup::KilitHatasiMesaji(klasor.path(), text::SystemErrorText(d.hata)));
     EXPECT_TRUE(QDir(klasor.path()).isEmpty());
   }
 }

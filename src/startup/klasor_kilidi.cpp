@@ -1,0 +1,100 @@
+#include "startup/klasor_kilidi.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+#include "platform/text/system_error.h"
+#include "platform/ui/dialogs.h"
+
+namespace startup {
+
+namespace {
+
+// A link could make the pid land in any file it names, a pipe could hold the start for ever:
+// only a plain file of the folder is locked.
+const char kDuzDosyaDegil[] =
+    "Bu adı düz bir dosya değil, bir kısayol ya da özel bir dosya taşıyor.";
+
+bool HepsiniYaz(int fd, const QByteArray& metin) {
+  qsizetype yazilan = 0;
+  while (yazilan < metin.size()) {
+    const ssize_t n = ::write(fd, metin.constData() + yazilan, size_t(metin.size() - yazilan));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    yazilan += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString KilitHatasiMesaji(const QString& klasor, const QString& neden) {
+  return QStringLiteral("%1 klasöründe %2 dosyası oluşturulamadı.")
+             .arg(QDir::toNativeSeparators(klasor), QString::fromLatin1(kKilitDosyasi)) +
+         ui::SatirSonu + neden;
+}
+
+KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
+  const QByteArray yol =
+      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
+  const auto birak = [this](const QString& neden) {
+    neden_ = neden;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  };
+  fd_ = ::open(yol.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd_ < 0) {
+    const int hata = errno;
+    birak(hata == ELOOP ? QString::fromUtf8(kDuzDosyaDegil) : text::SystemErrorText(hata));
+    return;
+  }
+  struct stat bilgi {};
+  if (::fstat(fd_, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
+    birak(QString::fromUtf8(kDuzDosyaDegil));
+    return;
+  }
+  int sonuc;
+  do sonuc = ::flock(fd_, LOCK_EX | LOCK_NB);
+  while (sonuc != 0 && errno == EINTR);
+  if (sonuc != 0) {
+    const int hata = errno;
+    if (hata == EWOULDBLOCK) durum_ = Durum::ZatenAcik;
+    birak(hata == EWOULDBLOCK ? QString() : text::SystemErrorText(hata));
+    return;
+  }
+  // The process id, for whoever looks at the folder. A disk that cannot take these few bytes
+  // could not take the databases' writes either.
+  const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+  if (::ftruncate(fd_, 0) != 0 || !HepsiniYaz(fd_, pid)) {
+    birak(text::SystemErrorText(errno));
+    return;
+  }
+  durum_ = Durum::Alindi;
+}
+
+KlasorKilidi::~KlasorKilidi() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+QString KlasorKilidi::Mesaj() const {
+  switch (durum_) {
+    case Durum::Alindi:
+      return QString();
+    case Durum::ZatenAcik:
+      return QString::fromUtf8(kZatenAcik);
+    case Durum::Alinamadi:
+      break;
+  }
+  return KilitHatasiMesaji(klasor_, neden_);
+}
+
+}  // namespace startup

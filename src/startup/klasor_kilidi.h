@@ -1,0 +1,44 @@
+#pragma once
+// One running program per program folder: two would share the sheet tables and write each
+// other's reader files back over one another.
+//
+// The lock is an exclusive flock on the file `sinav.lock` of the folder, taken without waiting.
+// The file is opened, or created when missing, and never deleted: a lock that no process holds
+// is free, whatever the file holds and whichever computer wrote it, and the system drops the
+// lock of a process that ends, however it ends. The holder writes its process id into the file
+// for people to read; nothing reads it back.
+#include <QString>
+
+namespace startup {
+
+inline constexpr char kKilitDosyasi[] = "sinav.lock";
+inline constexpr char kZatenAcik[] = "Program bu klasörde zaten açık.";
+
+// When the lock cannot be taken for another reason than a running program: the folder and the
+// file on the first line, the reason (text::SystemErrorText) on the second.
+QString KilitHatasiMesaji(const QString& klasor, const QString& neden);
+
+class KlasorKilidi {
+ public:
+  enum class Durum { Alindi, ZatenAcik, Alinamadi };
+
+  // Takes the lock of the folder `klasor`; durum() says whether it holds it.
+  explicit KlasorKilidi(const QString& klasor);
+  // Releases the lock; the file stays.
+  ~KlasorKilidi();
+  KlasorKilidi(const KlasorKilidi&) = delete;
+  KlasorKilidi& operator=(const KlasorKilidi&) = delete;
+
+  Durum durum() const { return durum_; }
+  // kZatenAcik while another process holds the lock, KilitHatasiMesaji after any other failure;
+  // empty when the lock is held.
+  QString Mesaj() const;
+
+ private:
+  QString klasor_;
+  Durum durum_ = Durum::Alinamadi;
+  QString neden_;
+  int fd_ = -1;
+};
+
+}  // namespace startup
