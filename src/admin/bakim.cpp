@@ -13,20 +13,6 @@
 
 namespace admin {
 
-namespace {
-
-// Keeps `hedef` as `saklanan` through a temporary second name, so an older `saklanan` stays
-// whole until its replacement is.
-bool Sakla(const QString& hedef, const QString& saklanan) {
-  const QString gecici = saklanan + QStringLiteral(".yeni");
-  if (!VeritabaniDosyasiniSil(gecici)) return false;
-  if (IkinciAd(hedef, gecici) && YerineKoy(gecici, saklanan)) return true;
-  VeritabaniDosyasiniSil(gecici);
-  return false;
-}
-
-}  // namespace
-
 bool BaskaBaglantiVar(const startup::Oturum& oturum) {
   const QDir klasor(oturum.programKlasoru);
   for (const VeritabaniDosyasi& v : kVeritabanlari) {
@@ -73,44 +59,58 @@ QString YedekKlasoru(const QString& girilen, const QString& programKlasoru) {
   return yol;
 }
 
-CiftSonucu CiftiYerineKoy(const QString& programKlasoru, const std::array<Degisim, 2>& cift, bool saklananKalsin) {
-  startup::CiftNiyeti niyet{cift, {}, saklananKalsin, false};
-  for (size_t i = 0; i < cift.size(); ++i) niyet.vardi[i] = QFileInfo::exists(cift[i].hedef);
-  // After a failure the kept files are only second names of the live pair, which is as it was:
-  // they go, so that no file beside the pair changes along with it. The marker goes first; while
-  // it stays, the leftovers stay too, since the next start reads a missing `yeni` as renamed.
+CiftSonucu CiftiYerineKoy(const QString& klasor, Saklama saklama) {
+  const QDir k(klasor);
+  const std::array<Degisim, 2> adlar = startup::CiftAdlari(saklama);
+  struct Yollar {
+    QString yeni, hedef, ikinci;  // `ikinci`: the current file's second name, kept if all goes well
+  };
+  std::array<Yollar, 2> y;
+  startup::CiftNiyeti niyet{saklama, {}, false};
+  for (size_t i = 0; i < y.size(); ++i) {
+    y[i] = {k.filePath(adlar[i].yeni), k.filePath(adlar[i].hedef),
+            k.filePath(adlar[i].saklanan + ".yeni")};
+    niyet.vardi[i] = QFileInfo::exists(y[i].hedef);
+  }
+  // After a failure only what this run made goes; the kept pair of the swap before stays. The
+  // marker goes first: while it stays, the leftovers stay too, since a start reads a missing
+  // `yeni` as renamed.
   auto birak = [&](int dosya, const char* adim) {
-    if (startup::NiyetiSil(programKlasoru))
-      for (const Degisim& d : cift) {
-        VeritabaniDosyasiniSil(d.yeni);
-        VeritabaniDosyasiniSil(d.saklanan);
-      }
+    if (startup::NiyetiSil(klasor)) startup::DegisimArtiklariniSil(klasor);
     return CiftSonucu{false, dosya, adim};
   };
-  if (!startup::NiyetiYaz(programKlasoru, niyet)) return birak(0, kYedekleme);
+  if (!startup::NiyetiYaz(klasor, niyet)) return birak(0, kYedekleme);
 
   for (int i = 0; i < 2; ++i) {
-    if (niyet.vardi[i] ? !Sakla(cift[i].hedef, cift[i].saklanan) : !VeritabaniDosyasiniSil(cift[i].saklanan))
+    const Yollar& d = y[size_t(i)];
+    if (niyet.vardi[size_t(i)] &&
+        (!VeritabaniDosyasiniSil(d.ikinci) || !IkinciAd(d.hedef, d.ikinci)))
       return birak(i, kYedekleme);
   }
-  if (!AdimGecer(BakimAdimi::OncekilerKonduktan, cift[0].hedef) || !YerineKoy(cift[0].yeni, cift[0].hedef))
+  if (!AdimGecer(BakimAdimi::OncekilerKonduktan, y[0].hedef) || !YerineKoy(y[0].yeni, y[0].hedef))
     return birak(0, kYerineKoyma);
-  if (!AdimGecer(BakimAdimi::CiftArasi, cift[1].hedef) || !YerineKoy(cift[1].yeni, cift[1].hedef)) {
+  if (!AdimGecer(BakimAdimi::CiftArasi, y[1].hedef) || !YerineKoy(y[1].yeni, y[1].hedef)) {
     // The first one is new already: put the old one back, or take the new one away again. The
     // marker says so first, or the next start would read the gone `yeni` as a swap to finish.
     // Without either, the marker left says "finish", which the next start then does.
     niyet.geriAliniyor = true;
-    if (!startup::NiyetiYaz(programKlasoru, niyet) && !startup::NiyetiSil(programKlasoru))
+    if (!startup::NiyetiYaz(klasor, niyet) && !startup::NiyetiSil(klasor))
       return CiftSonucu{false, 1, kYerineKoyma};
     const bool geriKondu =
-        niyet.vardi[0] ? YerineKoy(cift[0].saklanan, cift[0].hedef) : VeritabaniDosyasiniSil(cift[0].hedef);
-    if (!geriKondu) return CiftSonucu{false, 1, kYerineKoyma};  // the kept file is all there is
+        niyet.vardi[0] ? YerineKoy(y[0].ikinci, y[0].hedef) : VeritabaniDosyasiniSil(y[0].hedef);
+    if (!geriKondu) return CiftSonucu{false, 1, kYerineKoyma};  // the second name is all there is
     return birak(1, kYerineKoyma);
   }
-  if (!saklananKalsin)
-    for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.saklanan);
-  startup::NiyetiSil(programKlasoru);
+  // The pair is new. Kept files that cannot take their names yet keep the marker, and the next
+  // start puts them in place.
+  startup::CiftiTamamla(klasor, niyet);
   return {};
+}
+
+std::optional<QString> YedekKlasorunuHazirla(const QString& klasor, const char* kapanis) {
+  const db::Status s = startup::YarimKalanDegisimiBitir(klasor);
+  if (s) return std::nullopt;
+  return s.message() + ui::SatirSonu + QString::fromUtf8(kapanis);
 }
 
 }  // namespace admin

@@ -4,6 +4,7 @@
 // new files in place of a pair of old ones, both or neither.
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "startup/cift_degisimi.h"
 #include "startup/duzenler.h"
@@ -54,18 +55,27 @@ inline constexpr char kYerineKoyma[] = "yerine koyma";
 QString YedekKlasoru(const QString& girilen, const QString& programKlasoru);
 
 using startup::Degisim;
+using startup::Saklama;
 struct CiftSonucu {
   bool tamam = true;
   int dosya = -1;               // which of the pair failed
   const char* adim = nullptr;   // kYedekleme or kYerineKoyma
 };
-// Puts both `yeni` files in place, both or neither: each `hedef` is first kept as `saklanan`
-// (replacing an older one), then both are renamed; when the second rename fails the first
-// `hedef` is put back from its kept file. `saklananKalsin` false removes the kept files after a
-// success; after a failure the live pair is as it was, and neither a kept file nor a `yeni` is
-// left. The intent is written to the marker of `programKlasoru` before anything is renamed, so
-// that the next start finishes or undoes a swap a crash cut off (startup::YarimKalanDegisimiBitir);
-// a marker that cannot be written fails the step before it changes anything.
-CiftSonucu CiftiYerineKoy(const QString& programKlasoru, const std::array<Degisim, 2>& cift, bool saklananKalsin);
+// Puts both new files of the folder `klasor` (startup::CiftAdlari(saklama), `yeni`, complete and
+// verified) in place, both or neither: each current `hedef` first gets a second name beside it,
+// then both are renamed; when the second rename fails the first `hedef` is put back from its
+// second name. After a success the replaced pair is kept as `saklanan` (Onceki, replacing the
+// kept pair of the swap before) or goes (Eski); after a failure the live pair is as it was, an
+// earlier kept pair stays, and nothing this run made is left. The intent is written to the marker
+// of `klasor` before anything is renamed, so that a swap a crash cut off is finished or undone
+// later (startup::YarimKalanDegisimiBitir); a marker that cannot be written fails the step before
+// it changes anything. When only the kept files could not take their names, the pair is new and
+// the marker stays for the next start to finish them.
+CiftSonucu CiftiYerineKoy(const QString& klasor, Saklama saklama);
+
+// Finishes or undoes the swap the marker of the backup folder `klasor` shows was cut off, before
+// the folder is read or written. nullopt when that is done (or there was none); else the message
+// that refuses the folder, closed by `kapanis`.
+std::optional<QString> YedekKlasorunuHazirla(const QString& klasor, const char* kapanis);
 
 }  // namespace admin

@@ -39,31 +39,34 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
     ui::Mesaj(pencere, KlasorHataMesaji(kYedekAlinamadi));
     return false;
   }
+  // A swap of this folder's pair cut off earlier is resolved before the folder is written to.
+  if (const std::optional<QString> red = YedekKlasorunuHazirla(klasorYolu, kYedekAlinamadi)) {
+    ui::Mesaj(pencere, *red);
+    return false;
+  }
   const QDir klasor(klasorYolu), kaynak(programKlasoru);
   bool varOlan = false;
   for (const VeritabaniDosyasi& v : kVeritabanlari)
     varOlan = varOlan || QFileInfo::exists(klasor.filePath(QString::fromUtf8(v.ad)));
   if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return true;
 
-  std::array<Degisim, 2> cift;
-  for (size_t i = 0; i < kVeritabanlari.size(); ++i) {
-    const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    cift[i] = {klasor.filePath(ad + ".yeni"), klasor.filePath(ad), klasor.filePath(ad + ".eski")};
-  }
+  const std::array<Degisim, 2> cift = startup::CiftAdlari(Saklama::Eski);
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
+    const QString yeni = klasor.filePath(cift[i].yeni);
     const char* hata = nullptr;
-    if (!VeritabaniDosyasiniSil(cift[i].yeni) || !Kopyala(kaynak.filePath(ad), cift[i].yeni))
+    if (!VeritabaniDosyasiniSil(yeni) || !Kopyala(kaynak.filePath(ad), yeni))
       hata = kYedekleme;
-    else if (!VeritabaniSaglam(cift[i].yeni, kVeritabanlari[i].tur))
+    else if (!VeritabaniSaglam(yeni, kVeritabanlari[i].tur))
       hata = kDogrulama;
     if (hata) {
-      for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.yeni);
+      for (const Degisim& d : cift) VeritabaniDosyasiniSil(klasor.filePath(d.yeni));
       ui::Mesaj(pencere, AdimHataMesaji(ad, hata));
       return false;
     }
   }
-  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, cift, false);
+  // The marker lives beside the pair it swaps: a start of the program never waits on this drive.
+  const CiftSonucu sonuc = CiftiYerineKoy(klasorYolu, Saklama::Eski);
   if (!sonuc.tamam)
     ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
   return sonuc.tamam;

@@ -15,8 +15,9 @@ using startup::VeritabaniDosyasiniSil;
 using startup::YerineKoy;
 
 // Copies `kaynak` to the new file `hedef` and writes it to the disk. Fails when `hedef` exists;
-// after a failure no `hedef` is left.
-bool Kopyala(const QString& kaynak, const QString& hedef);
+// after a failure no `hedef` is left, and `neden` (when given) holds the system's reason
+// (text::SystemErrorText), empty when no system call failed.
+bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden = nullptr);
 
 // Gives the file the second name `hedef` (which must not exist): a hard link where the file
 // system has them, otherwise a copy. After a failure no `hedef` is left.

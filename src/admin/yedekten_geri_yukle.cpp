@@ -31,6 +31,12 @@ bool GeriYukle(shell::Kabuk& kabuk) {
   }
   if (!ui::EvetMi(pencere, QString::fromUtf8(kGeriYuklemeSorusu))) return true;
 
+  // Both folders' swaps cut off earlier are resolved before anything here reads or replaces a pair.
+  for (const QString& k : {yedekYolu, programKlasoru})
+    if (const std::optional<QString> red = YedekKlasorunuHazirla(k, kYedekGeriYuklenemedi)) {
+      ui::Mesaj(pencere, *red);
+      return false;
+    }
   const QDir yedek(yedekYolu), klasor(programKlasoru);
   for (const VeritabaniDosyasi& v : kVeritabanlari)
     if (!QFileInfo(yedek.filePath(QString::fromUtf8(v.ad))).isFile()) {
@@ -38,29 +44,26 @@ bool GeriYukle(shell::Kabuk& kabuk) {
       return false;
     }
 
-  std::array<Degisim, 2> cift;
-  for (size_t i = 0; i < kVeritabanlari.size(); ++i) {
-    const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    QString onceki = ad;
-    onceki.replace(QStringLiteral(".mdb"), QStringLiteral(".onceki.mdb"));
-    cift[i] = {klasor.filePath(ad + ".yeni"), klasor.filePath(ad), klasor.filePath(onceki)};
-  }
+  const std::array<Degisim, 2> cift = startup::CiftAdlari(Saklama::Onceki);
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    QString mesaj;
-    if (!VeritabaniDosyasiniSil(cift[i].yeni) || !Kopyala(yedek.filePath(ad), cift[i].yeni))
+    const QString yeni = klasor.filePath(cift[i].yeni);
+    QString mesaj, neden;
+    if (!VeritabaniDosyasiniSil(yeni) || !Kopyala(yedek.filePath(ad), yeni, &neden)) {
       mesaj = AdimHataMesaji(ad, kYerineKoyma);
+      if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
+    }
     // The copy must pass what start-up will ask of it, or the school could not start again.
     else if (const std::optional<QString> sorun =
-                 VeritabaniSorunu(cift[i].yeni, yedek.filePath(ad), kVeritabanlari[i].tur))
+                 VeritabaniSorunu(yeni, yedek.filePath(ad), kVeritabanlari[i].tur))
       mesaj = AdimHataMesaji(ad, kDogrulama) + ui::SatirSonu + *sorun;
     if (!mesaj.isEmpty()) {
-      for (const Degisim& d : cift) VeritabaniDosyasiniSil(d.yeni);
+      for (const Degisim& d : cift) VeritabaniDosyasiniSil(klasor.filePath(d.yeni));
       ui::Mesaj(pencere, mesaj);
       return false;
     }
   }
-  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, cift, true);
+  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, Saklama::Onceki);
   if (!sonuc.tamam)
     ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
   return sonuc.tamam;

@@ -4,11 +4,13 @@
 //
 // Nothing changes before the user agreed and both copies, taken into the program folder, are
 // complete and pass start-up's own checks: a backup start-up would refuse is refused, naming the
-// backup file, the table and the field. The current pair is kept as ygs.onceki.mdb and
-// dbs.onceki.mdb (replaced by the next restore); then both copies are renamed into place, and when
-// the second rename fails the first database is put back. Refused while another window has a
-// connection open on either file. The exam context stays as it was; the session is open again on
-// the files now in place.
+// backup file, the table and the field. A swap of either folder's pair that was cut off is
+// finished or undone first; one that cannot be refuses the restore with its reason. The current
+// pair is kept as ygs.onceki.mdb and dbs.onceki.mdb (replacing the kept pair of the restore
+// before only once the new pair is in place); then both copies are renamed into place, and when
+// the second rename fails the first database is put back. A failed copy names the system's
+// reason. Refused while another window has a connection open on either file. The exam context stays
+// as it was; the session is open again on the files now in place.
 #include <QString>
 
 namespace shell {

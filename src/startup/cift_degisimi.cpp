@@ -1,68 +1,135 @@
 #include "startup/cift_degisimi.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <optional>
+#include <cerrno>
 
+#include "platform/text/system_error.h"
+#include "platform/ui/dialogs.h"
 #include "startup/dosya_adimlari.h"
 
 namespace startup {
 
 namespace {
 
-QString Yol(const QString& programKlasoru) {
-  return QDir(programKlasoru).filePath(QString::fromLatin1(kCiftDegisimi));
+// Far more than a marker ever holds; a longer file is none of ours.
+constexpr qsizetype kEnUzunNiyet = 1024;
+
+const char kIleri[] = "ileri";
+const char kGeri[] = "geri";
+
+QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
+
+QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
+
+QString GeciciAd(const QString& saklanan) { return saklanan + QStringLiteral(".yeni"); }
+
+// Whether anything bears the name, a link that leads nowhere too.
+bool Var(const QString& yol) {
+  struct stat bilgi {};
+  return ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
 }
 
-// One line per fact; paths are whole lines, so any character but a line end may be in them.
-QByteArray Metin(const CiftNiyeti& n) {
-  QStringList satirlar{n.geriAliniyor ? QStringLiteral("geri") : QStringLiteral("ileri"),
-                       n.saklananKalsin ? QStringLiteral("1") : QStringLiteral("0")};
-  for (size_t i = 0; i < n.cift.size(); ++i)
-    satirlar << (n.vardi[i] ? QStringLiteral("1") : QStringLiteral("0")) << n.cift[i].yeni
-             << n.cift[i].hedef << n.cift[i].saklanan;
-  return (satirlar.join(u'\n') + u'\n').toUtf8();
+db::Status Hata(const QString& dosya) {
+  return db::Status::Error(
+      QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
 }
 
-std::optional<CiftNiyeti> Oku(const QString& yol) {
-  QFile f(yol);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QStringList s = QString::fromUtf8(f.readAll()).split(u'\n');
-  if (s.size() < 10 || (s[0] != u"ileri" && s[0] != u"geri")) return std::nullopt;
-  CiftNiyeti n;
-  n.geriAliniyor = s[0] == u"geri";
-  n.saklananKalsin = s[1] == u"1";
-  for (int i = 0; i < 2; ++i) {
-    n.vardi[size_t(i)] = s[2 + 4 * i] == u"1";
-    n.cift[size_t(i)] = {s[3 + 4 * i], s[4 + 4 * i], s[5 + 4 * i]};
-    for (const QString& p :
-         {n.cift[size_t(i)].yeni, n.cift[size_t(i)].hedef, n.cift[size_t(i)].saklanan})
-      if (p.isEmpty()) return std::nullopt;
+// Reads the marker at `yol` without following a link and without waiting on whatever bears its
+// name. `neden` is set when it cannot be read.
+std::optional<QByteArray> NiyetiOku(const QString& yol, QString& neden) {
+  const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
+  const QByteArray ad = QFile::encodeName(yol);
+  struct stat bilgi {};
+  if (::lstat(ad.constData(), &bilgi) != 0) {
+    neden = text::SystemErrorText(errno);
+    return std::nullopt;
   }
-  return n;
-}
-
-// The names the swap makes on its way, kept files included.
-bool AraDosyalariSil(const CiftNiyeti& n, bool saklananlarda) {
-  bool tamam = true;
-  for (const Degisim& d : n.cift) {
-    tamam = VeritabaniDosyasiniSil(d.yeni) && tamam;
-    tamam = VeritabaniDosyasiniSil(d.saklanan + QStringLiteral(".yeni")) && tamam;
-    if (saklananlarda) tamam = VeritabaniDosyasiniSil(d.saklanan) && tamam;
+  if (!S_ISREG(bilgi.st_mode)) {
+    neden = duzDegil;
+    return std::nullopt;
   }
-  return tamam;
+  const int fd = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    neden = errno == ELOOP ? duzDegil : text::SystemErrorText(errno);
+    return std::nullopt;
+  }
+  struct Kapat {
+    int fd;
+    ~Kapat() { ::close(fd); }
+  } kapat{fd};
+  if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
+    neden = duzDegil;
+    return std::nullopt;
+  }
+  QByteArray metin;
+  char blok[256];
+  for (;;) {
+    const ssize_t n = ::read(fd, blok, sizeof blok);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      neden = text::SystemErrorText(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    metin.append(blok, n);
+    if (metin.size() > kEnUzunNiyet) break;  // NiyetiCoz refuses it
+  }
+  return metin;
 }
 
 }  // namespace
 
-bool NiyetiYaz(const QString& programKlasoru, const CiftNiyeti& niyet) {
-  const QString yol = Yol(programKlasoru), gecici = yol + QStringLiteral(".yeni");
+std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
+  std::array<Degisim, 2> cift;
+  const char* kokler[] = {"ygs", "dbs"};
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const QString kok = QString::fromLatin1(kokler[i]);
+    const QString hedef = kok + QStringLiteral(".mdb");
+    cift[i] = {hedef + QStringLiteral(".yeni"), hedef,
+               saklama == Saklama::Onceki ? kok + QStringLiteral(".onceki.mdb")
+                                          : hedef + QStringLiteral(".eski")};
+  }
+  return cift;
+}
+
+QByteArray NiyetMetni(const CiftNiyeti& n) {
+  QStringList satirlar{QString::fromLatin1(n.geriAliniyor ? kGeri : kIleri)};
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  for (size_t i = 0; i < cift.size(); ++i)
+    satirlar << cift[i].yeni << cift[i].hedef << cift[i].saklanan
+             << (n.vardi[i] ? QStringLiteral("1") : QStringLiteral("0"));
+  return (satirlar.join(u'\n') + u'\n').toUtf8();
+}
+
+std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
+  if (metin.size() > kEnUzunNiyet || !metin.endsWith('\n')) return std::nullopt;
+  const QList<QByteArray> s = metin.chopped(1).split('\n');
+  if (s.size() != 9 || (s[0] != kIleri && s[0] != kGeri)) return std::nullopt;
+  for (Saklama saklama : {Saklama::Onceki, Saklama::Eski}) {
+    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
+    CiftNiyeti n{saklama, {}, s[0] == kGeri};
+    bool uyar = true;
+    for (size_t i = 0; i < cift.size() && uyar; ++i) {
+      const qsizetype b = 1 + 4 * qsizetype(i);
+      uyar = s[b] == cift[i].yeni.toLatin1() && s[b + 1] == cift[i].hedef.toLatin1() &&
+             s[b + 2] == cift[i].saklanan.toLatin1() && (s[b + 3] == "1" || s[b + 3] == "0");
+      n.vardi[i] = s[b + 3] == "1";
+    }
+    if (uyar) return n;
+  }
+  return std::nullopt;
+}
+
+bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
+  const QString yol = NiyetYolu(klasor), gecici = GeciciAd(yol);
   QFile::remove(gecici);
   QFile f(gecici);
-  const QByteArray metin = Metin(niyet);
+  const QByteArray metin = NiyetMetni(niyet);
   bool tamam = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
                f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
   f.close();
@@ -71,45 +138,90 @@ bool NiyetiYaz(const QString& programKlasoru, const CiftNiyeti& niyet) {
   return tamam;
 }
 
-bool NiyetiSil(const QString& programKlasoru) {
-  const QString yol = Yol(programKlasoru);
-  if (QFileInfo::exists(yol) && !QFile::remove(yol)) return false;
-  KlasoruEsitle(programKlasoru);
+bool NiyetiSil(const QString& klasor) {
+  const QString yol = NiyetYolu(klasor);
+  if (Var(yol) && !QFile::remove(yol)) return false;
+  KlasoruEsitle(klasor);
   return true;
 }
 
-db::Status YarimKalanDegisimiBitir(const QString& programKlasoru) {
-  const QString yol = Yol(programKlasoru);
-  QFile::remove(yol +
-                QStringLiteral(".yeni"));  // a marker cut off while written: nothing was changed
-  if (!QFileInfo::exists(yol)) return db::Status::Ok();
-  const auto hata = [](const QString& dosya) {
-    return db::Status::Error(
-        QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
-  };
-  const std::optional<CiftNiyeti> okunan = Oku(yol);
-  // Written whole under another name and renamed, a marker never reads half; one that does not
-  // read is not ours.
-  if (!okunan) return NiyetiSil(programKlasoru) ? db::Status::Ok() : hata(yol);
-  const CiftNiyeti& n = *okunan;
-  if (!QFileInfo(QFileInfo(n.cift[0].hedef).absolutePath()).isDir()) return db::Status::Ok();
-
-  bool yeni = false;
-  if (!n.geriAliniyor && !QFileInfo::exists(n.cift[0].yeni)) {
-    // The first new file is in place: put the second one beside it.
-    if (QFileInfo::exists(n.cift[1].yeni) && !YerineKoy(n.cift[1].yeni, n.cift[1].hedef))
-      return hata(n.cift[1].hedef);
-    yeni = true;
-  } else if (n.geriAliniyor) {
-    // The second rename failed; the first file goes back to what it was, unless it already has.
-    const Degisim& d = n.cift[0];
-    if (n.vardi[0] ? QFileInfo::exists(d.saklanan) && !YerineKoy(d.saklanan, d.hedef)
-                   : !VeritabaniDosyasiniSil(d.hedef))
-      return hata(d.hedef);
+db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& n) {
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const Degisim& d = cift[i];
+    const QString saklanan = Yol(klasor, d.saklanan), gecici = GeciciAd(saklanan);
+    if (n.saklama == Saklama::Eski) {
+      if (!VeritabaniDosyasiniSil(gecici) || !VeritabaniDosyasiniSil(saklanan)) return Hata(gecici);
+    } else if (!n.vardi[i]) {
+      // Nothing to keep of this one: an older kept file would only pair with the wrong one.
+      if (!VeritabaniDosyasiniSil(saklanan)) return Hata(saklanan);
+    } else if (Var(gecici) && !YerineKoy(gecici, saklanan)) {
+      return Hata(saklanan);
+    }
   }
-  // Otherwise no rename was made: the live pair is as it was.
-  AraDosyalariSil(n, !(yeni && n.saklananKalsin));
-  return NiyetiSil(programKlasoru) ? db::Status::Ok() : hata(yol);
+  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
+  DegisimArtiklariniSil(klasor);
+  return db::Status::Ok();
+}
+
+void DegisimArtiklariniSil(const QString& klasor) {
+  QFile::remove(GeciciAd(NiyetYolu(klasor)));  // a marker cut off while written
+  for (Saklama saklama : {Saklama::Onceki, Saklama::Eski})
+    for (const Degisim& d : CiftAdlari(saklama)) {
+      VeritabaniDosyasiniSil(Yol(klasor, d.yeni));
+      VeritabaniDosyasiniSil(GeciciAd(Yol(klasor, d.saklanan)));
+      // The backup's replaced files are only ever second names on the way.
+      if (saklama == Saklama::Eski) VeritabaniDosyasiniSil(Yol(klasor, d.saklanan));
+    }
+}
+
+QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
+  return QStringList{
+      QStringLiteral("Yarım kalmış bir veritabanı değişiminin kaydı kullanılamıyor: %1")
+          .arg(QDir::toNativeSeparators(yol)),
+      neden,
+      QStringLiteral("Bu klasördeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş "
+                     "olabilir; hiçbir dosyaya dokunulmadı."),
+      QStringLiteral("Çifti denetleyip bu dosyayı kaldırdıktan sonra yeniden deneyiniz.")}
+      .join(ui::SatirSonu);
+}
+
+db::Status YarimKalanDegisimiBitir(const QString& klasor) {
+  const QString yol = NiyetYolu(klasor);
+  if (!Var(yol)) {
+    DegisimArtiklariniSil(klasor);
+    return db::Status::Ok();
+  }
+  QString neden;
+  const std::optional<QByteArray> metin = NiyetiOku(yol, neden);
+  std::optional<CiftNiyeti> okunan;
+  if (metin) {
+    okunan = NiyetiCoz(*metin);
+    // Written whole under another name and renamed, a marker of ours never reads half.
+    if (!okunan)
+      neden = QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
+  }
+  if (!okunan) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
+  const CiftNiyeti& n = *okunan;
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  const auto yolu = [&](const QString& ad) { return Yol(klasor, ad); };
+
+  if (!n.geriAliniyor && !Var(yolu(cift[0].yeni))) {
+    // The first new file is in place: put the second one beside it.
+    if (Var(yolu(cift[1].yeni)) && !YerineKoy(yolu(cift[1].yeni), yolu(cift[1].hedef)))
+      return Hata(yolu(cift[1].hedef));
+    return CiftiTamamla(klasor, n);
+  }
+  if (n.geriAliniyor) {
+    // The second rename failed; the first file goes back to what it was, unless it already has.
+    const QString hedef = yolu(cift[0].hedef), gecici = GeciciAd(yolu(cift[0].saklanan));
+    if (n.vardi[0] ? Var(gecici) && !YerineKoy(gecici, hedef) : !VeritabaniDosyasiniSil(hedef))
+      return Hata(hedef);
+  }
+  // The live pair is as it was; what the swap made on its way goes, the marker first.
+  if (!NiyetiSil(klasor)) return Hata(yol);
+  DegisimArtiklariniSil(klasor);
+  return db::Status::Ok();
 }
 
 }  // namespace startup

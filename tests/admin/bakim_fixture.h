@@ -54,6 +54,10 @@ class BakimTesti : public testsupport::OturumTesti {
   // The content of both databases of the program folder, "ygs | dbs".
   QString Cift() const { return Icerik(Program("ygs.mdb")) + " | " + Icerik(Program("dbs.mdb")); }
   QString YedekCifti() const { return Icerik(Yedek("ygs.mdb")) + " | " + Icerik(Yedek("dbs.mdb")); }
+  // The pair a restore kept of the files it replaced.
+  QString OncekiCift() const {
+    return Icerik(Program("ygs.onceki.mdb")) + " | " + Icerik(Program("dbs.onceki.mdb"));
+  }
 
   // Runs a compaction whose backup prompt gets `klasorAdi` (nullopt: Cancel).
   void Duzenle(std::optional<QString> klasorAdi, std::initializer_list<ui::Answer> cevaplar = {}) {

@@ -32,6 +32,19 @@ QStringList AraDosyalar(const QString& klasor) {
   return kalan;
 }
 
+// What a swap of the pair leaves on its way: its marker, the new files not yet renamed, the
+// current files' second names.
+QStringList DegisimArtiklari(const QString& klasor) {
+  QStringList kalan;
+  for (const QString& ad :
+       QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
+    if (ad.startsWith(startup::kCiftDegisimi) || ad.endsWith(".eski.yeni") ||
+        QStringList{"ygs.mdb.yeni", "dbs.mdb.yeni", "ygs.onceki.mdb.yeni", "dbs.onceki.mdb.yeni"}
+            .contains(ad))
+      kalan << ad;
+  return kalan;
+}
+
 // --- Compaction --------------------------------------------------------------------------------
 
 TEST_F(BakimTesti, CompactionKeepsThePreviousFilesAndCopiesBothToTheBackupFolder) {
@@ -314,17 +327,22 @@ TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
   SinavEkle("1");
   Duzenle(yedek.path());
   SinavEkle("2");
+  // An earlier restore, whose kept pair outlives every restore that fails.
+  GeriYukle(yedek.path());
+  ASSERT_EQ(Cift(), "1 | 1");
+  SinavEkle("3");
   dialogs->clear();
   GetParam().hazirla(*this);
   GeriYukle(yedek.path());
   QString mesaj = GetParam().mesaj;
-  if (GetParam().neden) mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
-  EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << dialogs->messages().join(" | ").toStdString();
-  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  if (GetParam().neden)
+    mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
+  EXPECT_EQ(dialogs->messages(), QStringList{mesaj})
+      << dialogs->messages().join(" | ").toStdString();
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
   EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
   EXPECT_FALSE(kabuk.kilitli);
-  EXPECT_FALSE(QFileInfo::exists(Program("ygs.onceki.mdb")));
-  EXPECT_FALSE(QFileInfo::exists(Program("dbs.onceki.mdb")));
+  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
   QStringList kalan = AraDosyalar(klasor.path());
   kalan.removeAll("dbs.mdb.yeni");  // the planted obstacle
   EXPECT_TRUE(kalan.isEmpty()) << kalan.join(' ').toStdString();
@@ -406,6 +424,12 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
   SinavEkle("1");
   Duzenle(yedek.path());
   SinavEkle("2");
+  if (o.geriYukleme) {
+    // An earlier restore, whose kept pair stays until this one has put its own in place.
+    GeriYukle(yedek.path());
+    ASSERT_EQ(OncekiCift(), "1,2 | 1,2");
+    SinavEkle("3");
+  }
   // The child opens the session of its own; the parent holds no connection across the fork.
   admin::VeritabanlariniKapat(oturum);
   EXPECT_EXIT(
@@ -418,17 +442,29 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
       },
       ::testing::KilledBySignal(SIGKILL), "");
 
-  // The next start first finishes or undoes a swap the kill cut off; the pair is never mixed.
+  // The next start first finishes or undoes a swap the kill cut off, and removes what the swap
+  // left on its way, also a copy made before its marker; the pair is never mixed.
   ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
-  EXPECT_FALSE(QFileInfo::exists(Program(startup::kCiftDegisimi)));
+  EXPECT_TRUE(DegisimArtiklari(ProgramKlasoru()).isEmpty())
+      << DegisimArtiklari(ProgramKlasoru()).join(' ').toStdString();
   const QString ygs = Icerik(Program("ygs.mdb")), dbs = Icerik(Program("dbs.mdb"));
-  const QStringList olabilir = o.geriYukleme ? QStringList{"1", "1,2"} : QStringList{"1,2"};
+  const QStringList olabilir = o.geriYukleme ? QStringList{"1", "1,3"} : QStringList{"1,2"};
   EXPECT_TRUE(olabilir.contains(ygs)) << ygs.toStdString();
   EXPECT_EQ(ygs, dbs);
-  if (o.geriYukleme && o.adim == BakimAdimi::CiftArasi) {
-    EXPECT_EQ(ygs, "1") << "the verified second file is put beside the first";
+  if (o.geriYukleme) {
+    EXPECT_EQ(OncekiCift(), ygs == "1" ? "1,3 | 1,3" : "1,2 | 1,2");
+    if (o.adim == BakimAdimi::CiftArasi) {
+      EXPECT_EQ(ygs, "1") << "the verified second file is put beside the first";
+    }
   }
-  EXPECT_EQ(Icerik(Yedek("ygs.mdb")), Icerik(Yedek("dbs.mdb"))) << "the backup pair is one pair too";
+  // The start never looks at a backup drive: a swap cut off there waits for the next step that
+  // reads or writes that folder.
+  const bool yedekteKesildi = !o.geriYukleme && o.adim == BakimAdimi::CiftArasi;
+  EXPECT_EQ(QFileInfo::exists(Yedek(startup::kCiftDegisimi)), yedekteKesildi);
+  if (!yedekteKesildi) {
+    EXPECT_EQ(Icerik(Yedek("ygs.mdb")), Icerik(Yedek("dbs.mdb")))
+        << "the backup pair is one pair too";
+  }
   EXPECT_NE(Icerik(Program("ossyedek.mdb")), "!");
   EXPECT_NE(Icerik(Program("dbsyedek.mdb")), "!");
 
@@ -439,6 +475,7 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
     GeriYukle(yedek.path());
     EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
     EXPECT_EQ(Cift(), "1 | 1");
+    EXPECT_EQ(OncekiCift(), ygs == "1" ? "1 | 1" : "1,3 | 1,3");
   } else {
     Duzenle(yedek.path(), {ui::Answer::Yes});
     EXPECT_EQ(kabuk.durum, kTamamlandi);

@@ -6,8 +6,8 @@
 //   SINAV_DENEME_TIKLA   the control (objectName) clicked once the main window is up; the
 //                        program ends when that step returns;
 //   SINAV_DENEME_METIN   the answer of the first input box, with "Evet" to the questions after it;
-//   SINAV_DENEME_OLDUR   a maintenance step (OncekilerKonduktan, CiftArasi) at which the process
-//                        kills itself, as a power cut would stop it there;
+//   SINAV_DENEME_OLDUR   a maintenance step (KopyaYarisi, OncekilerKonduktan, CiftArasi) at whose
+//                        first run the process kills itself, as a power cut would stop it there;
 //   SINAV_DENEME_BITIR   any value: the program ends once the main window is up.
 #include <QApplication>
 #include <QTimer>
@@ -33,6 +33,7 @@ class YaziylaMesaj : public ui::ScriptedDialogs {
 
 void OldurmeKur(const QString& adim) {
   const std::pair<const char*, admin::BakimAdimi> adimlar[] = {
+      {"KopyaYarisi", admin::BakimAdimi::KopyaYarisi},
       {"OncekilerKonduktan", admin::BakimAdimi::OncekilerKonduktan},
       {"CiftArasi", admin::BakimAdimi::CiftArasi}};
   for (const auto& [ad, a] : adimlar)
