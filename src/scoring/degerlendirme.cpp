@@ -242,8 +242,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   ilerleme.Durum(QStringLiteral("Okunan kağıtlar transfer ediliyor..."));
   const startup::OptikDuzeni& duzen = OptikDuzeni();
   startup::OptikDosyasi dosya;
-  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, SatirOkuma());
-      !s)
+  startup::OkumaSecenegi okuma = SatirOkuma();
+  okuma.ogrenciNoUzunlugu = oturum.ayarlar.OgrenciNoUzunlugu;
+  if (const db::Status s = startup::OptikDosyasiOku(rapor.veriDosyasi, duzen, dosya, okuma); !s)
     return durdur(dosya.Yabanci() ? s.message() : rapor.veriDosyasi + " isimli dosya okunamadı");
   if (dosya.kayitlar.empty())
     return durdur(rapor.veriDosyasi + QStringLiteral(" isimli dosyada okunmuş kağıt yok.") +

@@ -6,11 +6,14 @@
 namespace sheets {
 
 YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
-                             const startup::OptikDuzeni& duzen, const QString& yol) {
+                             const startup::OptikDuzeni& duzen, const QString& yol,
+                             int ogrenciNoUzunlugu) {
   YuklemeSonucu sonuc;
   startup::OptikDosyasi dosya;
   // Read the whole file before the table is touched: an unreadable file changes nothing.
-  if (db::Status s = startup::OptikDosyasiOku(yol, duzen, dosya); !s) {
+  if (db::Status s =
+          startup::OptikDosyasiOku(yol, duzen, dosya, {.ogrenciNoUzunlugu = ogrenciNoUzunlugu});
+      !s) {
     sonuc.durum = dosya.Yabanci() ? YuklemeSonucu::YabanciDosya : YuklemeSonucu::Okunamadi;
     sonuc.neden = s.message();
     return sonuc;

@@ -28,9 +28,12 @@ struct YuklemeSonucu {
 
 // Empties `tablo` and fills it with the sheets of the file at `yol`, cut by `duzen` as the check
 // screens read (short lines keep short fields, empty lines are skipped, a blank booklet is "A").
-// `veritabani` is the database `tablo` belongs to. Leaves the cursor on the first row.
+// `veritabani` is the database `tablo` belongs to; `ogrenciNoUzunlugu` is the folder's DBS
+// number width, by which a DBS file given to another type is told. Leaves the cursor on the
+// first row.
 YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
-                             const startup::OptikDuzeni& duzen, const QString& yol);
+                             const startup::OptikDuzeni& duzen, const QString& yol,
+                             int ogrenciNoUzunlugu = 5);
 
 // Writes every row of `tablo`, first to last, as a line of `duzen` ending in CR LF. The file is
 // replaced only once the whole new file is written; on failure the old file stays as it was.

@@ -229,7 +229,8 @@ KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
     return Acilis::Yok;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const YuklemeSonucu sonuc = KagitlariYukle(veritabani_, tablo_, duzen_, dosya_);
+  const YuklemeSonucu sonuc = KagitlariYukle(veritabani_, tablo_, duzen_, dosya_,
+                                             kabuk_.Oturum().ayarlar.OgrenciNoUzunlugu);
   QApplication::restoreOverrideCursor();
   switch (sonuc.durum) {
     case YuklemeSonucu::Tamam:

@@ -316,22 +316,33 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
 
 namespace {
 
-// The types whose record is exactly `uzunluk` characters, other than `tur`, joined for a
-// message ("LYS2 ya da LYS4"); DBS at every student-number width. "" when there is none.
-QString UzunluguOlanTurler(int uzunluk, const QString& tur) {
-  static const std::vector<std::pair<QString, int>> kayitlar = [] {
-    std::vector<std::pair<QString, int>> k;
-    for (const OptikDuzeni* d : {&OssOptikKaydi(), &YgsOptikKaydi(), &SbsOptikKaydi(),
-                                 &Lys1OptikKaydi(), &Lys2OptikKaydi(), &Lys3OptikKaydi(),
-                                 &Lys4OptikKaydi(), &TaniOptikKaydi()})
-      k.emplace_back(d->tur, d->uzunluk);
-    for (int n = 3; n <= 11; ++n) k.emplace_back(QStringLiteral("DBS"), DbsOptikKaydi(n).uzunluk);
-    return k;
-  }();
-  QStringList turler;
-  for (const auto& [ad, n] : kayitlar)
-    if (n == uzunluk && ad != tur && !turler.contains(ad)) turler << ad;
-  return turler.join(QStringLiteral(" ya da "));
+// A record length of other types than the one read, and how many sheet lines have it.
+struct BaskaUzunluk {
+  int uzunluk = 0;
+  QString turler;  // "ÖSS", "LYS2 ya da LYS4"
+  int satir = 0;
+};
+
+// The record lengths of the types other than `duzen`'s, DBS's at the folder's number width; types
+// that share a length are named together. A length that a line of `duzen` itself may have is
+// none of them.
+std::vector<BaskaUzunluk> BaskaUzunluklar(const OptikDuzeni& duzen, int ogrenciNoUzunlugu) {
+  const OptikDuzeni dbs = DbsOptikKaydi(ogrenciNoUzunlugu);
+  std::vector<BaskaUzunluk> sonuc;
+  for (const OptikDuzeni* d :
+       {&OssOptikKaydi(), &YgsOptikKaydi(), &SbsOptikKaydi(), &Lys1OptikKaydi(), &Lys2OptikKaydi(),
+        &Lys3OptikKaydi(), &Lys4OptikKaydi(), &TaniOptikKaydi(), &dbs}) {
+    if (d->tur == duzen.tur ||
+        (d->uzunluk >= duzen.uzunluk && d->uzunluk <= std::max(duzen.uzunluk, duzen.enUzun)))
+      continue;
+    auto ayni = std::find_if(sonuc.begin(), sonuc.end(),
+                             [d](const BaskaUzunluk& b) { return b.uzunluk == d->uzunluk; });
+    if (ayni == sonuc.end())
+      sonuc.push_back({d->uzunluk, d->tur, 0});
+    else
+      ayni->turler += QStringLiteral(" ya da ") + d->tur;
+  }
+  return sonuc;
 }
 
 }  // namespace
@@ -350,41 +361,53 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
   const QStringView v(metin);
   dosya.kayitlar.reserve(size_t(bytes.size() / std::max(duzen.uzunluk, 1) + 1));
   OptikKaydi kayit;
-  // The length every sheet line has; -1 before the first, -2 once two differ.
-  qsizetype ortakUzunluk = -1;
+  std::vector<BaskaUzunluk> baskalari = BaskaUzunluklar(duzen, secenek.ogrenciNoUzunlugu);
+  int kagitSatiri = 0;  // lines that hold a sheet
+  int uzunSatir = 0;
+  // Blanks and NULs (what a record reader finds past the end) may follow the last column.
+  const int enUzun = std::max(duzen.uzunluk, duzen.enUzun);
   qsizetype bas = 0;
   const qsizetype n = v.size();
   while (bas < n) {
     qsizetype son = bas;
     while (son < n && v[son] != QLatin1Char('\r') && v[son] != QLatin1Char('\n')) ++son;
     ++dosya.satirSayisi;
-    // Blanks and NULs (what a record reader finds past the end) may follow the last column.
-    const int enUzun = std::max(duzen.uzunluk, duzen.enUzun);
-    if (son - bas > enUzun) {
-      for (qsizetype i = bas + enUzun; i < son; ++i)
-        if (v[i] != QLatin1Char(' ') && v[i] != QChar(0)) {
-          const int satir = dosya.satirSayisi;
-          dosya = OptikDosyasi();
-          dosya.uzunSatir = satir;
-          return db::Status::Error(UzunSatirMesaji(yol, satir));
-        }
+    const QStringView satir = v.mid(bas, son - bas);
+    if (uzunSatir == 0 && satir.size() > enUzun &&
+        std::any_of(satir.begin() + enUzun, satir.end(),
+                    [](QChar c) { return c != QLatin1Char(' ') && c.unicode() != 0; })) {
+      // Refused whichever way: the sheets need not be kept, only the lines still counted.
+      uzunSatir = dosya.satirSayisi;
+      dosya.kayitlar = {};
     }
-    if (SatirKes(duzen, v.mid(bas, son - bas), kayit, secenek)) {
-      dosya.kayitlar.push_back(std::move(kayit));
-      ortakUzunluk = ortakUzunluk == -1 || ortakUzunluk == son - bas ? son - bas : -2;
+    const bool kagit = uzunSatir == 0 ? SatirKes(duzen, satir, kayit, secenek)
+                                      : !(AlanBos(duzen, satir, duzen.adAlani) &&
+                                          AlanBos(duzen, satir, duzen.noAlani));
+    if (kagit) {
+      if (uzunSatir == 0) dosya.kayitlar.push_back(std::move(kayit));
+      ++kagitSatiri;
+      for (BaskaUzunluk& b : baskalari)
+        if (b.uzunluk == satir.size()) ++b.satir;
     }
     if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
       ++son;
     bas = son + 1;
   }
-  // Blank tails pass above, so a longer type's file that is blank past this record would load
-  // as garbage sheets. Lines all of exactly that type's length say whose file it is.
-  if (ortakUzunluk > duzen.uzunluk) {
-    if (const QString tur = UzunluguOlanTurler(int(ortakUzunluk), duzen.tur); !tur.isEmpty()) {
-      dosya = OptikDosyasi();
-      dosya.baskaTur = tur;
-      return db::Status::Error(BaskaTurMesaji(yol, tur, int(ortakUzunluk), duzen.tur));
-    }
+  // Trailing blanks come and go with the tools a file passes through, so a line's length alone
+  // says little; all lines but a few of exactly another type's length say whose file it is. A
+  // longer type's lines are told only by what they hold past this record: blank there, they
+  // are this type's lines padded.
+  for (const BaskaUzunluk& b : baskalari) {
+    if (b.satir == 0 || 20 * (kagitSatiri - b.satir) > kagitSatiri) continue;
+    if (b.uzunluk > duzen.uzunluk && uzunSatir == 0) continue;
+    dosya = OptikDosyasi();
+    dosya.baskaTur = b.turler;
+    return db::Status::Error(BaskaTurMesaji(yol, b.turler, b.uzunluk, duzen.tur));
+  }
+  if (uzunSatir > 0) {
+    dosya = OptikDosyasi();
+    dosya.uzunSatir = uzunSatir;
+    return db::Status::Error(UzunSatirMesaji(yol, uzunSatir));
   }
   return db::Status::Ok();
 }

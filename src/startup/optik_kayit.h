@@ -76,6 +76,9 @@ struct OkumaSecenegi {
   // Pads every line to the layout's width before it is cut, so every field has its full width.
   // The evaluators ask for this; the check screens keep a short line's fields short.
   bool doldur = false;
+  // The folder's DBS student-number width (Ayarlar::OgrenciNoUzunlugu): a DBS file is told by
+  // the record length it gives.
+  int ogrenciNoUzunlugu = 5;
 };
 
 // Cuts one line (without its line end). Returns false for a line that is no sheet: its name and
@@ -109,13 +112,17 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
 
 // Reads a whole file. A line ends at CR LF, a CR alone or a LF alone; the last needs none.
 // Blanks past the last column are dropped. Fails (status set, `dosya` left empty) when the file
-// cannot be opened or read, and when a line holds more than blanks past the last column: such a
-// file is not of this layout (a file without line ends, another type's file, UTF-8 text), and
-// cutting it would lose what it holds. Then `dosya.uzunSatir` names the line and the status
-// text is UzunSatirMesaji. Fails too when every sheet line is exactly as long as another type's
-// record, longer than this one's (an ÖSS file given to YGS, blank past the YGS columns): then
-// `dosya.baskaTur` names that type and the status text is BaskaTurMesaji. Lines of other
-// lengths with blank tails load.
+// cannot be opened or read, and when the file is not of this layout, since cutting it would lose
+// what it holds or load garbage sheets:
+//  - its sheet lines (empty ones and those of NULs aside) all have, bar one in twenty, exactly
+//    another type's record length (DBS's at `secenek.ogrenciNoUzunlugu`), shorter than this
+//    one's, or longer with more than blanks past this record on some line: `dosya.baskaTur`
+//    names that type and the status text is BaskaTurMesaji;
+//  - otherwise, a line holds more than blanks past the last column (a file without line ends,
+//    another type's file, UTF-8 text): `dosya.uzunSatir` names the first such line and the
+//    status text is UzunSatirMesaji.
+// A file of this type, its lines blank-padded to any length or their trailing blanks trimmed,
+// loads: a longer type's file that is blank past this record cannot be told from one.
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek = {});
 

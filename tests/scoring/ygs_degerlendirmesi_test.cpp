@@ -322,15 +322,28 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {ui::Answer::Ok}, "isimli dosyada okunmuş kağıt yok.\nÖnceki sonuçlar değiştirilmedi.",
                  DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
-        YgsDurus{"oss_reader_file",  // blank past the YGS columns, it would load as garbage
+        YgsDurus{"oss_reader_file",  // cut to the YGS columns, it would load as garbage
                  [](YgsOrtami& o, QString& f, QString&) {
                    f = o.DosyaYaz({{"AYŞE", "101", "00002", "A", "ABCD", "ABCD", "ABCDE", "ABCD",
-                                    "ABCD", "ABCD", "ABC", "ABC"},
+                                    "ABCD", "ABCD", "ABC", QString("ABCDE").repeated(6)},
                                    {"CAN", "102", "00003", "B", "BBBB", "", "", "", "", "", "", "B"}},
                                   "oss.dat");
                  },
                  {ui::Answer::Ok},
                  "oss.dat isimli dosya bir ÖSS okuyucu dosyası (her satırı 279 karakter), YGS "
+                 "okuyucu dosyası değil.",
+                 DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
+        YgsDurus{"tani_reader_file",  // shorter lines: it would load as short sheets
+                 [](YgsOrtami& o, QString& f, QString&) {
+                   f = o.klasor.file("tani.dat");
+                   QFile d(f);
+                   ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+                   for (const char* ad : {"AYSE", "CAN"})
+                     d.write(text::ToCp1254(Pad(ad, 20) + Pad("00002", 10) + "12345678901" + "A" +
+                                            QString("ABCDE").repeated(40) + "101\r\n"));
+                 },
+                 {ui::Answer::Ok},
+                 "tani.dat isimli dosya bir TANI okuyucu dosyası (her satırı 245 karakter), YGS "
                  "okuyucu dosyası değil.",
                  DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
         YgsDurus{"key_row_missing",

@@ -111,38 +111,68 @@ TEST_F(LysTaniKontrolTest, EveryWindowLoadsItsFileIntoItsTableAndWritesItBack) {
   EXPECT_EQ(o.Oku(yol), text::ToCp1254(a) + "\r\n");
 }
 
-// A longer type's file, blank past this type's columns: loaded, its garbage sheets would be
-// written back cut over the file. Refused whole, naming both types; table and file stay.
-TEST_F(LysTaniKontrolTest, ALongerTypesFileIsRefusedAndChangesNothing) {
+QString Ygs(const QString& ad, const QString& no) {
+  return Doldur(ad, 18) + "101" + Doldur(no, 5) + "B" + "1" + "12345678901" +
+         QString("ABCD").repeated(50) + kTelefon + kTelefon;
+}
+QString Dbs(const QString& ad, const QString& no) {  // a student number of 4
+  return Doldur(ad, 20) + "101" + Doldur(no, 4) + "A" + QString("ABCDE").repeated(24);
+}
+
+// Another type's file, loaded, would put garbage sheets in the table and write them back cut
+// over the file. Refused whole, naming both types, before the window opens; table and file stay.
+// A file of the window's own type loads however blank-padded its lines are.
+TEST_F(LysTaniKontrolTest, AnotherTypesFileIsRefusedAndChangesNothing) {
+  o.o.ayarlar.OgrenciNoUzunlugu = 4;  // DBS lines of 148 characters
   struct Durum {
     SinavTuru tur;
     QString satir;  // a sheet of this type
-    int uzunluk;    // of the other type's lines
+    QString dosya;  // a line of the file given
     db::Recordset* tablo;
-    QString mesaj;  // after the file's name
+    QString mesaj;  // after the file's name; empty: the file loads
   };
   const Durum durumlar[] = {
-      {SinavTuru::LYS1, Lys1("ALI", "KAYA", "00123", "C"), 143, o.o.TabloL1Gecici.get(),
+      {SinavTuru::LYS1, Lys1("ALI", "KAYA", "00123", "C"), Lys2("AYSE", "7", "B"),
+       o.o.TabloL1Gecici.get(),
        " isimli dosya bir LYS2 ya da LYS4 okuyucu dosyası (her satırı 143 karakter), LYS1 okuyucu "
        "dosyası değil."},
-      {SinavTuru::TANI, Tani("KAYA ALI", "00123", "B"), 259, o.o.TabloTGecici.get(),
+      {SinavTuru::TANI, Tani("KAYA ALI", "00123", "B"), Ygs("KAYA ALI", "00123"),
+       o.o.TabloTGecici.get(),
        " isimli dosya bir YGS okuyucu dosyası (her satırı 259 karakter), TANI okuyucu dosyası "
        "değil."},
+      {SinavTuru::LYS2, Lys2("AYSE", "7", "B"), Lys1("ALI", "KAYA", "00123", "C"),
+       o.o.TabloL2Gecici.get(),
+       " isimli dosya bir LYS1 ya da LYS3 okuyucu dosyası (her satırı 133 karakter), LYS2 okuyucu "
+       "dosyası değil."},
+      {SinavTuru::LYS4, Lys2("DEMIR", "4", "E"), Dbs("CAN", "12"), o.o.TabloL4Gecici.get(),
+       " isimli dosya bir DBS okuyucu dosyası (her satırı 148 karakter), LYS4 okuyucu dosyası "
+       "değil."},
+      // Padded to LYS2's length, and to DBS's at this folder's number width.
+      {SinavTuru::LYS3, Lys1("CAN", "", "1", "D"), Doldur(Lys1("CAN", "", "1", "D"), 143),
+       o.o.TabloL3Gecici.get(), ""},
+      {SinavTuru::LYS4, Lys2("DEMIR", "4", "E"), Doldur(Lys2("DEMIR", "4", "E"), 148),
+       o.o.TabloL4Gecici.get(), ""},
   };
   for (const Durum& c : durumlar) {
-    SCOPED_TRACE(c.mesaj.toStdString());
+    SCOPED_TRACE(c.dosya.toStdString());
     // An earlier load that stays.
     p = Ac(c.tur, {c.satir}, "eski.dat");
     ASSERT_NE(p, nullptr);
     Tikla(p, "Image1");
     ASSERT_EQ(c.tablo->RecordCount(), 1);
     d->clear();
-    const QString satir = Doldur(c.satir, c.uzunluk);
-    p = Ac(c.tur, {satir, satir}, "baska.dat");
+    p = Ac(c.tur, {c.dosya, c.dosya}, "baska.dat");
+    if (c.mesaj.isEmpty()) {
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(d->messages().isEmpty()) << d->messages().join('|').toStdString();
+      EXPECT_EQ(c.tablo->RecordCount(), 2);
+      Tikla(p, "Image1");
+      continue;
+    }
     EXPECT_EQ(d->messages(), QStringList{yol + c.mesaj});
     EXPECT_FALSE(o.kabuk.kilitli);
     EXPECT_EQ(c.tablo->RecordCount(), 1);
-    EXPECT_EQ(o.Satirlar(yol), QStringList({satir, satir}));
+    EXPECT_EQ(o.Satirlar(yol), QStringList({c.dosya, c.dosya}));
   }
 }
 

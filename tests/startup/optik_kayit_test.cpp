@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/text/codepage.h"
 #include "support/temp_folder.h"
@@ -139,65 +140,149 @@ INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
                            return std::string(i.param.ad);
                          });
 
-// Another type's file whose sheet lines are all exactly that type's record length, longer than
-// this one's, and blank past this record: cut, it would load as garbage sheets. It is refused
-// naming both types. Lines of other lengths, and a shorter type's lines, load as before.
-TEST(OptikDosyasi, SheetLinesAllOfALongerTypesLengthAreThatTypesFile) {
-  // A sheet of `d` (name and number set), blank-filled to `uzunluk` characters.
-  const auto satir = [](const OptikDuzeni& d, int uzunluk) {
+// Twenty sheets of a type as its reader writes them: every line exactly the record's length,
+// the answers running to varying last questions, the last field of the line (telephone, group,
+// last answers) filled on most lines.
+QStringList Kagitlar(const OptikDuzeni& d) {
+  QStringList satirlar;
+  const int sonAlan = d.kolonlar.back().alan;
+  for (int i = 0; i < 20; ++i) {
     OptikKaydi k(d.alanlar.size());
-    k[size_t(d.adAlani)] = "AYŞE";
-    k[size_t(d.noAlani)] = "12";
-    return Pad(SatirYap(d, k), uzunluk);
-  };
-  struct Durum {
-    const char* ad;
-    const OptikDuzeni& duzen;
-    std::vector<int> uzunluklar;  // of the sheet lines
-    const char* dosyaninTuru;     // nullptr: loads
-  } const durumlar[] = {
-      {"an ÖSS file given to YGS", YgsOptikKaydi(), {279, 279, 279}, "ÖSS"},
-      {"an LYS2 or LYS4 file given to LYS1", Lys1OptikKaydi(), {143, 143}, "LYS2 ya da LYS4"},
-      {"an LYS2 or LYS4 file given to LYS3", Lys3OptikKaydi(), {143}, "LYS2 ya da LYS4"},
-      {"a TANI file given to SBS", SbsOptikKaydi(), {245, 245}, "TANI"},
-      {"an SBS file given to DBS", DbsOptikKaydi(5), {203, 203}, "SBS"},
-      {"a DBS file given to LYS4", Lys4OptikKaydi(), {151, 151}, "DBS"},
-      {"a YGS file given to TANI", TaniOptikKaydi(), {259}, "YGS"},
-      {"one line of another length", YgsOptikKaydi(), {279, 270, 279}, nullptr},
-      {"blank tails of no type's length", YgsOptikKaydi(), {265, 265}, nullptr},
-      {"a shorter type's file", OssOptikKaydi(), {259, 259}, nullptr},
-      {"an LYS4 file given to LYS2, as long", Lys2OptikKaydi(), {143, 143}, nullptr},
-      {"DBS of another number width", DbsOptikKaydi(3), {155, 155}, nullptr},
-  };
-  testsupport::TempFolder k;
-  const QString yol = k.file("veri.dat");
-  for (const Durum& d : durumlar) {
-    SCOPED_TRACE(d.ad);
-    // Lines that are no sheet (empty, NULs only) do not count.
-    QString metin = "\r\n" + QString(40, QChar(0)) + "\r\n";
-    for (int n : d.uzunluklar) metin += satir(d.duzen, n) + "\r\n";
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(Bytes(metin));
-    f.close();
-    OptikDosyasi dosya;
-    const db::Status durum = OptikDosyasiOku(yol, d.duzen, dosya);
-    if (!d.dosyaninTuru) {
-      EXPECT_TRUE(durum.ok()) << durum.message().toStdString();
-      EXPECT_EQ(dosya.kayitlar.size(), d.uzunluklar.size());
-      EXPECT_FALSE(dosya.Yabanci());
-      continue;
+    for (size_t a = 0; a < d.alanlar.size(); ++a) {
+      const int genislik = d.alanlar[a].genislik;
+      QString deger;
+      for (int c = 0; c < genislik - int((i + a) % 5); ++c) deger += QChar('A' + (c + i) % 5);
+      k[a] = deger;
     }
-    EXPECT_FALSE(durum.ok());
-    EXPECT_TRUE(dosya.kayitlar.empty());
-    EXPECT_TRUE(dosya.Yabanci());
-    EXPECT_EQ(dosya.uzunSatir, 0);
-    EXPECT_EQ(dosya.baskaTur, QString::fromUtf8(d.dosyaninTuru));
-    EXPECT_EQ(durum.message(), BaskaTurMesaji(yol, dosya.baskaTur, d.uzunluklar[0], d.duzen.tur));
+    k[size_t(d.adAlani)] = QStringLiteral("ÖĞRENCİ %1").arg(i);
+    k[size_t(d.noAlani)] = QString::number(100 + i);
+    k[size_t(d.kitapcikAlani)] = i % 2 ? "B" : "A";
+    if (i % 4 == 0) k[size_t(sonAlan)].clear();
+    satirlar << SatirYap(d, k);
+  }
+  return satirlar;
+}
+
+// Every type's reader file read as every type's: a file of the type loads however its trailing
+// blanks were padded or trimmed, one odd line or not; another type's file is refused naming that
+// type, one odd line or not, unless both types' records are equally long. DBS's record is the one
+// the folder's student-number width gives.
+TEST(OptikDosyasi, AFileLoadsAsItsOwnTypeAndIsRefusedAsAnyOther) {
+  for (const int n : {4, 11}) {
+    struct Tur {
+      OptikDuzeni duzen;
+      const char* adi;  // how a refusal names a file of this type
+    } const turler[] = {{OssOptikKaydi(), "ÖSS"},
+                        {YgsOptikKaydi(), "YGS"},
+                        {SbsOptikKaydi(), "SBS"},
+                        {DbsOptikKaydi(n), "DBS"},
+                        {Lys1OptikKaydi(), "LYS1 ya da LYS3"},
+                        {Lys2OptikKaydi(), "LYS2 ya da LYS4"},
+                        {Lys3OptikKaydi(), "LYS1 ya da LYS3"},
+                        {Lys4OptikKaydi(), "LYS2 ya da LYS4"},
+                        {TaniOptikKaydi(), "TANI"}};
+    testsupport::TempFolder k;
+    const QString yol = k.file("veri.dat");
+    for (const Tur& dosyaninki : turler) {
+      const QStringList kagitlar = Kagitlar(dosyaninki.duzen);
+      // The file as written, blank-padded, trimmed, and with one line of its own length.
+      std::vector<std::pair<QString, QStringList>> bicimler = {{"plain", kagitlar}};
+      for (int p = 1; p <= 12; ++p) {
+        QStringList dolu;
+        for (const QString& s : kagitlar) dolu << s + QString(p, QLatin1Char(' '));
+        bicimler.emplace_back(QStringLiteral("padded by %1").arg(p), dolu);
+      }
+      QStringList kirpik;
+      for (const QString& s : kagitlar)
+        kirpik << QString(s).replace(QRegularExpression(" +$"), QString());
+      bicimler.emplace_back("trimmed", kirpik);
+      QStringList tek = kagitlar;
+      tek[7] = tek[7].left(60);
+      bicimler.emplace_back("one short line", tek);
+      tek = kagitlar;
+      tek[11] += "  ";
+      bicimler.emplace_back("one line two blanks longer", tek);
+
+      for (const Tur& okunan : turler) {
+        const bool kendi = &dosyaninki == &okunan;
+        // Lines as long as this type's own cannot tell the files apart.
+        const bool esit = okunan.duzen.uzunluk == dosyaninki.duzen.uzunluk;
+        for (const auto& [bicim, satirlar] : bicimler) {
+          // Another type's file is only ever seen as written, or with one odd line.
+          if (!kendi && bicim.startsWith("padded")) continue;
+          if (!kendi && bicim == "trimmed") continue;
+          SCOPED_TRACE(QStringLiteral("%1 file, %2, read as %3, number width %4")
+                           .arg(dosyaninki.duzen.tur, bicim, okunan.duzen.tur)
+                           .arg(n)
+                           .toStdString());
+          QFile f(yol);
+          ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+          f.write(Bytes("\r\n" + satirlar.join("\r\n") + "\r\n"));
+          f.close();
+          OptikDosyasi dosya;
+          const db::Status durum =
+              OptikDosyasiOku(yol, okunan.duzen, dosya, {.ogrenciNoUzunlugu = n});
+          if (kendi || esit) {
+            EXPECT_TRUE(durum.ok()) << durum.message().toStdString();
+            EXPECT_EQ(dosya.kayitlar.size(), 20u);
+            continue;
+          }
+          EXPECT_FALSE(durum.ok());
+          EXPECT_TRUE(dosya.kayitlar.empty());
+          EXPECT_EQ(dosya.baskaTur, QString::fromUtf8(dosyaninki.adi));
+          EXPECT_EQ(dosya.uzunSatir, 0);
+          EXPECT_EQ(durum.message(), BaskaTurMesaji(yol, dosya.baskaTur, dosyaninki.duzen.uzunluk,
+                                                    okunan.duzen.tur));
+        }
+      }
+    }
   }
   EXPECT_EQ(BaskaTurMesaji("/k/a.dat", "ÖSS", 279, "YGS"),
             "/k/a.dat isimli dosya bir ÖSS okuyucu dosyası (her satırı 279 karakter), YGS okuyucu "
             "dosyası değil.");
+}
+
+// A file of the type whose lines are not all as long as its record: more than one in twenty lines
+// of another type's length keep it this type's file, and a longer type's length with nothing past
+// this record is this type's lines padded.
+TEST(OptikDosyasi, LinesOfAnotherTypesLengthRefuseOnlyWhenAllButOneInTwentyHaveIt) {
+  const OptikDuzeni& ygs = YgsOptikKaydi();
+  const QStringList kagitlar = Kagitlar(ygs);
+  const QString tani = Kagitlar(TaniOptikKaydi())[1];
+  struct Durum {
+    const char* ad;
+    int taniSatiri;  // of the 20 lines, those that are a TANI sheet (245, shorter)
+    bool yabanci;
+  } const durumlar[] = {{"all but one", 19, true}, {"all but two", 18, false}, {"one", 1, false}};
+  testsupport::TempFolder k;
+  const QString yol = k.file("veri.dat");
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    QStringList satirlar = kagitlar;
+    for (int i = 0; i < d.taniSatiri; ++i) satirlar[i] = tani;
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Bytes(satirlar.join("\r\n")));
+    f.close();
+    OptikDosyasi dosya;
+    EXPECT_EQ(OptikDosyasiOku(yol, ygs, dosya).ok(), !d.yabanci);
+    EXPECT_EQ(dosya.baskaTur, d.yabanci ? "TANI" : "");
+  }
+  // Padded to ÖSS's length, blank there: loads; one character past the YGS record: an ÖSS file.
+  QStringList dolu;
+  for (const QString& s : kagitlar) dolu << Pad(s, 279);
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(Bytes(dolu.join("\r\n")));
+  f.close();
+  OptikDosyasi dosya;
+  EXPECT_TRUE(OptikDosyasiOku(yol, ygs, dosya).ok());
+  dolu[5][270] = 'C';
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(Bytes(dolu.join("\r\n")));
+  f.close();
+  EXPECT_FALSE(OptikDosyasiOku(yol, ygs, dosya).ok());
+  EXPECT_EQ(dosya.baskaTur, "ÖSS");
 }
 
 // The columns the LYS and TANI check windows and evaluations share, field by field.
