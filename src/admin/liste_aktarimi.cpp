@@ -21,33 +21,29 @@ constexpr int kGosterilen = 70;
 
 constexpr char kUtf8Imi[] = "\xEF\xBB\xBF";
 
-// A list saved as UTF-8: valid UTF-8 throughout, with at least one byte beyond ASCII. A code
-// page 1254 or DOS list with Turkish letters never is: its letters are single high bytes.
-bool Utf8Mi(const QByteArray& icerik) {
-  if (std::all_of(icerik.begin(), icerik.end(), [](char c) { return uchar(c) < 0x80; }))
-    return false;
-  // Stateless: a sequence cut off at the end of the file is an error too.
+// One line of a list as text. A line saved as UTF-8 is valid UTF-8 with at least one byte beyond
+// ASCII; a code page 1254 or DOS line with Turkish letters never is, its letters being single
+// high bytes. Decided line by line: a list put together from several files may mix them.
+QString Cevir(const QByteArray& satir) {
+  if (std::any_of(satir.begin(), satir.end(), [](char c) { return uchar(c) >= 0x80; })) {
+    // Stateless: a sequence cut off at the end of the line is an error too.
+    QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString metin = cozucu(satir);
+    if (!cozucu.hasError()) return metin;
+  }
+  return text::DosHarfCevir(text::FromCp1254(satir));
+}
+
+// The bytes of a list without the mark a UTF-8 editor may put in front of its first line. A
+// first line that is no UTF-8 after it keeps the mark, read as its letters.
+QByteArray Govde(const QByteArray& icerik) {
+  if (!icerik.startsWith(kUtf8Imi)) return icerik;
+  qsizetype son = icerik.indexOf('\r');
+  if (const qsizetype lf = icerik.indexOf('\n'); lf >= 0 && (son < 0 || lf < son)) son = lf;
+  const QByteArray ilk = icerik.left(son < 0 ? icerik.size() : son);
   QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString metin = cozucu(icerik);
-  return !cozucu.hasError();
-}
-
-// How a file's bytes become text, decided once for the whole file so that the first-line check
-// and the import read it alike.
-struct Cozum {
-  bool utf8 = false;
-  QByteArray govde;  // the bytes, without the mark a UTF-8 editor may put in front
-};
-
-Cozum Coz(const QByteArray& icerik) {
-  Cozum c;
-  c.utf8 = Utf8Mi(icerik);
-  c.govde = c.utf8 && icerik.startsWith(kUtf8Imi) ? icerik.mid(3) : icerik;
-  return c;
-}
-
-QString Cevir(const QByteArray& bayt, bool utf8) {
-  return utf8 ? QString::fromUtf8(bayt) : text::DosHarfCevir(text::FromCp1254(bayt));
+  const QString metin = cozucu(ilk);
+  return cozucu.hasError() ? icerik : icerik.mid(3);
 }
 
 }  // namespace
@@ -100,17 +96,16 @@ DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik) {
   if (!QFileInfo(yol).isFile()) return DosyaDurumu::Bulunamadi;
   QFile f(yol);
   if (!f.open(QIODevice::ReadOnly)) return DosyaDurumu::Acilamadi;
-  const QByteArray bas = f.read(kIlkSatirSiniri);
-  if (bas.contains('\0')) return DosyaDurumu::MetinDegil;
-  QByteArray kalan = f.readAll();
+  QByteArray okunan = f.readAll();
   if (f.error() != QFileDevice::NoError) return DosyaDurumu::Acilamadi;
-  *icerik = bas + kalan;
+  // The whole file, not its start: a text list followed by binary bytes would store garbage.
+  if (okunan.contains('\0')) return DosyaDurumu::MetinDegil;
+  *icerik = std::move(okunan);
   return DosyaDurumu::Tamam;
 }
 
 QStringList Satirlar(const QByteArray& dosya) {
-  const Cozum cozum = Coz(dosya);
-  const QByteArray& icerik = cozum.govde;
+  const QByteArray icerik = Govde(dosya);
   QStringList satirlar;
   const bool crVar = icerik.contains('\r');
   qsizetype bas = 0;
@@ -118,12 +113,12 @@ QStringList Satirlar(const QByteArray& dosya) {
   for (qsizetype i = 0; i < n; ++i) {
     const char c = icerik.at(i);
     if (crVar ? c == '\r' : c == '\n') {
-      satirlar << Cevir(icerik.mid(bas, i - bas), cozum.utf8);
+      satirlar << Cevir(icerik.mid(bas, i - bas));
       if (crVar && i + 1 < n && icerik.at(i + 1) == '\n') ++i;
       bas = i + 1;
     }
   }
-  if (bas < n) satirlar << Cevir(icerik.mid(bas), cozum.utf8);
+  if (bas < n) satirlar << Cevir(icerik.mid(bas));
   return satirlar;
 }
 
@@ -132,16 +127,21 @@ IlkSatir IlkSatiriOku(const QString& yol) {
   QByteArray icerik;
   s.durum = DosyaOku(yol, &icerik);
   if (s.durum != DosyaDurumu::Tamam) return s;
-  // The first line ends at a CR; what the check looks at is its first 1000 characters.
-  const Cozum c = Coz(icerik);
-  qsizetype son = c.govde.indexOf('\r');
-  if (son < 0) son = c.govde.size();
-  QString satir = Cevir(c.govde.left(son), c.utf8).left(kIlkSatirSiniri);
-  if (const qsizetype lf = satir.indexOf(QLatin1Char('\n')); lf >= 0) {
-    satir.truncate(lf);
+  // The first line ends at a CR; what the check looks at is its first 1000 characters, in which
+  // a LF marks a bare-LF file. The part before that LF is one line of such a file and is read
+  // as one; past 1000 characters the LF is not looked for.
+  const QByteArray govde = Govde(icerik);
+  qsizetype son = govde.indexOf('\r');
+  if (son < 0) son = govde.size();
+  const QByteArray ilk = govde.left(son);
+  const qsizetype lf = ilk.indexOf('\n');
+  QString satir = Cevir(lf < 0 ? ilk : ilk.left(lf));
+  if (lf >= 0 && satir.size() < kIlkSatirSiniri) {
     s.windowsDosyasi = false;
+  } else if (lf >= 0) {
+    satir = Cevir(ilk);  // the LF lies past what is looked at: one line up to the CR
   }
-  s.satir = satir;
+  s.satir = satir.left(kIlkSatirSiniri);
   return s;
 }
 

@@ -46,15 +46,15 @@ enum class DosyaDurumu { Tamam, AdYok, Bulunamadi, Acilamadi, MetinDegil };
 // "Dosya adını giriniz", "Dosya bulunamadı", "Dosya Hatası   !!!", "Dosya bir metin dosyası değil."
 QString DosyaMesaji(DosyaDurumu d);
 
-// Reads the whole file. A NUL among its first 1000 bytes makes it no text file (every database
-// has one): nothing more is read.
+// Reads the whole file. A NUL anywhere in it makes it no text file (every database has one);
+// `icerik` is then left as it was.
 DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik);
 
-// The lines of a file's bytes. A file that is valid UTF-8 and holds letters beyond ASCII is read
-// as UTF-8 (a leading byte-order mark dropped); any other is decoded from code page 1254 with DOS
-// letters turned. A file that holds a CR ends its lines at CR or CR LF; one without any CR at LF.
-// A line end at the very end makes no empty last line. Everything happens in memory: the file a
-// user chose is never written.
+// The lines of a file's bytes. A file that holds a CR ends its lines at CR or CR LF; one without
+// any CR at LF. A line end at the very end makes no empty last line. Each line is read on its
+// own: one that is valid UTF-8 and holds letters beyond ASCII as UTF-8 (a byte-order mark in
+// front of the first line dropped), any other from code page 1254 with DOS letters turned.
+// Everything happens in memory: the file a user chose is never written.
 QStringList Satirlar(const QByteArray& icerik);
 
 // What the check of a file's first line finds.

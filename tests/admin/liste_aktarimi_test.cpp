@@ -1,10 +1,11 @@
 // The rules of the column-set imports: group codes, numbers and names, the cut by columns, the
 // rulers and the reading of files whose lines and letters come in several forms.
+#include "admin/liste_aktarimi.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "admin/liste_aktarimi.h"
 #include "admin/ogrenci_aktarimi.h"
 #include "platform/text/codepage.h"
 #include "support/temp_folder.h"
@@ -115,8 +116,14 @@ TEST(Satirlar, LineEndsAndDosLetters) {
       // UTF-8 with letters beyond ASCII is read as UTF-8, its mark dropped.
       {QStringLiteral("ÖĞRENCİ\r\nçğış").toUtf8(), {QStringLiteral("ÖĞRENCİ"), QStringLiteral("çğış")}},
       {"\xEF\xBB\xBF" + QStringLiteral("Ü 1\nA").toUtf8(), {QStringLiteral("Ü 1"), "A"}},
-      // Not valid UTF-8 as a whole: code page 1254 throughout, the mark kept as its letters.
-      {QStringLiteral("ÖĞRENCİ\r\n").toUtf8() + char(0xDE), {QStringLiteral("Ã–ÄŞRENCÄ°"), QStringLiteral("Ş")}},
+      // Decided line by line: a UTF-8 line stays UTF-8 beside a code page 1254 one, an ASCII
+      // line is either.
+      {QStringLiteral("ÖĞRENCİ\r\n").toUtf8() + char(0xDE) + "\r\nALI",
+       {QStringLiteral("ÖĞRENCİ"), QStringLiteral("Ş"), "ALI"}},
+      {text::ToCp1254(QStringLiteral("ŞÜKRÜ\n")) + QStringLiteral("ÇİĞDEM\n").toUtf8(),
+       {QStringLiteral("ŞÜKRÜ"), QStringLiteral("ÇİĞDEM")}},
+      // The mark stays as its letters before a first line that is no UTF-8.
+      {"\xEF\xBB\xBF" + text::ToCp1254(QStringLiteral("Ş\r\n")), {QStringLiteral("ï»¿Ş")}},
       {text::ToCp1254(QStringLiteral("ŞÜKRÜ\r\n")), {QStringLiteral("ŞÜKRÜ")}},
   };
   for (const auto& d : durumlar) EXPECT_EQ(admin::Satirlar(d.bayt), d.satirlar) << d.bayt.toStdString();
@@ -133,7 +140,13 @@ TEST(DosyaOku, TextFilesOnly) {
   QByteArray icerik;
   EXPECT_EQ(admin::DosyaOku(yaz("liste.txt", "9A 1 ALI\r\n"), &icerik), admin::DosyaDurumu::Tamam);
   EXPECT_EQ(icerik, "9A 1 ALI\r\n");
-  EXPECT_EQ(admin::DosyaOku(yaz("ikili.dat", QByteArray("AB\0CD", 5)), &icerik), admin::DosyaDurumu::MetinDegil);
+  EXPECT_EQ(admin::DosyaOku(yaz("ikili.dat", QByteArray("AB\0CD", 5)), &icerik),
+            admin::DosyaDurumu::MetinDegil);
+  // Binary bytes anywhere refuse it, far past the first line too.
+  EXPECT_EQ(admin::DosyaOku(yaz("kuyruk.dat", QByteArray(5000, 'A') + '\0'), &icerik),
+            admin::DosyaDurumu::MetinDegil);
+  EXPECT_EQ(icerik, "9A 1 ALI\r\n") << "what was read before stays";
+  EXPECT_EQ(admin::IlkSatiriOku(klasor.file("kuyruk.dat")).durum, admin::DosyaDurumu::MetinDegil);
   EXPECT_EQ(admin::DosyaOku(klasor.file("yok.txt"), &icerik), admin::DosyaDurumu::Bulunamadi);
   EXPECT_EQ(admin::DosyaOku(klasor.path(), &icerik), admin::DosyaDurumu::Bulunamadi);
   EXPECT_EQ(admin::DosyaOku("  ", &icerik), admin::DosyaDurumu::AdYok);

@@ -1,5 +1,7 @@
 // The two import windows on a real program folder: what reaches the tables, the settings files
 // and the input file, and what is refused without changing anything.
+#include "admin/transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "admin/transfer.h"
 #include "admin/transfer_y.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -120,16 +121,25 @@ TEST_F(Aktarim, FilesThatAreNoListChangeNothing) {
   EskiOgrenci();
   const QString ikili = Yaz("resim.bmp", QByteArray("BM\0\0\x10", 5) + QByteArray(2000, 'x'));
   const QString silinen = Yaz("liste.txt", "9A 1 ALI\r\n");
+  // A list whose first thousand bytes are clean, with binary bytes after them.
+  const QByteArray kuyruklu =
+      QByteArray("9A 1 ALI\r\n").repeated(120) + QByteArray("\x01\0\xff\0", 4) + "9B 2 VELI\r\n";
+  const QString kuyruk = Yaz("kuyruk.txt", kuyruklu);
+  const QString sonradan = Yaz("sonradan.txt", "9A 1 ALI\r\n");
   const struct {
     QString dosya;
     bool kontrolSonraSil;
     QString mesaj;
+    QByteArray kontrolSonra;  // written over the file after Kontrol
   } durumlar[] = {
-      {ikili, false, "Dosya bir metin dosyası değil."},
-      {klasor.file("dbs.mdb"), false, "Dosya bir metin dosyası değil."},
-      {silinen, true, "Dosya Hatası   !!!"},
+      {ikili, false, "Dosya bir metin dosyası değil.", {}},
+      {klasor.file("dbs.mdb"), false, "Dosya bir metin dosyası değil.", {}},
+      {silinen, true, "Dosya Hatası   !!!", {}},
+      {kuyruk, false, "Dosya bir metin dosyası değil.", {}},
+      {sonradan, false, "Dosya bir metin dosyası değil.", kuyruklu},
   };
   for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.dosya.toStdString());
     dialoglar->clear();
     const QByteArray once = QFile::exists(d.dosya) ? Oku(d.dosya) : QByteArray();
     auto p = Pencere(d.dosya, {1, 2, 4, 4, 6, 8});
@@ -139,10 +149,16 @@ TEST_F(Aktarim, FilesThatAreNoListChangeNothing) {
       ASSERT_TRUE(QFile::remove(d.dosya));
       Tikla(p.get(), "Command2");
     }
+    if (!d.kontrolSonra.isEmpty()) {
+      ASSERT_TRUE(dialoglar->messages().isEmpty());
+      Yaz("sonradan.txt", d.kontrolSonra);
+      dialoglar->Answer(ui::Answer::Yes);
+      Tikla(p.get(), "Command2");
+    }
     EXPECT_EQ(dialoglar->messages().value(0), d.mesaj) << d.dosya.toStdString();
     EXPECT_EQ(dialoglar->messages().size(), 1) << dialoglar->messages().join(" | ").toStdString();
     if (!d.kontrolSonraSil) {
-      EXPECT_EQ(Oku(d.dosya), once);
+      EXPECT_EQ(Oku(d.dosya), d.kontrolSonra.isEmpty() ? once : d.kontrolSonra);
     }
     EXPECT_EQ(Ogrenciler(), QStringList{QStringLiteral("901|00001|ESKİ")});
   }
@@ -211,6 +227,14 @@ TEST_F(Aktarim, TheChosenFileIsReadAsItIsAndNeverWritten) {
       {"UTF-8, bare LF", utf8.toUtf8(), false, cevrildi},
       {"UTF-8, CR LF", QString(utf8).replace("\n", "\r\n").toUtf8(), true, sonra},
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8.toUtf8(), false, cevrildi},
+      // Lists put together from files of both kinds: each line is read as what it is.
+      {"UTF-8 with a line in code page 1254",
+       QStringLiteral("9A 1 ŞENOL\r\n").toUtf8() + text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n")),
+       true, sonra},
+      {"code page 1254 with a UTF-8 line, its mark in front",
+       "\xEF\xBB\xBF" + QStringLiteral("9A 1 ŞENOL\r\n").toUtf8() +
+           text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n")),
+       true, sonra},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ad);
