@@ -188,11 +188,12 @@ QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
 
 db::Status YarimKalanDegisimiBitir(const QString& klasor) {
   const QString yol = NiyetYolu(klasor);
-  if (!Var(yol)) {
+  struct stat bilgi {};
+  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT) {
     DegisimArtiklariniSil(klasor);
     return db::Status::Ok();
   }
-  QString neden;
+  QString neden;  // when the marker cannot be looked at, NiyetiOku says why
   const std::optional<QByteArray> metin = NiyetiOku(yol, neden);
   std::optional<CiftNiyeti> okunan;
   if (metin) {
