@@ -285,8 +285,15 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
        },
        duzDegil},
   };
+  // Without user namespaces, root reads past any permission and the unreadable case can't be made.
+  QProcess ad_alani;
+  ad_alani.start(QStringLiteral("unshare"), {"-U", "true"});
+  const bool yetkisizOlur = ad_alani.waitForFinished(10000) &&
+                            ad_alani.exitStatus() == QProcess::NormalExit &&
+                            ad_alani.exitCode() == 0;
   for (const Durum_& d : durumlar) {
     SCOPED_TRACE(d.ad);
+    if (d.yetkisiz && !yetkisizOlur) continue;
     // A restore cut off between its renames, whose marker is then lost or spoilt; a folder beside
     // it holds files of the same names.
     Klasorler f;

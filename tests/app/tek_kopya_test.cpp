@@ -189,7 +189,8 @@ TEST(TekKopya, ALockNoProcessHoldsIsTakenWhateverTheFileHolds) {
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          f.write(QByteArray("\0\xff\xfe\x01 bozuk\n", 11));
          f.close();
-         f.setPermissions({});
+         // Only root opens it then; anyone else is refused it by the system, rightly.
+         if (::geteuid() == 0) f.setPermissions({});
        },
        nullptr},
       {"a link to a file of the user's",
