@@ -1,6 +1,7 @@
 // Second pass: pages, sections and objects, with the format hooks and print-time functions.
 #include <QFileInfo>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "platform/report/report_impl.h"
@@ -483,7 +484,9 @@ void Formatter::EmitObject(int object, int x0, int y0) {
       chart->decimals = d.chart.decimals;
       for (size_t b = 0; b < co.bars.size(); ++b) {
         QVariant v = co.bars[b] ? Evaluate(*co.bars[b], ctx_) : QVariant();
-        chart->bars.emplace_back(d.chart.bars[b].label, NumberOf(v));
+        const bool empty = Condition(co.barSuppressIf[b]);
+        chart->bars.emplace_back(d.chart.bars[b].label,
+                                 empty ? std::numeric_limits<double>::quiet_NaN() : NumberOf(v));
       }
       if (co.groupSummary >= 0 && ctx_.pos() >= 0 && im_.recordsReady) {
         // One bar per group of the chart's level; inside an outer group's section only the
