@@ -288,6 +288,12 @@ TEST_F(Yapamayanlar, AListWithoutAStudentSaysNobodyMissedTheQuestion) {
     if (!c.satir) {
       EXPECT_EQ(l.PageCount(), 1);
       EXPECT_GT(l.Find("Text7")[0]->rect.top(), l.Find("Text6")[0]->rect.bottom());
+      if (qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")) {
+        EXPECT_TRUE(w->viewer()
+                        ->ExportPdf(qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU") + "/" +
+                                    w->report()->Definition().name + "-bos.pdf")
+                        .ok());
+      }
     }
   }
 }
