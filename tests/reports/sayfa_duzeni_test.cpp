@@ -10,6 +10,7 @@
 #include <set>
 
 #include "gecmis_ornegi.h"
+#include "murekkep.h"
 #include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/logo.h"
@@ -285,6 +286,7 @@ void HepsiniDenetle(const std::vector<Acilis>& acilislar) {
     const report::ReportLayout& l = w->viewer()->Layout();
     EXPECT_GE(l.PageCount(), a.enAzSayfa) << a.ad.toStdString();
     bulunan << SayfalariDenetle(w->report()->Definition(), l);
+    bulunan << SikiSatirlar(l, w->report()->Definition().name);
     if (!klasor.isEmpty()) {
       const QString ad = QString("%1/uzun-%2").arg(klasor, w->report()->Definition().name);
       EXPECT_TRUE(w->viewer()->ExportPdf(ad + ".pdf").ok());
