@@ -5,7 +5,9 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "platform/report/viewer.h"
 #include "platform/ui/dialogs.h"
 #include "reports/tanimlar.h"
 #include "sinav/sinav_baglami.h"
@@ -235,6 +237,34 @@ std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const sinav::SinavBaglami
   }
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   return rapor;
+}
+
+QString DbsListeDosyasiAdi(const sinav::SinavBaglami& baglam, const QString& programKlasoru) {
+  return QDir(programKlasoru).filePath("DBS_Listesi_" + baglam.SinavNoDBS.trimmed() + ".pdf");
+}
+
+QString DbsListeDosyasiYazildiMesaji(const QString& dosya) {
+  return "DBS listesi PDF dosyası olarak yazıldı:" + ui::SatirSonu +
+         QDir::toNativeSeparators(dosya);
+}
+
+QString DbsListeDosyasiYaz(QWidget* parent, const sinav::SinavBaglami& baglam,
+                           const RaporSecimleri& secimler, const QString& programKlasoru) {
+  std::unique_ptr<report::Report> rapor = DbsListeDosyasiHazirla(baglam, secimler, programKlasoru);
+  if (!rapor) return QString();
+  const QString dosya = ui::Dialogs().SaveFile(parent, "DBS Listesini Kaydet",
+                                               DbsListeDosyasiAdi(baglam, programKlasoru),
+                                               {{"PDF Dosyaları", "*.pdf"}}, "pdf");
+  if (dosya.isEmpty()) return QString();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const db::Status yazildi = report::ExportPdf(rapor->Format(), dosya);
+  QGuiApplication::restoreOverrideCursor();
+  if (!yazildi.ok()) {
+    ui::Mesaj(parent, report::PdfYazilamadiMesaji(dosya), ui::Icon::Warning);
+    return QString();
+  }
+  ui::Mesaj(parent, DbsListeDosyasiYazildiMesaji(dosya), ui::Icon::Information);
+  return dosya;
 }
 
 }  // namespace raporlar

@@ -90,12 +90,25 @@ report::PreviewWindow* DbsKarneGoster(DbsKarne karne, const sinav::SinavBaglami&
                                       const RaporSecimleri& secimler,
                                       const QString& programKlasoru);
 
-// "Liste &Dosya": prepares the DBS list report (ListeD1 when grouped, else ListeD) on a
-// connection of its own: bound in the sort index's order, header texts set, records read. No
-// window, no file. Returns the prepared report, which the caller releases; nullptr after the
-// not-evaluated message when the database, the table or the index is missing.
+// Prepares the DBS list report (ListeD1 when grouped, else ListeD) on a connection of its own:
+// bound in the sort index's order, header texts set, records read. No window, no file. Returns
+// the prepared report, which the caller releases; nullptr after the not-evaluated message when
+// the database, the table or the index is missing.
 std::unique_ptr<report::Report> DbsListeDosyasiHazirla(const sinav::SinavBaglami& baglam,
                                                        const RaporSecimleri& secimler,
                                                        const QString& programKlasoru);
+
+// The default file of "Liste &Dosya" in the program folder: "DBS_Listesi_<exam number>.pdf".
+QString DbsListeDosyasiAdi(const sinav::SinavBaglami& baglam, const QString& programKlasoru);
+
+// "Liste &Dosya": the DBS list as DbsListeDosyasiHazirla prepares it, written as a PDF file the
+// user names in the save dialog (DbsListeDosyasiAdi offered), then a message saying where it
+// went. Returns the file written; "" when the exam was not evaluated (after its message), the
+// dialog was cancelled (silently) or the file could not be written (after a message naming it).
+QString DbsListeDosyasiYaz(QWidget* parent, const sinav::SinavBaglami& baglam,
+                           const RaporSecimleri& secimler, const QString& programKlasoru);
+
+// The message after the list was written to `dosya`.
+QString DbsListeDosyasiYazildiMesaji(const QString& dosya);
 
 }  // namespace raporlar

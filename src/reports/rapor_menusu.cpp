@@ -232,8 +232,7 @@ void RaporMenusu::Frame9Kur() {
   f->DugmeEkle("Command28", "Liste &Dosya", 1, 0, [this] {
     Kum();
     SiralamaDBS();
-    // Prepared and released at once: the click delivers nothing beyond the prepared report.
-    DbsListeDosyasiHazirla(kabuk_.Baglam(), Secimler(), ProgramKlasoru());
+    DbsListeDosyasiYaz(kabuk_.Pencere(), kabuk_.Baglam(), Secimler(), ProgramKlasoru());
   });
   f->DugmeEkle("Command51", "Ka&rne", 1, 1, karne(DbsKarne::Karne));
   f->DugmeEkle("Command23", "Karne (&Grafikli)", 1, 2, karne(DbsKarne::Grafikli));

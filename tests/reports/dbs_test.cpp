@@ -1,7 +1,11 @@
 // The DBS lists, cards and "Liste &Dosya" on the small DBS exam of dbs.mdb.
 #include "ornek_sinav.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "platform/report/layout.h"
+#include "platform/report/viewer.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/onizlemeler.h"
 
@@ -111,7 +115,10 @@ TEST_F(DbsRaporlari, NotEvaluatedOrNoNumberGivesTheMessageAndNoWindow) {
     EXPECT_EQ(DbsListeGoster(DbsListe::Liste, false, baglam, secim, klasor_.path()), nullptr);
     EXPECT_EQ(DbsKarneGoster(DbsKarne::Karne, baglam, secim, klasor_.path()), nullptr);
     EXPECT_EQ(DbsListeDosyasiHazirla(baglam, secim, klasor_.path()), nullptr);
-    EXPECT_EQ(dialogs->messages(), QStringList(3, report::DegerlendirilmemisMesaji())) << no;
+    EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam, secim, klasor_.path()), "");
+    // No save dialog for an exam that has no list.
+    EXPECT_EQ(dialogs->messages(), QStringList(4, report::DegerlendirilmemisMesaji())) << no;
+    EXPECT_EQ(dialogs->prompts().size(), 4u);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
   // An ÖSS index left by the last sort of another frame is missing too.
@@ -138,6 +145,75 @@ TEST_F(DbsRaporlari, ListFilePreparesTheReportWithoutWindowOrFile) {
   }
   EXPECT_EQ(QApplication::topLevelWidgets().size(), pencereler);
   EXPECT_EQ(QDir(klasor_.path()).entryList(QDir::Files), onceki);
+}
+
+// "Liste &Dosya" writes the list, as sorted, to the PDF file named in the save dialog, which
+// offers the exam's own file name in the program folder, and says where it wrote it.
+TEST_F(DbsRaporlari, ListFileWritesTheSortedListToTheNamedPdf) {
+  QTemporaryDir hedef;
+  const struct {
+    const char* sira;
+    QStringList adlar;   // in the order printed
+    const char* baslik;  // the grouped list heads each class
+  } cases[] = {
+      {"Puan", {"İNCE ÖMER", "ŞAHİN GÖKÇE", "ERDOĞAN ÇAĞRI", "UÇAR IRMAK"}, "Ortalamalar"},
+      {"Grup No", {"ERDOĞAN ÇAĞRI", "UÇAR IRMAK", "İNCE ÖMER", "ŞAHİN GÖKÇE"}, "Grubu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sira);
+    const QString dosya = hedef.filePath(QString("liste %1.pdf").arg(c.sira));
+    ui::ScopedScriptedDialogs dialogs;
+    dialogs->Text(dosya);
+    EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam_, Sira(SiralamaListesi::DBS, c.sira),
+                                           klasor_.path()),
+              dosya);
+    ASSERT_EQ(dialogs->prompts().size(), 2u);
+    const ui::Prompt& kayit = dialogs->prompts()[0];
+    EXPECT_EQ(kayit.kind, ui::Prompt::Kind::SaveFile);
+    EXPECT_EQ(kayit.text, "DBS Listesini Kaydet");
+    EXPECT_EQ(kayit.start, QDir(klasor_.path()).filePath("DBS_Listesi_3.pdf"));
+    ASSERT_EQ(kayit.filters.size(), 1u);
+    EXPECT_EQ(kayit.filters[0].pattern, "*.pdf");
+    EXPECT_EQ(kayit.defaultText, "pdf");
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"DBS listesi PDF dosyası olarak yazıldı:\n" + dosya}));
+    QProcess p;
+    p.start("pdftotext", {"-layout", dosya, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    qsizetype yer = 0;
+    for (const QString& ad : c.adlar) {
+      const qsizetype bulunan = metin.indexOf(ad, yer);
+      EXPECT_GT(bulunan, -1) << ad.toStdString() << " in its place";
+      if (bulunan >= 0) yer = bulunan;
+    }
+    EXPECT_TRUE(metin.contains(QString::fromUtf8(c.baslik)));
+    EXPECT_TRUE(metin.contains("Gündüz Öğretim Kurumu"));
+    EXPECT_TRUE(metin.contains(c.sira));  // the sort's caption
+  }
+  // Cancelled: nothing written, nothing said.
+  {
+    ui::ScopedScriptedDialogs dialogs;
+    dialogs->Text(std::nullopt);
+    const QStringList once = QDir(klasor_.path()).entryList(QDir::Files);
+    EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam_, Sira(SiralamaListesi::DBS, "Puan"),
+                                           klasor_.path()),
+              "");
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(QDir(klasor_.path()).entryList(QDir::Files), once);
+  }
+  // A folder that does not exist: the message names the file.
+  {
+    ui::ScopedScriptedDialogs dialogs;
+    const QString yok = hedef.filePath("yok/liste.pdf");
+    dialogs->Text(yok);
+    EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam_, Sira(SiralamaListesi::DBS, "Puan"),
+                                           klasor_.path()),
+              "");
+    EXPECT_EQ(dialogs->messages(), QStringList({report::PdfYazilamadiMesaji(yok)}));
+    EXPECT_FALSE(QFile::exists(yok));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
 }
 
 }  // namespace

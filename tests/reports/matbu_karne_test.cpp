@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "murekkep.h"
 #include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/matbu_karneler.h"
@@ -173,8 +174,9 @@ TEST_F(MatbuKarne, TemplatePrintsBehindThePageOnlyForE) {
 }
 
 TEST_F(MatbuKarne, ChartStripFollowsEachCardAtTheTypedHeight) {
-  for (const auto& [ikinci, aralik] :
-       {std::pair{std::optional<QString>(), 8390}, std::pair{std::optional<QString>("7000"), 8490}}) {
+  // The strip (1090) under a band of the typed height; by default the stock's pitch of 7990.
+  for (const auto& [ikinci, aralik] : {std::pair{std::optional<QString>(), 7990},
+                                       std::pair{std::optional<QString>("7000"), 8090}}) {
     report::PreviewWindow* w = Ac(OssKarne::MatbuGrafikli, {std::nullopt, ikinci});
     ASSERT_NE(w, nullptr);
     const auto& l = w->viewer()->Layout();
@@ -183,7 +185,7 @@ TEST_F(MatbuKarne, ChartStripFollowsEachCardAtTheTypedHeight) {
     ASSERT_GE(ad.size(), 2u);
     ASSERT_GE(grafik.size(), 1u);
     EXPECT_EQ(ad[1].second - ad[0].second, aralik);
-    EXPECT_EQ(grafik[0].second, aralik - 1490);  // right under the band, not moved
+    EXPECT_EQ(grafik[0].second, aralik - 1090 + 20);  // right under the band, not moved
     EXPECT_EQ(ad[0].second, 920);
   }
   // A one-student report: the student, the group and everyone are one score.
@@ -201,49 +203,73 @@ TEST_F(MatbuKarne, ChartStripFollowsEachCardAtTheTypedHeight) {
   EXPECT_DOUBLE_EQ(bars[2].second, 280.0);
 }
 
-// With the values the viewer proposes, the chart strip under each card covers none of the
-// card's texts (the second-section key and answers are its lowest lines), and the two cards of a
-// sheet, each with its strip, lie one below the other.
-TEST_F(MatbuKarne, WithTheDefaultsNoChartCoversATextAndTwoCardsShareASheet) {
+// With the values the viewer proposes, each printed-form card with a chart strip stands where
+// its stock has it: two cards to a sheet at the stock's pitch, each strip under its card's lowest
+// line (the second-section key and answers) covering none of its texts, and everything it prints
+// at least 5 mm inside the paper, where any printer reaches. The template picture is the stock
+// itself and is left out.
+TEST_F(MatbuKarne, WithTheDefaultsEveryCardWithAStripStandsOnItsStock) {
   OnOgrenci();
+  db::Status durum;
+  auto eski = report::Report::Load(raporlar::TanimYolu("KarneMatbueskigrafik"), &durum);
+  ASSERT_TRUE(eski) << durum.message().toStdString();
+  auto sonuc = ygs_->OpenRecordset("oss8");
+  auto anahtar = ygs_->OpenRecordset("gecicicevap");
+  ASSERT_TRUE(sonuc && anahtar);
+  ASSERT_TRUE(sonuc->SetIndex("DERNO").ok());
+  ASSERT_TRUE(eski->RaporTablosunaBagla(*sonuc, 1).ok());
+  ASSERT_TRUE(eski->RaporTablosunaBagla(*anahtar, 2).ok());
+  eski->VeriyiTazele();
   report::PreviewWindow* w = Ac(OssKarne::MatbuGrafikli, {});
   ASSERT_NE(w, nullptr);
-  const report::ReportLayout& l = w->viewer()->Layout();
-  EXPECT_EQ(l.PageCount(), 5);
-  struct Kart {
-    std::vector<const report::LayoutItem*> grafikler, yazilar;
-    QRect alan;
-  };
-  std::vector<Kart> kartlar;
-  QString onceki;
-  for (const auto& i : l.pages[0].items) {
-    if (i.kind != report::LayoutItem::Kind::Text && i.kind != report::LayoutItem::Kind::Chart)
-      continue;
-    if (i.section == "Section3" && onceki != "Section3") kartlar.emplace_back();  // a new card
-    onceki = i.section;
-    ASSERT_FALSE(kartlar.empty()) << i.object.toStdString();
-    Kart& k = kartlar.back();
-    if (i.kind == report::LayoutItem::Kind::Chart) {
-      k.grafikler.push_back(&i);
-    } else if (!i.text.isEmpty()) {
-      k.yazilar.push_back(&i);
-    } else {
-      continue;
+  const struct {
+    const char* ad;
+    report::ReportLayout l;
+    int aralik;  // the stock's card pitch
+  } kartlar[] = {{"KarneMatbu2", w->viewer()->Layout(), 7990},
+                 {"KarneMatbueskigrafik", eski->Format(), 6670 + 1035}};
+  constexpr int kKenar = 284;  // 5 mm
+  for (const auto& k : kartlar) {
+    SCOPED_TRACE(k.ad);
+    const report::ReportLayout& l = k.l;
+    EXPECT_EQ(l.PageCount(), 5);
+    const QRect kagit(kKenar, kKenar, l.pageWidth - 2 * kKenar, l.pageHeight - 2 * kKenar);
+    for (size_t p = 0; p < l.pages.size(); ++p) {
+      struct Kart {
+        std::vector<const report::LayoutItem*> grafikler, yazilar;
+        int ust = 0;
+      };
+      std::vector<Kart> sayfa;
+      QString onceki;
+      for (const auto& i : l.pages[p].items) {
+        if (i.section == "Section10") continue;  // the stock's picture
+        EXPECT_TRUE(kagit.contains(Murekkep(l, i)))
+            << "page " << p + 1 << " " << i.object.toStdString() << " \"" << i.text.toStdString()
+            << "\" at " << Murekkep(l, i).left() << "," << Murekkep(l, i).top() << " "
+            << Murekkep(l, i).width() << "x" << Murekkep(l, i).height();
+        if (i.section == "Section3" && onceki != "Section3") {  // a new card
+          sayfa.emplace_back();
+          sayfa.back().ust = i.rect.top();
+        }
+        onceki = i.section;
+        ASSERT_FALSE(sayfa.empty()) << i.object.toStdString();
+        if (i.kind == report::LayoutItem::Kind::Chart) sayfa.back().grafikler.push_back(&i);
+        if (i.kind == report::LayoutItem::Kind::Text && !i.text.isEmpty())
+          sayfa.back().yazilar.push_back(&i);
+      }
+      ASSERT_EQ(sayfa.size(), 2u) << "page " << p + 1;
+      EXPECT_EQ(sayfa[1].ust - sayfa[0].ust, k.aralik) << "page " << p + 1;
+      for (const Kart& kart : sayfa) {
+        EXPECT_EQ(kart.grafikler.size(), 6u);
+        EXPECT_GT(kart.yazilar.size(), 100u);
+        for (const auto* g : kart.grafikler)
+          for (const auto* y : kart.yazilar)
+            EXPECT_FALSE(g->rect.intersects(Murekkep(l, *y)))
+                << g->object.toStdString() << " covers " << y->object.toStdString() << " \""
+                << y->text.toStdString() << "\"";
+      }
     }
-    k.alan |= i.rect;
   }
-  ASSERT_EQ(kartlar.size(), 2u);
-  for (const Kart& k : kartlar) {
-    EXPECT_EQ(k.grafikler.size(), 6u);
-    EXPECT_GT(k.yazilar.size(), 100u);
-    for (const auto* g : k.grafikler)
-      for (const auto* y : k.yazilar)
-        EXPECT_FALSE(g->rect.intersects(y->rect))
-            << g->object.toStdString() << " covers " << y->object.toStdString() << " \""
-            << y->text.toStdString() << "\"";
-  }
-  EXPECT_LT(kartlar[0].alan.bottom(), kartlar[1].alan.top());
-  EXPECT_LE(kartlar[1].alan.bottom(), l.pageHeight);
 }
 
 TEST_F(MatbuKarne, GroupCountCoversTheWholeGroupWhateverTheSort) {
@@ -273,10 +299,10 @@ TEST_F(MatbuKarne, EarlierLayoutSetsTheChartBandAndMovesTheCardButTheAverages) {
   const auto ad = Yerler(l, adNesnesi);
   ASSERT_GE(ad.size(), 2u);
   EXPECT_EQ(ad[0].second, 986);
-  EXPECT_EQ(ad[1].second - ad[0].second, 6160 + 1545);
+  EXPECT_EQ(ad[1].second - ad[0].second, 6670 + 1035);
   EXPECT_EQ(Yerler(l, "Field105").front().second, 3146);
   EXPECT_EQ(Yerler(l, "Field140").front().second, 2820);
-  EXPECT_EQ(Yerler(l, "Graph1").front().second, 6160 + 40);
+  EXPECT_EQ(Yerler(l, "Graph1").front().second, 6670 + 20);
 }
 
 // SINAV_RAPOR_ORNEK_KLASORU keeps two pages of each card with a template, to look at.

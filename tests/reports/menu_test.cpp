@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -218,12 +219,19 @@ TEST_F(Menu, OtherFeaturesPreviewsGetTheSortAndColumnModeOrNothingUntilRegistere
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Menu, DbsButtonsOpenTheirPreviewsAndTheListFileOpensNone) {
+TEST_F(Menu, DbsButtonsOpenTheirPreviewsAndTheListFileWritesItsFile) {
   menu_->SinavNoOnaylandi();
   menu_->Frame9()->SiralamaListesi()->setCurrentText("Grup No");
   const int once = QApplication::topLevelWidgets().size();
-  Tikla(menu_->Frame9(), "Command28");
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), once);
+  {
+    ui::ScopedScriptedDialogs dialogs;
+    const QString dosya = klasor_.file("DBS_Listesi_3.pdf");
+    dialogs->Text(dosya);
+    Tikla(menu_->Frame9(), "Command28");
+    EXPECT_TRUE(QFileInfo(dosya).size() > 0);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+  }
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), once);  // no preview window
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   struct Case {
     const char* dugme;

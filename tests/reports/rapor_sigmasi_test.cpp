@@ -1,9 +1,10 @@
 // Every report definition prints each of its captions whole: a text object's caption fits its
-// box at its font (breaking at blanks where the box holds two lines, as the engine draws it), and
-// no two texts of one section print over each other. On the sample exams, with the widest values
-// a sheet carries (a name as long as its field, five-digit numbers, negative nets), every text
-// the ÖSS, DBS, YGS, LYS, SBS and TANI lists and cards print fits its box. A finding names
-// definition, section, object and text, so a failing test says what to widen or move.
+// box at its font (breaking at blanks where the box holds two lines, as the engine draws it), no
+// two texts of one section print over each other, and no rule runs past its section. On the sample
+// exams, with the widest values a sheet carries (a name as long as its field, five-digit numbers,
+// negative nets), every text the ÖSS, DBS, YGS, LYS, SBS and TANI lists and cards print fits its
+// box. A finding names definition, section, object and text, so a failing test says what to widen
+// or move.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,11 +12,13 @@
 #include <QFontMetrics>
 #include <QRect>
 
+#include "murekkep.h"
 #include "platform/report/definition.h"
 #include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/lys_listeleri.h"
 #include "reports/onizlemeler.h"
+#include "reports/sbs_ders_listeleri.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
 #include "reports/tani_listeleri.h"
@@ -34,36 +37,6 @@ using report::SectionDef;
 
 QRect Kutu(const ObjectDef& o) { return QRect(o.left, o.top, o.width, o.height); }
 
-// Where a text's ink lies, and what is wrong when it does not fit its box.
-struct Olcu {
-  QRect murekkep;
-  QString sorun;
-};
-
-Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hiza, const QString& metin) {
-  const QFontMetrics fm(report::DrawingFont(yazi));
-  const QStringList satirlar = metin.split('\n');
-  int genislik = 0;
-  for (const QString& s : satirlar) genislik = std::max(genislik, fm.horizontalAdvance(s));
-  int yukseklik = fm.height() * int(satirlar.size());
-  // The engine breaks a one-line text at its blanks when the box holds a second line.
-  if (satirlar.size() == 1 && genislik > kutu.width() && 2 * kutu.height() >= 3 * fm.height()) {
-    const QRect r = fm.boundingRect(QRect(0, 0, kutu.width(), 100000), Qt::TextWordWrap, metin);
-    genislik = r.width();
-    yukseklik = r.height();
-  }
-  Olcu sonuc;
-  int sol = kutu.left();
-  if (hiza == report::Align::Right) sol = kutu.right() + 1 - genislik;
-  if (hiza == report::Align::Center) sol = kutu.left() + (kutu.width() - genislik) / 2;
-  sonuc.murekkep = QRect(sol, kutu.top(), genislik, std::min(yukseklik, kutu.height()));
-  if (genislik > kutu.width())
-    sonuc.sorun = QString("%1 twips wide in a box of %2").arg(genislik).arg(kutu.width());
-  else if (yukseklik > kutu.height() + fm.descent())
-    sonuc.sorun = QString("%1 twips tall in a box of %2").arg(yukseklik).arg(kutu.height());
-  return sonuc;
-}
-
 void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& bulunan);
 
 void TanimDenetle(const QString& tanim, const ReportDefinition& d, QStringList& bulunan) {
@@ -81,6 +54,13 @@ void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& buluna
   std::vector<Yazi> yazilar;
   for (const ObjectDef& o : s.objects) {
     if (o.suppress) continue;
+    // A rule or frame that reaches past its band runs into the next one (a heading's rule
+    // into the first line under it).
+    if ((o.type == ObjectType::Line || o.type == ObjectType::Box) && !s.underlay &&
+        o.top + o.height > s.height)
+      bulunan << QString("%1 %2 %3 reaches %4 twips past its section")
+                     .arg(tanim, s.name, o.name)
+                     .arg(o.top + o.height - s.height);
     if (o.type == ObjectType::Subreport && o.subreport) {
       TanimDenetle(tanim + "/" + o.name, *o.subreport, bulunan);
       continue;
@@ -326,6 +306,14 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
     acilislar.push_back({QString("SBS list %1").arg(int(l)),
                          [=, this] { return SbsListeGoster(liste, baglam_, sbs, klasor_.path()); }});
   }
+  for (auto liste : {DersListesi::TekDers, DersListesi::Uniteler})
+    for (const char* ders : {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"}) {
+      const auto sbs = Sira(SiralamaListesi::SBS, "Grup No (Fen Bilgisi)");
+      acilislar.push_back({QString("SBS lesson list %1 %2").arg(int(liste)).arg(ders), [=, this] {
+                             return DersListesiGoster(liste, QString::fromUtf8(ders), baglam_, sbs,
+                                                      klasor_.path());
+                           }});
+    }
   const auto sbs = Sira(SiralamaListesi::SBS, "Adı Soyadı");
   for (auto k : {SbsKarne::Fen, SbsKarne::Toplam, SbsKarne::Detay})
     acilislar.push_back({QString("SBS card %1").arg(int(k)),
@@ -365,6 +353,7 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
           bulunan
               << QString("%1 %2 %3 \"%4\": %5").arg(tanim, i.section, i.object, i.text, olcu.sorun);
       }
+    bulunan << SikiSatirlar(l, tanim);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

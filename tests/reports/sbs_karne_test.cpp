@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "ornek_sinav.h"
 #include "platform/report/layout.h"
@@ -133,12 +134,15 @@ class SbsKarneleri : public OrnekSinav {
     if (w) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // The bars of the earlier-exams chart of each card, in card order.
+  // The bars of the earlier-exams chart of each card, in card order; a place left empty (no
+  // bar) as kBarYok.
+  static constexpr double kBarYok = -1;
   static std::vector<std::vector<double>> Oncekiler(report::PreviewWindow* w) {
     std::vector<std::vector<double>> v;
     for (const auto* i : w->viewer()->Layout().Find("Graph2")) {
       std::vector<double> bars;
-      for (const auto& [etiket, deger] : i->chart->bars) bars.push_back(deger);
+      for (const auto& [etiket, deger] : i->chart->bars)
+        bars.push_back(std::isnan(deger) ? kBarYok : deger);
       v.push_back(bars);
     }
     return v;
@@ -215,28 +219,47 @@ TEST_F(SbsKarneleri, TotalCardPrintsEveryNetWithTwoDecimals) {
 TEST_F(SbsKarneleri, DetailedCardLinksEverySlotByStudentNumber) {
   struct Case {
     std::array<const char*, 3> slotlar;
-    // Bars of ŞEN (201), ÖZ (202) and AKIN (203): slots 1..3, then the current total.
+    // Bars of ŞEN (201), ÖZ (202) and AKIN (203): slots 1..3, then the current total. A slot
+    // with no exam chosen has no bar; a student missing from a chosen exam gets 0.
     std::vector<double> sen, oz, akin;
     QStringList tarihler;
   } cases[] = {
-      {{"", "", ""}, {0, 0, 0, 450.5}, {0, 0, 0, 380.25}, {0, 0, 0, 300.75}, {"", "", ""}},
-      {{"2", "", ""}, {400, 0, 0, 450.5}, {350, 0, 0, 380.25}, {0, 0, 0, 300.75},
+      {{"", "", ""},
+       {kBarYok, kBarYok, kBarYok, 450.5},
+       {kBarYok, kBarYok, kBarYok, 380.25},
+       {kBarYok, kBarYok, kBarYok, 300.75},
+       {"", "", ""}},
+      {{"2", "", ""},
+       {400, kBarYok, kBarYok, 450.5},
+       {350, kBarYok, kBarYok, 380.25},
+       {0, kBarYok, kBarYok, 300.75},
        {"12.10.2010", "", ""}},
-      {{"2", "3", ""}, {400, 410, 0, 450.5}, {350, 0, 0, 380.25}, {0, 320, 0, 300.75},
+      {{"2", "3", ""},
+       {400, 410, kBarYok, 450.5},
+       {350, 0, kBarYok, 380.25},
+       {0, 320, kBarYok, 300.75},
        {"12.10.2010", "16.11.2010", ""}},
       // AKIN is missing from slot 1 and still shows slots 2 and 3.
-      {{"2", "3", "4"}, {400, 410, 420, 450.5}, {350, 0, 0, 380.25}, {0, 320, 330, 300.75},
+      {{"2", "3", "4"},
+       {400, 410, 420, 450.5},
+       {350, 0, 0, 380.25},
+       {0, 320, 330, 300.75},
        {"12.10.2010", "16.11.2010", "14.12.2010"}},
-      {{"4", "", "2"}, {420, 0, 400, 450.5}, {0, 0, 350, 380.25}, {330, 0, 0, 300.75},
+      {{"4", "", "2"},
+       {420, kBarYok, 400, 450.5},
+       {0, kBarYok, 350, 380.25},
+       {330, kBarYok, 0, 300.75},
        {"14.12.2010", "", "12.10.2010"}},
   };
   for (const auto& c : cases) {
     Slotlar(c.slotlar);
     report::PreviewWindow* w = Ac(SbsKarne::Detay, "Grup No (Fen Bilgisi)");
     ASSERT_NE(w, nullptr);
-    const std::string ad = QStringList({c.slotlar[0], c.slotlar[1], c.slotlar[2]}).join(',').toStdString();
+    const std::string ad =
+        QStringList({c.slotlar[0], c.slotlar[1], c.slotlar[2]}).join(',').toStdString();
     // The stored order, whatever the sort: one card and its charts per page.
-    EXPECT_EQ(Degerler(w, "{osmaster.e_derno}"), QStringList({"201", "202", "203", "204", "205"})) << ad;
+    EXPECT_EQ(Degerler(w, "{osmaster.e_derno}"), QStringList({"201", "202", "203", "204", "205"}))
+        << ad;
     EXPECT_EQ(w->viewer()->Layout().PageCount(), 5) << ad;
     const auto bars = Oncekiler(w);
     ASSERT_EQ(bars.size(), 5u) << ad;
@@ -432,7 +455,7 @@ TEST_F(DetayliKarne, PicksFillTheSlotsInListOrder) {
   report::PreviewWindow* w = report::PreviewWindow::Find("PreKarneDetayF");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->viewer()->Layout().Texts("Text57").value(0), "14.12.2010");
-  EXPECT_EQ(Oncekiler(w)[0], std::vector<double>({420, 410, 0, 450.5}));
+  EXPECT_EQ(Oncekiler(w)[0], std::vector<double>({420, 410, kBarYok, 450.5}));
   Kapat(w);
 
   // A confirmation empties both lists; "&Kapat" unlocks and hides.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "murekkep.h"
 #include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/rapor_menusu.h"
@@ -223,6 +224,27 @@ TEST_F(SbsMatbuKarneleri, NewTypeCardsPrintAtTheDesignPlusTheOffsetOnTheTypedBan
       EXPECT_EQ(i->rect.left(), 567 + 1120);
     }
   }
+}
+
+// With the proposed values the card with topic analysis prints everything at least 5 mm inside
+// the paper, where any printer reaches, and no two values of a line closer than a blank: a
+// topic's wrong count "0" and its percentage "100" read as two numbers, not "0100".
+TEST_F(SbsMatbuKarneleri, TheTopicCardPrintsInsideThePaperWithEveryValueApart) {
+  report::PreviewWindow* w = Ac(SbsMatbuKarne::MaddeAnalizi, {});
+  ASSERT_NE(w, nullptr);
+  const report::ReportLayout& l = w->viewer()->Layout();
+  constexpr int kKenar = 284;  // 5 mm
+  const QRect kagit(kKenar, kKenar, l.pageWidth - 2 * kKenar, l.pageHeight - 2 * kKenar);
+  for (size_t p = 0; p < l.pages.size(); ++p)
+    for (const auto& i : l.pages[p].items)
+      EXPECT_TRUE(kagit.contains(Murekkep(l, i)))
+          << "page " << p + 1 << " " << i.object.toStdString() << " \"" << i.text.toStdString()
+          << "\"";
+  const QStringList sik = SikiSatirlar(l, "KarneFenMatbuTek");
+  EXPECT_TRUE(sik.isEmpty()) << sik.join('\n').toStdString();
+  // 301's second topic: none wrong, all right.
+  EXPECT_EQ(MetinleriOf(l, "DetailSection1", "Field6").mid(0, 2), QStringList({"1", "0"}));
+  EXPECT_EQ(MetinleriOf(l, "DetailSection1", "Field1").mid(0, 2), QStringList({"67", "100"}));
 }
 
 TEST_F(SbsMatbuKarneleri, TypedOffsetsAndBands) {

@@ -231,8 +231,16 @@ TEST_F(TaniListeleri, TheGroupedListClosesEachClassWithItsAverageAndNamesItOnThe
   const auto& l = w->viewer()->Layout();
   EXPECT_EQ(l.Texts("Field10"), QStringList({ort({1, 4, 2}), ort({3, 0})}));
   EXPECT_EQ(l.Texts("Text33").size(), 2);
-  EXPECT_EQ(l.Texts("Field13"), QStringList({"10"}));  // one page: the class of its first line
-  EXPECT_EQ(l.Texts("Field14"), QStringList({"10-A Sınıfı"}));
+  // The classes come whole in this sort: each starts a page, whose header names it.
+  ASSERT_EQ(l.PageCount(), 2);
+  EXPECT_EQ(l.Texts("Field13"), QStringList({"10", "11"}));
+  EXPECT_EQ(l.Texts("Field14"), QStringList({"10-A Sınıfı", "11-Fen Şubesi"}));
+  for (int p = 0; p < 2; ++p) {
+    QStringList adlar;
+    for (const auto& i : l.pages[size_t(p)].items)
+      if (i.object == Nesne(*w->report(), "{Dersler.E_Adi}")) adlar << i.text;
+    EXPECT_EQ(adlar, p == 0 ? Adlar({1, 4, 2}) : Adlar({3, 0})) << p;
+  }
 }
 
 TEST_F(TaniListeleri, TheGroupedListExportsAReadablePdf) {
@@ -352,7 +360,8 @@ TEST_F(TaniSecici, EachSortAndButtonOpensItsListInItsOrder) {
     QStringList adlar;
     for (int i : sira) adlar << Ogrenciler()[size_t(i)].adi;
     EXPECT_EQ(Degerler(w, "{Dersler.E_Adi}"), adlar);
-    EXPECT_EQ(w->viewer()->Layout().Texts("Text31"), QStringList({k.metin}));
+    const report::ReportLayout& l = w->viewer()->Layout();
+    EXPECT_EQ(l.Texts("Text31"), QStringList(l.PageCount(), k.metin));
     delete w;
     // Back from the preview: the choice stays, the chooser waits, the menu stays locked.
     EXPECT_EQ(Bul<QComboBox>(c, "Combo4")->currentText(), k.metin);

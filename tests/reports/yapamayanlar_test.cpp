@@ -255,6 +255,49 @@ TEST_F(Yapamayanlar, SbsJudgesTheMarksAsReadAndShowsTheNumberAsParsed) {
   }
 }
 
+// A question that nobody missed (or one without a key, a cancelled one) leaves no line: the
+// list says so in one line under its headings instead of printing the headings alone.
+TEST_F(Yapamayanlar, AListWithoutAStudentSaysNobodyMissedTheQuestion) {
+  const struct {
+    sinav::SinavOgesi oge;
+    const char *ders, *soru;
+    int satir;
+  } cases[] = {
+      {sinav::SinavOgesi::OSS, "Sayısal - 2", "13", 0},
+      {sinav::SinavOgesi::OSS, "Sayısal - 2", "12", 5},
+      {sinav::SinavOgesi::SBS, "Matematik", "13", 0},
+      {sinav::SinavOgesi::SBS, "Matematik", "12", 4},
+  };
+  for (const auto& c : cases) {
+    const std::string ad = std::string(c.ders) + " " + c.soru;
+    ui::ScopedScriptedDialogs dialogs;
+    raporlar::Sirala(c.oge == sinav::SinavOgesi::OSS ? raporlar::SiralamaListesi::OSS
+                                                     : raporlar::SiralamaListesi::SBS,
+                     "Öğrenci No", raporlar::Secimler());
+    report::PreviewWindow* w = Liste(c.oge, QString::fromUtf8(c.ders), "B", c.soru);
+    ASSERT_NE(w, nullptr) << ad << " " << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << ad;
+    const auto& l = w->viewer()->Layout();
+    const QString alan =
+        c.oge == sinav::SinavOgesi::OSS ? "{osmaster.DERNO}" : "{osmaster.e_derno}";
+    EXPECT_EQ(Degerler(w, alan).size(), c.satir) << ad;
+    EXPECT_EQ(l.Texts("Text6").size(), 1) << ad;  // the headings as ever
+    EXPECT_EQ(l.Texts("Text7"),
+              c.satir ? QStringList() : QStringList({"Bu soruyu yapamayan öğrenci yok."}))
+        << ad;
+    if (!c.satir) {
+      EXPECT_EQ(l.PageCount(), 1);
+      EXPECT_GT(l.Find("Text7")[0]->rect.top(), l.Find("Text6")[0]->rect.bottom());
+      if (qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")) {
+        EXPECT_TRUE(w->viewer()
+                        ->ExportPdf(qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU") + "/" +
+                                    w->report()->Definition().name + "-bos.pdf")
+                        .ok());
+      }
+    }
+  }
+}
+
 TEST_F(Yapamayanlar, ANumberOutOfRangeGivesTheMessageAndNoList) {
   struct Case {
     sinav::SinavOgesi oge;

@@ -36,10 +36,12 @@ struct FontDef {
 
 struct ChartBarDef {
   QString label;
-  QString value;  // formula text
+  QString value;       // formula text
+  QString suppressIf;  // formula text; true: the bar's slot stays empty (no bar, no value)
 };
 
-// A bar chart: either fixed bars (each a formula, evaluated where the chart's section prints),
+// A bar chart: either fixed bars (each a formula, evaluated where the chart's section prints,
+// and a bar whose condition holds keeps its place empty),
 // or one bar per group instance of `groupLevel` (1 = outermost), the `groupFunction`
 // (Average, Count, Maximum, Minimum) of `groupValue` over that group's records. Inside a group
 // section of an outer level it shows the inner groups of the current outer group only.

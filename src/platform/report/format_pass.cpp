@@ -1,6 +1,7 @@
 // Second pass: pages, sections and objects, with the format hooks and print-time functions.
 #include <QFileInfo>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "platform/report/report_impl.h"
@@ -110,10 +111,21 @@ class Formatter {
   }
   void StartPage(int pos);
   void FinishPage();
-  // The group headers of one record are kept with the band that follows them (its first detail
-  // line, or what prints in its place).
-  void OpenKeep() {
+  // Ends the page and starts the next one for the band of `pos`, with the headers of the
+  // `repeat` outermost groups printed again under the page header.
+  void NewPage(int pos, int repeat);
+  // The headers of the `levels` outermost groups again, at the top of a page their groups run
+  // on to; formatted for `pos`, the record the page goes on with.
+  void RepeatHeaders(int levels, int pos);
+  int RepeatHeight(int levels) const;
+  // The bands of one record (its new group headers, its details, the footers it closes, and
+  // the report footer after the last record) are kept together: a band that does not fit takes
+  // those printed before it to the next page. So a header never ends a page, a footer (a group's
+  // averages, a card's chart strip) never starts one alone. Groups from `firstLevel` on begin
+  // with this record; the outer ones run on.
+  void OpenKeep(int firstLevel) {
     keep_.open = true;
+    keep_.firstLevel = firstLevel;
     RestartKeep();
   }
   void RestartKeep() {
@@ -141,12 +153,15 @@ class Formatter {
   bool pendingBreak_ = false;
   bool full_ = false;  // embedded: the frame is full, the rest is cut
   int lastPos_ = -1;
+  // Group levels whose header has printed and whose footer has not: 0..openLevels_-1.
+  int openLevels_ = 0;
   struct Keep {
     bool open = false;
-    size_t firstItem = 0;  // first item of the kept headers on the current page
+    size_t firstItem = 0;  // first item of the kept bands on the current page
     int top = 0;
     int lastPos = -1;      // the record the page ended with before them
     bool hadBody = false;  // something stood above them on their page
+    int firstLevel = 0;    // the kept bands hold the headers of the groups from this level on
   } keep_;
 };
 
@@ -296,18 +311,11 @@ void Formatter::PlaceBody(int s, int pos) {
       return;
     }
   } else {
-    if ((pendingBreak_ || NewPageBefore(d)) && pageHasBody_) {
-      FinishPage();
-      StartPage(pos);
-      RestartKeep();
-    }
+    if ((pendingBreak_ || NewPageBefore(d)) && pageHasBody_) NewPage(pos, openLevels_);
     // A band that does not fit moves to the next page; one taller than a page prints alone.
-    // The group headers just above it go along, so no header stands alone at a page's foot.
-    if (!d.underlay && y_ + h > bottomLimit_ && pageHasBody_ && !CarryKeepOver(h, pos)) {
-      FinishPage();
-      StartPage(pos);
-      RestartKeep();
-    }
+    // The bands of its record printed just above it go along (see OpenKeep).
+    if (!d.underlay && y_ + h > bottomLimit_ && pageHasBody_ && !CarryKeepOver(h, pos))
+      NewPage(pos, openLevels_);
   }
   pendingBreak_ = false;
   ctx_.SetPos(pos);
@@ -315,19 +323,49 @@ void Formatter::PlaceBody(int s, int pos) {
   if (!d.underlay) y_ += h;
   pageHasBody_ = true;
   lastPos_ = pos;
-  if (d.kind != SectionKind::GroupHeader) keep_.open = false;
   if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
 }
 
-// Moves the kept headers from the foot of this page to the top of the next, where the band of
-// `nextHeight` then follows them. False (nothing moved) when there are none, when they open the
-// page already, or when they and the band would not fit on a fresh page either.
+void Formatter::NewPage(int pos, int repeat) {
+  FinishPage();
+  StartPage(pos);
+  RepeatHeaders(repeat, pos);
+  RestartKeep();
+}
+
+void Formatter::RepeatHeaders(int levels, int pos) {
+  for (int level = 0; level < levels; ++level) {
+    for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) {
+      if (!FormatSection(s, pos)) continue;
+      const int h = Grown(s, height_[size_t(s)]);
+      Emit(s, y_);
+      if (!im_.sections[size_t(s)].def->underlay) y_ += h;
+    }
+  }
+}
+
+int Formatter::RepeatHeight(int levels) const {
+  int height = 0;
+  for (int level = 0; level < levels; ++level) {
+    for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) {
+      const SectionDef& d = *im_.sections[size_t(s)].def;
+      if (!d.suppress && !d.underlay) height += height_[size_t(s)];
+    }
+  }
+  return height;
+}
+
+// Moves the kept bands from the foot of this page to the top of the next, under the repeated
+// headers of the groups they run on in, where the band of `nextHeight` then follows them. False
+// (nothing moved) when there are none, when they open the page already, or when they and the
+// band would not fit on a fresh page either.
 bool Formatter::CarryKeepOver(int nextHeight, int pos) {
   if (!keep_.open || !keep_.hadBody) return false;
   std::vector<LayoutItem>& items = Items();
   const int keptHeight = y_ - keep_.top;
   if (keep_.firstItem >= items.size() && keptHeight <= 0) return false;
-  if (FreshPageTop() + keptHeight + nextHeight > bottomLimit_) return false;
+  const int repeat = keep_.firstLevel;
+  if (FreshPageTop() + RepeatHeight(repeat) + keptHeight + nextHeight > bottomLimit_) return false;
   std::vector<LayoutItem> kept(std::make_move_iterator(items.begin() + long(keep_.firstItem)),
                                std::make_move_iterator(items.end()));
   items.erase(items.begin() + long(keep_.firstItem), items.end());
@@ -338,7 +376,8 @@ bool Formatter::CarryKeepOver(int nextHeight, int pos) {
   FinishPage();
   StartPage(pos);
   lastPos_ = keptPos;
-  RestartKeep();  // the headers open this page: nothing above them to leave
+  RepeatHeaders(repeat, pos);
+  RestartKeep();  // the kept bands open this page: nothing above them to leave
   for (LayoutItem& item : kept) {
     item.rect.translate(0, dy + y_);
     Items().push_back(std::move(item));
@@ -445,7 +484,9 @@ void Formatter::EmitObject(int object, int x0, int y0) {
       chart->decimals = d.chart.decimals;
       for (size_t b = 0; b < co.bars.size(); ++b) {
         QVariant v = co.bars[b] ? Evaluate(*co.bars[b], ctx_) : QVariant();
-        chart->bars.emplace_back(d.chart.bars[b].label, NumberOf(v));
+        const bool empty = Condition(co.barSuppressIf[b]);
+        chart->bars.emplace_back(d.chart.bars[b].label,
+                                 empty ? std::numeric_limits<double>::quiet_NaN() : NumberOf(v));
       }
       if (co.groupSummary >= 0 && ctx_.pos() >= 0 && im_.recordsReady) {
         // One bar per group of the chart's level; inside an outer group's section only the
@@ -503,15 +544,19 @@ void Formatter::Run() {
         break;
       }
     }
-    if (firstChanged < levels && !embedded_) OpenKeep();
+    openLevels_ = firstChanged;
+    if (!embedded_) OpenKeep(firstChanged);
     for (int level = firstChanged; level < levels; ++level) {
       for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) PlaceBody(s, pos);
+      openLevels_ = level + 1;
     }
     for (int s : SectionsOf(SectionKind::Details)) PlaceBody(s, pos);
     for (int level = levels - 1; level >= 0; --level) {
       const auto& inst = im_.instance[size_t(level)];
       if (pos + 1 < n && inst[size_t(pos + 1)] == inst[size_t(pos)]) break;
+      // A footer that goes to a page of its own still prints under its group's header.
       for (int s : SectionsOf(SectionKind::GroupFooter, level + 1)) PlaceBody(s, pos);
+      openLevels_ = level;
     }
   }
   for (int s : SectionsOf(SectionKind::ReportFooter)) PlaceBody(s, n > 0 ? n - 1 : -1);

@@ -15,7 +15,8 @@ namespace report {
 
 struct ChartData {
   QString title;
-  std::vector<std::pair<QString, double>> bars;  // label, value (Null counts as 0)
+  // Label, value (Null counts as 0); NaN marks an empty slot: no bar and no value print there.
+  std::vector<std::pair<QString, double>> bars;
   int decimals = 2;
 };
 

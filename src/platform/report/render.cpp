@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cmath>
 
 namespace report {
 
@@ -47,23 +48,25 @@ void PaintChart(QPainter& p, const LayoutItem& item, const QFont& font) {
   const int plotBottom = r.bottom() - line - 40;
   if (c.bars.empty() || plotBottom <= plotTop) return;
   double max = 0;
-  for (const auto& bar : c.bars) max = std::max(max, bar.second);
+  for (const auto& bar : c.bars)
+    if (std::isfinite(bar.second)) max = std::max(max, bar.second);
   const int slot = r.width() / int(c.bars.size());
   static const QColor kColours[] = {QColor(70, 110, 180), QColor(220, 120, 50),
                                     QColor(90, 160, 90),  QColor(170, 80, 150),
                                     QColor(200, 180, 60), QColor(90, 170, 190)};
   p.drawLine(r.left() + 40, plotBottom, r.right() - 40, plotBottom);
   for (size_t i = 0; i < c.bars.size(); ++i) {
+    const int x = r.left() + int(i) * slot + slot / 6;
+    p.drawText(QRect(x - slot / 6, plotBottom + 20, slot, line),
+               Qt::AlignHCenter | Qt::TextDontClip, c.bars[i].first);
+    if (!std::isfinite(c.bars[i].second)) continue;  // an empty slot
     const double value = std::max(0.0, c.bars[i].second);
     const int h = max > 0 ? int((plotBottom - plotTop) * value / max) : 0;
-    const int x = r.left() + int(i) * slot + slot / 6;
     const int w = std::max(1, slot * 2 / 3);
     p.fillRect(QRect(x, plotBottom - h, w, h), kColours[i % 6]);
     p.drawText(QRect(x - slot / 6, plotBottom - h - line, slot, line),
                Qt::AlignHCenter | Qt::TextDontClip,
                FormatNumber(c.bars[i].second, c.decimals, false));
-    p.drawText(QRect(x - slot / 6, plotBottom + 20, slot, line),
-               Qt::AlignHCenter | Qt::TextDontClip, c.bars[i].first);
   }
 }
 

@@ -203,6 +203,9 @@ db::Status Report::Impl::Compile() {
           s = CompileNode(n, bar.value, what + " bar " + bar.label, true);
           if (!s.ok()) return s;
           co.bars.push_back(std::move(n));
+          s = CompileNode(n, bar.suppressIf, what + " bar " + bar.label + " condition", true);
+          if (!s.ok()) return s;
+          co.barSuppressIf.push_back(std::move(n));
         }
         if (obj.chart.groupLevel > 0) {
           if (obj.chart.groupLevel > int(def->groups.size()) ||

@@ -13,7 +13,7 @@ struct CompiledObject {
   const ObjectDef* def = nullptr;
   int section = -1;
   NodePtr value, suppressIf, colorIf, backColorIf;
-  std::vector<NodePtr> bars;
+  std::vector<NodePtr> bars, barSuppressIf;
   NodePtr groupValue;
   int groupSummary = -1;
   std::unique_ptr<Report> sub;

@@ -142,6 +142,8 @@ void ReportViewer::Refresh() {
   view_->update();
 }
 
+QString PdfYazilamadiMesaji(const QString& path) { return "PDF dosyası yazılamadı: " + path; }
+
 db::Status ReportViewer::ExportPdf(const QString& path) {
   if (page_ == 0) return db::Status::Error("no report is shown");
   return report::ExportPdf(layout_, path);
@@ -157,7 +159,7 @@ void ReportViewer::AskPdfFile() {
   QString path = ui::Dialogs().SaveFile(this, "PDF Olarak Kaydet", QString(),
                                         {{"PDF Dosyaları", "*.pdf"}}, "pdf");
   if (path.isEmpty()) return;
-  if (!ExportPdf(path).ok()) ui::Mesaj(this, "PDF dosyası yazılamadı: " + path, ui::Icon::Warning);
+  if (!ExportPdf(path).ok()) ui::Mesaj(this, PdfYazilamadiMesaji(path), ui::Icon::Warning);
 }
 
 void ReportViewer::AskPrinter() {

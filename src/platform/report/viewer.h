@@ -17,6 +17,9 @@ namespace report {
 class Report;
 class PageView;
 
+// The message when a PDF file cannot be written at `path`.
+QString PdfYazilamadiMesaji(const QString& path);
+
 class ReportViewer : public QWidget {
   Q_OBJECT
  public:

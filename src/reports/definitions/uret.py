@@ -336,7 +336,8 @@ def dbs_list(name, grouped, with_name):
         a, b = cols[first_count], cols[-1]
         d.text("", a.left, top, b.left + b.width - a.left, 220, font=BOLD, align="center",
                name="Text17")
-        d.vline(a.left + 80, top, 780)
+        # Down to the rule under the captions, not into the first line.
+        d.vline(a.left + 80, top, 520)
 
     label_col = 1 if not with_name else next(i for i, c in enumerate(cols) if c.align == "left")
     one_line_list(name, T, cols, [], grouped, "Text19", "Text23", None, "Text25", colon=False,

@@ -84,7 +84,10 @@ def frekans(name, inst, title, grouped, with_e, dec):
     for i, (_, field, fdec, letter) in enumerate(cols):
         font = {"bold": True} if (oss and i < 2) else None
         align = "center" if (i == 1 and name != "Frekans1") else None
-        o = d.field("{frekans.%s}" % field, lefts[i] + 20, 20, widths[i] - 40, ROW - 40,
+        # Frekans1's key letter stands at its column's left: a blank's room more keeps it off
+        # the question number before it ("1 A", not "1A").
+        pad = 100 if (i == 1 and name == "Frekans1") else 20
+        o = d.field("{frekans.%s}" % field, lefts[i] + pad, 20, widths[i] - pad - 20, ROW - 40,
                     dec=fdec, font=font, align=align)
         if letter:
             cond = 'if {frekans.Dogru} = "%s" then' % letter

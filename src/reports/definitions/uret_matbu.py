@@ -111,9 +111,10 @@ def score_fields(d):
 
 
 def charts(d, titles, top, height):
+    # Six to a strip, 5 mm and more inside the paper's edges (the left margin is 113).
     for i, (title, (_, field, stem)) in enumerate(zip(titles, score_fields(d))):
-        d._add({"name": "Graph%d" % (i + 1), "type": "chart", "left": 60 + 1920 * i, "top": top,
-                "width": 1860, "height": height, "chart": {
+        d._add({"name": "Graph%d" % (i + 1), "type": "chart", "left": 180 + 1880 * i, "top": top,
+                "width": 1820, "height": height, "chart": {
                     "title": title, "decimals": 3,
                     "bars": [{"label": "Öğrenci", "value": "{osmaster.%s}" % field},
                              {"label": "Grup", "value": "{@%sgort}" % stem},
@@ -257,7 +258,7 @@ def karne_matbu(name, band, heights, picture_top, strip=None):
 
 
 def strip_of_charts(d):
-    charts(d, ["Sözel 1", "Sayısal 1", "E A 1", "Sözel 2", "Sayısal 2", "E A 2"], 0, 1445)
+    charts(d, ["Sözel 1", "Sayısal 1", "E A 1", "Sözel 2", "Sayısal 2", "E A 2"], 20, 1050)
     for i, (stem, l, t) in enumerate((("soz1gort", 1320, 120), ("soz1tort", 1320, 360),
                                       ("say1gort", 1320, 600), ("say1tort", 1320, 840),
                                       ("ea1gort", 3480, 120), ("ea1tort", 3480, 360),
@@ -466,18 +467,20 @@ def eski_template(d):
 
 
 def karne_matbu_eski():
+    # The card's lowest line ends at 6100, 6666 at the proposed offset of 566: the card's band
+    # reaches down to it and the chart strip takes the rest of the stock's pitch of 7705.
     d = card("KarneMatbueskigrafik", [("UstDeger", "566"), ("SablonKoyulacakmi", "H"),
-                                      ("IkinciKarne", "1545")])
+                                      ("IkinciKarne", "1035")])
     d.counts["Text"] = 199  # the template band's labels are numbered apart from the card's
     eski_formulas(d)
     heights = {"Section1": (220, False), "Section2": (230, False), "Section10": (16387, True),
-               "Section8": (230, False), "Section6": (295, False), "Section3": (6160, True),
-               "Section7": (1545, True), "Section9": (220, False), "Section4": (340, False),
+               "Section8": (230, False), "Section6": (295, False), "Section3": (6670, True),
+               "Section7": (1035, True), "Section9": (220, False), "Section4": (340, False),
                "Section5": (676, False)}
     plain_sections(d, heights, {
         "Section10": eski_template, "Section3": eski_card,
         "Section7": lambda d: charts(d, ["Sözel 1", "Sayısal 1", "E. A. 1", "Sözel 2",
-                                         "Sayısal 2", "E. A. 2"], 40, 1500)})
+                                         "Sayısal 2", "E. A. 2"], 20, 1000)})
     d.write()
 
 
@@ -488,12 +491,12 @@ def uret():
         "Section7": (160, False), "Section9": (220, False), "Section4": (220, False),
         "Section5": (676, False)}, 0)
     # The card's lowest line ends at 6400, 6900 at the proposed offset of 500: a band of 6900
-    # starts the chart strip under it, and two cards with their strips (2 x 8390) still share
-    # an A4 sheet.
+    # starts the chart strip under it, and the strip takes what is left of the stock's card
+    # pitch of 7990 (that of KarneMatbu), so both cards of a sheet stand where the stock has them.
     karne_matbu("KarneMatbu2", 6900, {
         "Section1": (4360, False), "Section2": (230, False), "Section10": (16507, True),
         "Section8": (230, False), "Section6": (4360, False), "Section3": (6900, True),
-        "Section7": (1490, True), "Section9": (220, False), "Section4": (4360, False),
+        "Section7": (1090, True), "Section9": (220, False), "Section4": (4360, False),
         "Section5": (676, False)}, 120, strip=strip_of_charts)
     karne_matbu_eski()
     placeholder_png(os.path.join(OUT, BOS_RESIM), size=160, frame=False)

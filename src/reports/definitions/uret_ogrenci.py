@@ -256,7 +256,10 @@ def yapamayan(name, oss):
     d.section("Section7", "groupFooter", 80, group=1)
     d.hline(0, 40, w, 10)
     d.section("Section5", "pageFooter", 0)
-    d.section("Section4", "reportFooter", 0)
+    # No line to list (nobody missed the question, or it was cancelled): one line says so.
+    d.section("Section4", "reportFooter", 360,
+              suppressIf="Count ({%s.%s}) > 0" % (T, "DERNO" if oss else "e_derno"))
+    d.text("Bu soruyu yapamayan öğrenci yok.", 0, 80, w, 240, font=head, name="Text7")
     d.write()
 
 

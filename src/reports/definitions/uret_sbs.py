@@ -256,7 +256,9 @@ TOPLAM_BLOCKS = [
 def liste_toplam(name, kind):
     """kind: "tek" (ListeF1TToplam), "grup" (ListeFTToplam), "okul" (ListeFTToplam2)."""
     grouped = kind != "tek"
-    cols = fixed([0, 380, 760, 1280, 4480], grup_caption="Okul" if kind == "okul" else "Grup",
+    # The count columns hold their two-decimal averages ("17,00") with a blank's room before them.
+    name_end = 4080
+    cols = fixed([0, 380, 760, 1280, name_end], grup_caption="Okul" if kind == "okul" else "Grup",
                  grup_value="E_Gr2" if kind == "okul" else "e_grno",
                  sira="{@SiraNo}" if grouped else "RecordNumber",
                  names=["Text21", "Text1", "Text2", "Text3"],
@@ -264,10 +266,10 @@ def liste_toplam(name, kind):
     if kind == "tek":
         cols[3].width -= 450  # room for the school code at the right end of the name column
     bands = []
-    x = 4480
+    x = name_end
     for cap, capn, s, block in TOPLAM_BLOCKS:
         start = len(cols)
-        for (textn, field, fieldn, avgn), letter, w in zip(block, "DYNP", (380, 380, 520, 700)):
+        for (textn, field, fieldn, avgn), letter, w in zip(block, "DYNP", (420, 420, 520, 700)):
             dec = {"D": 0, "Y": 0, "N": 2, "P": 3}[letter]
             cols.append(C(letter, "{%s.%s}" % (T, field), x, w, dec=dec, capn=textn, fn=fieldn,
                           avg="grup%s%s_ort" % (s, letter.lower()), avgn=avgn))
@@ -280,7 +282,7 @@ def liste_toplam(name, kind):
     bands.append(("", None, len(cols) - 2, len(cols) - 1))
 
     def gr2(d):
-        d.field("{%s.E_Gr2}" % T, 4480 - 450, 20, 420, 220, align="right", name="Field45")
+        d.field("{%s.E_Gr2}" % T, name_end - 450, 20, 420, 220, align="right", name="Field45")
     if kind == "tek":
         sbs_list(name, cols, bands, label="Text35", page_field="Field17", extra=gr2)
     else:
@@ -297,14 +299,15 @@ SUBJECTS4 = [("TÜRKÇE", "t", "tur", "TUR"), ("MATEMATİK", "m", "mat", "MAT"),
 
 def liste_fft(name, kind):
     """kind: "tek" (ListeFFT1), "grup" (ListeFFT)."""
-    cols = fixed([0, 380, 760, 1280, 4680])
+    cols = fixed([0, 380, 760, 1280, 4520])
     bands = []
-    x = 4680
+    x = 4520
     for cap, s, ders, upper in SUBJECTS4:
         start = len(cols)
-        # The count columns hold their two-decimal averages ("17,50"), the points "487,125".
-        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 380, 0, "@%sdort" % s),
-                                           ("Y", "e_%sy" % s, 380, 0, "@%syort" % s),
+        # The count columns hold their two-decimal averages ("17,50") a blank's room after the
+        # points "487,125" of the column before.
+        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 420, 0, "@%sdort" % s),
+                                           ("Y", "e_%sy" % s, 420, 0, "@%syort" % s),
                                            ("T P", "E_%sPUANT" % upper, 620, 3, "@t%sp_ort" % s),
                                            ("F P", "e_%spuan" % ders, 620, 3, "@%sp_ort" % s)):
             cols.append(C(letter, "{%s.%s}" % (T, field), x, w, dec=dec, avg=avg[1:]))

@@ -259,12 +259,15 @@ def unit_table(d, top):
     return top + 4 * ROW
 
 
-def chart(d, name, title, top, height, bars, decimals):
+def chart(d, name, title, top, height, bars, decimals, empty_if=None):
+    """`empty_if` gives, bar by bar, the condition under which the bar's place stays empty."""
+    conditions = empty_if or [None] * len(bars)
     d.sec["objects"].append({
         "name": name, "type": "chart", "left": 0, "top": top, "width": d.width,
         "height": height, "font": {"name": "Arial", "size": 7},
         "chart": {"title": title, "decimals": decimals,
-                  "bars": [{"label": "", "value": v} for v in bars]}})
+                  "bars": [dict({"label": "", "value": v}, **({"suppressIf": c} if c else {}))
+                           for v, c in zip(bars, conditions)]}})
 
 
 def karne_fen():
@@ -302,7 +305,9 @@ def karne_fen():
         d.text("Öğr.        Genel", i * pair, 3340, pair, 220, align="center")
         d.text(cap, i * pair, 3560, pair, 220, font=B, align="center")
     chart(d, "Graph2", "ÖNCEKİ SINAVLAR BAŞARI KARŞILAŞTIRMASI (TOPLAM PUAN)", 4000, 3300,
-          ["{@eksi3toplam}", "{@eksi2toplam}", "{@eksi1toplam}", "{osmaster.e_toppuan}"], 3)
+          ["{@eksi3toplam}", "{@eksi2toplam}", "{@eksi1toplam}", "{osmaster.e_toppuan}"], 3,
+          # An earlier exam that was not chosen is bound as an empty table: no bar for it.
+          ["Count ({Osmaster%d.e_derno}) = 0" % k for k in (1, 2, 3)] + [None])
     for i, member in enumerate(["Text57", "Text58", "Text59", "Text60"]):
         d.text("", i * pair, 7340, pair, 220, font=B, align="center", name=member)
     end_sections(d)

@@ -209,7 +209,8 @@ def topic_subreport(d):
             ("Field4", "{Madde.Sor}", 4160, 300, 228, 0, font),
             ("Field5", "{Madde.Dog}", 4460, 300, 228, 0, font),
             ("Field6", "{Madde.Yan}", 4760, 300, 228, 0, font),
-            ("Field1", "{@Yuzdesi}", 5060, 332, 204, 0, A(9, False))]
+            # A blank's room and more after the wrong count: "0" then "100" reads "0100" else.
+            ("Field1", "{@Yuzdesi}", 5160, 400, 204, 0, A(9, False))]
     details = []
     for name, value, left, width, height, dec, f in line:
         o = {"name": name, "type": "field", "value": value, "left": left, "top": 0,
@@ -220,7 +221,7 @@ def topic_subreport(d):
     captions = [{"name": name, "type": "text", "text": text, "left": left, "top": 0,
                  "width": 1200, "height": 226, "font": font}
                 for name, text, left in (("Text1", "E_Ders", 0), ("Text2", "E_GrAd", 1120),
-                                         ("Text3", "Yuzdesi", 5060))]
+                                         ("Text3", "Yuzdesi", 5160))]
     hidden = {"suppress": True}
     sub = {
         "name": "MadAn",

@@ -87,7 +87,9 @@ def lesson_list(k, grouped):
     d.sec["height"] = top + 320
 
     if grouped:
-        d.section("Section6", "groupHeader", 0, group=1)
+        # The class stands only in the page header: each class starts its own page, so the
+        # header names the class of every line under it (where the sort keeps classes whole).
+        d.section("Section6", "groupHeader", 0, group=1, newPageBefore=True)
     d.section("Section3", "details", 280)
     details(d, cols, {6: ("Text10", "Field11", "{@BosSayi}")})
     averages = [("Text33", "Field10", "{@PuanOrt}", cols[8])]

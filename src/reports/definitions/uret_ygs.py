@@ -507,7 +507,7 @@ def karne_ygs_madde_matbu():
     for k in range(1, 7):
         t = 1460 + (k - 1) * 230
         d.text("YGS%d" % k, 0, t, 440, 220)
-        d.field(v("YGS%dP" % k), 450, t, 1000, 220, dec=3, align="left")
+        d.field(v("YGS%dP" % k), 500, t, 950, 220, dec=3, align="left")
         d.field(v("der%d" % k), 2100, t, 520, 220, dec=0, align="left")
         d.field(v("gder%d" % k), 2640, t, 520, 220, dec=0, align="left")
     d.field("{@toplam}", 10320, 1690, 500, 220, dec=0, align="left")

@@ -2,6 +2,8 @@
 // first pass, print-time functions, paging and the layout dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "report_test_util.h"
 
 using reporttest::Lines;
@@ -336,14 +338,15 @@ TEST(Engine, ANewPageBeforeAGroupHoldsOnlyWhereTheOrderKeepsEachGroupWhole) {
 TEST(Engine, AGroupHeaderThatLeavesNoRoomForItsFirstLineGoesToTheNextPageWithIt) {
   QString json = kPagedList;
   json.replace(R"("newPageBefore": true)", R"("newPageBefore": false)");
-  // Class 1's block ends at 600 + 300 + n x 250 + 300; class 2's header (300) and first line
-  // (250) follow it.
+  // Class 1's block ends at 600 + 300 + n x 250 + 300; class 2's header (300), its one line
+  // (250) and its footer (300) follow it.
   const struct {
     int firstClassRows;
     int page;       // of class 2's header and first line
     int headerTop;  // of class 2's header
   } cases[] = {
-      {3, 1, 1950},  // both fit: 1950 + 300 + 250 = 2500
+      {1, 1, 1450},  // all fit: 1450 + 300 + 250 + 300 = 2300
+      {3, 2, 600},   // header and line would fit (to 2500), the footer not: all three go
       {4, 2, 600},   // the header would fit (to 2500), its line not: both go
       {5, 2, 600},   // the header itself does not fit
   };
@@ -367,6 +370,209 @@ TEST(Engine, AGroupHeaderThatLeavesNoRoomForItsFirstLineGoesToTheNextPageWithIt)
     // The first page's footer belongs to the last student printed on it.
     EXPECT_EQ(layout.Texts("Field9")[0], QString("Ö%1").arg(c.page == 1 ? first + 1 : first))
         << c.firstClassRows;
+  }
+}
+
+// A card per student (its details) with its chart strip (the footer of the student's group),
+// as the cards with a chart print them, on the small page: the body runs from 600 to 2500.
+const char* kCardsWithStrips = R"J({
+  "name": "KarneD2",
+  "page": {"height": 3000, "margins": {"top": 200, "bottom": 200, "left": 0, "right": 0}},
+  "tables": [{"number": 1, "name": "osmaster"}],
+  "groups": [{"value": "{osmaster.e_grno}"}, {"value": "{osmaster.e_adi}"}],
+  "sections": [
+    {"name": "Section2", "kind": "pageHeader", "height": 400, "objects": [
+      {"name": "Text1", "type": "text", "text": "Karne", "width": 2000, "height": 240}]},
+    {"name": "Section6", "kind": "groupHeader", "group": 1, "height": 0},
+    {"name": "Section8", "kind": "groupHeader", "group": 2, "height": 0},
+    {"name": "Section3", "kind": "details", "height": 700, "objects": [
+      {"name": "Field2", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]},
+    {"name": "Section9", "kind": "groupFooter", "group": 2, "height": 400, "objects": [
+      {"name": "Graph1", "type": "chart", "width": 4000, "height": 380,
+       "chart": {"title": "Puan", "bars": [{"label": "Öğrenci", "value": "{osmaster.e_grno}"}]}}]},
+    {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 0},
+    {"name": "Section5", "kind": "pageFooter", "height": 300, "objects": [
+      {"name": "Field9", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]}]
+})J";
+
+TEST(Engine, ACardAndItsChartStripNeverPartAcrossPages) {
+  const struct {
+    int card, strip;
+    std::vector<int> cardPages;
+    std::vector<int> stripPages;
+  } cases[] = {
+      // 700 + 400: the second card fits at 1700, its strip not (2400 + 400 > 2500): the card
+      // goes with its strip, one card a page.
+      {700, 400, {1, 2, 3, 4}, {1, 2, 3, 4}},
+      // 700 + 200: two cards with their strips to a page.
+      {700, 200, {1, 1, 2, 2}, {1, 1, 2, 2}},
+      // A card and strip taller than a page cannot stay together: the strip follows alone.
+      {1700, 400, {1, 3, 5, 7}, {2, 4, 6, 8}},
+  };
+  for (const auto& c : cases) {
+    QString json = kCardsWithStrips;
+    json.replace(R"("height": 700)", QString(R"("height": %1)").arg(c.card));
+    json.replace(R"("height": 400, "objects": [
+      {"name": "Graph1")",
+                 QString(R"("height": %1, "objects": [
+      {"name": "Graph1")")
+                     .arg(c.strip));
+    auto r = Make(json.toUtf8().constData());
+    ASSERT_TRUE(r);
+    r->BindSnapshot(ClassesInOrder({"1", "1", "2", "2"}), 1);
+    const report::ReportLayout layout = r->Format();
+    const std::string name = std::to_string(c.card) + "+" + std::to_string(c.strip);
+    EXPECT_EQ(PagesOf(layout, "Field2"), c.cardPages) << name;
+    EXPECT_EQ(PagesOf(layout, "Graph1"), c.stripPages) << name;
+    const auto cards = layout.Find("Field2");
+    const auto strips = layout.Find("Graph1");
+    ASSERT_EQ(strips.size(), cards.size()) << name;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      if (c.cardPages[i] == c.stripPages[i]) {
+        EXPECT_EQ(strips[i]->rect.top(), cards[i]->rect.top() + c.card) << name;
+      }
+    }
+    // A page's footer names the last card printed on it.
+    if (c.card == 700 && c.strip == 400) {
+      EXPECT_EQ(layout.Texts("Field9"), QStringList({"Ö1", "Ö2", "Ö3", "Ö4"}));
+    }
+  }
+}
+
+TEST(Engine, AnAveragesLineThatDoesNotFitTakesTheGroupsLastLineAlong) {
+  QString grouped = kPagedList;
+  grouped.replace(R"("newPageBefore": true)", R"("newPageBefore": false)");
+  // The same list without groups: its averages stand in the report footer.
+  QString plain = kPagedList;
+  plain.replace(R"("groups": [{"value": "{osmaster.e_grno}", "runSummaries": true}],)", "");
+  plain.replace(
+      R"({"name": "Section6", "kind": "groupHeader", "group": 1, "height": 300, "newPageBefore": true, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.e_grno}", "width": 500, "height": 240}]},)",
+      "");
+  plain.replace(R"("kind": "groupFooter", "group": 1)", R"("kind": "reportFooter")");
+  // Grouped: header 300, then lines of 250 from 900; plain: lines from 600.
+  const struct {
+    const char* name;
+    const QString* json;
+    int rows;
+    int footerPage, footerTop;
+    std::vector<int> linePages;
+  } cases[] = {
+      {"grouped, fits", &grouped, 5, 1, 2150, {1, 1, 1, 1, 1}},
+      // Six lines end at 2400, the footer would reach 2700: the sixth line goes along, under
+      // its class's header printed again.
+      {"grouped, footer over", &grouped, 6, 2, 1150, {1, 1, 1, 1, 1, 2}},
+      {"plain, fits", &plain, 6, 1, 2100, {1, 1, 1, 1, 1, 1}},
+      {"plain, footer over", &plain, 7, 2, 850, {1, 1, 1, 1, 1, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    auto r = Make(c.json->toUtf8().constData());
+    ASSERT_TRUE(r) << c.name;
+    r->BindSnapshot(ClassesInOrder(QStringList(c.rows, "1")), 1);
+    const report::ReportLayout layout = r->Format();
+    EXPECT_EQ(PagesOf(layout, "Field2"), c.linePages) << c.name;
+    ASSERT_EQ(layout.Find("Text2").size(), 1u) << c.name;
+    EXPECT_EQ(PagesOf(layout, "Text2"), std::vector<int>{c.footerPage}) << c.name;
+    EXPECT_EQ(layout.Find("Text2")[0]->rect.top(), c.footerTop) << c.name;
+    if (c.json == &grouped) {
+      const std::vector<int> headerPages =
+          c.footerPage == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
+      EXPECT_EQ(PagesOf(layout, "Field1"), headerPages) << c.name;
+    }
+    // The first page's footer names its last line.
+    const int onFirst = int(std::count(c.linePages.begin(), c.linePages.end(), 1));
+    EXPECT_EQ(layout.Texts("Field9")[0], QString("Ö%1").arg(onFirst)) << c.name;
+  }
+}
+
+// A class of students, each with its exam lines (a history per student): the class's heading
+// and column captions in the outer header, the student's name line in the inner one.
+const char* kStudentBlocks = R"J({
+  "name": "Ogrenci1",
+  "page": {"height": 3000, "margins": {"top": 200, "bottom": 200, "left": 0, "right": 0}},
+  "tables": [{"number": 1, "name": "osmaster"}],
+  "groups": [{"value": "{osmaster.e_grno}"}, {"value": "{osmaster.e_adi}"}],
+  "sections": [
+    {"name": "Section2", "kind": "pageHeader", "height": 400, "objects": [
+      {"name": "Text1", "type": "text", "text": "Liste", "width": 2000, "height": 240}]},
+    {"name": "Section6", "kind": "groupHeader", "group": 1, "height": 300, "objects": [
+      {"name": "Field1", "type": "field", "value": "{osmaster.e_grno}", "width": 500, "height": 240},
+      {"name": "Text3", "type": "text", "text": "S No", "left": 600, "width": 500, "height": 240}]},
+    {"name": "Section8", "kind": "groupHeader", "group": 2, "height": 250, "objects": [
+      {"name": "Field3", "type": "field", "value": "{osmaster.e_adi}", "width": 2000, "height": 240}]},
+    {"name": "Section3", "kind": "details", "height": 250, "newPageAfterIf": "{osmaster.s_no} = 99", "objects": [
+      {"name": "Field2", "type": "field", "value": "{osmaster.s_no}", "width": 500, "height": 240}]},
+    {"name": "Section9", "kind": "groupFooter", "group": 2, "height": 0},
+    {"name": "Section7", "kind": "groupFooter", "group": 1, "height": 300, "objects": [
+      {"name": "Text2", "type": "text", "text": "ORTALAMALAR", "width": 2000, "height": 240}]},
+    {"name": "Section5", "kind": "pageFooter", "height": 300}]
+})J";
+
+TEST(Engine, AGroupRunningOverPagesRepeatsItsHeadersOnEach) {
+  // What each page's body holds, page by page: headers by their values, lines by number.
+  auto bodies = [](const report::ReportLayout& layout) {
+    QStringList pages;
+    for (const auto& page : layout.pages) {
+      QStringList items;
+      for (const auto& item : page.items) {
+        if (item.object == "Field1") items << "class " + item.text;
+        if (item.object == "Field3") items << item.text + ":";
+        if (item.object == "Field2") items << item.text;
+        if (item.object == "Text2") items << "averages";
+      }
+      pages << items.join(' ');
+    }
+    return pages;
+  };
+  struct Line {
+    const char* student;
+    int exam;
+  };
+  const struct {
+    const char* name;
+    std::vector<Line> lines;
+    QStringList pages;
+  } cases[] = {
+      // One student's 12 lines: five to a page under the class and the student's name.
+      {"one block over three pages",
+       {{"A", 1},
+        {"A", 2},
+        {"A", 3},
+        {"A", 4},
+        {"A", 5},
+        {"A", 6},
+        {"A", 7},
+        {"A", 8},
+        {"A", 9},
+        {"A", 10},
+        {"A", 11},
+        {"A", 12}},
+       {"class 7 A: 1 2 3 4 5", "class 7 A: 6 7 8 9 10", "class 7 A: 11 12 averages"}},
+      // B begins at the foot of page 1 and runs on under its own name, not A's.
+      {"second block runs on",
+       {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 1}, {"B", 2}, {"B", 3}, {"B", 4}},
+       {"class 7 A: 1 2 3 B: 1", "class 7 B: 2 3 4 averages"}},
+      // A forced break inside a block is a continued page too.
+      {"forced break",
+       {{"A", 1}, {"A", 99}, {"A", 2}},
+       {"class 7 A: 1 99", "class 7 A: 2 averages"}},
+  };
+  for (const auto& c : cases) {
+    auto r = Make(kStudentBlocks);
+    ASSERT_TRUE(r);
+    std::vector<std::vector<QVariant>> rows;
+    for (const Line& l : c.lines) rows.push_back({QString(l.student), "7", l.exam});
+    r->BindSnapshot(Table({"e_adi", "e_grno", "s_no"}, rows), 1);
+    const report::ReportLayout layout = r->Format();
+    EXPECT_EQ(bodies(layout), c.pages) << c.name;
+    // Each page's headers stand at its top, under the page header.
+    for (int p = 1; p < layout.PageCount(); ++p) {
+      const auto& items = layout.pages[size_t(p)].items;
+      auto first = std::find_if(items.begin(), items.end(),
+                                [](const report::LayoutItem& i) { return i.object == "Field1"; });
+      ASSERT_NE(first, items.end()) << c.name;
+      EXPECT_EQ(first->rect.top(), 600) << c.name;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "platform/report/render.h"
 #include "platform/report/viewer.h"
@@ -104,6 +105,46 @@ TEST(Output, ACaptionWiderThanItsFrameWrapsWhenTheFrameHasRoomForTwoLines) {
   EXPECT_GT(tekSatir.width(), cerceve);
   EXPECT_LE(ikiSatir.width(), cerceve);
   EXPECT_GT(ikiSatir.height(), tekSatir.height() * 3 / 2);
+}
+
+// A bar whose condition holds keeps its place empty: the bars beside it stay where they were,
+// and nothing, neither bar nor value, prints in its place.
+TEST(Output, AnEmptyBarPlaceDrawsNeitherBarNorValue) {
+  auto r = Make(R"J({
+    "name": "KarneFen",
+    "tables": [{"number": 1, "name": "osmaster"}, {"number": 2, "name": "Osmaster1"}],
+    "links": [{"from": "osmaster.no", "to": "Osmaster1.no"}],
+    "sections": [{"name": "Section9", "kind": "details", "height": 3400, "objects": [
+      {"name": "Graph2", "type": "chart", "width": 6000, "height": 3300, "chart": {"decimals": 3,
+       "bars": [{"label": "", "value": "{Osmaster1.p}", "suppressIf": "Count ({Osmaster1.no}) = 0"},
+                {"label": "", "value": "{osmaster.p}"}]}}]}]
+  })J");
+  ASSERT_TRUE(r);
+  r->BindSnapshot(Table({"no", "p"}, {{1, 450.5}}), 1);
+  r->BindSnapshot(Table({"no", "p"}, {}), 2);  // no earlier exam chosen
+  const report::ReportLayout layout = r->Format();
+  ASSERT_EQ(layout.Find("Graph2").size(), 1u);
+  const auto& bars = layout.Find("Graph2")[0]->chart->bars;
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_TRUE(std::isnan(bars[0].second));
+  EXPECT_EQ(bars[1].second, 450.5);
+  EXPECT_TRUE(layout.Dump()[0].endsWith("[= =450,500]"));
+  // Each bar has half the chart (3000 twips, 150 px at 72 dpi); the first half stays white
+  // below the chart's title line.
+  const QImage page = report::RenderPage(layout, 0, 72);
+  const int left = 720 * 72 / 1440, top = 720 * 72 / 1440;
+  auto ink = [&](int from, int to) {
+    int n = 0;
+    for (int y = top + 30; y < top + 150; ++y)
+      for (int x = left + from; x < left + to; ++x) n += page.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+  };
+  EXPECT_EQ(ink(5, 145), 0);
+  EXPECT_GT(ink(155, 295), 100);
+  // With the exam chosen, its place holds its bar.
+  r->BindSnapshot(Table({"no", "p"}, {{1, 400.0}}), 2);
+  r->VeriyiTazele();
+  EXPECT_TRUE(r->Format().Dump()[0].endsWith("[=400,000 =450,500]"));
 }
 
 TEST(Output, TurkishNumberFormats) {

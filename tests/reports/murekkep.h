@@ -1,0 +1,107 @@
+#pragma once
+// Where a printed text's ink lies, measured with the engine's own drawing font, and what is
+// wrong when it does not fit its box: the report-fit tests and the printed-form card tests hold
+// it against boxes, neighbours and the paper's edge.
+#include <QFontMetrics>
+#include <QRect>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "platform/report/layout.h"
+#include "platform/report/render.h"
+
+namespace raporlartest {
+
+struct Olcu {
+  QRect murekkep;
+  QString sorun;
+};
+
+inline Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hiza,
+                const QString& metin) {
+  const QFontMetrics fm(report::DrawingFont(yazi));
+  const QStringList satirlar = metin.split('\n');
+  int genislik = 0;
+  for (const QString& s : satirlar) genislik = std::max(genislik, fm.horizontalAdvance(s));
+  int yukseklik = fm.height() * int(satirlar.size());
+  // The engine breaks a one-line text at its blanks when the box holds a second line.
+  if (satirlar.size() == 1 && genislik > kutu.width() && 2 * kutu.height() >= 3 * fm.height()) {
+    const QRect r = fm.boundingRect(QRect(0, 0, kutu.width(), 100000), Qt::TextWordWrap, metin);
+    genislik = r.width();
+    yukseklik = r.height();
+  }
+  Olcu sonuc;
+  int sol = kutu.left();
+  if (hiza == report::Align::Right) sol = kutu.right() + 1 - genislik;
+  if (hiza == report::Align::Center) sol = kutu.left() + (kutu.width() - genislik) / 2;
+  sonuc.murekkep = QRect(sol, kutu.top(), genislik, std::min(yukseklik, kutu.height()));
+  if (genislik > kutu.width())
+    sonuc.sorun = QString("%1 twips wide in a box of %2").arg(genislik).arg(kutu.width());
+  else if (yukseklik > kutu.height() + fm.descent())
+    sonuc.sorun = QString("%1 twips tall in a box of %2").arg(yukseklik).arg(kutu.height());
+  return sonuc;
+}
+
+// What an item puts on paper: a text's ink as it prints, any other item's frame.
+inline QRect Murekkep(const report::ReportLayout& l, const report::LayoutItem& i) {
+  if (i.kind != report::LayoutItem::Kind::Text) return i.rect;
+  return Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text).murekkep;
+}
+
+// Where a text's letters lie: its ink without the blanks at its ends.
+inline QRect Harfler(const report::ReportLayout& l, const report::LayoutItem& i) {
+  QRect m = Murekkep(l, i);
+  if (i.kind != report::LayoutItem::Kind::Text || i.text.contains('\n')) return m;
+  const QFontMetrics fm(report::DrawingFont(l.fonts[size_t(i.font)]));
+  const QString& t = i.text;
+  qsizetype bas = 0, son = t.size();
+  while (bas < son && t.at(bas) == ' ') ++bas;
+  while (son > bas && t.at(son - 1) == ' ') --son;
+  m.setLeft(m.left() + fm.horizontalAdvance(t.left(bas)));
+  m.setRight(m.right() - fm.horizontalAdvance(t.mid(son)));
+  return m;
+}
+
+// Two printed texts of one line of a section that stand closer than a character's gap (a blank
+// of the smaller font): "203,000 13,00" with half a millimetre between reads as one number. A
+// finding names definition, section, both objects and texts, and the gap in twips.
+inline QStringList SikiSatirlar(const report::ReportLayout& l, const QString& tanim) {
+  struct Yazi {
+    const report::LayoutItem* i;
+    QRect m;
+    int bosluk;
+  };
+  QStringList bulunan;
+  for (const report::LayoutPage& p : l.pages) {
+    std::vector<Yazi> yazilar;
+    for (const auto& i : p.items) {
+      if (i.kind != report::LayoutItem::Kind::Text || i.text.trimmed().isEmpty()) continue;
+      const QFontMetrics fm(report::DrawingFont(l.fonts[size_t(i.font)]));
+      yazilar.push_back({&i, Harfler(l, i), fm.horizontalAdvance(QLatin1Char(' '))});
+    }
+    std::sort(yazilar.begin(), yazilar.end(),
+              [](const Yazi& a, const Yazi& b) { return a.m.top() < b.m.top(); });
+    for (size_t a = 0; a < yazilar.size(); ++a) {
+      for (size_t b = a + 1; b < yazilar.size() && yazilar[b].m.top() <= yazilar[a].m.bottom();
+           ++b) {
+        const Yazi& x = yazilar[a];
+        const Yazi& y = yazilar[b];
+        if (x.i->section != y.i->section) continue;
+        const int ortak = std::min(x.m.bottom(), y.m.bottom()) - y.m.top() + 1;
+        if (2 * ortak < std::min(x.m.height(), y.m.height())) continue;  // lines apart
+        const Yazi& sol = x.m.left() <= y.m.left() ? x : y;
+        const Yazi& sag = &sol == &x ? y : x;
+        const int aralik = sag.m.left() - sol.m.right() - 1;
+        if (aralik >= std::min(x.bosluk, y.bosluk)) continue;
+        bulunan << QString("%1 %2 %3 \"%4\" and %5 \"%6\" stand %7 twips apart")
+                       .arg(tanim, sol.i->section, sol.i->object, sol.i->text, sag.i->object,
+                            sag.i->text)
+                       .arg(aralik);
+      }
+    }
+  }
+  return bulunan;
+}
+
+}  // namespace raporlartest

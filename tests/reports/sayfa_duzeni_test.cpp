@@ -1,0 +1,451 @@
+// How the long reports break across pages, on exams of 70 students in three classes: no page
+// opens with a group footer (a class's averages, a card's chart strip) torn from the lines it
+// closes, none ends with a group header, and every page that goes on with a group shows that
+// group's headings (title, column captions, class) above its first line. A finding names the
+// report, the page and what stands wrong there. SINAV_RAPOR_ORNEK_KLASORU keeps each report as
+// a PDF and its pages as PNG images, to look at them.
+#include <QDir>
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "gecmis_ornegi.h"
+#include "murekkep.h"
+#include "platform/report/render.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "reports/logo.h"
+#include "reports/matbu_karneler.h"
+#include "reports/onizlemeler.h"
+#include "reports/sbs_ders_listeleri.h"
+#include "reports/sbs_karneleri.h"
+#include "reports/sbs_listeleri.h"
+#include "reports/soru_analizi_onizlemeleri.h"
+#include "reports/tani_listeleri.h"
+#include "reports/tum_sinavlar.h"
+#include "reports/ygs_onizlemeleri.h"
+#include "startup/oturum.h"
+#include "startup/sbs_tablosu.h"
+#include "support/sahte_kabuk.h"
+#include "ygs_ornegi.h"
+
+namespace raporlartest {
+namespace {
+
+using report::SectionKind;
+
+constexpr int kOgrenci = 70;
+
+// 70 names, every Turkish letter among them, in three classes of 50, 10 and 10 students: class
+// 10 runs over a page of every list. By number the classes alternate, so only a class sort keeps
+// each class whole.
+QString Ad(int i) {
+  static const char* soyadlar[] = {"ÇELİK", "ÖZTÜRK", "ŞAHİN", "GÜNEŞ", "IŞIK", "AYDIN", "ERDOĞAN"};
+  static const char* adlar[] = {"AHMET", "İPEK",  "ŞÜKRÜ", "ÜMİT", "ÇAĞLA",
+                                "GÖKÇE", "ILGAZ", "ÖMER",  "SEDA", "UĞUR"};
+  return QString::fromUtf8(soyadlar[i % 7]) + " " + QString::fromUtf8(adlar[i / 7 % 10]);
+}
+QString Sinif(int i) { return i % 7 < 5 ? "10" : i % 7 == 5 ? "11" : "12"; }
+double Puan(int i, int k) { return 150 + (i * 37 + k * 11) % 200 + 0.25 * (i % 4); }
+
+// Rank 1 for the best of `puan` among the students `kim` takes in (all, or one class).
+int SiraOf(int i, int k, const std::function<bool(int)>& kim) {
+  int sira = 1;
+  for (int j = 0; j < kOgrenci; ++j)
+    if (kim(j) && (Puan(j, k) > Puan(i, k) || (Puan(j, k) == Puan(i, k) && j < i))) ++sira;
+  return sira;
+}
+int GenelSira(int i, int k) {
+  return SiraOf(i, k, [](int) { return true; });
+}
+int GrupSira(int i, int k) {
+  return SiraOf(i, k, [i](int j) { return Sinif(j) == Sinif(i); });
+}
+
+class SayfaDuzeni : public YgsSinavi {
+ protected:
+  void SetUp() override {
+    YgsSinavi::SetUp();
+    raporlar::OssMatbuKarneleriniKaydet();
+    OssYaz70();
+    DbsYaz70();
+    SbsYaz70();
+    TaniYaz70();
+    YgsYaz70();
+  }
+
+  void OssYaz70() {
+    ASSERT_TRUE(ygs_->DeleteTable("oss7").ok());
+    std::vector<OssOgrenci> v;
+    for (int i = 0; i < kOgrenci; ++i) {
+      OssOgrenci o{Ad(i), Sinif(i), QString::number(1001 + i), QString("ABCDE").mid(i % 5, 1), {}};
+      for (int p = 0; p < 6; ++p) o.puan[p] = Puan(i, p);
+      v.push_back(o);
+    }
+    OssYaz(*ygs_, "oss7", v);
+  }
+
+  void DbsYaz70() {
+    ASSERT_TRUE(startup::TabloOlustur(*dbs_, startup::DbsSonucDuzeni("oss9")).ok());
+    auto rs = dbs_->OpenRecordset("oss9");
+    ASSERT_TRUE(rs);
+    for (int i = 0; i < kOgrenci; ++i) {
+      ASSERT_TRUE(rs->AddNew().ok());
+      rs->Set("s_no", QString("9"));
+      rs->Set("E_Adi", Ad(i));
+      rs->Set("E_Grno", Sinif(i));
+      rs->Set("E_DERNO", QString::number(2001 + i));
+      rs->Set("E_KT", QString("ABCDE").mid(i % 5, 1));
+      rs->Set("E_SD", 20 + i % 40);
+      rs->Set("E_SY", i % 17);
+      rs->Set("E_SN", 20 + i % 40 - (i % 17) / 4.0);
+      rs->Set("E_SOSPUAN", Puan(i, 0));
+      rs->Set("der_sos", GenelSira(i, 0));
+      rs->Set("gder_sos", GrupSira(i, 0));
+      rs->Set("E_CEVSOS", QString("ABCDEabcde").repeated(12));
+      ASSERT_TRUE(rs->Update().ok());
+    }
+    baglam_.SinavNoDBS = "9";
+  }
+
+  void SbsYaz70() {
+    ASSERT_TRUE(startup::SBSTablosuOlustur(*ygs_, "fen5").ok());
+    auto rs = ygs_->OpenRecordset("fen5");
+    ASSERT_TRUE(rs);
+    const char* dersler[] = {"fen", "mat", "tur", "sos"};
+    for (int i = 0; i < kOgrenci; ++i) {
+      ASSERT_TRUE(rs->AddNew().ok());
+      rs->Set("s_no", QString("5"));
+      rs->Set("E_Adi", Ad(i));
+      rs->Set("E_Grno", Sinif(i));
+      rs->Set("E_DERNO", QString::number(3001 + i));
+      rs->Set("E_Gr2", QString(i % 2 ? "7" : "8"));
+      rs->Set("E_TC", QString("1234567%1").arg(1000 + i));
+      rs->Set("E_TelNo", QString("555000%1").arg(1000 + i));
+      rs->Set("E_KT", QString("A"));
+      for (const char* d : {"E_T", "E_M", "E_F", "E_S", "E_I"}) {
+        rs->Set(QString(d) + "D", 5 + i % 15);
+        rs->Set(QString(d) + "Y", i % 6);
+        rs->Set(QString(d) + "N", 5 + i % 15 - (i % 6) / 3.0);
+      }
+      for (int k = 0; k < 4; ++k) {
+        const QString d = QString(dersler[k]);
+        rs->Set("E_" + d.toUpper() + "PUAN", Puan(i, k));
+        rs->Set("E_" + d.toUpper() + "PUANT", Puan(i, k) - 3);
+        rs->Set("der_" + d, GenelSira(i, k));
+        rs->Set("gder_" + d, GrupSira(i, k));
+      }
+      rs->Set("E_TOPPUAN", Puan(i, 4) + 200);
+      rs->Set("E_TOPPUANT", Puan(i, 4) + 195);
+      for (const char* r : {"der_top", "E_Top_Der"}) rs->Set(r, GenelSira(i, 4));
+      for (const char* r : {"gder_top", "E_Top_Gr_Der"}) rs->Set(r, GrupSira(i, 4));
+      rs->Set("fenbas", 50 + i % 50);
+      rs->Set("DFEN", QString("ABCDE").repeated(6));
+      rs->Set("E_CEVFEN", QString("ABcDE").repeated(6));
+      ASSERT_TRUE(rs->Update().ok());
+    }
+    auto sabit = startup::TabloDuzeni(startup::Veritabani::Ygs, "sabit1");
+    ASSERT_TRUE(sabit);
+    ASSERT_TRUE(startup::TabloOlustur(*ygs_, *sabit).ok());
+    auto s = ygs_->OpenRecordset("sabit1");
+    ASSERT_TRUE(s);
+    s->AddNew();
+    s->Set("s_no", QString("5"));
+    s->Set("funit1", QString("Maddenin Tanecikli Yapısı"));
+    ASSERT_TRUE(s->Update().ok());
+    for (const char* bos : {"gecicioss1", "gecicioss2", "gecicioss3"})
+      ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::SbsSonucDuzeni(bos)).ok());
+    baglam_.SinavNoSBS = "5";
+    baglam_.KurumSBS = "Güneş Öğretim Kurumları";
+    baglam_.TarihSBS = "21.05.2011";
+    for (const char* ad : {"SoruFen", "SoruMat", "SoruTur", "SoruSos"})
+      baglam_.Soru(sinav::SinavTuru::SBS)[ad] = " 20";
+    baglam_.Soru(sinav::SinavTuru::SBS)["SoruIng"] = " 10";
+  }
+
+  void TaniYaz70() {
+    ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::TaniSonucDuzeni("tani7")).ok());
+    auto rs = ygs_->OpenRecordset("tani7");
+    ASSERT_TRUE(rs);
+    for (int i = 0; i < kOgrenci; ++i) {
+      ASSERT_TRUE(rs->AddNew().ok());
+      rs->Set("s_no", QString("7"));
+      rs->Set("E_Adi", Ad(i));
+      rs->Set("E_Grno", Sinif(i));
+      rs->Set("E_DERNO", QString::number(4001 + i));
+      rs->Set("E_TC", QString("1234567%1").arg(2000 + i));
+      rs->Set("GrupAdi", Sinif(i) + "-" + QString("ABC").mid(i % 3, 1) + " Sınıfı");
+      const char* dersler[] = {"T", "M", "F", "S"};
+      const char* puanlar[] = {"E_TURPUAN", "E_MATPUAN", "E_FENPUAN", "E_SOSPUAN"};
+      const char* siralar[] = {"der_tur", "der_mat", "der_fen", "der_sos"};
+      for (int k = 0; k < 4; ++k) {
+        rs->Set(QString("E_%1D").arg(dersler[k]), 5 + i % 15);
+        rs->Set(QString("E_%1Y").arg(dersler[k]), i % 5);
+        rs->Set(QString("E_%1N").arg(dersler[k]), 5 + i % 15 - (i % 5) / 4.0);
+        rs->Set(puanlar[k], Puan(i, k) / 4);
+        rs->Set(siralar[k], GenelSira(i, k));
+      }
+      rs->Set("E_TOPPUAN", Puan(i, 4));
+      rs->Set("der_top", GenelSira(i, 4));
+      ASSERT_TRUE(rs->Update().ok());
+    }
+    for (const db::TableDef& t : startup::LysTaniTablolari()) {
+      if (t.name == "sabit7") {
+        ASSERT_TRUE(startup::TabloOlustur(*ygs_, t).ok());
+      }
+    }
+    auto s = ygs_->OpenRecordset("sabit7");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->AddNew().ok());
+    s->Set("S_NO", QString("7"));
+    for (const char* ss : {"TurSS", "MatSS", "FenSS", "SosSS"}) s->Set(ss, 20);
+    ASSERT_TRUE(s->Update().ok());
+    baglam_.SinavNoTANI = "7";
+    baglam_.KurumTANI = "Atatürk Ortaokulu";
+    baglam_.TarihTANI = "12.03.2010";
+    baglam_.TaniDers1 = "Türkçe";
+    baglam_.TaniDers2 = "Matematik";
+    baglam_.TaniDers3 = "Fen ve Teknoloji";
+    baglam_.TaniDers4 = "T.C. İnkılap Tarihi ve Atatürkçülük";
+    for (const char* ad : {"SoruTur", "SoruMat", "SoruFen", "SoruSos"})
+      baglam_.Soru(sinav::SinavTuru::TANI)[ad] = " 20";
+  }
+
+  void YgsYaz70() {
+    ASSERT_TRUE(ygs_->DeleteTable("ygs4").ok());
+    std::vector<YgsOgrenci> v;
+    for (int i = 0; i < kOgrenci; ++i) {
+      YgsOgrenci o{Ad(i), Sinif(i), QString::number(5001 + i), {}, {}, Puan(i, 3)};
+      for (int t = 0; t < 11; ++t) {
+        o.dogru[t] = 5 + (i + t) % 20;
+        o.yanlis[t] = (i * t) % 7;
+      }
+      v.push_back(o);
+    }
+    YgsYaz(*ygs_, "ygs4", v);
+  }
+};
+
+// The section a laid-out item belongs to in the report's own definition; nullptr for a
+// subreport's.
+const report::SectionDef* BolumOf(const report::ReportDefinition& d, const report::LayoutItem& i) {
+  return d.FindSection(i.section);
+}
+
+QStringList SayfalariDenetle(const report::ReportDefinition& d, const report::ReportLayout& l) {
+  QStringList bulunan;
+  // Group levels whose headers print something: those a continued page must show again.
+  std::set<int> basliklar;
+  for (const auto& p : l.pages)
+    for (const auto& i : p.items)
+      if (const auto* s = BolumOf(d, i); s && s->kind == SectionKind::GroupHeader)
+        basliklar.insert(s->group);
+  for (size_t p = 0; p < l.pages.size(); ++p) {
+    const QString sayfa = QString("%1 page %2: ").arg(d.name).arg(p + 1);
+    std::vector<const report::SectionDef*> govde;  // the body's sections, item by item
+    for (const auto& i : l.pages[p].items) {
+      const auto* s = BolumOf(d, i);
+      if (!s || s->underlay || s->kind == SectionKind::PageHeader ||
+          s->kind == SectionKind::PageFooter)
+        continue;
+      govde.push_back(s);
+    }
+    if (govde.empty()) continue;
+    if (govde.front()->kind == SectionKind::GroupFooter)
+      bulunan << sayfa + "opens with the group footer " + govde.front()->name;
+    if (govde.back()->kind == SectionKind::GroupHeader)
+      bulunan << sayfa + "ends with the group header " + govde.back()->name;
+    auto ilkSatir = std::find_if(govde.begin(), govde.end(), [](const report::SectionDef* s) {
+      return s->kind == SectionKind::Details;
+    });
+    if (ilkSatir == govde.end()) continue;
+    for (int seviye : basliklar) {
+      const bool var = std::any_of(govde.begin(), ilkSatir, [seviye](const report::SectionDef* s) {
+        return s->kind == SectionKind::GroupHeader && s->group == seviye;
+      });
+      if (!var) bulunan << sayfa + QString("no heading of group %1 above its lines").arg(seviye);
+    }
+  }
+  return bulunan;
+}
+
+// Opens each report, checks its pages, and keeps them where SINAV_RAPOR_ORNEK_KLASORU says.
+struct Acilis {
+  QString ad;
+  std::function<report::PreviewWindow*()> ac;
+  int enAzSayfa;  // the report must run over pages for the test to mean anything
+};
+
+void HepsiniDenetle(const std::vector<Acilis>& acilislar) {
+  const QString klasor = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU");
+  QStringList bulunan;
+  for (const Acilis& a : acilislar) {
+    ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
+    for (int i = 0; i < 3; ++i) dialoglar->Text(std::nullopt);
+    report::PreviewWindow* w = a.ac();
+    ASSERT_NE(w, nullptr) << a.ad.toStdString();
+    const report::ReportLayout& l = w->viewer()->Layout();
+    EXPECT_GE(l.PageCount(), a.enAzSayfa) << a.ad.toStdString();
+    bulunan << SayfalariDenetle(w->report()->Definition(), l);
+    bulunan << SikiSatirlar(l, w->report()->Definition().name);
+    if (!klasor.isEmpty()) {
+      const QString ad = QString("%1/uzun-%2").arg(klasor, w->report()->Definition().name);
+      EXPECT_TRUE(w->viewer()->ExportPdf(ad + ".pdf").ok());
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
+                                 << bulunan.join('\n').toStdString();
+}
+
+TEST_F(SayfaDuzeni, LongReportsBreakWhereAReaderNeedsThem) {
+  using namespace raporlar;
+  std::vector<Acilis> acilislar;
+  const auto ossGrup = Sira(SiralamaListesi::OSS, "Grup No (Sözel - 1)");
+  for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1})
+    acilislar.push_back(
+        {QString("ÖSS list %1 by class").arg(int(l)),
+         [=, this] { return OssListeGoster(l, true, baglam_, ossGrup, klasor_.path()); }, 3});
+  const auto ossPuan = Sira(SiralamaListesi::OSS, "Sözel Puan - 1");
+  acilislar.push_back({"ÖSS list by score",
+                       [=, this] {
+                         return OssListeGoster(OssListe::Genel, false, baglam_, ossPuan,
+                                               klasor_.path());
+                       },
+                       2});
+  acilislar.push_back({"ÖSS printed card with charts",
+                       [=, this] {
+                         return OssKarneGoster(OssKarne::MatbuGrafikli, baglam_,
+                                               Sira(SiralamaListesi::OSS, "Öğrenci No"),
+                                               klasor_.path());
+                       },
+                       35});
+  for (const char* sira : {"Puan", "Grup No"})
+    acilislar.push_back({QString("DBS list by %1").arg(sira),
+                         [=, this] {
+                           const auto s = Sira(SiralamaListesi::DBS, sira);
+                           return DbsListeGoster(DbsListe::Liste, s.GrupluListe, baglam_, s,
+                                                 klasor_.path());
+                         },
+                         2});
+  acilislar.push_back({"DBS card with chart",
+                       [=, this] {
+                         return DbsKarneGoster(DbsKarne::Grafikli, baglam_,
+                                               Sira(SiralamaListesi::DBS, "Öğrenci No"),
+                                               klasor_.path());
+                       },
+                       35});
+  const auto sbsGrup = Sira(SiralamaListesi::SBS, "Grup No (Fen Bilgisi)");
+  for (auto l : {SbsListe::FT, SbsListe::FTToplam, SbsListe::FTToplam2, SbsListe::FFT,
+                 SbsListe::F_TC, SbsListe::FDYN, SbsListe::FBasari, SbsListe::FBasariYab})
+    acilislar.push_back({QString("SBS list %1 by class").arg(int(l)),
+                         [=, this] { return SbsListeGoster(l, baglam_, sbsGrup, klasor_.path()); },
+                         3});
+  for (auto liste : {DersListesi::TekDers, DersListesi::Uniteler})
+    for (const char* ders : {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"})
+      acilislar.push_back({QString("SBS lesson list %1 %2").arg(int(liste)).arg(ders),
+                           [=, this] {
+                             return DersListesiGoster(liste, QString::fromUtf8(ders), baglam_,
+                                                      sbsGrup, klasor_.path());
+                           },
+                           3});
+  acilislar.push_back(
+      {"SBS detailed card",
+       [=, this] { return SbsKarneGoster(SbsKarne::Detay, baglam_, sbsGrup, klasor_.path()); },
+       70});
+  const auto ygsGrup = Sira(SiralamaListesi::YGS, "YGS3 Puanı (Grup)");
+  for (auto l : {YgsListe::TumDersler, YgsListe::AnaDersler})
+    acilislar.push_back(
+        {QString("YGS list %1 by class").arg(int(l)),
+         [=, this] { return YgsListeGoster(l, true, baglam_, ygsGrup, klasor_.path()); }, 3});
+  for (int ders = 1; ders <= 4; ++ders)
+    acilislar.push_back({QString("TANI lesson %1 by class").arg(ders),
+                         [=, this] {
+                           RaporSecimleri tani;
+                           tani.SeciliDers = QString::number(ders);
+                           SiralaTani("Puan (Grup)", tani);
+                           tani.SeciliDers = QString();
+                           return TaniListeGoster(ders, true, baglam_, tani, klasor_.path(),
+                                                  nullptr);
+                         },
+                         3});
+  HepsiniDenetle(acilislar);
+}
+
+// The lists of a student's exams (twelve exams of two classes of three) and the question
+// analyses (two booklets, two sections of 45 questions, a forced break after question 30).
+class GecmisSayfalari : public GecmisOrnegi {
+ protected:
+  void SetUp() override {
+    GecmisOrnegi::SetUp();
+    kabuk_ = std::make_unique<testsupport::SahteKabuk>(oturum);
+    kabuk_->baglam.KurumOSS = "Özel Işık Dershanesi";
+    kabuk_->baglam.SinavNoOSS = "1";
+    kabuk_->baglam.TarihOSS = "01.03.2010";
+    kabuk_->baglam.KurumSBS = "Güneş Öğretim Kurumları";
+    kabuk_->baglam.SinavNoSBS = "1";
+    kabuk_->baglam.TarihSBS = "02.03.2010";
+    for (int s = 1; s <= 12; ++s) {
+      std::vector<GecmisOgrencisi> ogr;
+      for (int i = 0; i < 6; ++i)
+        ogr.push_back({Ad(i), i < 3 ? "10" : "11", QString::number(101 + i), 200.0 + 5 * s + i});
+      const QString tarih = QString("%1.02.2010").arg(s, 2, 10, QChar('0'));
+      OssSinavi(QString::number(s), tarih, ogr);
+      SbsSinavi(QString::number(s), tarih, ogr);
+    }
+    for (const auto& [tablo, grup] :
+         {std::pair{oturum.TabloFrekans.get(), false}, std::pair{oturum.TabloFrekans1.get(), true},
+          std::pair{oturum.TabloFrekansf.get(), false},
+          std::pair{oturum.TabloFrekans1f.get(), true}})
+      for (const char* kitap : {"A", "B"})
+        for (const char* bolum : {"Sözel - 1", "Sayısal - 1"})
+          for (int q = 1; q <= 45; ++q) {
+            ASSERT_TRUE(tablo->AddNew().ok());
+            tablo->Set("Kitap", QString(kitap));
+            tablo->Set("sozelsayisal", QString::fromUtf8(bolum));
+            tablo->Set("SoruNo", double(q));
+            tablo->Set("dogru", QString("A"));
+            tablo->Set("a", double(q % 7));
+            tablo->Set("yuzdeA", 10.0 * (q % 7));
+            tablo->Set("bos", 1.0);
+            tablo->Set("yuzdeBos", 5.0);
+            if (grup) tablo->Set("Grup", QString("7"));  // the class tables: one class
+            ASSERT_TRUE(tablo->Update().ok());
+          }
+  }
+  void TearDown() override {
+    raporlar::LogoKuraliniKaydet(nullptr);
+    GecmisOrnegi::TearDown();
+    kabuk_.reset();
+  }
+  report::PreviewWindow* Gecmis(sinav::SinavOgesi oge, bool grupBazinda) {
+    kabuk_->aktif = oge;
+    raporlar::TumSinavlarListesiAc(*kabuk_, grupBazinda);
+    const bool sbs = oge == sinav::SinavOgesi::SBS;
+    return report::PreviewWindow::Find(sbs ? (grupBazinda ? "PreListe3F" : "PreListe2F")
+                                           : (grupBazinda ? "PreListe3" : "PreListe2"));
+  }
+  report::PreviewWindow* Analiz(sinav::SinavTuru tur, bool grup) {
+    auto f = raporlar::FrekansBilgileri(tur, grup, kabuk_->baglam, oturum.programKlasoru);
+    return f ? report::PreviewWindow::Show(*f) : nullptr;
+  }
+  std::unique_ptr<testsupport::SahteKabuk> kabuk_;
+};
+
+TEST_F(GecmisSayfalari, StudentBlocksAndQuestionTablesRepeatTheirHeadingsOnEveryPage) {
+  using sinav::SinavOgesi;
+  using sinav::SinavTuru;
+  std::vector<Acilis> acilislar;
+  for (SinavOgesi oge : {SinavOgesi::OSS, SinavOgesi::SBS})
+    for (bool grup : {false, true})
+      acilislar.push_back({QString("history %1%2").arg(int(oge)).arg(grup ? " by class" : ""),
+                           [=, this] { return Gecmis(oge, grup); }, 3});
+  for (SinavTuru tur : {SinavTuru::OSS, SinavTuru::SBS})
+    for (bool grup : {false, true})
+      acilislar.push_back({QString("analysis %1%2").arg(int(tur)).arg(grup ? " by class" : ""),
+                           [=, this] { return Analiz(tur, grup); }, 4});
+  HepsiniDenetle(acilislar);
+}
+
+}  // namespace
+}  // namespace raporlartest
