@@ -75,9 +75,14 @@ void SabitPenceresi::Kaydet() {
   BaglamaYaz();
   if (!sonuc.reddedilenler.isEmpty()) {
     ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
-    // The user mends the first of them next.
-    if (!sonuc.reddedilenKutular.empty())
-      if (QLineEdit* kutu = Kutu(sonuc.reddedilenKutular.front())) kutu->setFocus();
+    // The user mends the first of them next; a total the form computes is mended through the
+    // boxes it adds up.
+    for (int indeks : sonuc.reddedilenKutular)
+      if (QLineEdit* kutu = Kutu(indeks);
+          kutu && kutu->isEnabled() && !kutu->isReadOnly() && kutu->focusPolicy() != Qt::NoFocus) {
+        kutu->setFocus();
+        break;
+      }
     return;
   }
   close();

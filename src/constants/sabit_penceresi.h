@@ -50,8 +50,8 @@ class SabitPenceresi : public QDialog {
   // Fills the boxes from the exam's row, or adds the row holding s_no alone when it is missing.
   // Called once, before the window is first shown.
   virtual void Yukle() = 0;
-  // Before the row is written: puts into the boxes what the save makes of them (an empty count
-  // becomes "0"), so they show what is stored.
+  // Before the row is written: puts into the boxes what the save makes of them (the ÖSS form's
+  // empty institution becomes "0"), so they show what is stored.
   virtual void KaydaHazirla() {}
   // Assigns the row's fields from the boxes, while SabitSatiriniYaz edits it; a box whose field
   // refuses its text is recorded in `sonuc`.

@@ -1,5 +1,8 @@
 #include "constants/sabit_satiri.h"
 
+#include <cmath>
+#include <optional>
+
 #include "constants/sayi_metni.h"
 #include "platform/text/dates.h"
 
@@ -29,22 +32,42 @@ QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a) {
 
 void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
              const QString& baslik, KayitSonucu& sonuc) {
-  if (!tablo.Set(alan, deger)) {
-    sonuc.reddedilenler << baslik;
-    sonuc.reddedilenKutular.push_back(kutu);
-  }
+  if (!tablo.Set(alan, deger)) sonuc.Reddet(kutu, baslik);
 }
 
 void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc) {
-  KutuyuYaz(tablo, QString::fromLatin1(a.alan), a.kutu, QString::fromUtf8(a.baslik), metin, sonuc);
+  KutuyuYaz(tablo, QString::fromLatin1(a.alan), a.kutu, QString::fromUtf8(a.baslik), metin, sonuc,
+            a.tamSayi);
 }
 
 void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
-               const QString& metin, KayitSonucu& sonuc) {
+               const QString& metin, KayitSonucu& sonuc, bool tamSayi) {
   const int konum = tablo.FieldPosition(alan);
-  const bool metinAlani = konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Text;
-  if (!metinAlani && metin.trimmed().isEmpty()) return;
+  const std::optional<db::FieldType> tur =
+      konum >= 0 ? std::optional<db::FieldType>(tablo.FieldAt(konum).type) : std::nullopt;
+  if (tur && *tur != db::FieldType::Text && *tur != db::FieldType::DateTime) {
+    SayiKutusunuYaz(tablo, alan, kutu, baslik, metin, sonuc, tamSayi);
+    return;
+  }
+  if (tur != db::FieldType::Text && metin.trimmed().isEmpty()) return;
   AlanYaz(tablo, alan, metin.isEmpty() ? db::Value() : db::Value(metin), kutu, baslik, sonuc);
+}
+
+void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
+                     const QString& metin, KayitSonucu& sonuc, bool tamSayi) {
+  if (metin.trimmed().isEmpty()) {
+    AlanYaz(tablo, alan, db::Value(), kutu, baslik, sonuc);
+    return;
+  }
+  const std::optional<double> sayi = KutuSayisi(metin);
+  const int konum = tablo.FieldPosition(alan);
+  // "4,5" questions is a slip, and the evaluation would round it to a count nobody typed.
+  tamSayi = tamSayi || (konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Integer);
+  if (!sayi || (tamSayi && *sayi != std::trunc(*sayi))) {
+    sonuc.Reddet(kutu, baslik);
+    return;
+  }
+  AlanYaz(tablo, alan, *sayi, kutu, baslik, sonuc);
 }
 
 bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {

@@ -23,6 +23,12 @@ struct KayitSonucu {
   db::Status status;            // Hata: why the row was not stored
   QStringList reddedilenler;    // Kaydedildi: the boxes whose field kept its old value
   std::vector<int> reddedilenKutular;
+
+  // Box `kutu`, named `baslik` in the message, was not stored.
+  void Reddet(int kutu, const QString& baslik) {
+    reddedilenler << baslik;
+    reddedilenKutular.push_back(kutu);
+  }
 };
 
 // Finds the exam's row, lets `alanlariYaz` assign its fields (recording refused boxes in the
@@ -43,7 +49,9 @@ struct KutuAlani {
   const char* alan;     // field of the row
   const char* baslik;   // how messages name the box
   int uzunluk;          // most characters the box holds
-  bool bosSifir;        // an empty field shows "0" (else "")
+  bool bosSifir;        // an empty field shows "0" (else ""); never for a number box, whose
+                        // empty field stays empty through an unchanged save
+  bool tamSayi = false;  // a number box of whole numbers (a question count)
 };
 
 // The text the box shows for the row the recordset stands on: the field's text, "0" or "" for an
@@ -54,11 +62,19 @@ QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a);
 // as it was and names box `kutu` in `sonuc`.
 void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
              const QString& baslik, KayitSonucu& sonuc);
-// A box's text into its field, converted by the database: an empty text clears a text field and
-// leaves a number or date field as it was, unnamed (it cannot become a value); any other text
-// the field refuses is named.
+// A box's text into its field: a number field through SayiKutusunuYaz; an empty text clears a
+// text field and leaves a date field as it was, unnamed; any other text is converted by the
+// database, and one the field refuses is named.
 void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc);
 void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
-               const QString& metin, KayitSonucu& sonuc);
+               const QString& metin, KayitSonucu& sonuc, bool tamSayi = false);
+
+// A number box into its number field, the one rule of every constants form: an empty (or blank)
+// box empties the field; a number as a Turkish user types it ("0,5", "1.5", " 40": "," or "."
+// as decimal point, text::ParseFormNumber) is stored whole; a text that is not wholly a number,
+// and a fraction in a box of whole numbers (`tamSayi`, or a field of whole numbers), is refused
+// and named, the field keeping its value.
+void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
+                     const QString& metin, KayitSonucu& sonuc, bool tamSayi = false);
 
 }  // namespace constants
