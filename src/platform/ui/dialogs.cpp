@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
@@ -56,14 +55,15 @@ int TitleWidth(const QWidget& window) {
 
 // A message box sizes itself to its text when it is shown, and a short text ("Kayıt yapıldı")
 // leaves it narrower than its title: the window manager then cuts the title ("Sınav...dirme").
-// A row as wide as the title under the buttons keeps it from that.
+// A row as wide as the title under the buttons keeps it from that. Placed once it has its size.
 void FitTitle(QMessageBox& box) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
+  CentreOnOwner(&box);
 }
 
-// An input box as wide as its title and its prompt, centred on the main window.
+// An input box as wide as its title and its prompt, centred on its owner.
 void FitAndCentre(QInputDialog& dialog) {
   dialog.adjustSize();
   constexpr int kMargins = 48;
@@ -71,10 +71,7 @@ void FitAndCentre(QInputDialog& dialog) {
   const int prompt =
       QFontMetrics(dialog.font()).boundingRect(QRect(), Qt::TextExpandTabs, dialog.labelText()).width() + kMargins;
   dialog.resize(std::max({dialog.width(), title, prompt, 320}), dialog.height());
-  if (QWidget* main = MainWindow())
-    CentreIn(&dialog, main->frameGeometry());
-  else if (QScreen* screen = MainScreen(&dialog))
-    CentreIn(&dialog, screen->availableGeometry());
+  CentreOnOwner(&dialog);
 }
 
 // Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
@@ -155,6 +152,8 @@ class FileDialog : public QFileDialog {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     resize(std::max(width(), 760), std::max(height(), 440));
+    // Over a window near the screen's edge Qt's own place leaves an edge of it off the screen.
+    CentreOnOwner(this);
   }
 
   void accept() override {
