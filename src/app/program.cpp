@@ -17,6 +17,7 @@
 
 #include "app/ozellikler.h"
 #include "platform/text/system_error.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/design_font.h"
 #include "platform/ui/dialogs.h"
 #include "shell/ana.h"
@@ -143,6 +144,7 @@ QString KilitHatasiMesaji(const QString& klasor, const QString& neden) {
 
 int ProgramiCalistir() {
   ui::InstallDesignFont();
+  ui::InstallReadableSelection();
   const QString klasor = startup::ProgramKlasoru();
 
   // Two instances on one folder share the sheet tables and would write each other's reader

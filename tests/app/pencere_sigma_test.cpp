@@ -7,6 +7,7 @@
 // the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/design_font.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
@@ -74,7 +76,9 @@ QWidget* Ilk(QWidget* kok, const QString& onek) {
 class PencereSigmasi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // As the program starts.
     ui::InstallDesignFont();
+    ui::InstallReadableSelection();
     ui::InstallQtTurkish(*QCoreApplication::instance());
   }
 
@@ -351,6 +355,9 @@ void PencereSigmasi::HepsiniGez() {
   Tikla("Label51");
   W<QListWidget>("List1")->setCurrentRow(0);
   Tikla("Command8");
+  // Both lists with a row selected, as the user sees them while picking.
+  W<QListWidget>("List1")->setCurrentRow(0);
+  W<QListWidget>("List2")->setCurrentRow(0);
   Denetle(QStringLiteral("Detaylı Karne"));
   Kapat();
 
@@ -396,14 +403,25 @@ class PencereKarsitligi : public PencereSigmasi {
     for (unsigned tur : {0x0080FFu, 0x808000u, 0x00C000u, 0x808080u, 0x00C0C0u, 0xC0C000u})
       for (const char* cerceve : {"Frame13", "Label8"})
         tasarlanan.push_back({cerceve, sari, zemin(tur)});
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
+      if (v->isVisible() && v->selectionModel() && v->selectionModel()->hasSelection())
+        seciliSatirlar << w->objectName() + "/" + v->objectName();
     return testsupport::OkunmayanYazilar(w, ad, tasarlanan);
   }
+  QStringList seciliSatirlar;  // window/view of every list the walk saw with a row selected
 };
 
 TEST_F(PencereKarsitligi, EveryTextOfEveryWindowReads) {
   HepsiniGez();
   bulunan.removeDuplicates();
   EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
+  // The picker tables of the check screens and the "Detaylı Karne" list were read with a row
+  // selected.
+  for (const char* liste : {"FrmGrid/grdDataGrid", "FrmGridF/grdDataGrid", "FrmGridY/grdDataGrid",
+                            "FrmGridD/grdDataGrid", "Ana/List1", "Ana/List2"})
+    EXPECT_TRUE(seciliSatirlar.contains(QString::fromLatin1(liste)))
+        << liste
+        << " not seen with a selected row; seen: " << seciliSatirlar.join(' ').toStdString();
 }
 
 }  // namespace
