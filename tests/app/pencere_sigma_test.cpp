@@ -3,8 +3,9 @@
 // blocks), must show each of its texts whole: no caption, box or header narrower than its text,
 // no control outside its parent. A finding names window, control and text. The same walk checks
 // that every text stands out from its background.
-// SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, and one of
-// the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
+// SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, its title
+// drawn above it as a window manager would cut it, one of the print dialog and one of the whole
+// screen with the YGS check window, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
