@@ -19,6 +19,13 @@ constexpr int kKurumKutusu = 12;
 // The question counts and their totals: whole numbers.
 bool SayiKutusu(int kutu) { return kutu <= 9 || kutu == 80 || (kutu >= 48 && kutu <= 61); }
 
+// An empty box of 1..32 (the first part's counts, the penalty, the extra points, the first part's
+// means, deviations and bounds) is stored 0, and so is every empty count, as it counted 0 towards
+// its total: a stored total equals its stored members.
+BosKutu BosKurali(int kutu) {
+  return (kutu >= 1 && kutu <= 32) || SayiKutusu(kutu) ? BosKutu::Sifir : BosKutu::Korunur;
+}
+
 // An empty count counts 0 towards its total.
 double Toplam(const OssKutulari& k, std::initializer_list<int> kutular) {
   double toplam = 0;
@@ -171,7 +178,7 @@ void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& s
       yaz(a.kutu, alan, metin);
     } else {
       SayiKutusunuYaz(tablo, alan, a.kutu, QString::fromUtf8(a.baslik), metin, sonuc,
-                      SayiKutusu(a.kutu));
+                      SayiKutusu(a.kutu), BosKurali(a.kutu));
     }
   }
   tablo.Set("OobpSec", k.check2 ? 1 : 0);

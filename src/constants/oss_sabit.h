@@ -46,11 +46,12 @@ struct OssToplamlar {
 };
 OssToplamlar OssToplamlariHesapla(const OssKutulari& kutular);
 
-// "Kay&det" first puts "0" into an empty institution box, which is stored so. Number boxes are
-// left as they are: an empty one stays empty.
+// "Kay&det" first puts "0" into an empty institution box, which is stored so.
 void OssBoslariDoldur(OssKutulari& kutular);
 // Then, on the row SabitSatiriniYaz edits, assigns every field from its box, the number boxes by
-// SayiKutusunuYaz. A text a field refuses leaves that field as it was and is listed in `sonuc`.
+// SayiKutusunuYaz: an empty one of boxes 1..32 and every empty count by BosKutu::Sifir, the
+// others by BosKutu::Korunur. A text a field refuses leaves that field as it was and is listed in
+// `sonuc`.
 void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& kutular, KayitSonucu& sonuc);
 
 }  // namespace constants

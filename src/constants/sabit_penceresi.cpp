@@ -53,6 +53,8 @@ void SabitPenceresi::showEvent(QShowEvent* event) {
   if (!yuklendi_) {
     yuklendi_ = true;
     Yukle();
+    db::Recordset* tablo = Tablo();
+    yeniSinavSatiri_ = tablo && SabitSatiriBul(*tablo, sinavNo_) && YeniSinavSatiri(*tablo);
   }
   QDialog::showEvent(event);
 }
@@ -67,8 +69,9 @@ void SabitPenceresi::Kaydet() {
     return;
   }
   KaydaHazirla();
-  const KayitSonucu sonuc = SabitSatiriniYaz(
-      *tablo, sinavNo_, [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
+  const KayitSonucu sonuc =
+      SabitSatiriniYaz(*tablo, sinavNo_, yeniSinavSatiri_,
+                       [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
   if (!KayitBasarili(this, sonuc)) return;
   // Every count, from the row as stored, so a card printed next carries them all.
   if (SabitSatiriBul(*tablo, sinavNo_)) sinav::SoruSayilariniYukle(*tablo, kabuk_.Baglam(), tur_);

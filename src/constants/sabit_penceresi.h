@@ -3,7 +3,9 @@
 // boxes and their rules.
 //  - It works on the exam number it was opened with, for as long as it lives.
 //  - It loads the exam's row once, the first time it is shown; coming back to it from another
-//    window, or showing it again, keeps what the user typed.
+//    window, or showing it again, keeps what the user typed. A row that holds nothing but its
+//    exam number then (added by this load, or left so by an earlier opening) is a new exam's
+//    row for every save of this window (KayitSonucu::yeniSinavSatiri).
 //  - Kaydet() stores the row through SabitSatiriniYaz in the type's constants recordset of the
 //    session and reports a failed save with the shared messages. After a stored row the form
 //    writes the exam context; refused boxes are then named, the window stays open and the first
@@ -77,6 +79,7 @@ class SabitPenceresi : public QDialog {
   const sinav::SinavTuru tur_;
   const QString sinavNo_;
   bool yuklendi_ = false;
+  bool yeniSinavSatiri_ = false;
   bool kapandi_ = false;
 };
 

@@ -137,8 +137,9 @@ void SbsAlanlariniYaz(db::Recordset& tablo, const SbsKutulari& k, KayitSonucu& s
   for (int i = kUniteIlkKutu; i <= kUniteSonSatirKutusu; ++i) {
     const db::FieldDef& alan = UniteAlani(i);
     const QString& metin = k.txt[std::size_t(i)];
+    // The unit block reads a question number as a number, an empty box as 0.
     if (alan.type == db::FieldType::Integer)
-      SayiKutusunuYaz(tablo, alan.name, i, SbsKutuBasligi(i), metin, sonuc);
+      SayiKutusunuYaz(tablo, alan.name, i, SbsKutuBasligi(i), metin, sonuc, true, BosKutu::Sifir);
     else
       AlanYaz(tablo, alan.name, metin.isEmpty() ? QStringLiteral(" ") : metin, i, SbsKutuBasligi(i),
               sonuc);

@@ -51,7 +51,8 @@ QString SbsFormulu(const SbsKutulari& k, const SbsDersi& ders);
 
 // Assigns the row SabitSatiriniYaz edits: the named fields in the order of the form (KutuyuYaz);
 // then the unit block by position: a name box as its text (" " when empty), a question-number box
-// by SayiKutusunuYaz. A value its field refuses is named in `sonuc`.
+// by SayiKutusunuYaz, an empty one by BosKutu::Sifir. A value its field refuses is named in
+// `sonuc`.
 void SbsAlanlariniYaz(db::Recordset& tablo, const SbsKutulari& k, KayitSonucu& sonuc);
 
 // The 36 lines of konu2.ini: the texts of txtFields(8..43).

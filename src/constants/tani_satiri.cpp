@@ -17,24 +17,26 @@ const std::array<TaniDersKutulari, kTaniDersSayisi>& TaniDersleri() {
   return d;
 }
 
+// An empty count or weight stores 0: the evaluation takes a lesson of 0 as one not used, while an
+// empty field leaves every student's total without a value.
 const std::vector<KutuAlani>& TaniKutulari() {
   static const std::vector<KutuAlani> k = {
       {kSinavNoKutusu, "s_no", "Sınav Numarası", 4, false},
       {5, "tarih", "Tarih", 10, false},
       {6, "der_adi", "Kurum Adı", 50, false},
       {7, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1, false},
-      {0, "FenSS", "3. Ders Soru Sayısı", 2, false},
-      {1, "MatSS", "2. Ders Soru Sayısı", 2, false},
-      {2, "TurSS", "1. Ders Soru Sayısı", 2, false},
-      {3, "SosSS", "4. Ders Soru Sayısı", 2, false},
+      {0, "FenSS", "3. Ders Soru Sayısı", 2, false, true, BosKutu::Sifir},
+      {1, "MatSS", "2. Ders Soru Sayısı", 2, false, true, BosKutu::Sifir},
+      {2, "TurSS", "1. Ders Soru Sayısı", 2, false, true, BosKutu::Sifir},
+      {3, "SosSS", "4. Ders Soru Sayısı", 2, false, true, BosKutu::Sifir},
       {11, "Ders1", "1. Ders Adı", 50, true},
       {10, "Ders2", "2. Ders Adı", 50, true},
       {9, "Ders3", "3. Ders Adı", 50, true},
       {8, "Ders4", "4. Ders Adı", 50, true},
-      {13, "KAT1", "1. Ders Katsayı", kTaniKatsayiUzunlugu, false},
-      {14, "KAT2", "2. Ders Katsayı", kTaniKatsayiUzunlugu, false},
-      {15, "KAT3", "3. Ders Katsayı", kTaniKatsayiUzunlugu, false},
-      {12, "KAT4", "4. Ders Katsayı", kTaniKatsayiUzunlugu, false},
+      {13, "KAT1", "1. Ders Katsayı", kTaniKatsayiUzunlugu, false, false, BosKutu::Sifir},
+      {14, "KAT2", "2. Ders Katsayı", kTaniKatsayiUzunlugu, false, false, BosKutu::Sifir},
+      {15, "KAT3", "3. Ders Katsayı", kTaniKatsayiUzunlugu, false, false, BosKutu::Sifir},
+      {12, "KAT4", "4. Ders Katsayı", kTaniKatsayiUzunlugu, false, false, BosKutu::Sifir},
   };
   return k;
 }
@@ -54,7 +56,7 @@ void TaniAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& m, Kayi
       if (sayi && *sayi > kTaniEnCokSoru)
         sonuc.Reddet(a.kutu, baslik);
       else
-        SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, true);
+        SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, a.tamSayi, a.bos);
     } else {
       KutuyuYaz(tablo, a, metin, sonuc);
       if (a.kutu == kSinavNoKutusu) KutuyuYaz(tablo, {a.kutu, "S_NO1", a.baslik, 4, false}, metin, sonuc);

@@ -84,8 +84,11 @@ void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& s
   for (const YgsKutuAlani& a : Alanlar()) {
     const QString& metin = k.txt[std::size_t(a.kutu)];
     const QString alan = QString::fromLatin1(a.alan), baslik = QString::fromUtf8(a.baslik);
+    // An empty count counted 0 towards its total and is stored so, for the stored total to equal
+    // its stored members; an emptied penalty keeps its value.
     if (SayiKutusu(a.kutu) || a.kutu == 10) {
-      SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, SayiKutusu(a.kutu));
+      SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, SayiKutusu(a.kutu),
+                      SayiKutusu(a.kutu) ? BosKutu::Sifir : BosKutu::Korunur);
       continue;
     }
     db::Value deger = metin;

@@ -35,8 +35,8 @@ struct YgsToplamlar {
 YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& kutular);
 
 // On the row SabitSatiriniYaz edits, assigns every field from its box, dy and the counts by
-// SayiKutusunuYaz, and formulmu from the choice. A text a field refuses leaves the field as it
-// was and is listed in `sonuc`.
+// SayiKutusunuYaz (an empty count by BosKutu::Sifir, dy by BosKutu::Korunur), and formulmu from
+// the choice. A text a field refuses leaves the field as it was and is listed in `sonuc`.
 void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& kutular, KayitSonucu& sonuc);
 
 // How messages name box `kutu`.

@@ -58,7 +58,7 @@ TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120AndTheContextTakesTheStoredCou
     const char* baglamda;
   } durumlar[] = {{"150", 120, false, " 120"}, {"-3", 0, false, " 0"},    {"45", 45, false, " 45"},
                   {"12A", 45, true, " 45"},    {"40,5", 45, true, " 45"},  // a whole-number field
-                  {"", db::Value(), false, ""}};  // emptied, the count is empty
+                  {"", 45, false, " 45"}};  // emptied, the count keeps its value
   for (const auto& d : durumlar) {
     dialoglar->clear();
     Ac("1");

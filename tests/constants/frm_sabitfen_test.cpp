@@ -253,7 +253,7 @@ TEST_F(FrmSabitFenTest, SaveStoresTheRowTheUnitsKonu2AndOnlyTheSbsContext) {
   EXPECT_EQ(Alan(t, "3", "funit1s").toInt(), 5);
   EXPECT_EQ(Alan(t, "3", "funit2").toString(), " ") << "an empty name is stored as a blank";
   EXPECT_EQ(Alan(t, "3", "funit2s").toInt(), 9);
-  EXPECT_TRUE(db::IsNull(Alan(t, "3", "funit3s"))) << "an empty number stays empty";
+  EXPECT_EQ(Alan(t, "3", "funit3s").toInt(), 0) << "a new exam's empty number is 0";
   EXPECT_EQ(Alan(t, "3", "funit1sB").toInt(), 6);
 
   QFile f(klasor.file("konu2.ini"));

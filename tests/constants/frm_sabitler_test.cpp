@@ -141,12 +141,15 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
   EXPECT_DOUBLE_EQ(Alan(t, "3", "OObp").toDouble(), 2.5);
   EXPECT_EQ(Alan(t, "3", "OobpSec").toInt(), 1);
   EXPECT_EQ(Alan(t, "3", "formulmu").toInt(), 0);
-  // Empty number boxes stay empty; an empty description is stored as one blank.
-  EXPECT_TRUE(db::IsNull(Alan(t, "3", "fizikss")));
-  EXPECT_TRUE(db::IsNull(Alan(t, "3", "SOZ_ORT")));
+  // A new exam's empty boxes 1..32 and counts are stored as 0; an empty description as one
+  // blank.
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "fizikss").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "SOZ_ORT").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "fiz2").toDouble(), 0);
+  EXPECT_EQ(Alan(t, "3", "Aciklama").toString(), " ");
+  // Other empty boxes hand nothing to their fields.
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "TUR2_ORT")));
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "fsostab")));
-  EXPECT_EQ(Alan(t, "3", "Aciklama").toString(), " ");
 
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
   EXPECT_EQ(kabuk.baglam.KurumOSS, "KURUM");
@@ -154,7 +157,7 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
   // Counts enter the context as count texts, as an exam-number confirmation puts them there.
   EXPECT_EQ(Soru("SoruMat"), " 30");
   EXPECT_EQ(Soru("SoruGeo"), " 5");
-  EXPECT_EQ(Soru("SoruFiz"), "") << "no count stored";
+  EXPECT_EQ(Soru("SoruFiz"), " 0");
   EXPECT_EQ(Soru("SoruSay1"), " 35");
   EXPECT_EQ(Soru("SoruSoz1"), " 40");
   EXPECT_EQ(Soru("SoruTur"), " 40");
@@ -178,7 +181,7 @@ TEST_F(FrmSabitlerTest, SaveCopiesTheCountsOfBothPartsFromTheStoredRow) {
   for (const auto& [ad, metin] : sayilar) EXPECT_EQ(Soru(ad), metin) << ad;
   EXPECT_EQ(Soru("SoruMat2"), " 20") << "the second part comes from the saved row too";
   EXPECT_EQ(Soru("SoruSay2"), " 20");
-  EXPECT_EQ(Soru("SoruKim2"), "") << "an empty count stays empty";
+  EXPECT_EQ(Soru("SoruKim2"), " 0") << "a new exam's empty count is stored as 0";
   EXPECT_EQ(kabuk.baglam.IlavePuan, "0") << "no extra points";
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }

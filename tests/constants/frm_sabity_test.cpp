@@ -118,7 +118,8 @@ TEST_F(FrmSabitYTest, SaveStoresTheRowAndTheContextTexts) {
   EXPECT_DOUBLE_EQ(Alan(t, "4", "Say1ss").toDouble(), 8);
   EXPECT_DOUBLE_EQ(Alan(t, "4", "geoss").toDouble(), 3);
   EXPECT_DOUBLE_EQ(Alan(t, "4", "Soz1ss").toDouble(), 40);
-  EXPECT_TRUE(db::IsNull(Alan(t, "4", "fizikss"))) << "an empty count stays empty";
+  EXPECT_FALSE(db::IsNull(Alan(t, "4", "fizikss")));
+  EXPECT_DOUBLE_EQ(Alan(t, "4", "fizikss").toDouble(), 0) << "a new exam's empty count is 0";
   EXPECT_EQ(Alan(t, "4", "formulmu").toInt(), 0);
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
   EXPECT_EQ(kabuk.baglam.KurumYGS, "KURUM");
@@ -128,7 +129,7 @@ TEST_F(FrmSabitYTest, SaveStoresTheRowAndTheContextTexts) {
   EXPECT_EQ(Kutu(13)->text(), "05.03.2009");
   EXPECT_EQ(Kutu(12)->text(), "KURUM");
   EXPECT_EQ(Kutu(0)->text(), "8");
-  EXPECT_EQ(Kutu(2)->text(), "");
+  EXPECT_EQ(Kutu(2)->text(), "0");
   EXPECT_TRUE(Secenek(0)->isChecked());
 }
 

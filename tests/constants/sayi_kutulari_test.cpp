@@ -1,6 +1,8 @@
 // Every number box of every constants form and of "Genel Sabitler", through its save: a number as a
 // Turkish user types it is stored whole, a text that is not wholly one is refused with a message
-// naming the box and stores nothing of it, and an empty constant opens empty and stays empty.
+// naming the box and stores nothing of it, and an empty constant opens empty and stays empty. An
+// empty box stores what its form gives it: 0 on a new exam's row and over a value where the form
+// reads the box as a number, else nothing.
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +38,7 @@ struct Kutu {
   QString baslik;  // as the refusal names it
   Tur tur;
   bool gerekli = false;  // "Kay&det" waits for it: its empty case is only opened, never saved
+  bool sifir = false;    // empty, it stores 0 on a new exam's row and over a stored value
 };
 
 void PrintTo(const Kutu& k, std::ostream* os) {
@@ -51,19 +54,20 @@ std::vector<Kutu> Kutular() {
   const QString ceza = u("Kaç Yanlış 1 Doğruyu Götürsün?");
 
   // TANI: lessons 1..4 are rows; their counts and weights.
-  k.push_back({Form::TANI, F(7), "DY", ceza, Tur::Ceza, true});
+  k.push_back({Form::TANI, F(7), "DY", ceza, Tur::Ceza, true});  // kept when emptied
   const int taniSayi[4] = {2, 1, 0, 3}, taniKatsayi[4] = {13, 14, 15, 12};
   const char* const taniAlan[4] = {"TurSS", "MatSS", "FenSS", "SosSS"};
   for (int d = 0; d < 4; ++d) {
     k.push_back({Form::TANI, F(taniSayi[d]), taniAlan[d],
-                 QString("%1. Ders Soru Sayısı").arg(d + 1), Tur::Sayi, d == 0});
+                 QString("%1. Ders Soru Sayısı").arg(d + 1), Tur::Sayi, d == 0, true});
     k.push_back({Form::TANI, F(taniKatsayi[d]), QString("KAT%1").arg(d + 1),
-                 QString("%1. Ders Katsayı").arg(d + 1), Tur::Ondalik});
+                 QString("%1. Ders Katsayı").arg(d + 1), Tur::Ondalik, false, true});
   }
 
-  // ÖSS: the penalty, the extra points, means and deviations, bounds, counts, shortcut weights.
-  k.push_back({Form::OSS, F(10), "dy", ceza, Tur::Ceza});
-  k.push_back({Form::OSS, F(11), "OObp", u("İlave Puan"), Tur::Ondalik});
+  // ÖSS: the penalty, the extra points, means and deviations, bounds, counts, shortcut weights;
+  // boxes 1..32 and the counts store 0 for an empty box.
+  k.push_back({Form::OSS, F(10), "dy", ceza, Tur::Ceza, false, true});
+  k.push_back({Form::OSS, F(11), "OObp", u("İlave Puan"), Tur::Ondalik, false, true});
   const char* const ossSatir[6] = {"Sözel",     "Sayısal", "Türkçe",
                                    "Matematik", "Sosyal",  "Fen Bilgisi"};
   const char* const ossKok[6] = {"SOZ", "SAY", "TUR", "MAT", "SOS", "FEN"};
@@ -72,8 +76,10 @@ std::vector<Kutu> Kutular() {
       const int ilk = b == 0 ? 15 : 62;
       const QString kok = QString(ossKok[r]) + (b == 0 ? "" : "2");
       const QString bolum = QString("%1. Bölüm %2 ").arg(b + 1).arg(u(ossSatir[r]));
-      k.push_back({Form::OSS, F(ilk + 2 * r), kok + "_SAP", bolum + "Sapma", Tur::Ondalik});
-      k.push_back({Form::OSS, F(ilk + 2 * r + 1), kok + "_ORT", bolum + "Ortalama", Tur::Ondalik});
+      k.push_back(
+          {Form::OSS, F(ilk + 2 * r), kok + "_SAP", bolum + "Sapma", Tur::Ondalik, false, b == 0});
+      k.push_back({Form::OSS, F(ilk + 2 * r + 1), kok + "_ORT", bolum + "Ortalama", Tur::Ondalik,
+                   false, b == 0});
     }
   const char* const sinirSatir[3] = {"Sözel", "Sayısal", "Eşit Ağırlıklı"};
   const char* const sinirKok[3] = {"Soz", "Say", "Ea"};
@@ -82,9 +88,10 @@ std::vector<Kutu> Kutular() {
       const int ilk = b == 0 ? 27 : 74;
       const QString kok = QString(sinirKok[r]) + (b == 0 ? "" : "2");
       const QString bolum = QString("%1. Bölüm %2 ").arg(b + 1).arg(u(sinirSatir[r]));
-      k.push_back({Form::OSS, F(ilk + 2 * r), kok + "soz", bolum + u("En Yüksek"), Tur::Ondalik});
-      k.push_back(
-          {Form::OSS, F(ilk + 2 * r + 1), kok + "say", bolum + u("En Düşük"), Tur::Ondalik});
+      k.push_back({Form::OSS, F(ilk + 2 * r), kok + "soz", bolum + u("En Yüksek"), Tur::Ondalik,
+                   false, b == 0});
+      k.push_back({Form::OSS, F(ilk + 2 * r + 1), kok + "say", bolum + u("En Düşük"), Tur::Ondalik,
+                   false, b == 0});
     }
   const std::vector<std::tuple<int, const char*, const char*>> ossSayilar = {
       {1, "MatSS", "1. Bölüm Matematik Soru Sayısı"},
@@ -110,7 +117,7 @@ std::vector<Kutu> Kutular() {
       {61, "Man2", "2. Bölüm Mantık Soru Sayısı"}};
   for (const auto& [kutu, alan, baslik] : ossSayilar)
     k.push_back({Form::OSS, F(kutu), alan, u(baslik),
-                 kutu < 48 || kutu == 80 ? Tur::ToplamliSayi : Tur::Sayi});
+                 kutu < 48 || kutu == 80 ? Tur::ToplamliSayi : Tur::Sayi, false, true});
   const char* const kisayolPuan[3] = {"Sözel", "Sayısal", "Eşit Ağırlık"};
   const char* const kisayolKok[3] = {"fso", "fsa", "fea"};
   const char* const kisayolTest[4] = {"Türkçe", "Sosyal", "Matematik", "Fen"};
@@ -131,7 +138,7 @@ std::vector<Kutu> Kutular() {
       {3, "kimyass", "Kimya"},   {4, "biyoss", "Biyoloji"}, {6, "TurSS", "Türkçe"},
       {7, "tarss", "Tarih"},     {8, "Cogss", "Coğrafya"},  {9, "felss", "Felsefe"}};
   for (const auto& [kutu, alan, ders] : ygsSayilar)
-    k.push_back({Form::YGS, F(kutu), alan, u(ders) + u(" Soru Sayısı"), Tur::Sayi});
+    k.push_back({Form::YGS, F(kutu), alan, u(ders) + u(" Soru Sayısı"), Tur::Sayi, false, true});
 
   // SBS: the penalty and counts above the grid, the grid, its bounds and the hidden unit block.
   k.push_back({Form::SBS, F(7), "dy", ceza, Tur::Ceza, true});
@@ -174,8 +181,10 @@ std::vector<Kutu> Kutular() {
     for (int n = 1; n <= 3; ++n) {
       const QString unite = u(uniteDers[d]) + QString(" %1. Ünite").arg(n);
       const QString alan = QString(uniteHarf[d]) + QString("unit%1s").arg(n);
-      k.push_back({Form::SBS, F(9 + d * 6 + (n - 1) * 2), alan, unite + " A Kit", Tur::Sayi});
-      k.push_back({Form::SBS, F(32 + d * 3 + n - 1), alan + "B", unite + " B Kit", Tur::Sayi});
+      k.push_back(
+          {Form::SBS, F(9 + d * 6 + (n - 1) * 2), alan, unite + " A Kit", Tur::Sayi, false, true});
+      k.push_back(
+          {Form::SBS, F(32 + d * 3 + n - 1), alan + "B", unite + " B Kit", Tur::Sayi, false, true});
     }
 
   // LYS1 .. LYS4.
@@ -325,6 +334,8 @@ class SayiKutulari : public SabitOturumu {
         koy(13, "05.03.2009");
         break;
       case Form::DBS:
+        koy(13, "05.03.2009");
+        break;
       case Form::Genel:
         break;
     }
@@ -336,6 +347,7 @@ class SayiKutulari : public SabitOturumu {
     return true;
   }
   bool Kapandi() const { return pencere.isNull() || !pencere->isVisible(); }
+  void Cik() { pencere->findChild<QPushButton*>("Command2")->click(); }
 
   db::Recordset& Tablo(Form f) {
     switch (f) {
@@ -372,6 +384,13 @@ class SayiKutulari : public SabitOturumu {
     }
     const db::Value v = Alan(Tablo(k.form), "1", k.alan);
     return db::IsNull(v) ? QString() : QString::number(v.toDouble(), 'g', 7);
+  }
+  // The exam's row is gone: the next opening is a new exam's.
+  void Sil(Form f) {
+    db::Recordset& t = Tablo(f);
+    t.Requery();
+    while (t.RecordCount() > 0 && t.FindFirst({db::WhereEqual("s_no", "1")}))
+      ASSERT_TRUE(t.Delete().ok());
   }
   void Bosalt(const Kutu& k) {
     db::Recordset& t = Tablo(k.form);
@@ -450,11 +469,11 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
       EXPECT_FALSE(Kaydet()) << "a fraction leaves the total unreadable";
     }
 
-    // Emptied, the constant is empty, opens empty and stays so through an unchanged save.
-    if (k.gerekli) {
+    // "Genel Sabitler": an emptied box is an empty item, opens empty and stays so through an
+    // unchanged save. The forms' empty boxes are the next test's; a form's field is emptied
+    // here, so that the next box's total does not count it.
+    if (!genel) {
       Bosalt(k);
-      Ac(k.form);
-      EXPECT_EQ(Kutusu(k.kutu)->text(), "");
       continue;
     }
     dialoglar->clear();
@@ -464,7 +483,63 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
     EXPECT_EQ(Saklanan(k), "");
     Ac(k.form);
     EXPECT_EQ(Kutusu(k.kutu)->text(), "");
+    ASSERT_TRUE(Kaydet());
+    EXPECT_TRUE(Kapandi());
+    EXPECT_EQ(Saklanan(k), "");
+  }
+}
+
+TEST_F(SayiKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyConstantStaysEmpty) {
+  for (const Kutu& k : Kutular()) {
+    if (k.form == Form::Genel) continue;
+    SCOPED_TRACE(::testing::PrintToString(k));
+    const QString bosSaklanan = k.sifir ? QStringLiteral("0") : QString();
+
+    // A new exam's row: added by this opening, or left with "Çı&kış" and opened again. It opens
+    // empty; saved empty, the box stores its form's empty value.
+    for (const bool geriDondu : {false, true}) {
+      Sil(k.form);
+      Ac(k.form);
+      if (geriDondu) {
+        Cik();
+        ASSERT_TRUE(Kapandi());
+        Ac(k.form);
+      }
+      EXPECT_EQ(Kutusu(k.kutu)->text(), "") << geriDondu;
+      if (k.gerekli) continue;
+      Doldur(k.form, k.kutu);
+      ASSERT_TRUE(Kaydet()) << geriDondu;
+      EXPECT_TRUE(Kapandi()) << geriDondu << dialoglar->messages().join('|').toStdString();
+      EXPECT_EQ(Saklanan(k), bosSaklanan) << geriDondu;
+    }
+
+    // A found row whose field holds a value: the emptied box stores 0, or the field keeps it.
+    const QString deger = k.tur == Tur::Ondalik ? "1,5" : k.tur == Tur::Ceza ? "4" : "12";
+    const QString saklanan = k.tur == Tur::Ondalik ? "1.5" : deger;
+    if (!k.gerekli) {
+      Ac(k.form);
+      Doldur(k.form, k.kutu);
+      Koy(k.kutu, deger);
+      ASSERT_TRUE(Kaydet());
+      ASSERT_EQ(Saklanan(k), saklanan);
+      Ac(k.form);
+      Koy(k.kutu, "");
+      ASSERT_TRUE(Kaydet());
+      EXPECT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+      EXPECT_EQ(Saklanan(k), k.sifir ? QStringLiteral("0") : saklanan);
+    }
+
+    // A found row whose field is empty: the box opens empty and, saved unchanged, stays so.
+    Bosalt(k);
+    Ac(k.form);
+    EXPECT_EQ(Kutusu(k.kutu)->text(), "");
+    if (k.gerekli) continue;
     Doldur(k.form, k.kutu);
+    ASSERT_TRUE(Kaydet());
+    EXPECT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+    EXPECT_EQ(Saklanan(k), "");
+    Ac(k.form);
+    EXPECT_EQ(Kutusu(k.kutu)->text(), "");
     ASSERT_TRUE(Kaydet());
     EXPECT_TRUE(Kapandi());
     EXPECT_EQ(Saklanan(k), "");

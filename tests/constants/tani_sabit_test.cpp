@@ -119,10 +119,12 @@ TEST_F(TaniSabitTest, SaveStoresCountsNamesAndWeightsAndTheTaniContext) {
   EXPECT_EQ(Alan(t, "1", "S_NO1").toString(), "1");
   EXPECT_DOUBLE_EQ(Alan(t, "1", "TurSS").toDouble(), 45);
   EXPECT_DOUBLE_EQ(Alan(t, "1", "MatSS").toDouble(), 9);
-  EXPECT_TRUE(db::IsNull(Alan(t, "1", "FenSS"))) << "an empty count stays empty";
+  EXPECT_FALSE(db::IsNull(Alan(t, "1", "FenSS")));
+  EXPECT_DOUBLE_EQ(Alan(t, "1", "FenSS").toDouble(), 0) << "a new exam's empty count is 0";
   EXPECT_FLOAT_EQ(Alan(t, "1", "KAT1").toFloat(), 0.5f);
   EXPECT_FLOAT_EQ(Alan(t, "1", "KAT2").toFloat(), 1.5f);
-  EXPECT_TRUE(db::IsNull(Alan(t, "1", "KAT3"))) << "an empty weight stays empty";
+  EXPECT_FALSE(db::IsNull(Alan(t, "1", "KAT3")));
+  EXPECT_FLOAT_EQ(Alan(t, "1", "KAT3").toFloat(), 0) << "a new exam's empty weight is 0";
   EXPECT_EQ(Alan(t, "1", "Ders1").toString(), " ") << "an empty name is stored as a blank";
   EXPECT_EQ(Alan(t, "1", "Ders2").toString(), "MAT");
   EXPECT_EQ(kabuk.baglam.KurumTANI, "KURUM");
@@ -130,20 +132,21 @@ TEST_F(TaniSabitTest, SaveStoresCountsNamesAndWeightsAndTheTaniContext) {
   const sinav::SoruSayilari& s = kabuk.baglam.Soru(SinavTuru::TANI);
   EXPECT_EQ(s["SoruTur"], " 45");
   EXPECT_EQ(s["SoruMat"], " 9");
-  EXPECT_EQ(s["SoruFen"], "0") << "the context's text for an empty count";
+  EXPECT_EQ(s["SoruFen"], " 0");
   EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::SBS)["SoruMat"], "SBS");
 
-  // The weights show as typed and survive saving unchanged, an empty one included.
+  // The weights show as typed and survive saving unchanged, the 0 of an empty one included.
   for (int tur = 0; tur < 2; ++tur) {
     Ac("1");
     EXPECT_EQ(Kutu(kDersler[0][2])->text(), "0,5");
     EXPECT_EQ(Kutu(kDersler[1][2])->text(), "1,5");
-    EXPECT_EQ(Kutu(kDersler[2][2])->text(), "");
+    EXPECT_EQ(Kutu(kDersler[2][2])->text(), "0");
     EXPECT_EQ(Kutu(kDersler[0][0])->text(), " ");
     Tikla("Command1");
     EXPECT_TRUE(Kapandi());
     EXPECT_FLOAT_EQ(Alan(t, "1", "KAT1").toFloat(), 0.5f) << tur;
-    EXPECT_TRUE(db::IsNull(Alan(t, "1", "KAT3"))) << tur;
+    EXPECT_FALSE(db::IsNull(Alan(t, "1", "KAT3"))) << tur;
+    EXPECT_FLOAT_EQ(Alan(t, "1", "KAT3").toFloat(), 0) << tur;
   }
 }
 
