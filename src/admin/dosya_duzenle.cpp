@@ -136,7 +136,7 @@ void DosyaDuzenle(shell::Kabuk& kabuk) {
   kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeYapiliyor), true);
   VeritabanlariniKapat(oturum);
 
-  bool hepsi = true;
+  bool hepsi = true, yedek = true;
   for (const Sikistirilan& s : kSikistirilanlar) {
     if (const char* adim = VeritabaniSikistir(oturum.programKlasoru, s.ad, s.yedekAdi)) {
       hepsi = false;
@@ -146,10 +146,14 @@ void DosyaDuzenle(shell::Kabuk& kabuk) {
 
   const std::optional<QString> girilen =
       ui::Dialogs().Input(kabuk.Pencere(), QString::fromUtf8(kYedekKlasoruSor), QString(), QString());
-  if (girilen && !girilen->isEmpty() && !YedegeKopyala(kabuk, *girilen)) hepsi = false;
+  if (girilen && !girilen->isEmpty() && !YedegeKopyala(kabuk, *girilen)) yedek = false;
 
   if (!VeritabanlariniYenidenAc(kabuk)) return;
-  kabuk.DurumYaz(QString::fromUtf8(hepsi ? kDuzenlemeTamamlandi : kDuzenlemeTamamlanamadi), true);
+  // The line says what the messages said: compacted files are compacted, whatever the copy did.
+  const char* durum = !hepsi  ? kDuzenlemeTamamlanamadi
+                      : yedek ? kDuzenlemeTamamlandi
+                              : kDuzenlendiYedekYok;
+  kabuk.DurumYaz(QString::fromUtf8(durum), true);
   kabuk.MenuKilidiAc();
 }
 

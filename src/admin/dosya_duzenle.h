@@ -21,6 +21,9 @@ inline constexpr char kDuzenlemeTamamlanamadi[] = "Dosya Düzenleme işlemi tama
 inline constexpr char kYedekKlasoruSor[] = "Yedek almak için lütfen yedek klasörünü giriniz";
 inline constexpr char kYedekUzerineYaz[] = "Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?";
 inline constexpr char kYedekAlinamadi[] = "Dosya düzenlendi ancak yedek alınamadı";
+// The status line after the same outcome: both databases compacted, the copy not made.
+inline constexpr char kDuzenlendiYedekYok[] =
+    "Dosya Düzenleme işlemi tamamlandı ancak yedek alınamadı.";
 // The name a compacted database bears until it takes the live one's place.
 inline constexpr char kSikistirilmis[] = "ossjafu.mdb";
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/ozellikler.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/design_font.h"
 #include "platform/ui/dialogs.h"
 #include "shell/ana.h"
@@ -15,6 +16,7 @@ namespace app {
 
 int ProgramiCalistir() {
   ui::InstallDesignFont();
+  ui::InstallReadableSelection();
   const QString klasor = startup::ProgramKlasoru();
 
   // Held until the program ends, the window closed.

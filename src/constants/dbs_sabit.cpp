@@ -18,9 +18,9 @@ const std::vector<KutuAlani>& DbsKutulari() {
       {13, "tarih", "Tarih", 10, false},
       {1, "Ders8", "Açıklama", 10, false},
       {12, "der_adi", "Kurum Adı", 50, false},
-      {10, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1, true},
-      {15, "SOZ_SAP", "Katsayı", kKatsayiUzunlugu, true},
-      {kSoruKutusu, "SosSS", "Soru Sayısı", 3, true},
+      {10, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1, false},
+      {15, "SOZ_SAP", "Katsayı", kKatsayiUzunlugu, false},
+      {kSoruKutusu, "SosSS", "Soru Sayısı", 3, false, true},
       {0, "Ders1", "Ders Adı", 10, false},
   };
   return kutular;
@@ -31,9 +31,9 @@ void DbsAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& metinler
     const QString& metin = metinler.at(std::size_t(a.kutu));
     if (a.kutu == kSoruKutusu) {
       // The answer blocks hold at most 120 questions.
-      const double v = text::Val(metin);
-      if (v > kDbsEnCokSoru || v < 0) {
-        AlanYaz(tablo, QString::fromLatin1(a.alan), v > kDbsEnCokSoru ? kDbsEnCokSoru : 0, a.kutu,
+      const std::optional<double> v = KutuSayisi(metin);
+      if (v && (*v > kDbsEnCokSoru || *v < 0)) {
+        AlanYaz(tablo, QString::fromLatin1(a.alan), *v > kDbsEnCokSoru ? kDbsEnCokSoru : 0, a.kutu,
                 QString::fromUtf8(a.baslik), sonuc);
         continue;
       }
@@ -43,9 +43,9 @@ void DbsAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& metinler
 }
 
 std::optional<QString> DbsKatsayisi(const QString& soruSayisi) {
-  const double n = text::Val(soruSayisi);
-  if (!(n > 0)) return std::nullopt;
-  return Kes(BolgeselMetin(100 / n), kKatsayiUzunlugu);
+  const std::optional<double> n = KutuSayisi(soruSayisi);
+  if (!n || !(*n > 0)) return std::nullopt;
+  return Kes(BolgeselMetin(100 / *n), kKatsayiUzunlugu);
 }
 
 }  // namespace constants

@@ -16,12 +16,13 @@ constexpr int kDbsEnCokSoru = 120;
 const std::vector<KutuAlani>& DbsKutulari();
 
 // Stores the boxes (`metinler` by box index) into the row SabitSatiriniYaz edits, in the order
-// s_no, tarih, Ders8, der_adi, dy, SOZ_SAP, SosSS, Ders1. The question count is read as a
-// leading number: above 120 it stores 120, below 0 it stores 0, else its text as typed.
+// s_no, tarih, Ders8, der_adi, dy, SOZ_SAP, SosSS, Ders1. A question count above 120 stores 120,
+// one below 0 stores 0; every number box otherwise by SayiKutusunuYaz.
 void DbsAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& metinler, KayitSonucu& sonuc);
 
 // "&Hesapla": the points per net answer for a question-count text, 100 / n in Turkish notation
-// cut (not rounded) to the 6 characters of the "Katsayı" box; nullopt when n is 0 or less.
+// cut (not rounded) to the 6 characters of the "Katsayı" box; nullopt when the text is no number
+// or n is 0 or less.
 std::optional<QString> DbsKatsayisi(const QString& soruSayisi);
 
 }  // namespace constants

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "constants/sayi_metni.h"
-#include "platform/text/basic.h"
 
 namespace constants {
 
@@ -36,7 +35,7 @@ std::optional<double> Oku(const QString& metin, const QString& ad, QStringList& 
     hatalar << ad + " girilmemiş.";
     return std::nullopt;
   }
-  const std::optional<double> sayi = text::ParseFormNumber(metin);
+  const std::optional<double> sayi = KutuSayisi(metin);
   if (!sayi) hatalar << ad + " sayı değil.";
   return sayi;
 }

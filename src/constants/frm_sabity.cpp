@@ -131,21 +131,8 @@ void frmSABITY::txtFields_Change() {
   command1_->setEnabled(!YgsToplamlariHesapla(Kutular()).kayitEngelli);
 }
 
-void frmSABITY::KutulariYaz(const YgsKutulari& k) {
-  yukleniyor_ = true;
-  for (int i = 0; i < kYgsKutuSayisi; ++i) MetinKoy(txtFields_[std::size_t(i)], k.txt[std::size_t(i)]);
-  yukleniyor_ = false;
-  txtFields_Change();
-}
-
 void frmSABITY::Command1_Click() {
   if (command1_->isEnabled()) Kaydet();
-}
-
-void frmSABITY::KaydaHazirla() {
-  YgsKutulari k = Kutular();
-  YgsBoslariDoldur(k);
-  KutulariYaz(k);
 }
 
 void frmSABITY::AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) {

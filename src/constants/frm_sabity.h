@@ -27,7 +27,6 @@ class frmSABITY : public SabitPenceresi {
 
  protected:
   void Yukle() override;
-  void KaydaHazirla() override;
   void AlanlariYaz(db::Recordset& tablo, KayitSonucu& sonuc) override;
   void BaglamaYaz() override;
   QLineEdit* Kutu(int indeks) const override { return txtFields_[std::size_t(indeks)]; }
@@ -36,7 +35,6 @@ class frmSABITY : public SabitPenceresi {
   void KontrolleriKur();
   void txtFields_Change();
   YgsKutulari Kutular() const;
-  void KutulariYaz(const YgsKutulari& k);
 
   bool yukleniyor_ = false;
   std::array<QLineEdit*, kYgsKutuSayisi> txtFields_{};

@@ -66,6 +66,16 @@ constexpr int kDonustur2[6] = {52, 53, 54, 55, 50, 51};
 constexpr int kTani1[4] = {66, 65, 68, 67};
 constexpr int kTani2[4] = {72, 71, 70, 69};
 
+// Captions of the grids, which also name their boxes in messages.
+const char* const kOssSatirlari[6] = {"Sözel",  "Sayısal",   "Türkçe",
+                                      "Sosyal", "Matematik", "Fen Bilgisi"};
+const char* const kSinirSatirlari[3] = {"Sözel", "Sayısal", "Eşit Ağırlıklı"};
+const char* const kSbsSutunlari[6] = {"Ortalama", "Sapma",     "Katsayı 1",
+                                      "Artım",    "F Katsayı", "T Katsayı"};
+const char* const kSbsSinirlari[4] = {"En Küçük TM_ASP ", "En Büyük TM_ASP ", "En Küçük MF_ASP ",
+                                      "En Büyük MF_ASP "};
+constexpr int kOgrenciNoKutusu = 56;
+
 // Lines whose box shows "0" when the file does not reach them.
 bool SifirVarsayilanli(int satir) { return (satir >= 23 && satir <= 26) || (satir >= 40 && satir <= 56); }
 
@@ -143,15 +153,14 @@ void GenSabit::Frame1Kur() {
   option1_[0]->setChecked(true);
   connect(grup, &QButtonGroup::idClicked, this, &GenSabit::Option1_Click);
   Etiket(f, "", QString::fromUtf8("Öğr. No Karakter 3 ile 11 arası"), 240, 1880, 3000);
-  F(f, 56, kMetinUzunlugu, 3400, 1850, 900);
+  F(f, kOgrenciNoKutusu, kMetinUzunlugu, 3400, 1850, 900);
 }
 
 void GenSabit::SekmelerKur() {
-  auto* sekmeler = new QTabWidget(this);
+  auto* sekmeler = sekmeler_ = new QTabWidget(this);
   sekmeler->setObjectName("SSTab1");
   sekmeler->setGeometry(ui::TwipsRect(120, 2450, 7400, 3900));
   const char* const cerceveler[] = {"Frame3", "Frame6", "Frame7"};
-  const char* const sutunlar[] = {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"};
   const char* const dersler[] = {"Türkçe", "Matematik", "Fen Bilgisi", "Sosyal", "Yabancı Dil"};
   for (int s = 0; s < 3; ++s) {
     const QString baslik = QString::number(6 + s) + QString::fromUtf8(". Sınıf");
@@ -161,7 +170,7 @@ void GenSabit::SekmelerKur() {
     f->setObjectName(cerceveler[s]);
     f->setGeometry(ui::TwipsRect(60, 60, 7150, 2950));
     for (int c = 0; c < 6; ++c)
-      Etiket(f, "", QString::fromUtf8(sutunlar[c]), 1300 + c * 950, 260, 900);
+      Etiket(f, "", QString::fromUtf8(kSbsSutunlari[c]), 1300 + c * 950, 260, 900);
     const SbsSinifKutulari& k = kSbs[s];
     const int* satirlar[5] = {k.tur, k.mat, k.fen, k.sos, k.ing};  // top to bottom
     for (int r = 0; r < 5; ++r) {
@@ -169,14 +178,11 @@ void GenSabit::SekmelerKur() {
       Etiket(f, "", QString::fromUtf8(dersler[r]), 120, top + 30, 1150);
       for (int c = 0; c < 6; ++c) T(f, satirlar[r][c], 1300 + c * 950, top, 850);
     }
-    Etiket(f, "", QString::fromUtf8("En Küçük TM_ASP "), 120, 2250, 1700);
-    F(f, k.sinirlar[0], kSbsSinirUzunlugu, 1850, 2220, 900);
-    Etiket(f, "", QString::fromUtf8("En Büyük TM_ASP "), 120, 2580, 1700);
-    F(f, k.sinirlar[1], kSbsSinirUzunlugu, 1850, 2550, 900);
-    Etiket(f, "", QString::fromUtf8("En Küçük MF_ASP "), 3700, 2250, 1700);
-    F(f, k.sinirlar[2], kSbsSinirUzunlugu, 5400, 2220, 900);
-    Etiket(f, "", QString::fromUtf8("En Büyük MF_ASP "), 3700, 2580, 1700);
-    F(f, k.sinirlar[3], kSbsSinirUzunlugu, 5400, 2550, 900);
+    for (int i = 0; i < 4; ++i) {
+      const int top = i % 2 == 0 ? 2220 : 2550;
+      Etiket(f, "", QString::fromUtf8(kSbsSinirlari[i]), i < 2 ? 120 : 3700, top + 30, 1700);
+      F(f, k.sinirlar[i], kSbsSinirUzunlugu, i < 2 ? 1850 : 5400, top, 900);
+    }
     if (s == 0)
       check2_ = Onay(sayfa, "Check2", QString::fromUtf8("İsimler dosyadan alınsın"), 120, 3100, 3500);
   }
@@ -186,8 +192,6 @@ void GenSabit::Frame2Kur() {
   auto* f = new QGroupBox(QString::fromUtf8("ÖSS için"), this);
   f->setObjectName("Frame2");
   f->setGeometry(ui::TwipsRect(7700, 60, 7100, 6290));
-  const char* const satirlar[] = {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"};
-  const char* const sinirSatirlari[] = {"Sözel", "Sayısal", "Eşit Ağırlıklı"};
   for (int b = 0; b < 2; ++b) {
     const int x = b == 0 ? 120 : 3600;
     Etiket(f, "", QString::fromUtf8(b == 0 ? "1. Bölüm" : "2. Bölüm"), x + 1250, 250, 1700);
@@ -196,7 +200,7 @@ void GenSabit::Frame2Kur() {
     const auto& kutular = b == 0 ? kOss1 : kOss2;
     for (int r = 0; r < 6; ++r) {
       const int top = 800 + r * 330;
-      Etiket(f, "", QString::fromUtf8(satirlar[r]), x, top + 30, 1200);
+      Etiket(f, "", QString::fromUtf8(kOssSatirlari[r]), x, top + 30, 1200);
       F(f, kutular[r][0], kOrtalamaUzunlugu, x + 1250, top, 800);
       F(f, kutular[r][1], kOrtalamaUzunlugu, x + 2100, top, 800);
     }
@@ -205,7 +209,7 @@ void GenSabit::Frame2Kur() {
     const int* sinirlar = b == 0 ? kDonustur1 : kDonustur2;
     for (int r = 0; r < 3; ++r) {
       const int top = 3300 + r * 330;
-      Etiket(f, "", QString::fromUtf8(sinirSatirlari[r]), x, top + 30, 1200);
+      Etiket(f, "", QString::fromUtf8(kSinirSatirlari[r]), x, top + 30, 1200);
       F(f, sinirlar[2 * r], kSinirUzunlugu, x + 1250, top, 800);
       F(f, sinirlar[2 * r + 1], kSinirUzunlugu, x + 2100, top, 800);
     }
@@ -248,25 +252,43 @@ void GenSabit::Frame8Kur() {
 
 std::vector<GenSabit::Baglanti> GenSabit::Baglantilar(startup::GenelAyarlar& a) const {
   std::vector<Baglanti> b;
-  auto f = [&](int satir, QString& deger, int kutu) { b.push_back({satir, &deger, txtFields_[std::size_t(kutu)]}); };
-  auto t = [&](int satir, QString& deger, int kutu) { b.push_back({satir, &deger, text1_[std::size_t(kutu)]}); };
+  auto f = [&](int satir, QString& deger, int kutu, const QString& sayiAdi = QString()) {
+    b.push_back({satir, &deger, txtFields_[std::size_t(kutu)], sayiAdi});
+  };
+  auto t = [&](int satir, QString& deger, int kutu, const QString& sayiAdi) {
+    b.push_back({satir, &deger, text1_[std::size_t(kutu)], sayiAdi});
+  };
+  auto ad = [](const char* bolum, const char* satir, const char* sutun) {
+    return QString::fromUtf8(bolum) + ' ' + QString::fromUtf8(satir) + ' ' +
+           QString::fromUtf8(sutun);
+  };
   for (int i = 0; i < 6; ++i) {
-    f(2 + i, a.oss1[std::size_t(i)].ortalama, kOss1[i][0]);
-    f(2 + i, a.oss1[std::size_t(i)].sapma, kOss1[i][1]);
-    f(8 + i, a.oss2[std::size_t(i)].ortalama, kOss2[i][0]);
-    f(8 + i, a.oss2[std::size_t(i)].sapma, kOss2[i][1]);
-    f(18, a.donustur1[std::size_t(i)], kDonustur1[i]);
-    f(19, a.donustur2[std::size_t(i)], kDonustur2[i]);
+    const char* satir = kOssSatirlari[i];
+    f(2 + i, a.oss1[std::size_t(i)].ortalama, kOss1[i][0], ad("ÖSS 1. Bölüm", satir, "Ortalama"));
+    f(2 + i, a.oss1[std::size_t(i)].sapma, kOss1[i][1], ad("ÖSS 1. Bölüm", satir, "Sapma"));
+    f(8 + i, a.oss2[std::size_t(i)].ortalama, kOss2[i][0], ad("ÖSS 2. Bölüm", satir, "Ortalama"));
+    f(8 + i, a.oss2[std::size_t(i)].sapma, kOss2[i][1], ad("ÖSS 2. Bölüm", satir, "Sapma"));
+    const char* sinir = kSinirSatirlari[i / 2];
+    const char* uc = i % 2 == 0 ? "En Yüksek" : "En Düşük";
+    f(18, a.donustur1[std::size_t(i)], kDonustur1[i], ad("ÖSS 1. Bölüm", sinir, uc));
+    f(19, a.donustur2[std::size_t(i)], kDonustur2[i], ad("ÖSS 2. Bölüm", sinir, uc));
   }
+  const char* const sbsDersleri[5] = {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal",
+                                      "Yabancı Dil"};
   for (int s = 0; s < 3; ++s) {
     startup::SbsSinifAyarlari& sinif = a.sbs[std::size_t(s)];
     const SbsSinifKutulari& k = kSbs[s];
+    const QByteArray sinifAdi = QByteArray::number(6 + s) + ". Sınıf";
     startup::SbsDersAyari* dersler[5] = {&sinif.fen, &sinif.mat, &sinif.tur, &sinif.sos, &sinif.ing};
     const int* kutular[5] = {k.fen, k.mat, k.tur, k.sos, k.ing};
     for (int d = 0; d < 5; ++d)
-      for (int c = 0; c < 6; ++c) t(k.satirlar[d], (*dersler[d])[std::size_t(c)], kutular[d][c]);
+      for (int c = 0; c < 6; ++c)
+        t(k.satirlar[d], (*dersler[d])[std::size_t(c)], kutular[d][c],
+          ad(sinifAdi.constData(), sbsDersleri[d], kSbsSutunlari[c]));
     QString* sinirlar[4] = {&sinif.enKucukTmAsp, &sinif.enBuyukTmAsp, &sinif.enKucukMfAsp, &sinif.enBuyukMfAsp};
-    for (int i = 0; i < 4; ++i) f(k.sinirSatiri + i, *sinirlar[i], k.sinirlar[i]);
+    for (int i = 0; i < 4; ++i)
+      f(k.sinirSatiri + i, *sinirlar[i], k.sinirlar[i],
+        QString::fromUtf8(sinifAdi) + ' ' + QString::fromUtf8(kSbsSinirlari[i]).trimmed());
   }
   f(20, a.kurumAdi, 18);
   for (int i = 0; i < 4; ++i) {
@@ -290,7 +312,8 @@ void GenSabit::Yukle() {
     if (var(b.satir)) MetinKoy(b.kutu, *b.deger);
     else if (SifirVarsayilanli(b.satir)) MetinKoy(b.kutu, QStringLiteral("0"));
   }
-  MetinKoy(txtFields_[56], OgrenciNoKutusu(var(29) ? a.ogrenciNoUzunlugu : QString()));
+  MetinKoy(txtFields_[kOgrenciNoKutusu],
+           var(29) ? OgrenciNoKutusu(a.ogrenciNoUzunlugu) : QStringLiteral("0"));
   auto onay = [&](QCheckBox* c, int satir, int bayrak) {
     if (!var(satir)) return;
     if (const std::optional<int> durum = OnayDurumu(bayrak)) OnayKoy(c, *durum);
@@ -317,8 +340,26 @@ void GenSabit::Combo15_Click() {
 void GenSabit::Command1_Click() {
   startup::GenelAyarlar a;
   a.ilkSinavTuru = oturum_.ayarlar.IlkSinavTuru;
-  for (const Baglanti& b : Baglantilar(a)) *b.deger = b.kutu->text();
-  a.ogrenciNoUzunlugu = txtFields_[56]->text();
+  std::vector<Baglanti> baglantilar = Baglantilar(a);
+  // Every reader takes these lines for numbers: a text that is none would reach the forms' boxes
+  // and a ";" in it would shift the items after it.
+  baglantilar.push_back({29, &a.ogrenciNoUzunlugu, txtFields_[kOgrenciNoKutusu],
+                         QString::fromUtf8("Öğr. No Karakter")});
+  QStringList sayiOlmayanlar;
+  QLineEdit* ilk = nullptr;
+  for (const Baglanti& b : baglantilar)
+    if (!b.sayiAdi.isEmpty() && !AyarSayisiGecerli(b.kutu->text())) {
+      sayiOlmayanlar << b.sayiAdi;
+      if (!ilk) ilk = b.kutu;
+    }
+  if (ilk) {
+    ui::Mesaj(this, SayiOlmayanlarMesaji(sayiOlmayanlar), ui::Icon::Warning);
+    for (int i = 0; i < sekmeler_->count(); ++i)
+      if (sekmeler_->widget(i)->isAncestorOf(ilk)) sekmeler_->setCurrentIndex(i);
+    ilk->setFocus();
+    return;
+  }
+  for (const Baglanti& b : baglantilar) *b.deger = b.kutu->text();
   a.logo = OnayDegeri(check1_);
   a.isim = OnayDegeri(check2_);
   a.aracCubugu = OnayDegeri(check3_);

@@ -18,6 +18,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QPushButton;
+class QTabWidget;
 
 namespace shell {
 class Kabuk;
@@ -46,7 +47,8 @@ class GenSabit : public QDialog {
   GenSabit(shell::Kabuk& kabuk, GenSabitKancalari kancalar = {}, QWidget* parent = nullptr);
   ~GenSabit() override;
 
-  void Command1_Click();            // "&Tamam"
+  void Command1_Click();            // "&Tamam"; refused, naming the boxes, while a number box
+                                    // holds a text that is no number
   void Option1_Click(int indeks);   // a start-type button
   void Combo15_Click();             // theme chosen
   void reject() override;
@@ -55,11 +57,13 @@ class GenSabit : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // A box and the value of the settings that it shows, with the line it stands on.
+  // A box and the value of the settings that it shows, with the line it stands on; a number box
+  // has the name messages give it, a text box none.
   struct Baglanti {
     int satir;
     QString* deger;
     QLineEdit* kutu;
+    QString sayiAdi;
   };
   std::vector<Baglanti> Baglantilar(startup::GenelAyarlar& a) const;
 
@@ -84,6 +88,7 @@ class GenSabit : public QDialog {
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
   QComboBox* combo15_ = nullptr;
+  QTabWidget* sekmeler_ = nullptr;
   QPushButton* command1_ = nullptr;
 };
 

@@ -1,10 +1,8 @@
 #include "constants/oss_sabit.h"
 
 #include <QDateTime>
-#include <set>
 
 #include "constants/sayi_metni.h"
-#include "platform/text/basic.h"
 #include "platform/text/dates.h"
 
 namespace constants {
@@ -13,19 +11,25 @@ namespace {
 
 constexpr int kToplamUzunlugu = 2;
 
-// Boxes whose field is text or a date; an empty one of these shows "" rather than "0".
+// Boxes whose field is text or a date.
 bool MetinKutusu(int kutu) { return kutu == 13 || kutu == 81 || kutu == 12 || kutu == 14; }
 
-// The question counts; an empty one counts 0 towards its total and is stored as 0.
-const std::set<int>& SayiKutulari() {
-  static const std::set<int> k = {1,  80, 2,  3,  4,  6,  7,  8,  9,  49, 59, 50, 51,
-                                  52, 54, 55, 56, 57, 58, 60, 61, 0,  5,  48, 53};
-  return k;
+constexpr int kKurumKutusu = 12;
+
+// The question counts and their totals: whole numbers.
+bool SayiKutusu(int kutu) { return kutu <= 9 || kutu == 80 || (kutu >= 48 && kutu <= 61); }
+
+// An empty box of 1..32 (the first part's counts, the penalty, the extra points, the first part's
+// means, deviations and bounds) is stored 0, and so is every empty count, as it counted 0 towards
+// its total: a stored total equals its stored members.
+BosKutu BosKurali(int kutu) {
+  return (kutu >= 1 && kutu <= 32) || SayiKutusu(kutu) ? BosKutu::Sifir : BosKutu::Korunur;
 }
 
-double ValToplami(const OssKutulari& k, std::initializer_list<int> kutular) {
+// An empty count counts 0 towards its total.
+double Toplam(const OssKutulari& k, std::initializer_list<int> kutular) {
   double toplam = 0;
-  for (int i : kutular) toplam += text::Val(k.txt[std::size_t(i)]);
+  for (int i : kutular) toplam += KutuDegeri(k.txt[std::size_t(i)]);
   return toplam;
 }
 
@@ -130,11 +134,8 @@ std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sin
   if (!SabitSatiriBul(tablo, sinavNo)) return std::nullopt;
   OssKutulari k;
   k.txt[14] = Kes(AlanMetni(tablo.Get("s_no")), 4);
-  for (const OssKutuAlani& a : OssKutuAlanlari()) {
-    const QString metin = AlanMetni(tablo.Get(QString::fromLatin1(a.alan)));
-    k.txt[std::size_t(a.kutu)] =
-        Kes(metin.isEmpty() ? (MetinKutusu(a.kutu) ? QString() : QStringLiteral("0")) : metin, a.uzunluk);
-  }
+  for (const OssKutuAlani& a : OssKutuAlanlari())
+    k.txt[std::size_t(a.kutu)] = Kes(AlanMetni(tablo.Get(QString::fromLatin1(a.alan))), a.uzunluk);
   const db::Value oobpSec = tablo.Get("OobpSec"), formulmu = tablo.Get("formulmu");
   k.check2 = !db::IsNull(oobpSec) && oobpSec.toInt() != 0;
   k.check1 = !db::IsNull(formulmu) && formulmu.toInt() != 0;
@@ -143,32 +144,26 @@ std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sin
 
 OssToplamlar OssToplamlariHesapla(const OssKutulari& k) {
   OssToplamlar t;
-  const double say1 = ValToplami(k, {1, 80, 2, 3, 4});
-  const double soz1 = ValToplami(k, {6, 7, 8, 9});
+  const double say1 = Toplam(k, {1, 80, 2, 3, 4});
+  const double soz1 = Toplam(k, {6, 7, 8, 9});
   t.say1 = Kes(BolgeselMetin(say1), kToplamUzunlugu);
   t.soz1 = Kes(BolgeselMetin(soz1), kToplamUzunlugu);
-  t.say2 = Kes(BolgeselMetin(ValToplami(k, {49, 59, 50, 51, 52})), kToplamUzunlugu);
-  t.soz2 = Kes(BolgeselMetin(ValToplami(k, {54, 55, 56, 57, 58, 60, 61})), kToplamUzunlugu);
+  t.say2 = Kes(BolgeselMetin(Toplam(k, {49, 59, 50, 51, 52})), kToplamUzunlugu);
+  t.soz2 = Kes(BolgeselMetin(Toplam(k, {54, 55, 56, 57, 58, 60, 61})), kToplamUzunlugu);
   // The totals are read back as the boxes will hold them.
-  const double say1Kutu = text::Val(t.say1), soz1Kutu = text::Val(t.soz1);
+  const double say1Kutu = KutuDegeri(t.say1), soz1Kutu = KutuDegeri(t.soz1);
   t.kayitEngelli = soz1Kutu + say1Kutu == 0 || !GecerliTarih(k.txt[13]) || say1Kutu != say1 ||
                    soz1Kutu != soz1;
   return t;
 }
 
 void OssBoslariDoldur(OssKutulari& k) {
-  for (int i = 1; i <= 32; ++i)
-    if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
-  for (int i : SayiKutulari())
-    if (k.txt[std::size_t(i)].isEmpty()) k.txt[std::size_t(i)] = QStringLiteral("0");
+  if (k.txt[kKurumKutusu].isEmpty()) k.txt[kKurumKutusu] = QStringLiteral("0");
 }
 
 void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& sonuc) {
   auto yaz = [&](int kutu, const QString& alan, const db::Value& deger) {
-    if (!tablo.Set(alan, deger)) {
-      sonuc.reddedilenler << QString::fromUtf8(OssKutu(kutu)->baslik);
-      sonuc.reddedilenKutular.push_back(kutu);
-    }
+    if (!tablo.Set(alan, deger)) sonuc.Reddet(kutu, QString::fromUtf8(OssKutu(kutu)->baslik));
   };
   yaz(14, "s_no", k.txt[14]);
   for (const OssKutuAlani& a : OssKutuAlanlari()) {
@@ -181,8 +176,9 @@ void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& s
       yaz(a.kutu, alan, tarih ? db::Value(*tarih) : db::Value(metin));
     } else if (MetinKutusu(a.kutu)) {
       yaz(a.kutu, alan, metin);
-    } else if (!metin.trimmed().isEmpty()) {
-      yaz(a.kutu, alan, metin);
+    } else {
+      SayiKutusunuYaz(tablo, alan, a.kutu, QString::fromUtf8(a.baslik), metin, sonuc,
+                      SayiKutusu(a.kutu), BosKurali(a.kutu));
     }
   }
   tablo.Set("OobpSec", k.check2 ? 1 : 0);

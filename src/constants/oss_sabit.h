@@ -33,25 +33,25 @@ const std::vector<OssKutuAlani>& OssKutuAlanlari();
 const OssKutuAlani* OssKutu(int kutu);
 
 // The boxes of the exam's row: a field with a value shows its text (numbers in Turkish notation,
-// dates dd.MM.yyyy), cut to its box; an empty field shows "" for tarih, Aciklama and der_adi and "0"
-// for the others. nullopt when the row is missing.
+// dates dd.MM.yyyy), cut to its box; an empty field shows "". nullopt when the row is missing.
 std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo);
 
-// Change rule: the four group totals (boxes 0, 5, 48, 53) from Val of their members, written in
-// Turkish notation and cut to two characters, and whether the save is blocked: both first-part
-// totals 0, no valid date in box 13, or a first-part total that does not read back as its sum.
+// Change rule: the four group totals (boxes 0, 5, 48, 53) from their members (KutuDegeri),
+// written in Turkish notation and cut to two characters, and whether the save is blocked: both
+// first-part totals 0, no valid date in box 13, or a first-part total that does not read back as
+// its sum.
 struct OssToplamlar {
   QString say1, soz1, say2, soz2;
   bool kayitEngelli = false;
 };
 OssToplamlar OssToplamlariHesapla(const OssKutulari& kutular);
 
-// "Kay&det" first fills the empty boxes 1..32 and every empty question count with "0", so that a
-// stored total always equals its stored members.
+// "Kay&det" first puts "0" into an empty institution box, which is stored so.
 void OssBoslariDoldur(OssKutulari& kutular);
-// Then, on the row SabitSatiriniYaz edits, assigns every field from its box. A non-empty text the
-// field refuses leaves that field as it was and is listed in `sonuc`; an empty text of any other
-// number box leaves its field as it was, unlisted.
+// Then, on the row SabitSatiriniYaz edits, assigns every field from its box, the number boxes by
+// SayiKutusunuYaz: an empty one of boxes 1..32 and every empty count by BosKutu::Sifir, the
+// others by BosKutu::Korunur. A text a field refuses leaves that field as it was and is listed in
+// `sonuc`.
 void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& kutular, KayitSonucu& sonuc);
 
 }  // namespace constants

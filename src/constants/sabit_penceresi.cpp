@@ -53,6 +53,8 @@ void SabitPenceresi::showEvent(QShowEvent* event) {
   if (!yuklendi_) {
     yuklendi_ = true;
     Yukle();
+    db::Recordset* tablo = Tablo();
+    yeniSinavSatiri_ = tablo && SabitSatiriBul(*tablo, sinavNo_) && YeniSinavSatiri(*tablo);
   }
   QDialog::showEvent(event);
 }
@@ -67,17 +69,23 @@ void SabitPenceresi::Kaydet() {
     return;
   }
   KaydaHazirla();
-  const KayitSonucu sonuc = SabitSatiriniYaz(
-      *tablo, sinavNo_, [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
+  const KayitSonucu sonuc =
+      SabitSatiriniYaz(*tablo, sinavNo_, yeniSinavSatiri_,
+                       [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
   if (!KayitBasarili(this, sonuc)) return;
   // Every count, from the row as stored, so a card printed next carries them all.
   if (SabitSatiriBul(*tablo, sinavNo_)) sinav::SoruSayilariniYukle(*tablo, kabuk_.Baglam(), tur_);
   BaglamaYaz();
   if (!sonuc.reddedilenler.isEmpty()) {
     ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
-    // The user mends the first of them next.
-    if (!sonuc.reddedilenKutular.empty())
-      if (QLineEdit* kutu = Kutu(sonuc.reddedilenKutular.front())) kutu->setFocus();
+    // The user mends the first of them next; a total the form computes is mended through the
+    // boxes it adds up.
+    for (int indeks : sonuc.reddedilenKutular)
+      if (QLineEdit* kutu = Kutu(indeks);
+          kutu && kutu->isEnabled() && !kutu->isReadOnly() && kutu->focusPolicy() != Qt::NoFocus) {
+        kutu->setFocus();
+        break;
+      }
     return;
   }
   close();

@@ -3,7 +3,9 @@
 // boxes and their rules.
 //  - It works on the exam number it was opened with, for as long as it lives.
 //  - It loads the exam's row once, the first time it is shown; coming back to it from another
-//    window, or showing it again, keeps what the user typed.
+//    window, or showing it again, keeps what the user typed. A row that holds nothing but its
+//    exam number then (added by this load, or left so by an earlier opening) is a new exam's
+//    row for every save of this window (KayitSonucu::yeniSinavSatiri).
 //  - Kaydet() stores the row through SabitSatiriniYaz in the type's constants recordset of the
 //    session and reports a failed save with the shared messages. After a stored row the form
 //    writes the exam context; refused boxes are then named, the window stays open and the first
@@ -50,8 +52,8 @@ class SabitPenceresi : public QDialog {
   // Fills the boxes from the exam's row, or adds the row holding s_no alone when it is missing.
   // Called once, before the window is first shown.
   virtual void Yukle() = 0;
-  // Before the row is written: puts into the boxes what the save makes of them (an empty count
-  // becomes "0"), so they show what is stored.
+  // Before the row is written: puts into the boxes what the save makes of them (the ÖSS form's
+  // empty institution becomes "0"), so they show what is stored.
   virtual void KaydaHazirla() {}
   // Assigns the row's fields from the boxes, while SabitSatiriniYaz edits it; a box whose field
   // refuses its text is recorded in `sonuc`.
@@ -77,6 +79,7 @@ class SabitPenceresi : public QDialog {
   const sinav::SinavTuru tur_;
   const QString sinavNo_;
   bool yuklendi_ = false;
+  bool yeniSinavSatiri_ = false;
   bool kapandi_ = false;
 };
 

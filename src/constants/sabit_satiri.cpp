@@ -1,9 +1,21 @@
 #include "constants/sabit_satiri.h"
 
+#include <cmath>
+#include <optional>
+
 #include "constants/sayi_metni.h"
 #include "platform/text/dates.h"
 
 namespace constants {
+
+namespace {
+
+// A field with no value, or with empty text.
+bool BosDeger(const db::Value& deger) {
+  return db::IsNull(deger) || (deger.typeId() == QMetaType::QString && deger.toString().isEmpty());
+}
+
+}  // namespace
 
 QString AlanMetni(const db::Value& deger) {
   if (db::IsNull(deger)) return QString();
@@ -29,22 +41,43 @@ QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a) {
 
 void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
              const QString& baslik, KayitSonucu& sonuc) {
-  if (!tablo.Set(alan, deger)) {
-    sonuc.reddedilenler << baslik;
-    sonuc.reddedilenKutular.push_back(kutu);
-  }
+  if (!tablo.Set(alan, deger)) sonuc.Reddet(kutu, baslik);
 }
 
 void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc) {
-  KutuyuYaz(tablo, QString::fromLatin1(a.alan), a.kutu, QString::fromUtf8(a.baslik), metin, sonuc);
+  KutuyuYaz(tablo, QString::fromLatin1(a.alan), a.kutu, QString::fromUtf8(a.baslik), metin, sonuc,
+            a.tamSayi, a.bos);
 }
 
 void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
-               const QString& metin, KayitSonucu& sonuc) {
+               const QString& metin, KayitSonucu& sonuc, bool tamSayi, BosKutu bos) {
   const int konum = tablo.FieldPosition(alan);
-  const bool metinAlani = konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Text;
-  if (!metinAlani && metin.trimmed().isEmpty()) return;
+  const std::optional<db::FieldType> tur =
+      konum >= 0 ? std::optional<db::FieldType>(tablo.FieldAt(konum).type) : std::nullopt;
+  if (tur && *tur != db::FieldType::Text && *tur != db::FieldType::DateTime) {
+    SayiKutusunuYaz(tablo, alan, kutu, baslik, metin, sonuc, tamSayi, bos);
+    return;
+  }
+  if (tur != db::FieldType::Text && metin.trimmed().isEmpty()) return;
   AlanYaz(tablo, alan, metin.isEmpty() ? db::Value() : db::Value(metin), kutu, baslik, sonuc);
+}
+
+void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
+                     const QString& metin, KayitSonucu& sonuc, bool tamSayi, BosKutu bos) {
+  if (metin.trimmed().isEmpty()) {
+    if (bos == BosKutu::Sifir && (sonuc.yeniSinavSatiri || !BosDeger(tablo.Get(alan))))
+      AlanYaz(tablo, alan, 0.0, kutu, baslik, sonuc);
+    return;
+  }
+  const std::optional<double> sayi = KutuSayisi(metin);
+  const int konum = tablo.FieldPosition(alan);
+  // "4,5" questions is a slip, and the evaluation would round it to a count nobody typed.
+  tamSayi = tamSayi || (konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Integer);
+  if (!sayi || (tamSayi && *sayi != std::trunc(*sayi))) {
+    sonuc.Reddet(kutu, baslik);
+    return;
+  }
+  AlanYaz(tablo, alan, *sayi, kutu, baslik, sonuc);
 }
 
 bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {
@@ -53,18 +86,35 @@ bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {
   return tablo.FindFirst({db::WhereEqual("s_no", sinavNo)});
 }
 
-KayitSonucu SabitSatiriniYaz(db::Recordset& tablo, const QString& sinavNo,
+bool YeniSinavSatiri(const db::Recordset& tablo) {
+  for (int i = 0; i < tablo.FieldCount(); ++i) {
+    const QString& ad = tablo.FieldAt(i).name;
+    if (db::SameName(ad, QStringLiteral("s_no")) || db::SameName(ad, QStringLiteral("S_NO1")))
+      continue;
+    if (!BosDeger(tablo.Get(i))) return false;
+  }
+  return true;
+}
+
+KayitSonucu SabitSatiriniYaz(db::Recordset& tablo, const QString& sinavNo, bool yeniSinavSatiri,
                              const std::function<void(KayitSonucu&)>& alanlariYaz) {
+  const auto hata = [](const db::Status& s) {
+    KayitSonucu h;
+    h.durum = KayitSonucu::Durum::Hata;
+    h.status = s;
+    return h;
+  };
   KayitSonucu sonuc;
+  sonuc.yeniSinavSatiri = yeniSinavSatiri;
   if (!SabitSatiriBul(tablo, sinavNo)) {
     sonuc.durum = KayitSonucu::Durum::SatirYok;
     return sonuc;
   }
-  if (db::Status s = tablo.Edit(); !s) return KayitSonucu{KayitSonucu::Durum::Hata, s, {}, {}};
+  if (db::Status s = tablo.Edit(); !s) return hata(s);
   alanlariYaz(sonuc);
   if (db::Status s = tablo.Update(); !s) {
     tablo.CancelUpdate();
-    return KayitSonucu{KayitSonucu::Durum::Hata, s, {}, {}};
+    return hata(s);
   }
   return sonuc;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/text/basic.h"
 #include "platform/text/dates.h"
 
 namespace constants {
@@ -14,6 +15,14 @@ QString BolgeselMetin(double deger) {
   metin.replace(QChar('.'), QChar(','));
   return metin;
 }
+
+std::optional<double> KutuSayisi(const QString& metin) {
+  const QString kirpik = metin.trimmed();
+  if (kirpik.endsWith(QLatin1Char(',')) || kirpik.endsWith(QLatin1Char('.'))) return std::nullopt;
+  return text::ParseFormNumber(kirpik);
+}
+
+double KutuDegeri(const QString& metin) { return KutuSayisi(metin).value_or(0); }
 
 QString Kes(const QString& metin, int uzunluk) { return metin.left(uzunluk); }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/text/basic.h"
 #include "startup/duzenler.h"
 
 namespace constants {
@@ -20,12 +19,12 @@ const std::vector<KutuAlani>& UstKutular() {
       {4, "s_no", "Sınav Numarası", 4, false},
       {5, "tarih", "Tarih", 10, false},
       {6, "der_adi", "Kurum Adı", 50, false},
-      {7, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1, true},
-      {0, "FenSS", "Fen Bilgisi Soru Sayısı", 3, true},
-      {1, "MatSS", "Matematik Soru Sayısı", 3, true},
-      {2, "TurSS", "Türkçe Soru Sayısı", 3, true},
-      {3, "SosSS", "Sosyal Soru Sayısı", 3, true},
-      {49, "ingss", "Y. Dil Soru Sayısı", 3, true},
+      {7, "dy", "Kaç Yanlış 1 Doğruyu Götürsün?", 1, false},
+      {0, "FenSS", "Fen Bilgisi Soru Sayısı", 3, false, true},
+      {1, "MatSS", "Matematik Soru Sayısı", 3, false, true},
+      {2, "TurSS", "Türkçe Soru Sayısı", 3, false, true},
+      {3, "SosSS", "Sosyal Soru Sayısı", 3, false, true},
+      {49, "ingss", "Y. Dil Soru Sayısı", 3, false, true},
   };
   return k;
 }
@@ -97,14 +96,11 @@ QString SbsKutuBasligi(int kutu) {
 bool SbsSatiriOku(db::Recordset& tablo, const QString& sinavNo, SbsKutulari& k) {
   if (!SabitSatiriBul(tablo, sinavNo)) return false;
   for (const KutuAlani& a : UstKutular()) k.txt[std::size_t(a.kutu)] = KutuMetni(tablo, a);
-  for (const SbsDersi& d : SbsDersleri()) {
-    for (int s = kOrtalama; s <= kMfKatsayi; ++s) {
+  for (const SbsDersi& d : SbsDersleri())
+    for (int s = kOrtalama; s <= kTmKatsayi; ++s) {
       const QString metin = AlanMetni(tablo.Get(QString::fromLatin1(d.alanlar[std::size_t(s)])));
       if (!metin.isEmpty()) k.hucre[std::size_t(d.hucreler[std::size_t(s)])] = metin;
     }
-    const QString tm = AlanMetni(tablo.Get(QString::fromLatin1(d.alanlar[kTmKatsayi])));
-    k.hucre[std::size_t(d.hucreler[kTmKatsayi])] = tm.isEmpty() ? QStringLiteral("0") : tm;
-  }
   SbsUniteleriOku(tablo, k);
   return true;
 }
@@ -141,10 +137,12 @@ void SbsAlanlariniYaz(db::Recordset& tablo, const SbsKutulari& k, KayitSonucu& s
   for (int i = kUniteIlkKutu; i <= kUniteSonSatirKutusu; ++i) {
     const db::FieldDef& alan = UniteAlani(i);
     const QString& metin = k.txt[std::size_t(i)];
-    const db::Value deger = alan.type == db::FieldType::Integer
-                                ? db::Value(text::Val(metin))
-                                : db::Value(metin.isEmpty() ? QStringLiteral(" ") : metin);
-    AlanYaz(tablo, alan.name, deger, i, SbsKutuBasligi(i), sonuc);
+    // The unit block reads a question number as a number, an empty box as 0.
+    if (alan.type == db::FieldType::Integer)
+      SayiKutusunuYaz(tablo, alan.name, i, SbsKutuBasligi(i), metin, sonuc, true, BosKutu::Sifir);
+    else
+      AlanYaz(tablo, alan.name, metin.isEmpty() ? QStringLiteral(" ") : metin, i, SbsKutuBasligi(i),
+              sonuc);
   }
 }
 

@@ -36,10 +36,9 @@ struct SbsDersi {
 const std::array<SbsDersi, kSbsDersSayisi>& SbsDersleri();
 constexpr int kOrtalama = 0, kSapma = 1, kKatsayi1 = 2, kArtim = 3, kMfKatsayi = 4, kTmKatsayi = 5;
 
-// Fills the boxes from the exam's row (the recordset then stands on it): s_no, tarih and der_adi
-// ("" when empty), dy and the counts ("0" when empty), the grid columns up to "MF Katsayı" (an
-// empty field leaves its cell as it is), the "TM Katsayı" cells ("0" when empty), then the unit
-// block. False, with nothing changed, when the row is missing.
+// Fills the boxes from the exam's row (the recordset then stands on it): the boxes above the grid
+// ("" when empty), the grid (an empty field leaves its cell as it is), then the unit block.
+// False, with nothing changed, when the row is missing.
 bool SbsSatiriOku(db::Recordset& tablo, const QString& sinavNo, SbsKutulari& k);
 // The unit block from the row the recordset stands on; an empty field leaves its box as it is.
 void SbsUniteleriOku(const db::Recordset& tablo, SbsKutulari& k);
@@ -50,10 +49,10 @@ bool SbsKaydedilebilir(const SbsKutulari& k);
 // The caption of a subject's formula label: "((((f-10)/5)x10)+50)x1" with the cells trimmed.
 QString SbsFormulu(const SbsKutulari& k, const SbsDersi& ders);
 
-// Assigns the row SabitSatiriniYaz edits: the named fields in the order of the form, each box's
-// text converted by the database; then the unit block by position: a name box as its text (" "
-// when empty), a question-number box as its leading number (0 when none). A value its field
-// refuses is named in `sonuc`; an empty number cell leaves its field as it is.
+// Assigns the row SabitSatiriniYaz edits: the named fields in the order of the form (KutuyuYaz);
+// then the unit block by position: a name box as its text (" " when empty), a question-number box
+// by SayiKutusunuYaz, an empty one by BosKutu::Sifir. A value its field refuses is named in
+// `sonuc`.
 void SbsAlanlariniYaz(db::Recordset& tablo, const SbsKutulari& k, KayitSonucu& sonuc);
 
 // The 36 lines of konu2.ini: the texts of txtFields(8..43).

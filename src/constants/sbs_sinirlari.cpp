@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text/basic.h"
+#include "constants/sayi_metni.h"
 
 namespace constants {
 
@@ -23,14 +23,14 @@ SbsSinirHesabi SbsSinirlariHesapla(const SbsKutulari& k) {
   std::vector<Terim> terimler;
   QStringList hatalar;
   for (const SbsDersi& d : SbsDersleri()) {
-    Terim t{text::Val(k.txt[std::size_t(d.sayiKutusu)]), {}};
+    Terim t{KutuDegeri(k.txt[std::size_t(d.sayiKutusu)]), {}};
     int bos = 0;
     bool sayiDegil = false;
     for (int s = 0; s < 6; ++s) {
       const QString& metin = k.hucre[std::size_t(d.hucreler[std::size_t(s)])];
       if (metin.trimmed().isEmpty()) {
         ++bos;
-      } else if (const std::optional<double> sayi = text::ParseFormNumber(metin)) {
+      } else if (const std::optional<double> sayi = KutuSayisi(metin)) {
         t.h[std::size_t(s)] = *sayi;
       } else {
         sayiDegil = true;

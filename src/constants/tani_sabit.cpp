@@ -64,7 +64,7 @@ void TaniSabit::KontrolleriKur() {
     const int top = 2040 + r * 380;
     kutu(d.ad, 120, top, 4700);
     kutu(d.sayi, 5000, top, 500);
-    kutu(d.katsayi, 6400, top, 500);
+    kutu(d.katsayi, 6400, top, 800);
   }
   command1_ = Dugme(this, "Command1", QString::fromUtf8("Kay&det"), 120, 3800, 1500);
   command1_->setDefault(true);
@@ -96,7 +96,8 @@ std::vector<QString> TaniSabit::Metinler() const {
 void TaniSabit::Yukle() {
   db::Recordset* tablo = Tablo();
   if (tablo && SabitSatiriBul(*tablo, SinavNo())) {
-    for (const KutuAlani& a : TaniKutulari()) MetinKoy(txtFields_[std::size_t(a.kutu)], TaniKutuMetni(*tablo, a));
+    for (const KutuAlani& a : TaniKutulari())
+      MetinKoy(txtFields_[std::size_t(a.kutu)], KutuMetni(*tablo, a));
     txtFields_Change();
     return;
   }

@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 #include "constants/sayi_metni.h"
-#include "platform/text/basic.h"
 #include "platform/text/dates.h"
 
 namespace constants {
@@ -41,9 +40,10 @@ const std::array<YgsKutuAlani, kYgsKutuSayisi>& Alanlar() {
 
 bool SayiKutusu(int kutu) { return kutu <= 9 || kutu == 11; }
 
+// An empty count counts 0 towards its total.
 double Toplam(const YgsKutulari& k, std::initializer_list<int> kutular) {
   double t = 0;
-  for (int i : kutular) t += text::Val(k.txt[std::size_t(i)]);
+  for (int i : kutular) t += KutuDegeri(k.txt[std::size_t(i)]);
   return t;
 }
 
@@ -60,9 +60,8 @@ std::optional<YgsSatiri> YgsSatiriOku(db::Recordset& tablo, const QString& sinav
   YgsSatiri s;
   for (const YgsKutuAlani& a : Alanlar()) {
     if (a.kutu == 0 || a.kutu == 5) continue;  // the stored totals are never shown
-    QString metin = AlanMetni(tablo.Get(QString::fromLatin1(a.alan)));
-    if (metin.isEmpty() && (SayiKutusu(a.kutu) || a.kutu == 10)) metin = QStringLiteral("0");
-    s.kutular.txt[std::size_t(a.kutu)] = Kes(metin, a.uzunluk);
+    s.kutular.txt[std::size_t(a.kutu)] =
+        Kes(AlanMetni(tablo.Get(QString::fromLatin1(a.alan))), a.uzunluk);
   }
   const db::Value formulmu = tablo.Get("formulmu");
   if (!db::IsNull(formulmu) && (formulmu.toInt() == 0 || formulmu.toInt() == 1) &&
@@ -76,31 +75,28 @@ YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& k) {
   const double say = Toplam(k, {1, 11, 2, 3, 4}), soz = Toplam(k, {6, 7, 8, 9});
   t.say1 = Kes(BolgeselMetin(say), 3);
   t.soz1 = Kes(BolgeselMetin(soz), 3);
-  const double sayKutu = text::Val(t.say1), sozKutu = text::Val(t.soz1);
+  const double sayKutu = KutuDegeri(t.say1), sozKutu = KutuDegeri(t.soz1);
   t.kayitEngelli = sayKutu + sozKutu == 0 || !GecerliTarih(k.txt[13]) || sayKutu != say || sozKutu != soz;
   return t;
-}
-
-void YgsBoslariDoldur(YgsKutulari& k) {
-  for (const YgsKutuAlani& a : Alanlar())
-    if (SayiKutusu(a.kutu) && k.txt[std::size_t(a.kutu)].trimmed().isEmpty())
-      k.txt[std::size_t(a.kutu)] = QStringLiteral("0");
 }
 
 void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& sonuc) {
   for (const YgsKutuAlani& a : Alanlar()) {
     const QString& metin = k.txt[std::size_t(a.kutu)];
+    const QString alan = QString::fromLatin1(a.alan), baslik = QString::fromUtf8(a.baslik);
+    // An empty count counted 0 towards its total and is stored so, for the stored total to equal
+    // its stored members; an emptied penalty keeps its value.
+    if (SayiKutusu(a.kutu) || a.kutu == 10) {
+      SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, SayiKutusu(a.kutu),
+                      SayiKutusu(a.kutu) ? BosKutu::Sifir : BosKutu::Korunur);
+      continue;
+    }
     db::Value deger = metin;
     // An empty institution clears the field: the box and the row then agree.
     if (a.kutu == 12 && metin.isEmpty()) deger = db::Value();
     if (a.kutu == 13)
       if (const std::optional<QDateTime> tarih = text::ReadDate(metin)) deger = *tarih;
-    // An empty penalty keeps what was stored, as an empty text cannot become a number.
-    if (a.kutu == 10 && metin.trimmed().isEmpty()) continue;
-    if (!tablo.Set(QString::fromLatin1(a.alan), deger)) {
-      sonuc.reddedilenler << QString::fromUtf8(a.baslik);
-      sonuc.reddedilenKutular.push_back(a.kutu);
-    }
+    if (!tablo.Set(alan, deger)) sonuc.Reddet(a.kutu, baslik);
   }
   tablo.Set("formulmu", k.formulmu == 0 ? 0 : 1);
 }

@@ -22,22 +22,20 @@ struct YgsSatiri {
   std::optional<int> formulmu;
 };
 
-// The boxes of the exam's row: s_no into 14; tarih and der_adi, "" when empty; dy and the nine
-// counts, "0" when empty; each cut to its box. nullopt when the row is missing.
+// The boxes of the exam's row: s_no into 14, every other field's text ("" when empty), each cut
+// to its box. nullopt when the row is missing.
 std::optional<YgsSatiri> YgsSatiriOku(db::Recordset& tablo, const QString& sinavNo);
 
 struct YgsToplamlar {
   QString say1, soz1;  // boxes 0 and 5, Turkish notation, cut to three characters
   bool kayitEngelli = false;
 };
-// Change rule: the totals from Val of their counts, and whether the save is blocked (both totals
-// 0, no valid date in box 13, a total that does not read back as its sum).
+// Change rule: the totals from their counts (KutuDegeri), and whether the save is blocked (both
+// totals 0, no valid date in box 13, a total that does not read back as its sum).
 YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& kutular);
 
-// "Kay&det" first puts "0" into every empty count box: it counted 0 towards its total and is
-// stored as 0.
-void YgsBoslariDoldur(YgsKutulari& kutular);
-// Then, on the row SabitSatiriniYaz edits, assigns every field from its box and formulmu from
+// On the row SabitSatiriniYaz edits, assigns every field from its box, dy and the counts by
+// SayiKutusunuYaz (an empty count by BosKutu::Sifir, dy by BosKutu::Korunur), and formulmu from
 // the choice. A text a field refuses leaves the field as it was and is listed in `sonuc`.
 void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& kutular, KayitSonucu& sonuc);
 

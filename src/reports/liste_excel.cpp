@@ -113,7 +113,11 @@ void ListeExcel(shell::Kabuk& kabuk, const QString& siralamaAlani) {
                 ui::Icon::Critical);
       return;
     case ExcelSonucu::Tamam:
-      ui::Mesaj(kabuk.Pencere(), QStringLiteral("Sonuc.xlsx isimli Excel dosyasi oluşturuldu"));
+      // The name as the file bears it, and where: the program folder is no folder a user knows.
+      ui::Mesaj(kabuk.Pencere(),
+                QStringLiteral("%1 isimli Excel dosyası %2 klasöründe oluşturuldu.")
+                    .arg(QString::fromLatin1(kExcelDosyasi),
+                         QDir::toNativeSeparators(oturum.programKlasoru)));
       return;
   }
 }

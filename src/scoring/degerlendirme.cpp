@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "scoring/ad_sozlugu.h"
 #include "scoring/ilerleme.h"
 #include "scoring/puanlama.h"
 #include "shell/kabuk.h"
@@ -21,6 +22,9 @@ namespace scoring {
 namespace {
 
 const QString kTamamlandi = QStringLiteral("Değerlendirme işlemi tamamlandı. ");
+// Enough to recognise the pattern (a class written another way than the list writes it) and
+// short enough for the status line.
+constexpr int kGosterilenBulunamayan = 3;
 
 // The names of `alanlar` that the table lacks.
 QStringList EksikAlanlar(const db::Recordset& r, const QStringList& alanlar) {
@@ -115,6 +119,25 @@ QString Degerlendirme::HataliAnahtarSatiri(const startup::OptikKaydi& kagit) con
            yer.isEmpty() ? QStringLiteral("anahtarı hatalı soru") : yer);
 }
 
+QString BulunamayanOgrencilerSatiri(int sayi, const QStringList& ilkler) {
+  if (sayi <= 0) return QString();
+  QStringList gosterilen = ilkler.mid(0, kGosterilenBulunamayan);
+  if (sayi > gosterilen.size()) gosterilen << QStringLiteral("…");
+  return QStringLiteral("%1 kağıdın öğrencisi öğrenci listesinde bulunamadı: %2")
+      .arg(sayi)
+      .arg(gosterilen.join(QStringLiteral(", ")));
+}
+
+QString Degerlendirme::ListedekiAd(const AdSozlugu& adlar, const QString& grup, const QString& no) {
+  if (const QString* ad = adlar.Ogrenci(grup, no)) return *ad;
+  if (bulunamayanlar_.size() < kGosterilenBulunamayan) {
+    const QString kimlik = (grup.trimmed() + QLatin1Char(' ') + no.trimmed()).trimmed();
+    bulunamayanlar_ << (kimlik.isEmpty() ? QStringLiteral("(grup ve numara boş)") : kimlik);
+  }
+  ++bulunamayanSayisi_;
+  return QStringLiteral(" ");
+}
+
 DegerlendirmeMetinleri Degerlendirme::Metinler() const {
   return {QStringLiteral("Bu sınava ait sabit değerler girilmemiş"),
           QStringLiteral("Bilgileri girdikten sonra tekrar değerlendirin."),
@@ -127,6 +150,8 @@ DegerlendirmeMetinleri Degerlendirme::Metinler() const {
 DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSorusu& dosyaSor) {
   startup::Oturum& oturum = kabuk.Oturum();
   sinavNo_ = kabuk.Baglam().SinavNo(Tur());
+  bulunamayanSayisi_ = 0;
+  bulunamayanlar_.clear();
   const DegerlendirmeMetinleri metin = Metinler();
   DegerlendirmeRaporu rapor;
   Ilerleme ilerleme(kabuk);
@@ -345,7 +370,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     return durdur(s.busy() ? QString::fromUtf8(db::kBusyMessage)
                            : QStringLiteral("Değerlendirme sonuçları kaydedilemedi.") +
                                  ui::SatirSonu + s.message());
-  ilerleme.Durum(metin.tamamlandi);
+  // Blank names with no word would look like a finished list; the line says which sheets.
+  ilerleme.Durum(metin.tamamlandi +
+                 BulunamayanOgrencilerSatiri(bulunamayanSayisi_, bulunamayanlar_));
   rapor.sonuc = DegerlendirmeSonucu::Tamamlandi;
   return rapor;
 }

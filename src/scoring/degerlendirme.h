@@ -5,7 +5,8 @@
 //
 // The whole run is one transaction of the type's database: on any stop it rolls back, so the
 // earlier results and the sheet table stay exactly as they were. Only a run that stored every row
-// shows its completion text ("Değerlendirme işlemi tamamlandı. "). Messages and questions go
+// shows its completion text ("Değerlendirme işlemi tamamlandı. "), followed, when names came from
+// the student list and some sheets found none, by how many and whose. Messages and questions go
 // through ui::Dialogs(), owned by Kabuk::Pencere(); progress and the status line through the
 // Kabuk. The shell has locked the menu and started the progress display before the run; the run
 // unlocks the menu and hides the display on every path, and opens the constants form
@@ -116,6 +117,13 @@ class SatirYazici {
   db::Status durum_;
 };
 
+class AdSozlugu;
+
+// The closing line of a run whose names come from the student list, when `sayi` sheets found
+// no student there: "12 kağıdın öğrencisi öğrenci listesinde bulunamadı: 8A 00123, 8A 00124,
+// 8A 00125, …" with the group and number of the first ones (`ilkler`, at most three shown).
+QString BulunamayanOgrencilerSatiri(int sayi, const QStringList& ilkler);
+
 class Degerlendirme {
  public:
   virtual ~Degerlendirme() = default;
@@ -222,8 +230,15 @@ class Degerlendirme {
   virtual db::Status SatirYaz(db::Recordset& sonuclar, size_t n,
                               const startup::OptikKaydi& kagit) = 0;
 
+  // For SatirYaz of a run that takes names from the student list: the name of the student
+  // (grup, no) there, else " ". The sheets whose student the list lacks are counted, and a run
+  // that stores every row names them in its closing line (BulunamayanOgrencilerSatiri).
+  QString ListedekiAd(const AdSozlugu& adlar, const QString& grup, const QString& no);
+
  private:
   QString sinavNo_;
+  int bulunamayanSayisi_ = 0;
+  QStringList bulunamayanlar_;  // the first few, "8A 00123"
 };
 
 }  // namespace scoring

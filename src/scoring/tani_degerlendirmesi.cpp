@@ -265,8 +265,7 @@ db::Status TaniDegerlendirmesi::SatirYaz(db::Recordset& t, size_t n,
   const QString& no = kagit[noSirasi_];
   y.Metin(sNo_, SinavNo());
   if (oturum_.ayarlar.IsimlerDosyadan) {
-    const QString* ad = adlar_.Ogrenci(grup, no);
-    y.Metin(adi_, ad ? *ad : QStringLiteral(" "));
+    y.Metin(adi_, ListedekiAd(adlar_, grup, no));
   } else {
     y.Metin(adi_, kagit[adSirasi_]);
   }

@@ -34,6 +34,10 @@ KontrolPenceresi::KontrolPenceresi(shell::Kabuk& kabuk, const QString& ad, unsig
   if (sabitKenar) {
     setFixedSize(size());
     ui::CentreOnMainScreen(this);
+  } else {
+    // Left to the system, it may open at a corner with its lower edge off the screen, and its
+    // file dialog with it.
+    ui::CentreOnMainWindow(this);
   }
 }
 

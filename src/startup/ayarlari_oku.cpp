@@ -34,13 +34,18 @@ Ayarlar AyarlariCoz(const std::optional<QStringList>& satirlar) {
   if (auto l = satir(27))
     if (auto sag = text::ToInteger16(text::Val(EsittirSonrasi(*l)))) a.AracCubuguSagda = *sag;
   if (auto l = satir(29)) {
-    const double v = text::Val(*l);
+    const double v = AyarSayisi(*l);
     a.OgrenciNoUzunlugu = 5;
     if (v >= 3 && v <= 11)
       if (auto uzunluk = text::ToInteger16(v)) a.OgrenciNoUzunlugu = *uzunluk;
   }
   if (auto l = satir(48)) a.TemaAdi = *l;
   return a;
+}
+
+double AyarSayisi(const QString& metin) {
+  if (const std::optional<double> sayi = text::ParseFormNumber(metin)) return *sayi;
+  return text::Val(metin);
 }
 
 Ayarlar AyarlariOku(const QString& programKlasoru) {

@@ -19,8 +19,14 @@ Ayarlar AyarlariOku(const QString& programKlasoru);
 //  21 "Logo= 1 ", 22 "Isim= 1 ": true only when the text after "=" (the whole line without
 //     "="), trimmed, is exactly "1".
 //  27 "AracCubugu= 1 ": the number after "=", rounded half to even.
-//  29 the student-number length: v from 3 to 11 gives v rounded half to even, anything else 5.
+//  29 the student-number length: v (AyarSayisi) from 3 to 11 gives v rounded half to even,
+//     anything else 5.
 //  48 the theme name, the whole line untrimmed.
 Ayarlar AyarlariCoz(const std::optional<QStringList>& satirlar);
+
+// The number a settings line holds as the general-settings dialog took it: "," or "." as decimal
+// point (text::ParseFormNumber, "10,6" -> 10.6), else the leading number (text::Val) that an
+// older file's line begins with; 0 when there is none.
+double AyarSayisi(const QString& metin);
 
 }  // namespace startup

@@ -20,6 +20,7 @@ using admin::BakimKancasiKur;
 
 const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
 const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);
+const QString kYedekYok = QString::fromUtf8(admin::kDuzenlendiYedekYok);
 const QString kGeriTamamlandi = QString::fromUtf8(admin::kGeriYuklemeTamamlandi);
 const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlanamadi);
 
@@ -102,7 +103,7 @@ TEST_F(BakimTesti, AFolderThatCannotTakeTheBackupIsAFailureAfterTheCompaction) {
                                       "Dosya düzenlendi ancak yedek alınamadı"}
                               .join(ui::SatirSonu);
     EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << girilen.toStdString();
-    EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+    EXPECT_EQ(kabuk.durum, kYedekYok) << "the line says what the message says";
     EXPECT_EQ(Cift(), "1 | 1");
     EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
   }
@@ -211,7 +212,8 @@ TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
 
   EXPECT_TRUE(dialogs->messages().contains(AdimHataMesaji(h.mesajDosyasi, h.mesajAdimi)))
       << dialogs->messages().join('|').toStdString();
-  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+  // Compacted, only the copy failing: the line says so, as the message does.
+  EXPECT_EQ(kabuk.durum, h.ygsEski || h.dbsEski ? kTamamlanamadi : kYedekYok);
   EXPECT_FALSE(kabuk.durumlar.contains(kTamamlandi));
   EXPECT_FALSE(kabuk.kilitli);
   EXPECT_EQ(Cift(), "1,2 | 1,2");

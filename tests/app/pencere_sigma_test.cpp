@@ -3,25 +3,33 @@
 // blocks), must show each of its texts whole: no caption, box or header narrower than its text,
 // no control outside its parent. A finding names window, control and text. The same walk checks
 // that every text stands out from its background.
-// SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, and one of
-// the print dialog, to look at them (scripts/screenshot runs it so under Xvfb).
+// SINAV_PENCERE_RESIMLERI=<folder> also keeps a picture of every window checked there, its title
+// drawn above it as a window manager would cut it, one of the print dialog and one of the whole
+// screen with the YGS check window, to look at them (scripts/screenshot runs it so under Xvfb).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/caption_colour.h"
 #include "platform/ui/design_font.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
 #include "platform/ui/twips.h"
@@ -74,18 +82,49 @@ QWidget* Ilk(QWidget* kok, const QString& onek) {
 class PencereSigmasi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // As the program starts.
     ui::InstallDesignFont();
+    ui::InstallReadableSelection();
     ui::InstallQtTurkish(*QCoreApplication::instance());
   }
 
-  // The picture of a window, when pictures are asked for.
-  void Resim(QWidget* w, const QString& adim) {
+  static const QString& ResimKlasoru() {
     static const QString klasor = qEnvironmentVariable("SINAV_PENCERE_RESIMLERI");
-    if (klasor.isEmpty()) return;
-    QString ad = QStringLiteral("%1-%2 %3").arg(++resimNo, 2, 10, QLatin1Char('0')).arg(adim, w->objectName());
+    return klasor;
+  }
+  QString ResimYolu(const QString& adim, const QString& pencere) {
+    QString ad =
+        QStringLiteral("%1-%2 %3").arg(++resimNo, 2, 10, QLatin1Char('0')).arg(adim, pencere);
     ad.replace(QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
                QStringLiteral("-"));
-    w->grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+    return QDir(ResimKlasoru()).filePath(ad + QStringLiteral(".png"));
+  }
+  // The picture of a window, when pictures are asked for. Xvfb has no window manager: a window
+  // gets its title drawn above it as one would, beside an icon and three buttons and cut in the
+  // middle where the window is too narrow for it.
+  void Resim(QWidget* w, const QString& adim) {
+    if (ResimKlasoru().isEmpty()) return;
+    const QPixmap icerik = w->grab();
+    QFont kalin = w->font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    const int serit = olcu.height() + 10, yer = std::max(0, icerik.width() - 140);
+    QImage resim(icerik.width(), icerik.height() + serit, QImage::Format_RGB32);
+    resim.fill(QColor(70, 70, 70));
+    QPainter boya(&resim);
+    boya.setFont(kalin);
+    boya.setPen(Qt::white);
+    boya.drawText(QRect(28, 0, yer, serit), Qt::AlignLeft | Qt::AlignVCenter,
+                  olcu.elidedText(w->windowTitle(), Qt::ElideMiddle, yer));
+    boya.drawPixmap(0, serit, icerik);
+    boya.end();
+    resim.save(ResimYolu(adim, w->objectName()));
+  }
+  // The whole screen, to see where the windows stand on it.
+  void EkranResmi(const QString& adim) {
+    if (ResimKlasoru().isEmpty()) return;
+    QApplication::processEvents();
+    ana->screen()->grabWindow(0).save(ResimYolu(adim, QStringLiteral("ekran")));
   }
 
   void SetUp() override {
@@ -185,6 +224,7 @@ class PencereSigmasi : public ::testing::Test {
     if (duzen) {
       dialoglar->Text(DosyaYaz(*duzen));
       Tikla("Image25");
+      if (oge == SinavOgesi::ygs) EkranResmi(tur + " kontrol");
       Denetle(tur + " kontrol");
       int tablolar = 0;
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -253,9 +293,56 @@ void PencereSigmasi::HepsiniGez() {
                              "T.C. İnkılap Tarihi ve Atatürkçülük"};
     for (int i = 0; i < 4; ++i)
       sabit->Set(QStringLiteral("Ders%1").arg(i + 1), QString::fromUtf8(dersler[i]));
+    // Weights as a Turkish user types them, the widest the box takes among them.
+    sabit->Set(QStringLiteral("KAT1"), 0.5f);
+    sabit->Set(QStringLiteral("KAT2"), 1.125f);
     ASSERT_TRUE(sabit->Update().ok());
   }
   TuruDenetle(SinavOgesi::tani, &startup::TaniOptikKaydi());
+
+  // A TANI run that takes its names from a student list holding none of its sheets' students:
+  // the status line says so, whole.
+  {
+    db::Recordset& sabit7 = *oturum.TabloSabit7;
+    sabit7.Requery();
+    ASSERT_TRUE(sabit7.FindFirst({db::WhereEqual("S_NO", "12")}));
+    ASSERT_TRUE(sabit7.Edit().ok());
+    sabit7.Set(QStringLiteral("DY"), 4);
+    ASSERT_TRUE(sabit7.Update().ok());
+    db::Recordset& cevap7 = *oturum.TabloCevap7;  // the key window above may have added the row
+    cevap7.Requery();
+    if (cevap7.RecordCount() > 0 && cevap7.FindFirst({db::WhereEqual("S_NO", "12")})) {
+      ASSERT_TRUE(cevap7.Edit().ok());
+    } else {
+      ASSERT_TRUE(cevap7.AddNew().ok());
+      cevap7.Set(QStringLiteral("S_NO"), QStringLiteral("12"));
+    }
+    for (const char* ders : {"Tur", "Mat", "Fen", "Sos"})
+      for (const char* kitapcik : {"A", "B"})
+        cevap7.Set(QString::fromLatin1(ders) + "Cev" + kitapcik,
+                   QStringLiteral("ABCDE").repeated(10));
+    ASSERT_TRUE(cevap7.Update().ok());
+    auto ogrenci = oturum.VeriTabaniDbs->OpenRecordset(QStringLiteral("Ogrenci"));
+    ASSERT_NE(ogrenci, nullptr);
+    ASSERT_TRUE(ogrenci->AddNew().ok());
+    ogrenci->Set(QStringLiteral("E_Grno"), QStringLiteral("801"));
+    ogrenci->Set(QStringLiteral("E_DERNO"), QStringLiteral("98765"));
+    ogrenci->Set(QStringLiteral("E_Adi"), QString::fromUtf8(kAdlar[0]));
+    ASSERT_TRUE(ogrenci->Update().ok());
+    ogrenci.reset();
+    oturum.ayarlar.IsimlerDosyadan = true;
+    SinavNoGir(SinavOgesi::tani, "12");
+    dialoglar->Text(DosyaYaz(startup::TaniOptikKaydi()));
+    Tikla("Image26");
+    EXPECT_TRUE(W<QLabel>("staLabel")
+                    ->text()
+                    .contains(QString::fromUtf8("kağıdın öğrencisi öğrenci listesinde bulunamadı")))
+        << W<QLabel>("staLabel")->text().toStdString() << " / "
+        << dialoglar->messages().join('|').toStdString();
+    Denetle(QStringLiteral("TANI değerlendirme"));
+    oturum.ayarlar.IsimlerDosyadan = false;
+    Kapat();
+  }
 
   // The entries of the upper panel that open a window or frame of their own.
   SinavNoGir(SinavOgesi::OSS, "12");
@@ -351,8 +438,20 @@ void PencereSigmasi::HepsiniGez() {
   Tikla("Label51");
   W<QListWidget>("List1")->setCurrentRow(0);
   Tikla("Command8");
+  // Both lists with a row selected, as the user sees them while picking.
+  W<QListWidget>("List1")->setCurrentRow(0);
+  W<QListWidget>("List2")->setCurrentRow(0);
   Denetle(QStringLiteral("Detaylı Karne"));
   Kapat();
+
+  // A short message in the program's own box, as wide as its title.
+  {
+    std::unique_ptr<ui::DialogService> betik = ui::InstallDialogs(nullptr);
+    ModalDenetle(QStringLiteral("kısa mesaj"), [&] {
+      ui::Mesaj(ana.get(), QString::fromUtf8("Dosya aktarma işlemi sona erdi"));
+    });
+    ui::InstallDialogs(std::move(betik));
+  }
 
   // Qt's own print dialog, in Turkish: only pictured, its layout is Qt's.
   if (qEnvironmentVariableIsSet("SINAV_PENCERE_RESIMLERI")) {
@@ -396,14 +495,25 @@ class PencereKarsitligi : public PencereSigmasi {
     for (unsigned tur : {0x0080FFu, 0x808000u, 0x00C000u, 0x808080u, 0x00C0C0u, 0xC0C000u})
       for (const char* cerceve : {"Frame13", "Label8"})
         tasarlanan.push_back({cerceve, sari, zemin(tur)});
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
+      if (v->isVisible() && v->selectionModel() && v->selectionModel()->hasSelection())
+        seciliSatirlar << w->objectName() + "/" + v->objectName();
     return testsupport::OkunmayanYazilar(w, ad, tasarlanan);
   }
+  QStringList seciliSatirlar;  // window/view of every list the walk saw with a row selected
 };
 
 TEST_F(PencereKarsitligi, EveryTextOfEveryWindowReads) {
   HepsiniGez();
   bulunan.removeDuplicates();
   EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n" << bulunan.join('\n').toStdString();
+  // The picker tables of the check screens and the "Detaylı Karne" list were read with a row
+  // selected.
+  for (const char* liste : {"FrmGrid/grdDataGrid", "FrmGridF/grdDataGrid", "FrmGridY/grdDataGrid",
+                            "FrmGridD/grdDataGrid", "Ana/List1", "Ana/List2"})
+    EXPECT_TRUE(seciliSatirlar.contains(QString::fromLatin1(liste)))
+        << liste
+        << " not seen with a selected row; seen: " << seciliSatirlar.join(' ').toStdString();
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// The windows that open centred on the screen, opened the way a user opens them from a main
-// window that stands off the screen's middle: each must stand centred on the main window's
-// screen, not on the main window and not at a corner.
+// The windows of the program, opened the way a user opens them from a main window that stands
+// off the screen's middle: each whose place is given stands centred on the main window's screen,
+// not on the main window and not at a corner; one whose place the system would choose stands
+// centred on the main window. Every one stands wholly on the screen, pushed in from its edge
+// when the main window stands near it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/ozellikler.h"
 #include "platform/text/codepage.h"
@@ -27,14 +31,32 @@ namespace {
 
 using sinav::SinavOgesi;
 
+enum class Merkez { Ekran, AnaPencere };
+
+// Off the middle of the 1280 x 1024 test screen, so that centring on the main window and
+// centring on the screen differ; and near its lower right corner.
+const QRect kAnaPencere(0, 0, 1000, 740);
+const QRect kKosedekiAnaPencere(700, 560, 560, 440);
+
 struct Acilis {
   const char* pencere;                             // objectName of the window
   std::optional<SinavOgesi> tur;                   // chosen with exam number "12" first
   const char* giris;                               // the entry clicked on the main window
   const startup::OptikDuzeni* kagitlar = nullptr;  // the reader file "Kontrol" asks for
+  Merkez merkez = Merkez::Ekran;
+  QRect ana = kAnaPencere;
 };
 
 void PrintTo(const Acilis& a, std::ostream* os) { *os << a.pencere; }
+
+// Where a window of frame size `boyut` centred on `alan` stands once pushed wholly onto `ekran`.
+QRect Ortala(const QSize& boyut, const QRect& alan, const QRect& ekran) {
+  QRect r(QPoint(0, 0), boyut);
+  r.moveCenter(alan.center());
+  r.moveLeft(std::max(ekran.left(), std::min(r.left(), ekran.right() + 1 - r.width())));
+  r.moveTop(std::max(ekran.top(), std::min(r.top(), ekran.bottom() + 1 - r.height())));
+  return r;
+}
 
 class PencereYeri : public ::testing::TestWithParam<Acilis> {
  protected:
@@ -47,9 +69,9 @@ class PencereYeri : public ::testing::TestWithParam<Acilis> {
         startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::SbsSonucDuzeni("fen12")).ok());
     ana = std::make_unique<shell::Ana>(oturum);
     app::OzellikleriBagla(*ana);
-    // Off the middle of the 1280 x 1024 test screen, so that centring on the main window and
-    // centring on the screen differ.
-    ana->setGeometry(0, 0, 1000, 740);
+  }
+  void AnaPencereyiAc(const QRect& yer) {
+    ana->setGeometry(yer);
     ana->show();
     QApplication::processEvents();
   }
@@ -79,8 +101,9 @@ class PencereYeri : public ::testing::TestWithParam<Acilis> {
   std::unique_ptr<shell::Ana> ana;
 };
 
-TEST_P(PencereYeri, OpensCentredOnTheMainWindowsScreen) {
+TEST_P(PencereYeri, OpensCentredWhollyOnTheScreen) {
   const Acilis& a = GetParam();
+  AnaPencereyiAc(a.ana);
   if (a.tur) {
     ana->TurSec(*a.tur);
     testsupport::Bul<QComboBox>(ana.get(), QStringLiteral("Combo12"))
@@ -106,10 +129,53 @@ TEST_P(PencereYeri, OpensCentredOnTheMainWindowsScreen) {
   QApplication::processEvents();
   bak();
   ASSERT_TRUE(yer) << a.pencere << " did not open";
-  const QPoint orta = ana->screen()->availableGeometry().center();
-  EXPECT_LE((yer->center() - orta).manhattanLength(), 4)
-      << a.pencere << " stands at " << yer->x() << "," << yer->y() << " (" << yer->width() << " x "
-      << yer->height() << ")";
+  const QRect ekran = ana->screen()->availableGeometry();
+  const QRect beklenen =
+      Ortala(yer->size(), a.merkez == Merkez::Ekran ? ekran : ana->frameGeometry(), ekran);
+  const auto nerede = [&] {
+    return std::to_string(yer->x()) + "," + std::to_string(yer->y()) + " (" +
+           std::to_string(yer->width()) + " x " + std::to_string(yer->height()) + ")";
+  };
+  EXPECT_LE((yer->center() - beklenen.center()).manhattanLength(), 4)
+      << a.pencere << " stands at " << nerede();
+  EXPECT_TRUE(ekran.contains(*yer)) << a.pencere << " stands partly off the screen at " << nerede();
+}
+
+// The YGS check window's "Dosya Aç", the real dialog: over the window, wholly on the screen.
+TEST_F(PencereYeri, TheYgsCheckWindowsFileDialogStandsOverItOnTheScreen) {
+  AnaPencereyiAc(kKosedekiAnaPencere);
+  ana->TurSec(SinavOgesi::ygs);
+  testsupport::Bul<QComboBox>(ana.get(), QStringLiteral("Combo12"))
+      ->setEditText(QStringLiteral("12"));
+  Tikla("Command44");
+  std::unique_ptr<ui::DialogService> betik = ui::InstallDialogs(nullptr);
+  std::optional<QRect> pencere, diyalog;
+  // Looked at from inside the dialog's own loop, once it is up.
+  std::function<void(int)> bak = [&](int kalan) {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) {
+      if (kalan > 0) QTimer::singleShot(0, [&bak, kalan] { bak(kalan - 1); });
+      return;
+    }
+    diyalog = d->frameGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmYGSKontrol")) pencere = w->frameGeometry();
+    d->reject();
+  };
+  QTimer::singleShot(0, [&bak] { bak(1000); });
+  Tikla("Image25");
+  QApplication::processEvents();
+  ui::InstallDialogs(std::move(betik));
+  ASSERT_TRUE(pencere && diyalog) << "no file dialog over the check window";
+  const QRect ekran = ana->screen()->availableGeometry();
+  EXPECT_TRUE(ekran.contains(*pencere));
+  EXPECT_TRUE(ekran.contains(*diyalog))
+      << diyalog->x() << "," << diyalog->y() << " " << diyalog->width() << "x" << diyalog->height()
+      << " screen " << ekran.width() << "x" << ekran.height() << " window " << pencere->x() << ","
+      << pencere->y() << " " << pencere->width() << "x" << pencere->height();
+  EXPECT_LE(
+      (diyalog->center() - Ortala(diyalog->size(), *pencere, ekran).center()).manhattanLength(),
+      40);
 }
 
 const startup::OptikDuzeni kDbs = startup::DbsOptikKaydi(5);
@@ -134,8 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
         Acilis{"KonuGiris", SinavOgesi::SBS, "Label40"},
         Acilis{"KonuGirisY", SinavOgesi::ygs, "Label40"},
         Acilis{"ePosta", SinavOgesi::SBS, "Label50(1)"},
-        Acilis{"frmGruplar", SinavOgesi::SBS, "Label9"}, Acilis{"transfer", std::nullopt, "Label38"}),
-    [](const auto& info) { return std::string(info.param.pencere); });
+        Acilis{"frmGruplar", SinavOgesi::SBS, "Label9"},
+        Acilis{"transfer", std::nullopt, "Label38"},
+        // Left to the system, the YGS check window opened at a corner with its lower edge off
+        // the screen.
+        Acilis{"frmYGSKontrol", SinavOgesi::ygs, "Image25", &startup::YgsOptikKaydi(),
+               Merkez::AnaPencere},
+        Acilis{"frmYGSKontrol", SinavOgesi::ygs, "Image25", &startup::YgsOptikKaydi(),
+               Merkez::AnaPencere, kKosedekiAnaPencere},
+        Acilis{"frmSABITY", SinavOgesi::ygs, "Image22", nullptr, Merkez::Ekran,
+               kKosedekiAnaPencere}),
+    [](const auto& info) {
+      return std::string(info.param.pencere) + (info.param.ana == kAnaPencere ? "" : "_kosede");
+    });
 
 }  // namespace
 }  // namespace apptest

@@ -56,15 +56,18 @@ TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120AndTheContextTakesTheStoredCou
     db::Value saklanan;
     bool reddedilir;
     const char* baglamda;
-  } durumlar[] = {{"150", 120, false, " 120"}, {"-3", 0, false, " 0"}, {"45", 45, false, " 45"},
-                  {"12A", 45, true, " 45"},    {"", 45, false, " 45"}};
+  } durumlar[] = {{"150", 120, false, " 120"}, {"-3", 0, false, " 0"},    {"45", 45, false, " 45"},
+                  {"12A", 45, true, " 45"},    {"40,5", 45, true, " 45"},  // a whole-number field
+                  {"", 45, false, " 45"}};  // emptied, the count keeps its value
   for (const auto& d : durumlar) {
     dialoglar->clear();
     Ac("1");
     Yaz(13, "05.03.2009");
     Yaz(5, d.yazilan);
     Tikla("Command1");
-    EXPECT_EQ(Alan(Tablo(), "1", "SosSS").toInt(), d.saklanan.toInt()) << d.yazilan;
+    const db::Value saklanan = Alan(Tablo(), "1", "SosSS");
+    EXPECT_EQ(db::IsNull(saklanan), db::IsNull(d.saklanan)) << d.yazilan;
+    EXPECT_EQ(saklanan.toInt(), d.saklanan.toInt()) << d.yazilan;
     EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::DBS)["SoruDBS"], d.baglamda) << d.yazilan;
     EXPECT_EQ(Kapandi(), !d.reddedilir) << d.yazilan;
     if (d.reddedilir) {

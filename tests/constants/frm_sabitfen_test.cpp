@@ -193,22 +193,24 @@ TEST_F(FrmSabitFenTest, ANewExamTakesGrade6AndTheFirstExamsUnitsAndBounds) {
   EXPECT_TRUE(dialoglar->messages().isEmpty());
 }
 
-TEST_F(FrmSabitFenTest, AStoredRowShowsItsValuesAndZerosWhereTheFormSaysSo) {
+TEST_F(FrmSabitFenTest, AStoredRowShowsItsValuesAndItsEmptyFieldsEmpty) {
   SatirEkle(Tablo(), "4", {{"tarih", QDateTime(QDate(2009, 3, 5), QTime(0, 0))}, {"fsap", 10.5},
                            {"fkat3", 2}, {"isap", 0.25f}});
   Ac("4");
   EXPECT_EQ(Kutu(5)->text(), "05.03.2009");
   EXPECT_EQ(Kutu(6)->text(), "");
-  EXPECT_EQ(Kutu(7)->text(), "0");
-  EXPECT_EQ(Kutu(49)->text(), "0");
+  EXPECT_EQ(Kutu(7)->text(), "");
+  EXPECT_EQ(Kutu(49)->text(), "");
   EXPECT_EQ(Hucre(0)->text(), "10,5");
   EXPECT_EQ(Hucre(1)->text(), "") << "an empty mean-to-MF field leaves its cell";
   EXPECT_EQ(Hucre(23)->text(), "2");
-  EXPECT_EQ(Hucre(22)->text(), "0") << "an empty TM field shows 0";
+  EXPECT_EQ(Hucre(22)->text(), "") << "an empty TM field stays empty";
   EXPECT_EQ(Hucre(29)->text(), "0,25");
   EXPECT_TRUE(Kutu(4)->isReadOnly());
-  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "the institution is empty";
   Yaz(Kutu(6), "k");
+  EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "the penalty and the four counts are empty";
+  Yaz(Kutu(7), "4");
+  for (int i = 0; i < 4; ++i) Yaz(Kutu(kSayiKutulari[i]), "20");
   EXPECT_TRUE(Dugme("Command1")->isEnabled());
   Yaz(Kutu(49), "");
   EXPECT_TRUE(Dugme("Command1")->isEnabled()) << "Yabancı Dil's count is not needed";
@@ -226,7 +228,7 @@ TEST_F(FrmSabitFenTest, SaveStoresTheRowTheUnitsKonu2AndOnlyTheSbsContext) {
   Satir(4, {"2,5", "1.5", "", "", "", ""});
   Kutu(8)->setText(QString::fromUtf8("ŞİİR"));
   Kutu(9)->setText("5");
-  Kutu(11)->setText("9,6");
+  Kutu(11)->setText("9");
   Kutu(32)->setText("6");
   Kutu(44)->setText("210");
   Tikla("Command1");
@@ -250,14 +252,14 @@ TEST_F(FrmSabitFenTest, SaveStoresTheRowTheUnitsKonu2AndOnlyTheSbsContext) {
   EXPECT_EQ(Alan(t, "3", "funit1").toString(), QString::fromUtf8("ŞİİR"));
   EXPECT_EQ(Alan(t, "3", "funit1s").toInt(), 5);
   EXPECT_EQ(Alan(t, "3", "funit2").toString(), " ") << "an empty name is stored as a blank";
-  EXPECT_EQ(Alan(t, "3", "funit2s").toInt(), 9) << "a leading number";
-  EXPECT_EQ(Alan(t, "3", "funit3s").toInt(), 0);
+  EXPECT_EQ(Alan(t, "3", "funit2s").toInt(), 9);
+  EXPECT_EQ(Alan(t, "3", "funit3s").toInt(), 0) << "a new exam's empty number is 0";
   EXPECT_EQ(Alan(t, "3", "funit1sB").toInt(), 6);
 
   QFile f(klasor.file("konu2.ini"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bayt = f.readAll();
-  EXPECT_TRUE(bayt.startsWith(text::ToCp1254(QString::fromUtf8("ŞİİR")) + "\r\n5\r\n\r\n9,6\r\n"));
+  EXPECT_TRUE(bayt.startsWith(text::ToCp1254(QString::fromUtf8("ŞİİR")) + "\r\n5\r\n\r\n9\r\n"));
   EXPECT_EQ(bayt.count("\r\n"), 36);
   EXPECT_TRUE(bayt.endsWith("\r\n"));
 

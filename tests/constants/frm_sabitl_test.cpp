@@ -87,15 +87,15 @@ TEST_F(FrmSabitLTest, ANewLys2ExamGetsItsRowTheInstitutionAndAGuardedSave) {
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }
 
-TEST_F(FrmSabitLTest, AStoredRowShowsZerosAndSavesTheFormulaChoiceAsZero) {
+TEST_F(FrmSabitLTest, AnUnchangedSaveKeepsEmptyFieldsEmptyAndStoresTheFormulaChoiceAsZero) {
   SatirEkle(*oturum.TabloSabit6, "2",
             {{"TARIH", QDateTime(QDate(2010, 6, 1), QTime(0, 0))}, {"formulmu", 1}, {"TarSS", 44}});
   Ac<frmSABITL4>("2");
   EXPECT_EQ(Kutu(13)->text(), "01.06.2010");
   EXPECT_EQ(Kutu(12)->text(), "") << "a found row gets no default";
-  EXPECT_EQ(Kutu(10)->text(), "0");
+  EXPECT_EQ(Kutu(10)->text(), "");
   EXPECT_EQ(Kutu(0)->text(), "44");
-  EXPECT_EQ(Kutu(2)->text(), "0");
+  EXPECT_EQ(Kutu(2)->text(), "");
   EXPECT_TRUE(Kaydet()->isEnabled());
   QTest::mouseClick(Kaydet(), Qt::LeftButton);
   EXPECT_TRUE(dialoglar->messages().isEmpty());
@@ -103,8 +103,9 @@ TEST_F(FrmSabitLTest, AStoredRowShowsZerosAndSavesTheFormulaChoiceAsZero) {
   db::Recordset& t = *oturum.TabloSabit6;
   EXPECT_EQ(SatirSayisi(t), 1);
   EXPECT_EQ(Alan(t, "2", "formulmu").toInt(), 0);
-  EXPECT_DOUBLE_EQ(Alan(t, "2", "DY").toDouble(), 0);
-  EXPECT_DOUBLE_EQ(Alan(t, "2", "FelSS").toDouble(), 0);
+  EXPECT_TRUE(db::IsNull(Alan(t, "2", "DY")));
+  EXPECT_TRUE(db::IsNull(Alan(t, "2", "FelSS")));
+  EXPECT_DOUBLE_EQ(Alan(t, "2", "TarSS").toDouble(), 44);
   EXPECT_EQ(kabuk.baglam.TarihLYS4, "01.06.2010");
 }
 

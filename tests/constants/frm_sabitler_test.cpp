@@ -65,9 +65,9 @@ TEST_F(FrmSabitlerTest, AKeyOnlyRowReadsAsEmpty) {
   EXPECT_EQ(Kutu(13)->text(), "");
   EXPECT_EQ(Kutu(81)->text(), "");
   EXPECT_EQ(Kutu(12)->text(), "");
-  EXPECT_EQ(Kutu(20)->text(), "0");
-  EXPECT_EQ(Kutu(1)->text(), "0");
-  EXPECT_EQ(Kutu(33)->text(), "0");
+  EXPECT_EQ(Kutu(20)->text(), "") << "an empty mean stays empty";
+  EXPECT_EQ(Kutu(1)->text(), "");
+  EXPECT_EQ(Kutu(33)->text(), "");
   EXPECT_FALSE(Onay("Check1")->isChecked());
   EXPECT_FALSE(Onay("Check2")->isChecked());
 }
@@ -141,11 +141,13 @@ TEST_F(FrmSabitlerTest, SaveWritesEveryFieldRefreshesTheContextAndCloses) {
   EXPECT_DOUBLE_EQ(Alan(t, "3", "OObp").toDouble(), 2.5);
   EXPECT_EQ(Alan(t, "3", "OobpSec").toInt(), 1);
   EXPECT_EQ(Alan(t, "3", "formulmu").toInt(), 0);
-  // Empty boxes 1..32 are stored as "0"; an empty description as one blank.
+  // A new exam's empty boxes 1..32 and counts are stored as 0; an empty description as one
+  // blank.
   EXPECT_DOUBLE_EQ(Alan(t, "3", "fizikss").toDouble(), 0);
   EXPECT_DOUBLE_EQ(Alan(t, "3", "SOZ_ORT").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(t, "3", "fiz2").toDouble(), 0);
   EXPECT_EQ(Alan(t, "3", "Aciklama").toString(), " ");
-  // Empty boxes beyond them hand nothing to their fields.
+  // Other empty boxes hand nothing to their fields.
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "TUR2_ORT")));
   EXPECT_TRUE(db::IsNull(Alan(t, "3", "fsostab")));
 
@@ -179,7 +181,7 @@ TEST_F(FrmSabitlerTest, SaveCopiesTheCountsOfBothPartsFromTheStoredRow) {
   for (const auto& [ad, metin] : sayilar) EXPECT_EQ(Soru(ad), metin) << ad;
   EXPECT_EQ(Soru("SoruMat2"), " 20") << "the second part comes from the saved row too";
   EXPECT_EQ(Soru("SoruSay2"), " 20");
-  EXPECT_EQ(Soru("SoruKim2"), " 0") << "an empty count is stored as 0";
+  EXPECT_EQ(Soru("SoruKim2"), " 0") << "a new exam's empty count is stored as 0";
   EXPECT_EQ(kabuk.baglam.IlavePuan, "0") << "no extra points";
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
 }

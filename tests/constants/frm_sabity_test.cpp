@@ -75,8 +75,8 @@ TEST_F(FrmSabitYTest, AKeyOnlyRowIsNotOfferedTheDefaultAgain) {
   Ac("4")->close();
   Ac("4");
   EXPECT_EQ(Kutu(12)->text(), "");
-  EXPECT_EQ(Kutu(10)->text(), "0");
-  EXPECT_EQ(Kutu(1)->text(), "0");
+  EXPECT_EQ(Kutu(10)->text(), "");
+  EXPECT_EQ(Kutu(1)->text(), "");
   EXPECT_TRUE(Secenek(1)->isChecked());
 }
 
@@ -92,9 +92,11 @@ TEST_F(FrmSabitYTest, TotalsAndTheSaveGuard) {
   EXPECT_EQ(Kutu(6)->text(), "AB");
   EXPECT_EQ(Kutu(5)->text(), "0");
   EXPECT_TRUE(Kaydet()->isEnabled());
-  Yaz(2, ".5");
-  EXPECT_EQ(Kutu(0)->text(), "8,5");
-  EXPECT_FALSE(Kaydet()->isEnabled()) << "a decimal comma reads back as its whole part";
+  Yaz(2, ",5");
+  EXPECT_EQ(Kutu(0)->text(), "8,5") << "a decimal comma is a decimal point";
+  EXPECT_TRUE(Kaydet()->isEnabled()) << "the save refuses the fraction, naming it";
+  Yaz(2, "2,");
+  EXPECT_EQ(Kutu(0)->text(), "8") << "what a full box kept of 2,5 is no number";
   EXPECT_FALSE(Kutu(0)->isEnabled());
 }
 
@@ -116,7 +118,8 @@ TEST_F(FrmSabitYTest, SaveStoresTheRowAndTheContextTexts) {
   EXPECT_DOUBLE_EQ(Alan(t, "4", "Say1ss").toDouble(), 8);
   EXPECT_DOUBLE_EQ(Alan(t, "4", "geoss").toDouble(), 3);
   EXPECT_DOUBLE_EQ(Alan(t, "4", "Soz1ss").toDouble(), 40);
-  EXPECT_DOUBLE_EQ(Alan(t, "4", "fizikss").toDouble(), 0) << "an empty count is stored as 0";
+  EXPECT_FALSE(db::IsNull(Alan(t, "4", "fizikss")));
+  EXPECT_DOUBLE_EQ(Alan(t, "4", "fizikss").toDouble(), 0) << "a new exam's empty count is 0";
   EXPECT_EQ(Alan(t, "4", "formulmu").toInt(), 0);
   EXPECT_EQ(kabuk.baslikGuncellemeleri, 1);
   EXPECT_EQ(kabuk.baglam.KurumYGS, "KURUM");

@@ -42,10 +42,11 @@ class GenSabitTest : public SabitOturumu {
   static void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
   bool Kapandi() const { return pencere.isNull() || !pencere->isVisible(); }
 
-  // Settings in which every item is told apart by its line and place.
+  // Settings in which every item is told apart by its line and place: a number as the dialog
+  // takes it, "<line>,<item>".
   static startup::GenelAyarlar Farkli() {
     startup::GenelAyarlar a;
-    auto d = [](int satir, int oge) { return QString("L%1i%2").arg(satir).arg(oge); };
+    auto d = [](int satir, int oge) { return QString("%1,%2").arg(satir).arg(oge); };
     for (int i = 0; i < 6; ++i) {
       a.oss1[std::size_t(i)] = {d(2 + i, 1), d(2 + i, 2)};
       a.oss2[std::size_t(i)] = {d(8 + i, 1), d(8 + i, 2)};
@@ -59,10 +60,10 @@ class GenSabitTest : public SabitOturumu {
       startup::SbsDersAyari* dersler[5] = {&g.fen, &g.mat, &g.tur, &g.sos, &g.ing};
       for (int ders = 0; ders < 5; ++ders)
         for (int o = 0; o < 6; ++o) (*dersler[ders])[std::size_t(o)] = d(dersSatirlari[s][ders], o + 1);
-      g.enKucukTmAsp = QString("L%1").arg(sinirSatiri[s]);
-      g.enBuyukTmAsp = QString("L%1").arg(sinirSatiri[s] + 1);
-      g.enKucukMfAsp = QString("L%1").arg(sinirSatiri[s] + 2);
-      g.enBuyukMfAsp = QString("L%1").arg(sinirSatiri[s] + 3);
+      g.enKucukTmAsp = QString::number(sinirSatiri[s]);
+      g.enBuyukTmAsp = QString::number(sinirSatiri[s] + 1);
+      g.enKucukMfAsp = QString::number(sinirSatiri[s] + 2);
+      g.enBuyukMfAsp = QString::number(sinirSatiri[s] + 3);
     }
     a.kurumAdi = QString::fromUtf8("KURUM; ADI=ÇĞİÖŞÜ");
     a.logo = 1;
@@ -92,29 +93,29 @@ TEST_F(GenSabitTest, EveryLineComesBackIntoItsBoxesAndTamamWritesTheSameFile) {
 
   Ac();
   // Spot checks of the boxes each line serves.
-  EXPECT_EQ(F(0)->text(), "L2i1");
-  EXPECT_EQ(F(1)->text(), "L2i2");
-  EXPECT_EQ(F(38)->text(), "L10i1");
-  EXPECT_EQ(F(49)->text(), "L10i2");
-  EXPECT_EQ(F(48)->text(), "L13i1");
-  EXPECT_EQ(F(43)->text(), "L13i2");
-  EXPECT_EQ(T(20)->text(), "L14i6");
-  EXPECT_EQ(T(29)->text(), "L28i6");
-  EXPECT_EQ(F(52)->text(), "L19i1");
-  EXPECT_EQ(F(50)->text(), "L19i5");
-  EXPECT_EQ(F(51)->text(), "L19i6");
+  EXPECT_EQ(F(0)->text(), "2,1");
+  EXPECT_EQ(F(1)->text(), "2,2");
+  EXPECT_EQ(F(38)->text(), "10,1");
+  EXPECT_EQ(F(49)->text(), "10,2");
+  EXPECT_EQ(F(48)->text(), "13,1");
+  EXPECT_EQ(F(43)->text(), "13,2");
+  EXPECT_EQ(T(20)->text(), "14,6");
+  EXPECT_EQ(T(29)->text(), "28,6");
+  EXPECT_EQ(F(52)->text(), "19,1");
+  EXPECT_EQ(F(50)->text(), "19,5");
+  EXPECT_EQ(F(51)->text(), "19,6");
   EXPECT_EQ(F(18)->text(), QString::fromUtf8("KURUM; ADI=ÇĞİÖŞÜ"));
-  EXPECT_EQ(F(44)->text(), "L23");
-  EXPECT_EQ(F(47)->text(), "L26");
-  EXPECT_EQ(T(49)->text(), "L30i1");
-  EXPECT_EQ(T(45)->text(), "L30i5");
-  EXPECT_EQ(T(55)->text(), "L34i1");
-  EXPECT_EQ(T(54)->text(), "L34i6");
-  EXPECT_EQ(T(85)->text(), "L39i1");
-  EXPECT_EQ(T(84)->text(), "L39i6");
-  EXPECT_EQ(F(60)->text(), "L40");
-  EXPECT_EQ(F(57)->text(), "L43");
-  EXPECT_EQ(F(61)->text(), "L47");
+  EXPECT_EQ(F(44)->text(), "23");
+  EXPECT_EQ(F(47)->text(), "26");
+  EXPECT_EQ(T(49)->text(), "30,1");
+  EXPECT_EQ(T(45)->text(), "30,5");
+  EXPECT_EQ(T(55)->text(), "34,1");
+  EXPECT_EQ(T(54)->text(), "34,6");
+  EXPECT_EQ(T(85)->text(), "39,1");
+  EXPECT_EQ(T(84)->text(), "39,6");
+  EXPECT_EQ(F(60)->text(), "40");
+  EXPECT_EQ(F(57)->text(), "43");
+  EXPECT_EQ(F(61)->text(), "47");
   EXPECT_EQ(F(66)->text(), "Ders1");
   EXPECT_EQ(F(67)->text(), "Ders4");
   EXPECT_EQ(F(69)->text(), "Ders4b");
@@ -141,7 +142,7 @@ TEST_F(GenSabitTest, EveryLineComesBackIntoItsBoxesAndTamamWritesTheSameFile) {
   EXPECT_EQ(basta.OgrenciNoUzunlugu, 7);
   EXPECT_EQ(basta.TemaAdi, "Osmanli");
   Ac();
-  EXPECT_EQ(T(84)->text(), "L39i6");
+  EXPECT_EQ(T(84)->text(), "39,6");
   Tamam();
   EXPECT_EQ(IniOku(), yazilan);
 }
@@ -153,7 +154,7 @@ TEST_F(GenSabitTest, TamamWritesWhatWasTypedTrimmedAndPutsTheSettingsIntoEffect)
   F(1)->setText("45.5");
   F(18)->setText(QString::fromUtf8(" Özel; Kurs "));
   F(56)->setText(" 10,6 ");
-  T(24)->setText("1;2");
+  T(24)->setText("1.5");
   Onay("Check1")->setChecked(false);
   QTest::mouseClick(Onay("Check2"), Qt::LeftButton);
   Tamam();
@@ -168,13 +169,13 @@ TEST_F(GenSabitTest, TamamWritesWhatWasTypedTrimmedAndPutsTheSettingsIntoEffect)
   EXPECT_EQ(s[21], "Isim= 1 ");
   EXPECT_EQ(s[22], "0");
   EXPECT_EQ(s[26], "AracCubugu= 0 ");
-  EXPECT_EQ(s[27], "FIng=1;2;;;;;") << "a typed ';' splits its item";
+  EXPECT_EQ(s[27], "FIng=1.5;;;;;");
   EXPECT_EQ(s[28], "10,6");
   EXPECT_EQ(s[47], "Doga");
   EXPECT_EQ(s[55], "0");
   EXPECT_FALSE(oturum.ayarlar.ListeLogo);
   EXPECT_TRUE(oturum.ayarlar.IsimlerDosyadan);
-  EXPECT_EQ(oturum.ayarlar.OgrenciNoUzunlugu, 10);
+  EXPECT_EQ(oturum.ayarlar.OgrenciNoUzunlugu, 11) << "10,6 is 10.6, as start-up reads it";
   EXPECT_EQ(oturum.ayarlar.AracCubuguSagda, 0);
 }
 
@@ -303,11 +304,19 @@ TEST_F(GenSabitTest, OpenerBringsAnOpenDialogForwardWithoutReloading) {
 
 TEST(OgrenciNoUzunlugu, RoundsFirstAndKeepsThreeToEleven) {
   const std::pair<const char*, short> ornekler[] = {
-      {"7", 7},   {"3", 3},     {"11", 11},  {"2", 5},     {"12", 5},    {"0", 5},
-      {"", 5},    {"abc", 5},   {"100000", 5}, {"10,6", 10}, {"10.6", 11}, {"3.5", 4},
-      {"11.5", 5}, {"2.5", 5},  {" 1 0 ", 10}, {"-7", 5}};
+      {"7", 7},    {"3", 3},   {"11", 11},    {"2", 5},     {"12", 5},    {"0", 5},
+      {"", 5},     {"abc", 5}, {"100000", 5}, {"10,6", 11}, {"10.6", 11}, {"3.5", 4},
+      {"11.5", 5}, {"2.5", 5}, {" 1 0 ", 10}, {"-7", 5}};
   for (const auto& [kutu, uzunluk] : ornekler)
     EXPECT_EQ(constants::OgrenciNoUzunlugu(QString::fromUtf8(kutu)), uzunluk) << kutu;
+}
+
+TEST(OgrenciNoKutusu, ShowsTheLinesNumberAsTheBoxWritesItAndAnEmptyLineEmpty) {
+  const std::pair<const char*, const char*> ornekler[] = {
+      {"07", "7"}, {"10.6", "10,6"}, {"10,6", "10,6"}, {"abc", "0"}, {"", ""}, {"  ", ""}};
+  for (const auto& [satir, kutu] : ornekler)
+    EXPECT_EQ(constants::OgrenciNoKutusu(QString::fromUtf8(satir)), QString::fromUtf8(kutu))
+        << satir;
 }
 
 }  // namespace

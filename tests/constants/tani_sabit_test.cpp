@@ -108,9 +108,9 @@ TEST_F(TaniSabitTest, SaveStoresCountsNamesAndWeightsAndTheTaniContext) {
   kabuk.baglam.Soru(SinavTuru::SBS)["SoruMat"] = "SBS";
   Ac("1");
   Doldur();
-  Yaz(kDersler[1][1], "9A");
-  Yaz(kDersler[0][2], ",5");
-  Yaz(kDersler[1][2], "2");
+  Yaz(kDersler[1][1], "9");
+  Yaz(kDersler[0][2], "0,5");
+  Yaz(kDersler[1][2], "1.5");
   Yaz(kDersler[1][0], "mat");
   Tikla("Command1");
   EXPECT_TRUE(dialoglar->messages().isEmpty()) << dialoglar->messages().join('|').toStdString();
@@ -118,11 +118,13 @@ TEST_F(TaniSabitTest, SaveStoresCountsNamesAndWeightsAndTheTaniContext) {
   db::Recordset& t = Tablo();
   EXPECT_EQ(Alan(t, "1", "S_NO1").toString(), "1");
   EXPECT_DOUBLE_EQ(Alan(t, "1", "TurSS").toDouble(), 45);
-  EXPECT_DOUBLE_EQ(Alan(t, "1", "MatSS").toDouble(), 9) << "a leading number";
-  EXPECT_DOUBLE_EQ(Alan(t, "1", "FenSS").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(Alan(t, "1", "MatSS").toDouble(), 9);
+  EXPECT_FALSE(db::IsNull(Alan(t, "1", "FenSS")));
+  EXPECT_DOUBLE_EQ(Alan(t, "1", "FenSS").toDouble(), 0) << "a new exam's empty count is 0";
   EXPECT_FLOAT_EQ(Alan(t, "1", "KAT1").toFloat(), 0.5f);
-  EXPECT_FLOAT_EQ(Alan(t, "1", "KAT2").toFloat(), 2);
-  EXPECT_FLOAT_EQ(Alan(t, "1", "KAT3").toFloat(), 0);
+  EXPECT_FLOAT_EQ(Alan(t, "1", "KAT2").toFloat(), 1.5f);
+  EXPECT_FALSE(db::IsNull(Alan(t, "1", "KAT3")));
+  EXPECT_FLOAT_EQ(Alan(t, "1", "KAT3").toFloat(), 0) << "a new exam's empty weight is 0";
   EXPECT_EQ(Alan(t, "1", "Ders1").toString(), " ") << "an empty name is stored as a blank";
   EXPECT_EQ(Alan(t, "1", "Ders2").toString(), "MAT");
   EXPECT_EQ(kabuk.baglam.KurumTANI, "KURUM");
@@ -133,14 +135,18 @@ TEST_F(TaniSabitTest, SaveStoresCountsNamesAndWeightsAndTheTaniContext) {
   EXPECT_EQ(s["SoruFen"], " 0");
   EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::SBS)["SoruMat"], "SBS");
 
-  // The weight 0.5 shows so that it fits its box and survives saving unchanged.
+  // The weights show as typed and survive saving unchanged, the 0 of an empty one included.
   for (int tur = 0; tur < 2; ++tur) {
     Ac("1");
-    EXPECT_EQ(Kutu(kDersler[0][2])->text(), ",5");
+    EXPECT_EQ(Kutu(kDersler[0][2])->text(), "0,5");
+    EXPECT_EQ(Kutu(kDersler[1][2])->text(), "1,5");
+    EXPECT_EQ(Kutu(kDersler[2][2])->text(), "0");
     EXPECT_EQ(Kutu(kDersler[0][0])->text(), " ");
     Tikla("Command1");
     EXPECT_TRUE(Kapandi());
     EXPECT_FLOAT_EQ(Alan(t, "1", "KAT1").toFloat(), 0.5f) << tur;
+    EXPECT_FALSE(db::IsNull(Alan(t, "1", "KAT3"))) << tur;
+    EXPECT_FLOAT_EQ(Alan(t, "1", "KAT3").toFloat(), 0) << tur;
   }
 }
 

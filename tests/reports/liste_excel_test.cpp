@@ -23,7 +23,6 @@
 namespace raporlartest {
 namespace {
 
-const QString kOlusturuldu = QStringLiteral("Sonuc.xlsx isimli Excel dosyasi oluşturuldu");
 const QString kDegerlendirilmemis =
     QStringLiteral("Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın");
 
@@ -52,6 +51,12 @@ class ListeExcel : public testsupport::OturumTesti {
     yol = QDir(oturum.programKlasoru).filePath(QStringLiteral("sonuc.xlsx"));
   }
   void TearDown() override { raporlar::LogoKuraliniKaydet(nullptr); }
+
+  // The file's own name, with the folder it stands in.
+  QString Olusturuldu() const {
+    return QStringLiteral("sonuc.xlsx isimli Excel dosyası %1 klasöründe oluşturuldu.")
+        .arg(QDir::toNativeSeparators(oturum.programKlasoru));
+  }
 
   void Tablo(std::initializer_list<int> sira) {
     ASSERT_TRUE(startup::SBSTablosuOlustur(*oturum.VeriTabaniYgs, QStringLiteral("fen12")).ok());
@@ -107,7 +112,7 @@ TEST_F(ListeExcel, ColumnsAreTheFieldsAfterTheExamNumberUpToTheLastGroupRank) {
 TEST_F(ListeExcel, OneRowPerStudentInTheOrderOfTheSortChoice) {
   Tablo({0, 1, 2, 3});
   Disa("Öğrenci No");
-  EXPECT_EQ(dialoglar->messages(), QStringList{kOlusturuldu});
+  EXPECT_EQ(dialoglar->messages(), QStringList{Olusturuldu()});
   const testsupport::XlsxSayfasi s = Oku();
   EXPECT_EQ(s.genislik, 31);
   ASSERT_EQ(s.satirlar.size(), 5);
@@ -154,7 +159,7 @@ TEST_F(ListeExcel, AGroupSortGathersTheGroupsAndASecondExportKeepsNothingOfTheFi
   Tablo({});
   Disa("Adı Soyadı");
   EXPECT_EQ(Oku().satirlar.size(), 1);
-  EXPECT_EQ(dialoglar->messages(), QStringList({kOlusturuldu, kOlusturuldu, kOlusturuldu}));
+  EXPECT_EQ(dialoglar->messages(), QStringList({Olusturuldu(), Olusturuldu(), Olusturuldu()}));
 }
 
 TEST_F(ListeExcel, NotEvaluatedAndUnwritableFolderSayWhyAndKeepTheEarlierWorkbook) {

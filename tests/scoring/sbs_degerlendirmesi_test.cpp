@@ -203,6 +203,59 @@ TEST_F(SbsDegerlendirme, NamesFromTheStudentListAndGroupNames) {
   ASSERT_EQ(Calistir({IslenmisKagit(), ikinci}).sonuc, DegerlendirmeSonucu::Tamamlandi);
   EXPECT_EQ(o.Satirlar("fen12", {"E_Adi", "GrupAdi"}),
             QStringList({"LİSTEDEKİ AD|8-A", " |8-A"}));
+  EXPECT_EQ(o.durumlar.last(),
+            "Değerlendirilme işlemi tamamlandı. "
+            "1 kağıdın öğrencisi öğrenci listesinde bulunamadı: 101 00002");
+}
+
+// A school whose sheets carry class "8A" while its imported list stores the class as "801": every
+// name is blank, and the end of the run says how many sheets and whose, the first few of them.
+TEST_F(SbsDegerlendirme, SheetsWhoseStudentTheListLacksAreCountedAtTheEnd) {
+  auto ogr = o.oturum.VeriTabaniDbs->OpenRecordset("Ogrenci");
+  ASSERT_TRUE(ogr);
+  for (int i = 1; i <= 5; ++i) {
+    ASSERT_TRUE(ogr->AddNew());
+    ASSERT_TRUE(ogr->Set("E_Grno", "801"));
+    ASSERT_TRUE(ogr->Set("E_DERNO", QString("0000%1").arg(i)));
+    ASSERT_TRUE(ogr->Set("E_Adi", QString("ÖĞRENCİ %1").arg(i)));
+    ASSERT_TRUE(ogr->Update());
+  }
+  ogr.reset();
+  auto kagitlar = [](const char* grup, int sayi) {
+    std::vector<SbsKagit> k;
+    for (int i = 1; i <= sayi; ++i) {
+      SbsKagit kagit = IslenmisKagit();
+      kagit.grup = grup;
+      kagit.no = QString("0000%1").arg(i);
+      k.push_back(kagit);
+    }
+    return k;
+  };
+  const QString tamam = "Değerlendirilme işlemi tamamlandı. ";
+  const struct {
+    bool listeden;
+    const char* grup;
+    int sayi;
+    QString durum;
+  } durumlar[] = {
+      {true, "8A", 5,
+       tamam +
+           "5 kağıdın öğrencisi öğrenci listesinde bulunamadı: 8A 00001, 8A 00002, 8A 00003, …"},
+      {true, "8A", 3,
+       tamam + "3 kağıdın öğrencisi öğrenci listesinde bulunamadı: 8A 00001, 8A 00002, 8A 00003"},
+      {true, "801", 5, tamam},  // every sheet found its student
+      {false, "8A", 5, tamam},  // names from the sheets: the list is not asked
+  };
+  bool ilk = true;
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum.toStdString());
+    o.oturum.ayarlar.IsimlerDosyadan = d.listeden;
+    if (!ilk) o.dialogs->Answer(ui::Answer::Ok);  // evaluated before
+    ilk = false;
+    ASSERT_EQ(Calistir(kagitlar(d.grup, d.sayi)).sonuc, DegerlendirmeSonucu::Tamamlandi)
+        << o.dialogs->messages().join(" / ").toStdString();
+    EXPECT_EQ(o.durumlar.last(), d.durum);
+  }
 }
 
 // The reader's group field is three columns wide, so a sheet of class "8A" carries "8A ", while

@@ -136,6 +136,8 @@ TEST_F(TaniDegerlendirme, NamesFromTheListsWithoutTheSheetsTrailingBlanks) {
                 .sonuc,
             DegerlendirmeSonucu::Tamamlandi);
   EXPECT_EQ(Sonuclar({"E_Adi", "GrupAdi"}), QStringList({"LİSTEDEKİ AD|8-A", " |8-A", " | "}));
+  EXPECT_EQ(o.durumlar.last(),
+            kTamam + "2 kağıdın öğrencisi öğrenci listesinde bulunamadı: 7 00124, 8 00123");
 }
 
 TEST_F(TaniDegerlendirme, RanksOverallAndInGroups) {

@@ -71,9 +71,10 @@ TEST(AyarlariCoz, StudentNumberLengthFrom3To11ElseFive) {
     QString satir;
     short beklenen;
   } const durumlar[] = {
+      // The range is tested before rounding; an older file's line gives its leading number.
       {"11", 11},   {"3", 3},   {"7", 7},   {" 7", 7},   {"2", 5},
       {"12", 5},    {"", 5},    {"abc", 5}, {"7.5", 8},  {"6.5", 6},
-      {"10,6", 10}, {"2.9", 5}, {"3.4", 3}, {"11.4", 5},  // the range is tested before rounding
+      {"10,6", 11}, {"2.9", 5}, {"3.4", 3}, {"11.4", 5}, {"7 karakter", 7},
   };
   for (const Durum& d : durumlar)
     EXPECT_EQ(AyarlariCoz(Dosya(48, {{29, d.satir}})).OgrenciNoUzunlugu, d.beklenen)

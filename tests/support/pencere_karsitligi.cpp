@@ -1,8 +1,10 @@
 #include "support/pencere_karsitligi.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -58,6 +60,24 @@ class Denetci {
         if (oran < 3.0)
           bulunan_ << QStringLiteral("%1 › scroll bar of %2: arrows %3 on %4 are %5:1")
                           .arg(pencereAdi_, KontrolAdi(a), Renk(ok), Renk(zemin))
+                          .arg(oran, 0, 'f', 2);
+      }
+    }
+    // A selected row is drawn in the highlighted text colour on the highlight, whichever window
+    // is active.
+    for (QAbstractItemView* v : pencere_->findChildren<QAbstractItemView*>()) {
+      if (v->window() != pencere_ || !v->isVisible() || !v->isEnabled() || !v->selectionModel() ||
+          !v->selectionModel()->hasSelection() || qobject_cast<QHeaderView*>(v))
+        continue;
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const QColor yazi = v->palette().color(g, QPalette::HighlightedText);
+        const QColor zemin = v->palette().color(g, QPalette::Highlight);
+        const double oran = KarsitlikOrani(yazi, zemin);
+        if (oran < 4.5)
+          bulunan_ << QStringLiteral("%1 › selected row of %2%3: %4 on %5 is %6:1")
+                          .arg(pencereAdi_, KontrolAdi(v),
+                               g == QPalette::Active ? QString() : QStringLiteral(" (inactive)"),
+                               Renk(yazi), Renk(zemin))
                           .arg(oran, 0, 'f', 2);
       }
     }

@@ -25,8 +25,9 @@ struct IzinliRenkCifti {
 // Every visible, enabled, named label, check box, radio button, group box title and read-only box
 // under `pencere` (itself included) whose text colour reaches less than 4.5:1 against the colour
 // it is painted on, unless a window or frame around it and the colours are one of `izinli`; and
-// every scroll bar whose arrows reach less than 3:1 on its buttons. Disabled controls are left
-// out: they are greyed on purpose.
+// every scroll bar whose arrows reach less than 3:1 on its buttons; and every table or list with a
+// selected row whose highlighted text reaches less than 4.5:1 on the highlight. Disabled controls
+// are left out: they are greyed on purpose.
 QStringList OkunmayanYazilar(QWidget* pencere, const QString& pencereAdi,
                              const std::vector<IzinliRenkCifti>& izinli);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/caption_colour.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +42,17 @@ void ColourCaptions(QWidget* root, const QColor& colour) {
   for (QWidget* w : root->findChildren<QWidget*>())
     if (IsCaption(w) && w->window() == root->window())
       Colour(w, colour);  // owned windows are their own
+}
+
+QColor SelectionColour() { return QColor(0x2a, 0x6f, 0xb0); }
+
+void InstallReadableSelection() {
+  QPalette p = QApplication::palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Highlight, SelectionColour());
+    p.setColor(g, QPalette::HighlightedText, Qt::white);
+  }
+  QApplication::setPalette(p);
 }
 
 }  // namespace ui

@@ -17,4 +17,11 @@ QColor ReadableTextColour(const QColor& background);
 // their own text colour. Call it once the captions are built; a caption made later stays as it is.
 void ColourCaptions(QWidget* root, const QColor& colour);
 
+// The highlight of selected rows, cells and text everywhere in the program: the toolkit's own
+// (#308cc6) gives its white text only 3.69:1; this blue gives it 5.25:1.
+QColor SelectionColour();
+// Makes SelectionColour() the application's highlight, with white text on it, for active and
+// inactive windows alike. Call once, after the QApplication exists.
+void InstallReadableSelection();
+
 }  // namespace ui

@@ -1,19 +1,19 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QAbstractFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QLocale>
-#include <QTreeView>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 
 #include "platform/ui/window_position.h"
@@ -44,22 +44,34 @@ QWidget* Owner(QWidget* parent) {
   return parent;
 }
 
-// An input box as wide as its title (beside the title bar's icon and buttons) and its prompt,
-// centred on the main window.
-void FitAndCentre(QInputDialog& dialog) {
-  dialog.adjustSize();
-  QFont titleFont = dialog.font();
+// How wide a window must be for a window manager to show its whole title beside the title bar's
+// icon and buttons.
+int TitleWidth(const QWidget& window) {
+  QFont titleFont = window.font();
   titleFont.setBold(true);
   constexpr int kTitleBarButtons = 140;  // icon, minimise, maximise, close, and their margins
+  return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+}
+
+// A message box sizes itself to its text when it is shown, and a short text ("Kayıt yapıldı")
+// leaves it narrower than its title: the window manager then cuts the title ("Sınav...dirme").
+// A row as wide as the title under the buttons keeps it from that. Placed once it has its size.
+void FitTitle(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  CentreOnOwner(&box);
+}
+
+// An input box as wide as its title and its prompt, centred on its owner.
+void FitAndCentre(QInputDialog& dialog) {
+  dialog.adjustSize();
   constexpr int kMargins = 48;
-  const int title = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons;
+  const int title = TitleWidth(dialog);
   const int prompt =
       QFontMetrics(dialog.font()).boundingRect(QRect(), Qt::TextExpandTabs, dialog.labelText()).width() + kMargins;
   dialog.resize(std::max({dialog.width(), title, prompt, 320}), dialog.height());
-  if (QWidget* main = MainWindow())
-    CentreIn(&dialog, main->frameGeometry());
-  else if (QScreen* screen = MainScreen(&dialog))
-    CentreIn(&dialog, screen->availableGeometry());
+  CentreOnOwner(&dialog);
 }
 
 // Qt's own file dialog, so that the folder rule below holds on every desktop. An open dialog
@@ -140,6 +152,8 @@ class FileDialog : public QFileDialog {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     resize(std::max(width(), 760), std::max(height(), 440));
+    // Over a window near the screen's edge Qt's own place leaves an edge of it off the screen.
+    CentreOnOwner(this);
   }
 
   void accept() override {
@@ -152,6 +166,7 @@ class FileDialog : public QFileDialog {
                             .arg(QDir::toNativeSeparators(info.absolutePath())),
                         QMessageBox::Ok, this);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+        FitTitle(box);
         box.exec();
         return;
       }
@@ -163,6 +178,7 @@ class FileDialog : public QFileDialog {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
         box.setDefaultButton(QMessageBox::No);
+        FitTitle(box);
         if (box.exec() != QMessageBox::Yes) return;
       }
     }
@@ -184,6 +200,7 @@ class QtDialogs : public DialogService {
   void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
     QMessageBox box(ToQt(icon), TitleOr(title), text, QMessageBox::Ok, Owner(parent));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    FitTitle(box);
     box.exec();
   }
 
@@ -203,6 +220,7 @@ class QtDialogs : public DialogService {
         break;
       default: box.setDefaultButton(QMessageBox::Yes); break;
     }
+    FitTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == box.button(QMessageBox::Yes)) return Answer::Yes;
@@ -217,6 +235,7 @@ class QtDialogs : public DialogService {
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    FitTitle(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
   }

@@ -12,18 +12,43 @@ namespace ui {
 
 namespace {
 
+enum class Centre { Screen, MainWindow, Owner };
+
+// Moves `window` as little as needed to stand wholly in `area`; one larger keeps its top-left
+// corner inside.
+void KeepInside(QWidget* window, const QRect& area) {
+  const QRect frame = window->frameGeometry();
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  if (left != frame.left() || top != frame.top()) window->move(left, top);
+}
+
 class CentreOnShow : public QObject {
  public:
-  explicit CentreOnShow(QWidget* window) : QObject(window) {}
+  CentreOnShow(QWidget* window, Centre on) : QObject(window), on_(on) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     // The Show event comes before the window is mapped, so it appears in place. A spontaneous
     // one is the window manager's restore, which leaves the window where the user had it.
-    if (event->type() == QEvent::Show && !event->spontaneous()) {
-      auto* window = static_cast<QWidget*>(watched);
-      if (QScreen* screen = MainScreen(window)) CentreIn(window, screen->availableGeometry());
-    }
-    return false;
+    if (event->type() != QEvent::Show || event->spontaneous()) return false;
+    // The window's own handling first: a message box takes its final size there.
+    watched->event(event);
+    auto* window = static_cast<QWidget*>(watched);
+    QScreen* screen = MainScreen(window);
+    if (!screen) return true;
+    const QRect area = screen->availableGeometry();
+    const QWidget* over = nullptr;
+    if (on_ == Centre::Owner && window->parentWidget() &&
+        window->parentWidget()->window()->isVisible())
+      over = window->parentWidget()->window();
+    if (!over && on_ != Centre::Screen) over = MainWindow();
+    CentreIn(window, over && over != window ? over->frameGeometry() : area);
+    // Off a window near the screen's edge, the middle would put part of it out of sight.
+    KeepInside(window, area);
+    return true;
   }
+
+ private:
+  const Centre on_;
 };
 
 }  // namespace
@@ -57,6 +82,16 @@ void CentreIn(QWidget* window, const QRect& area) {
   window->move(left, top);
 }
 
-void CentreOnMainScreen(QWidget* window) { window->installEventFilter(new CentreOnShow(window)); }
+void CentreOnMainScreen(QWidget* window) {
+  window->installEventFilter(new CentreOnShow(window, Centre::Screen));
+}
+
+void CentreOnMainWindow(QWidget* window) {
+  window->installEventFilter(new CentreOnShow(window, Centre::MainWindow));
+}
+
+void CentreOnOwner(QWidget* window) {
+  window->installEventFilter(new CentreOnShow(window, Centre::Owner));
+}
 
 }  // namespace ui

@@ -263,6 +263,48 @@ TEST(QtDialogs, MessageWithoutOwnerBelongsToTheActiveWindow) {
 
 namespace {
 
+// A message box sizes itself to its text: a short one was narrower than the program's title,
+// which a window manager then cuts ("Sınav...dirme"). Every kind of box, and the file dialog's
+// own warnings, must be as wide as its title beside the title bar's icon and buttons.
+TEST(QtDialogs, EveryMessageBoxIsAsWideAsItsTitle) {
+  const struct {
+    const char* tur;
+    std::function<void()> ac;
+  } kutular[] = {
+      {"message",
+       [] { Qt().Message(nullptr, QStringLiteral("Kayıt yapıldı"), QString(), ui::Icon::None); }},
+      {"warning",
+       [] {
+         Qt().Message(nullptr, QStringLiteral("Bu bölüm henuz hazırlanmadı."), QString(),
+                      ui::Icon::Warning);
+       }},
+      {"long title",
+       [] {
+         Qt().Message(nullptr, QStringLiteral("Tamam"),
+                      QStringLiteral("Okunan Kağıtların Kontrolü"), ui::Icon::None);
+       }},
+      {"question",
+       [] {
+         Qt().Ask(nullptr, QStringLiteral("Silinsin mi?"), QString(), false, ui::Answer::Yes);
+       }},
+      {"question with cancel",
+       [] { Qt().Ask(nullptr, QStringLiteral("Kayıt?"), QString(), true, ui::Answer::Yes); }},
+      {"ok or cancel", [] { Qt().AskOkCancel(nullptr, QStringLiteral("Devam?"), QString()); }},
+  };
+  for (const auto& k : kutular) {
+    int genislik = 0, baslik = 0;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      genislik = box->width();
+      QFont kalin = box->font();
+      kalin.setBold(true);
+      baslik = QFontMetrics(kalin).horizontalAdvance(box->windowTitle());
+      box->reject();
+    });
+    k.ac();
+    EXPECT_GE(genislik, baslik + 100) << k.tur;
+  }
+}
+
 // A report viewer asks for its parameters before it is shown: the prompt must still stand on
 // the main window, and be wide enough for the program's title and the prompt's text.
 TEST(QtDialogs, InputFitsItsTitleAndTextAndStandsOnTheMainWindow) {
