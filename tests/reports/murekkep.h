@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "platform/report/definition.h"
 #include "platform/report/layout.h"
 #include "platform/report/render.h"
 
@@ -63,22 +65,38 @@ inline QRect Harfler(const report::ReportLayout& l, const report::LayoutItem& i)
   return m;
 }
 
-// Two printed texts of one line of a section that stand closer than a character's gap (a blank
-// of the smaller font): "203,000 13,00" with half a millimetre between reads as one number. A
+// The (section, object) pairs of a definition and its subreports that print a value from data:
+// field and formula-field objects, not the captions beside them.
+inline void DegerNesneleri(const report::ReportDefinition& d, std::set<QString>* degerler) {
+  for (const report::SectionDef& s : d.sections)
+    for (const report::ObjectDef& o : s.objects) {
+      if (o.type == report::ObjectType::Field) degerler->insert(s.name + '/' + o.name);
+      if (o.subreport) DegerNesneleri(*o.subreport, degerler);
+    }
+}
+
+// Two printed texts of one line of a section that stand closer than a character's gap: two
+// values need the width of a digit of the smaller font between them ("13,79 13,9" with a
+// blank's gap reads as one run of numbers), a caption and its neighbour a blank ("Adı :"). A
 // finding names definition, section, both objects and texts, and the gap in twips.
-inline QStringList SikiSatirlar(const report::ReportLayout& l, const QString& tanim) {
+inline QStringList SikiSatirlar(const report::ReportLayout& l, const report::ReportDefinition& d) {
   struct Yazi {
     const report::LayoutItem* i;
     QRect m;
-    int bosluk;
+    int bosluk;  // a blank of its font
+    int rakam;   // a digit of its font; 0 for a caption
   };
+  std::set<QString> degerler;
+  DegerNesneleri(d, &degerler);
   QStringList bulunan;
   for (const report::LayoutPage& p : l.pages) {
     std::vector<Yazi> yazilar;
     for (const auto& i : p.items) {
       if (i.kind != report::LayoutItem::Kind::Text || i.text.trimmed().isEmpty()) continue;
       const QFontMetrics fm(report::DrawingFont(l.fonts[size_t(i.font)]));
-      yazilar.push_back({&i, Harfler(l, i), fm.horizontalAdvance(QLatin1Char(' '))});
+      const bool deger = degerler.count(i.section + '/' + i.object) > 0;
+      yazilar.push_back({&i, Harfler(l, i), fm.horizontalAdvance(QLatin1Char(' ')),
+                         deger ? fm.horizontalAdvance(QLatin1Char('0')) : 0});
     }
     std::sort(yazilar.begin(), yazilar.end(),
               [](const Yazi& a, const Yazi& b) { return a.m.top() < b.m.top(); });
@@ -93,11 +111,15 @@ inline QStringList SikiSatirlar(const report::ReportLayout& l, const QString& ta
         const Yazi& sol = x.m.left() <= y.m.left() ? x : y;
         const Yazi& sag = &sol == &x ? y : x;
         const int aralik = sag.m.left() - sol.m.right() - 1;
-        if (aralik >= std::min(x.bosluk, y.bosluk)) continue;
-        bulunan << QString("%1 %2 %3 \"%4\" and %5 \"%6\" stand %7 twips apart")
-                       .arg(tanim, sol.i->section, sol.i->object, sol.i->text, sag.i->object,
-                            sag.i->text)
-                       .arg(aralik);
+        const bool ikiDeger = x.rakam > 0 && y.rakam > 0;
+        const int gereken = ikiDeger ? std::min(x.rakam, y.rakam) : std::min(x.bosluk, y.bosluk);
+        if (aralik >= gereken) continue;
+        // One pass of arg(): a text holding "%5" stays as it is.
+        bulunan << QString("%1 %2 %3 \"%4\" and %5 \"%6\" stand %7 twips apart, under %8's %9")
+                       .arg(d.name, sol.i->section, sol.i->object, sol.i->text, sag.i->object,
+                            sag.i->text, QString::number(aralik),
+                            ikiDeger ? QStringLiteral("a digit") : QStringLiteral("a blank"),
+                            QString::number(gereken));
       }
     }
   }

@@ -3,8 +3,9 @@
 // two texts of one section print over each other, and no rule runs past its section. On the sample
 // exams, with the widest values a sheet carries (a name as long as its field, five-digit numbers,
 // negative nets), every text the ÖSS, DBS, YGS, LYS, SBS and TANI lists and cards print fits its
-// box. A finding names definition, section, object and text, so a failing test says what to widen
-// or move.
+// box, and no two values of one line stand closer than a digit (a caption and its neighbour: a
+// blank). A finding names definition, section, object and text, so a failing test says what to
+// widen or move.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -94,6 +95,86 @@ TEST_F(RaporSigmasi, EveryCaptionFitsItsBoxAndNoTwoOverlap) {
   }
   EXPECT_TRUE(bulunan.isEmpty()) << bulunan.size() << " findings:\n"
                                  << bulunan.join('\n').toStdString();
+}
+
+// The spacing rule on hand-placed pairs: two values (fields, also a subreport's) need a digit of
+// the smaller font between them, a caption and its neighbour a blank.
+TEST(SikiSatirlar, TwoValuesNeedADigitBetweenThemACaptionABlank) {
+  auto nesne = [](const char* ad, ObjectType tur) {
+    ObjectDef o;
+    o.name = ad;
+    o.type = tur;
+    return o;
+  };
+  auto alt = std::make_shared<ReportDefinition>();
+  SectionDef satir;
+  satir.name = "DetailSection1";
+  satir.objects = {nesne("Field301", ObjectType::Field), nesne("Field302", ObjectType::Field)};
+  alt->sections.push_back(satir);
+  ObjectDef altRapor = nesne("Subreport1", ObjectType::Subreport);
+  altRapor.subreport = alt;
+  SectionDef ortalamalar;
+  ortalamalar.name = "Section7";
+  ortalamalar.objects = {nesne("Field1", ObjectType::Field), nesne("Field2", ObjectType::Field),
+                         nesne("Text1", ObjectType::Text), nesne("Text2", ObjectType::Text),
+                         altRapor};
+  ReportDefinition d;
+  d.name = "Deneme";
+  d.sections.push_back(ortalamalar);
+  struct Case {
+    const char *bolum, *sol, *solMetin;
+    double solBoy;
+    const char *sag, *sagMetin;
+    double sagBoy;
+    bool rakam;  // the gap counts from a digit of the smaller font, else from its blank
+    int fark;    // twips added to that gap
+    bool bulunur;
+  } cases[] = {
+      {"Section7", "Field1", "13,79", 8, "Field2", "13,9", 8, true, -1, true},
+      {"Section7", "Field1", "13,79", 8, "Field2", "13,9", 8, true, 0, false},
+      {"Section7", "Field1", "0", 7, "Field2", "100", 8, true, -1, true},
+      {"Section7", "Field1", "0", 7, "Field2", "100", 8, true, 0, false},
+      {"Section7", "Text1", "Adı", 8, "Field1", "ÖZTÜRK", 8, false, 0, false},
+      {"Section7", "Text1", "Adı", 8, "Text2", ":", 8, false, -1, true},
+      {"DetailSection1", "Field301", "Matematik", 8, "Field302", "Üslü İfadeler", 8, true, -1,
+       true},
+  };
+  for (const Case& c : cases) {
+    report::ReportLayout l;
+    report::FontDef solYazi, sagYazi;
+    solYazi.size = c.solBoy;
+    sagYazi.size = c.sagBoy;
+    const int solF = l.FontIndex(solYazi), sagF = l.FontIndex(sagYazi);
+    const QFontMetrics solFm(report::DrawingFont(solYazi)), sagFm(report::DrawingFont(sagYazi));
+    const QChar harf = c.rakam ? QLatin1Char('0') : QLatin1Char(' ');
+    const int aralik =
+        std::min(solFm.horizontalAdvance(harf), sagFm.horizontalAdvance(harf)) + c.fark;
+    const int solGenislik = solFm.horizontalAdvance(QString::fromUtf8(c.solMetin));
+    auto yazi = [](const char* bolum, const char* ad, const QRect& kutu, const char* metin,
+                   int font) {
+      report::LayoutItem i;
+      i.section = bolum;
+      i.object = ad;
+      i.rect = kutu;
+      i.text = QString::fromUtf8(metin);
+      i.font = font;
+      i.align = report::Align::Left;
+      return i;
+    };
+    report::LayoutPage sayfa;
+    sayfa.items.push_back(
+        yazi(c.bolum, c.sol, QRect(1000, 500, solGenislik, 220), c.solMetin, solF));
+    sayfa.items.push_back(
+        yazi(c.bolum, c.sag, QRect(1000 + solGenislik + aralik, 500, 2000, 220), c.sagMetin, sagF));
+    l.pages.push_back(sayfa);
+    const QStringList bulunan = SikiSatirlar(l, d);
+    EXPECT_EQ(bulunan.size(), c.bulunur ? 1 : 0) << c.sol << " " << c.sag << " " << c.fark << "\n"
+                                                 << bulunan.join('\n').toStdString();
+    if (c.bulunur && !bulunan.isEmpty()) {
+      EXPECT_TRUE(bulunan[0].contains(QString("stand %1 twips apart").arg(aralik)))
+          << bulunan[0].toStdString();
+    }
+  }
 }
 
 // The first row of a results table, refilled with the widest values its fields take.
@@ -303,8 +384,9 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
                          {SbsListe::FBasariYab, "Adı Soyadı"}}) {
     const auto sbs = Sira(SiralamaListesi::SBS, sira);
     const SbsListe liste = l;
-    acilislar.push_back({QString("SBS list %1").arg(int(l)),
-                         [=, this] { return SbsListeGoster(liste, baglam_, sbs, klasor_.path()); }});
+    acilislar.push_back({QString("SBS list %1").arg(int(l)), [=, this] {
+                           return SbsListeGoster(liste, baglam_, sbs, klasor_.path());
+                         }});
   }
   for (auto liste : {DersListesi::TekDers, DersListesi::Uniteler})
     for (const char* ders : {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"}) {
@@ -353,7 +435,7 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
           bulunan
               << QString("%1 %2 %3 \"%4\": %5").arg(tanim, i.section, i.object, i.text, olcu.sorun);
       }
-    bulunan << SikiSatirlar(l, tanim);
+    bulunan << SikiSatirlar(l, w->report()->Definition());
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -286,7 +286,7 @@ void HepsiniDenetle(const std::vector<Acilis>& acilislar) {
     const report::ReportLayout& l = w->viewer()->Layout();
     EXPECT_GE(l.PageCount(), a.enAzSayfa) << a.ad.toStdString();
     bulunan << SayfalariDenetle(w->report()->Definition(), l);
-    bulunan << SikiSatirlar(l, w->report()->Definition().name);
+    bulunan << SikiSatirlar(l, w->report()->Definition());
     if (!klasor.isEmpty()) {
       const QString ad = QString("%1/uzun-%2").arg(klasor, w->report()->Definition().name);
       EXPECT_TRUE(w->viewer()->ExportPdf(ad + ".pdf").ok());

@@ -159,8 +159,8 @@ TEST_F(SbsListeleri, ModeTwoOfTheUngroupedSubjectListKeepsRightWrongAndNetInLine
   const report::ReportLayout& tam = w->viewer()->Layout();
   EXPECT_EQ(tam.Texts("Text34"), QStringList({"Fen Ağ. Top."}));
   EXPECT_EQ(tam.Find("Field42").size(), 5u);
-  EXPECT_EQ(Soller(tam, "Field7"), std::vector<int>(5, 10180));
-  EXPECT_EQ(Soller(tam, "Text11"), std::vector<int>({10180}));
+  EXPECT_EQ(Soller(tam, "Field7"), std::vector<int>(5, 10230));
+  EXPECT_EQ(Soller(tam, "Text11"), std::vector<int>({10230}));
 }
 
 TEST_F(SbsListeleri, ModesHideOnlyWhatTheirListsName) {
@@ -192,7 +192,7 @@ TEST_F(SbsListeleri, ModesHideOnlyWhatTheirListsName) {
     for (const char* n : c.kalan) EXPECT_FALSE(l.Find(n).empty()) << w->objectName().toStdString() << " " << n;
     if (c.liste == SbsListe::FT) {
       EXPECT_EQ(l.Texts("Text36"), QStringList({"Düşünceler", "Düşünceler"}));
-      EXPECT_EQ(Soller(l, "Field18"), std::vector<int>(5, 5130));
+      EXPECT_EQ(Soller(l, "Field18"), std::vector<int>(5, 5190));
     }
     Kapat(w);
   }

@@ -227,7 +227,7 @@ TEST_F(SbsMatbuKarneleri, NewTypeCardsPrintAtTheDesignPlusTheOffsetOnTheTypedBan
 }
 
 // With the proposed values the card with topic analysis prints everything at least 5 mm inside
-// the paper, where any printer reaches, and no two values of a line closer than a blank: a
+// the paper, where any printer reaches, and no two values of a line closer than a digit: a
 // topic's wrong count "0" and its percentage "100" read as two numbers, not "0100".
 TEST_F(SbsMatbuKarneleri, TheTopicCardPrintsInsideThePaperWithEveryValueApart) {
   report::PreviewWindow* w = Ac(SbsMatbuKarne::MaddeAnalizi, {});
@@ -240,7 +240,7 @@ TEST_F(SbsMatbuKarneleri, TheTopicCardPrintsInsideThePaperWithEveryValueApart) {
       EXPECT_TRUE(kagit.contains(Murekkep(l, i)))
           << "page " << p + 1 << " " << i.object.toStdString() << " \"" << i.text.toStdString()
           << "\"";
-  const QStringList sik = SikiSatirlar(l, "KarneFenMatbuTek");
+  const QStringList sik = SikiSatirlar(l, w->report()->Definition());
   EXPECT_TRUE(sik.isEmpty()) << sik.join('\n').toStdString();
   // 301's second topic: none wrong, all right.
   EXPECT_EQ(MetinleriOf(l, "DetailSection1", "Field6").mid(0, 2), QStringList({"1", "0"}));

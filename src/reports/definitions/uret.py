@@ -223,7 +223,9 @@ def cry_score_list(name, grouped, short_group, bands, totals, score, ea=False):
         return (fname, "Average ({%s.%s}%s" % (T, field, suffix))
     cols = [Col("Sıra", "RecordNumber", 420),
             Col("Gr." if short_group else "Grup", "{%s.Grno}" % T, 380),
-            Col("No", "{%s.DERNO}" % T, 520),
+            # A five-digit number stands a digit's width after the group number, also in the
+            # equal-weight lists, which have the least room to spread.
+            Col("No", "{%s.DERNO}" % T, 540 if ea else 520),
             Col("Soyadı Adı", "{%s.Adi}" % T, 1800, align="left")]
     band_ranges = []
     for caption, code, prefix in bands + ([totals] if totals else []):
@@ -297,7 +299,8 @@ def cry_tum2(name, grouped):
         prefix = code[:-1].lower()
         for letter, dec in (("D", 0), ("Y", 0), ("N", 2)):
             # The grouped twin keeps the whole-list averages in its group footers.
-            # 360: room for an average of one decimal ("13,0") under the counts.
+            # 360: room for an average of one decimal ("13,0") under the counts, a digit's
+            # width from its neighbours at the list's 7 points.
             cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 360 if letter != "N" else 480,
                             dec=dec, avg=(prefix + letter.lower() + "ort",
                                           "Average ({%s.%s%s})" % (T, code, letter)),
@@ -305,8 +308,9 @@ def cry_tum2(name, grouped):
         bands.append((caption, start, start + 2))
     cols.append(Col("EA 1", "{%s.EA1PUAN}" % T, 760, dec=3))
     cols.append(Col("EA 2", "{%s.EA2PUAN}" % T, 760, dec=3))
+    # As the score lists with many lessons: a size smaller, so that the name keeps its room.
     one_line_list(name, T, cols, bands, grouped, "Text18", "Text30", None, "Text19",
-                  colon=True, group_field="Grno")
+                  colon=True, group_field="Grno", size=7)
 
 
 # --- DBS lists ---------------------------------------------------------------------------------

@@ -162,27 +162,28 @@ def fixed(lefts, grup_caption="Grup", grup_value="e_grno", sira="RecordNumber", 
 # --- The column-mode lists ----------------------------------------------------------------------
 
 # ListeF1T/ListeFT: (subject, caption object, [(column, caption, field, field object, average
-# object, left)]); the lefts are those the mode-2 moves count from (Y +280, N +630).
+# object, left)]). D and Y are 440 wide so that their two-decimal averages ("17,00") stand a
+# digit's width from the average before them; N gives up the room.
 F1T_BLOCKS = [
     ("TÜRKÇE", "Text28", "t", "tur", [("D", "Text4", "e_td", "Field15", "Field34", 4310),
-                                      ("Y", "Text5", "e_ty", "Field16", "Field35", 4720),
-                                      ("N", "Text6", "e_tn", "Field18", "Field36", 5130),
+                                      ("Y", "Text5", "e_ty", "Field16", "Field35", 4750),
+                                      ("N", "Text6", "e_tn", "Field18", "Field36", 5190),
                                       ("P", "Text10", "e_turpuan", "Field19", "Field37", 5690),
                                       ("S", "Text13", "der_tur", "Field20", None, 6340)]),
     ("MATEMATİK", "Text7", "m", "mat", [("D", "Text17", "e_md", "Field10", "Field30", 6870),
-                                        ("Y", "Text20", "e_my", "Field11", "Field31", 7280),
-                                        ("N", "Text22", "e_mn", "Field12", "Field32", 7680),
+                                        ("Y", "Text20", "e_my", "Field11", "Field31", 7310),
+                                        ("N", "Text22", "e_mn", "Field12", "Field32", 7750),
                                         ("P", "Text23", "e_matpuan", "Field13", "Field33", 8240),
                                         ("S", "Text24", "der_mat", "Field14", None, 8890)]),
     ("FEN BİLGİSİ", "Text16", "f", "fen", [("D", "Text8", "e_fd", "Field5", "Field26", 9350),
-                                           ("Y", "Text9", "e_fy", "Field6", "Field27", 9760),
-                                           ("N", "Text11", "e_fn", "Field7", "Field28", 10180),
+                                           ("Y", "Text9", "e_fy", "Field6", "Field27", 9790),
+                                           ("N", "Text11", "e_fn", "Field7", "Field28", 10230),
                                            ("P", "Text12", "e_fenpuan", "Field8", "Field29", 10740),
                                            ("S", "Text14", "der_fen", "Field9", None, 11390)]),
     ("SOSYAL BİLGİLER", "Text29", "s", "sos",
      [("D", "Text15", "e_sd", "Field21", "Field38", 11890),
-      ("Y", "Text18", "e_sy", "Field22", "Field39", 12300),
-      ("N", "Text25", "e_sn", "Field23", "Field40", 12700),
+      ("Y", "Text18", "e_sy", "Field22", "Field39", 12330),
+      ("N", "Text25", "e_sn", "Field23", "Field40", 12770),
       ("P", "Text26", "e_sospuan", "Field24", "Field41", 13260),
       ("S", "Text27", "der_sos", "Field25", None, 13910)]),
 ]
@@ -256,7 +257,8 @@ TOPLAM_BLOCKS = [
 def liste_toplam(name, kind):
     """kind: "tek" (ListeF1TToplam), "grup" (ListeFTToplam), "okul" (ListeFTToplam2)."""
     grouped = kind != "tek"
-    # The count columns hold their two-decimal averages ("17,00") with a blank's room before them.
+    # The count columns hold their two-decimal averages ("17,00") a digit's width after the
+    # average before them; the net column, wider than its values need, gives up the room.
     name_end = 4080
     cols = fixed([0, 380, 760, 1280, name_end], grup_caption="Okul" if kind == "okul" else "Grup",
                  grup_value="E_Gr2" if kind == "okul" else "e_grno",
@@ -269,7 +271,7 @@ def liste_toplam(name, kind):
     x = name_end
     for cap, capn, s, block in TOPLAM_BLOCKS:
         start = len(cols)
-        for (textn, field, fieldn, avgn), letter, w in zip(block, "DYNP", (420, 420, 520, 700)):
+        for (textn, field, fieldn, avgn), letter, w in zip(block, "DYNP", (440, 440, 480, 700)):
             dec = {"D": 0, "Y": 0, "N": 2, "P": 3}[letter]
             cols.append(C(letter, "{%s.%s}" % (T, field), x, w, dec=dec, capn=textn, fn=fieldn,
                           avg="grup%s%s_ort" % (s, letter.lower()), avgn=avgn))
@@ -304,12 +306,12 @@ def liste_fft(name, kind):
     x = 4520
     for cap, s, ders, upper in SUBJECTS4:
         start = len(cols)
-        # The count columns hold their two-decimal averages ("17,50") a blank's room after the
-        # points "487,125" of the column before.
-        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 420, 0, "@%sdort" % s),
-                                           ("Y", "e_%sy" % s, 420, 0, "@%syort" % s),
-                                           ("T P", "E_%sPUANT" % upper, 620, 3, "@t%sp_ort" % s),
-                                           ("F P", "e_%spuan" % ders, 620, 3, "@%sp_ort" % s)):
+        # The count columns hold their two-decimal averages ("17,50") a digit's width after the
+        # points "487,125" of the column before; the points columns give up the room.
+        for letter, field, w, dec, avg in (("D", "e_%sd" % s, 440, 0, "@%sdort" % s),
+                                           ("Y", "e_%sy" % s, 440, 0, "@%syort" % s),
+                                           ("T P", "E_%sPUANT" % upper, 600, 3, "@t%sp_ort" % s),
+                                           ("F P", "e_%spuan" % ders, 600, 3, "@%sp_ort" % s)):
             cols.append(C(letter, "{%s.%s}" % (T, field), x, w, dec=dec, avg=avg[1:]))
             x += w
         bands.append((cap, None, start, len(cols) - 1))

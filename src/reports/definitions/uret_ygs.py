@@ -160,7 +160,9 @@ def cry_tum4(name, grouped):
 
 
 def cry_tum3():
-    cols = [Col("Gr", "{%s.Grno}" % T, 360), Col("No", "{%s.DERNO}" % T, 520),
+    # The name column takes what is left: every number of the averages line stands a digit's
+    # width from its neighbour ("13,79" of one subject's N, "13,9" of the next one's D).
+    cols = [Col("Gr", "{%s.Grno}" % T, 380), Col("No", "{%s.DERNO}" % T, 560),
             Col("Soyadı Adı", "{%s.Adi}" % T, 1800, align="left")]
     bands = []
     for caption, code in (("Türkçe", "TUR1"), ("Tarih", "TAR1"), ("Coğrafya", "COG1"),
@@ -169,7 +171,7 @@ def cry_tum3():
         start = len(cols)
         for letter, dec in (("D", 0), ("Y", 0), ("N", 2)):
             # No group field: every group footer shows the averages of the whole list.
-            cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 340 if letter != "N" else 480,
+            cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 410 if letter != "N" else 510,
                             dec=dec, avg=(code[:3].lower() + letter.lower() + "ort",
                                           "Average ({%s.%s%s})" % (T, code, letter)),
                             avgdec=1 if letter != "N" else 2))
@@ -440,7 +442,7 @@ def karne_ygs_yarim(name, main_subjects):
     card_end(d)
 
 
-def topic_subreport(d, l, t, w, h, lefts):
+def topic_subreport(d, l, t, w, h, lefts, count_font=None):
     sub = {
         "name": "Subreport1",
         "tables": [{"number": 1, "name": "Madde"}, {"number": 2, "name": "Konular"}],
@@ -471,6 +473,9 @@ def topic_subreport(d, l, t, w, h, lefts):
              "width": right - lefts[i] - 40, "height": 220, "align": align}
         if dec is not None:
             o["decimals"] = dec
+        if count_font and name in ("Field303", "Field304", "Field305"):
+            # A point smaller and 20 lower: its digits stand on the line's baseline.
+            o.update(top=20, height=200, font=count_font)
         details.append(o)
     d.sec["objects"].append({
         "name": "Subreport1", "type": "subreport", "left": l, "top": t, "width": w, "height": h,
@@ -541,8 +546,11 @@ def karne_ygs_madde_matbu():
             d.text(cap, 0, 5790 if f == "soz2dog" else t, 880, 224)
         d.field("{@%s}" % f, 900, t, 8600, 224, font=MONO, align="left")
     d.text(NOTE, 240, 7192, 5640, 220, font={"size": 6})
-    # The lesson column holds "Matematik" or "Coğrafya" at the subreport's 8 points.
-    topic_subreport(d, 0, 8340, 10680, 5280, [0, 800, 2600, 2840, 3080, 3320])
+    # The lesson column holds "Matematik" or "Coğrafya" at the subreport's 8 points, a digit's
+    # width before the topic. The stock's count columns stand 240 apart: their counts print at
+    # 7 points, so that two-digit counts stand a digit's width apart there.
+    topic_subreport(d, 0, 8340, 10680, 5280, [0, 840, 2600, 2840, 3080, 3320],
+                    count_font={"name": "Arial", "size": 7})
     card_end(d)
 
 
