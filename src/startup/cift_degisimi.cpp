@@ -39,6 +39,14 @@ db::Status Hata(const QString& dosya) {
       QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
 }
 
+// The swap is over: the marker goes first, then what the swap made on its way (while the marker
+// stays, a start reads a missing `yeni` as renamed).
+db::Status DegisimiKapat(const QString& klasor) {
+  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
+  DegisimArtiklariniSil(klasor);
+  return db::Status::Ok();
+}
+
 // Reads the marker at `yol` without following a link and without waiting on whatever bears its
 // name. `neden` is set when it cannot be read.
 std::optional<QByteArray> NiyetiOku(const QString& yol, QString& neden) {
@@ -159,9 +167,7 @@ db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& n) {
       return Hata(saklanan);
     }
   }
-  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
-  DegisimArtiklariniSil(klasor);
-  return db::Status::Ok();
+  return DegisimiKapat(klasor);
 }
 
 void DegisimArtiklariniSil(const QString& klasor) {
@@ -219,10 +225,8 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor) {
     if (n.vardi[0] ? Var(gecici) && !YerineKoy(gecici, hedef) : !VeritabaniDosyasiniSil(hedef))
       return Hata(hedef);
   }
-  // The live pair is as it was; what the swap made on its way goes, the marker first.
-  if (!NiyetiSil(klasor)) return Hata(yol);
-  DegisimArtiklariniSil(klasor);
-  return db::Status::Ok();
+  // The live pair is as it was; what the swap made on its way goes.
+  return DegisimiKapat(klasor);
 }
 
 }  // namespace startup
