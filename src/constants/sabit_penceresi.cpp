@@ -74,8 +74,15 @@ void SabitPenceresi::Kaydet() {
                        [this, tablo](KayitSonucu& s) { AlanlariYaz(*tablo, s); });
   if (!KayitBasarili(this, sonuc)) return;
   // Every count, from the row as stored, so a card printed next carries them all.
-  if (SabitSatiriBul(*tablo, sinavNo_)) sinav::SoruSayilariniYukle(*tablo, kabuk_.Baglam(), tur_);
+  bool sayilarYazildi = true;
+  if (SabitSatiriBul(*tablo, sinavNo_))
+    sayilarYazildi = sinav::SoruSayilariniYukle(Oturum(), *tablo, kabuk_.Baglam(), tur_);
   BaglamaYaz();
+  if (!sayilarYazildi)
+    ui::Mesaj(this,
+              QString::fromUtf8("Sabit değerler kaydedildi, ancak karnelerin okuduğu geçici cevap "
+                                "satırı yazılamadı."),
+              ui::Icon::Warning);
   if (!sonuc.reddedilenler.isEmpty()) {
     ui::Mesaj(this, ReddedilenlerMesaji(sonuc.reddedilenler), ui::Icon::Warning);
     // The user mends the first of them next; a total the form computes is mended through the

@@ -8,8 +8,9 @@
 //    row for every save of this window (KayitSonucu::yeniSinavSatiri).
 //  - Kaydet() stores the row through SabitSatiriniYaz in the type's constants recordset of the
 //    session and reports a failed save with the shared messages. After a stored row the form
-//    writes the exam context; refused boxes are then named, the window stays open and the first
-//    of them takes the focus. Otherwise the window closes.
+//    writes the exam context (and the ÖSS counts of the working key row the printed-form cards
+//    read, saying so when that row cannot be written); refused boxes are then named, the window
+//    stays open and the first of them takes the focus. Otherwise the window closes.
 //  - It closes once, whichever way (exit button, Esc, the window's close box), and then tells the
 //    shell once: MenuKilidiAc, then Etkinlestir. It deletes itself when it closes.
 //  - Ac<Form>() keeps one window per form: one already open is only brought to the front.

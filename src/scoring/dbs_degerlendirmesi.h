@@ -45,7 +45,6 @@ class DbsDegerlendirmesi : public Degerlendirme {
   db::Recordset* AnahtarTablosu(startup::Oturum& oturum) const override;
   QString AnahtarIndexi() const override { return QStringLiteral("S_No"); }
   std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const override;
-  bool AnahtarsizKitapcikSayilir() const override { return true; }
   void KagitlaraHazirlan(size_t kagitSayisi) override;
   bool KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) override;
   QString HataliAnahtarYeri() const override;

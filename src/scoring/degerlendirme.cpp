@@ -301,12 +301,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty())
     return durdur(EksikAlanMesaji(*cevap, eksik));
   const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
-  const bool anahtarsizSayilir = AnahtarsizKitapcikSayilir();
-  if (anahtarsizSayilir &&
-      std::all_of(kitapciklar.begin(), kitapciklar.end(), [](const Kitapcik& k) { return k.bos; }))
-    return durdur(metin.anahtarKontrol);
 
-  // Every sheet has a booklet with keys before anything is replaced.
+  // Every sheet has a booklet with keys before anything is replaced: a booklet scored without
+  // its key would give its students nothing and rank them last.
   const size_t iNo = size_t(duzen.noAlani);
   const size_t iKt = size_t(duzen.kitapcikAlani);
   std::vector<int> kitapcikSirasi;
@@ -319,7 +316,9 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
           QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
               .arg(k[iNo].trimmed(), OgrenciAdi(k), kt) +
           ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
-    if (kitapciklar[size_t(i)].bos && !anahtarsizSayilir) return durdur(metin.anahtarKontrol);
+    if (kitapciklar[size_t(i)].bos)
+      return durdur(QStringLiteral("%1 kitapçığının cevap anahtarı girilmemiş.").arg(kt.toUpper()) +
+                    ui::SatirSonu + metin.anahtarKontrol);
     kitapcikSirasi.push_back(i);
   }
 

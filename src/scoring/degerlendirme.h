@@ -193,11 +193,9 @@ class Degerlendirme {
   virtual QString AnahtarIndexi() const = 0;
   // The booklets a sheet may name, in key-row order.
   virtual QString Kitapciklar() const { return QStringLiteral("ABCDE"); }
-  // The key fields of a booklet: per answer block, the fields joined into its key.
+  // The key fields of a booklet: per answer block, the fields joined into its key. A sheet whose
+  // booklet has every key field empty stops the run, naming the booklet.
   virtual std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const = 0;
-  // Whether a sheet's booklet without keys is scored, every question cancelled; then only a key
-  // row without any key stops the run. Otherwise such a sheet stops it.
-  virtual bool AnahtarsizKitapcikSayilir() const { return false; }
 
   // --- Sheets, in file order ---
   virtual void KagitlaraHazirlan(size_t /*kagitSayisi*/) {}

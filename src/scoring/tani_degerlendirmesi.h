@@ -52,7 +52,6 @@ class TaniDegerlendirmesi : public Degerlendirme {
   QString AnahtarIndexi() const override { return QStringLiteral("S_No"); }
   QString Kitapciklar() const override { return QStringLiteral("ABab"); }
   std::vector<QStringList> AnahtarAlanlari(QChar kitapcik) const override;
-  bool AnahtarsizKitapcikSayilir() const override { return true; }
   void KagitlaraHazirlan(size_t kagitSayisi) override;
   bool KagitDegerlendir(const startup::OptikKaydi& kagit, const Kitapcik& anahtar) override;
   QString HataliAnahtarYeri() const override;

@@ -49,13 +49,23 @@ bool SatirBul(db::Recordset* rs, const QString& index, const QString& no) {
 
 // Edits the single working row in place; an empty value goes in as Null, so no earlier exam's
 // key or count survives. A field that refuses its value keeps it; the others are still written.
-void CalismaSatiriYaz(db::Recordset* rs, const std::vector<std::pair<QString, QString>>& alanlar) {
-  if (!rs || rs->RecordCount() == 0) return;
+// False when the row is missing or could not be stored.
+bool CalismaSatiriYaz(db::Recordset* rs, const std::vector<std::pair<QString, QString>>& alanlar) {
+  if (!rs || rs->RecordCount() == 0) return false;
   rs->MoveFirst();
-  if (!rs->Edit().ok()) return;
+  if (!rs->Edit().ok()) return false;
   for (const auto& [alan, deger] : alanlar)
     (void)rs->Set(alan, deger.isEmpty() ? db::Value() : db::Value(deger));
-  if (!rs->Update().ok()) rs->CancelUpdate();
+  if (rs->Update().ok()) return true;
+  rs->CancelUpdate();
+  return false;
+}
+
+// The ÖSS working row holds the sub-test counts, not the part totals: the printed-form cards
+// add them up themselves.
+void OssSayiAlanlari(const SoruSayilari& soru, std::vector<std::pair<QString, QString>>& satir) {
+  for (const SoruSayisiTanimi& t : SoruSayisiTablosu(SinavTuru::OSS))
+    if (!t.toplam) satir.emplace_back(QString::fromLatin1(t.alan), soru[QString::fromLatin1(t.ad)]);
 }
 
 // Clears the type's counts, then copies each filled field (ÖSS, YGS, LYS, DBS pattern).
@@ -73,6 +83,14 @@ void SayilariVarsayilanla(db::Recordset& rs, SoruSayilari& soru, SinavTuru tur, 
     const db::Value v = rs.Get(QString::fromLatin1(t.alan));
     soru[QString::fromLatin1(t.ad)] = Bos(v) ? bosDeger : SayiMetni(v);
   }
+}
+
+// Copies every count of `tur` from the constants row into the context, by the type's rule.
+void SayilariOku(db::Recordset& satir, SinavBaglami& baglam, SinavTuru tur) {
+  if (tur == SinavTuru::SBS || tur == SinavTuru::TANI)
+    SayilariVarsayilanla(satir, baglam.Soru(tur), tur, QStringLiteral("0"));
+  else
+    SayilariKopyala(satir, baglam.Soru(tur), tur);
 }
 
 const std::vector<AnahtarAlani> kDortDersAnahtarlari = {
@@ -99,7 +117,7 @@ void OssBolumu(startup::Oturum& o, SinavBaglami& b) {
   if (SatirBul(o.TabloSabit.get(), QStringLiteral("S_NO"), no)) {
     db::Recordset& rs = *o.TabloSabit;
     b.TarihOSS = QString();
-    SoruSayilariniYukle(rs, b, SinavTuru::OSS);
+    SayilariOku(rs, b, SinavTuru::OSS);
     const db::Value kurum = rs.Get(QStringLiteral("der_adi"));
     if (!Bos(kurum)) b.KurumOSS = Metin(kurum);
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
@@ -115,10 +133,8 @@ void OssBolumu(startup::Oturum& o, SinavBaglami& b) {
       const QString alan = QString::fromLatin1(test) + QString::fromLatin1(kitapcik);
       satir.emplace_back(alan, anahtarVar ? Metin(o.TabloCevap->Get(alan)) : QString());
     }
-  // The working row holds the sub-test counts, not the part totals.
-  for (const SoruSayisiTanimi& t : SoruSayisiTablosu(SinavTuru::OSS))
-    if (!t.toplam) satir.emplace_back(QString::fromLatin1(t.alan), soru[QString::fromLatin1(t.ad)]);
-  CalismaSatiriYaz(o.TabloGecicicevap.get(), satir);
+  OssSayiAlanlari(soru, satir);
+  (void)CalismaSatiriYaz(o.TabloGecicicevap.get(), satir);
 }
 
 void YgsBolumu(startup::Oturum& o, SinavBaglami& b) {
@@ -127,7 +143,7 @@ void YgsBolumu(startup::Oturum& o, SinavBaglami& b) {
   db::Recordset& rs = *o.TabloSabit2;
   b.KurumYGS = QString();
   b.TarihYGS = QString();
-  SoruSayilariniYukle(rs, b, SinavTuru::YGS);
+  SayilariOku(rs, b, SinavTuru::YGS);
   const db::Value kurum = rs.Get(QStringLiteral("der_adi"));
   if (!Bos(kurum)) b.KurumYGS = Metin(kurum);
   const db::Value tarih = rs.Get(QStringLiteral("tarih"));
@@ -142,7 +158,7 @@ void LysBolumu(startup::Oturum& o, SinavBaglami& b, SinavTuru tur) {
   db::Recordset& rs = *tablolar[lys - 1];
   b.Kurum(tur) = QString();
   b.Tarih(tur) = QString();
-  SoruSayilariniYukle(rs, b, tur);
+  SayilariOku(rs, b, tur);
   const db::Value kurum = rs.Get(QStringLiteral("DER_ADI"));
   if (!Bos(kurum)) b.Kurum(tur) = Metin(kurum);
   const db::Value tarih = rs.Get(QStringLiteral("TARIH"));
@@ -158,7 +174,7 @@ void SbsBolumu(startup::Oturum& o, SinavBaglami& b) {
     b.KurumSBS = Metin(rs.Get(QStringLiteral("der_adi")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihSBS = Bos(tarih) ? Bugun() : TarihMetni(tarih);
-    SoruSayilariniYukle(rs, b, SinavTuru::SBS);
+    SayilariOku(rs, b, SinavTuru::SBS);
   } else {
     eksik = true;
   }
@@ -167,7 +183,7 @@ void SbsBolumu(startup::Oturum& o, SinavBaglami& b) {
   if (eksik) return;
   std::vector<std::pair<QString, QString>> satir;
   for (const auto& [alan, degisken] : kDortDersAnahtarlari) satir.emplace_back(QString::fromLatin1(alan), anahtar.*degisken);
-  CalismaSatiriYaz(o.TabloGecicicevapf.get(), satir);
+  (void)CalismaSatiriYaz(o.TabloGecicicevapf.get(), satir);
 }
 
 void DbsBolumu(startup::Oturum& o, SinavBaglami& b) {
@@ -178,7 +194,7 @@ void DbsBolumu(startup::Oturum& o, SinavBaglami& b) {
     b.DersAdiDBS = Metin(rs.Get(QStringLiteral("Ders1")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihDBS = Bos(tarih) ? QString() : TarihMetni(tarih);
-    SoruSayilariniYukle(rs, b, SinavTuru::DBS);
+    SayilariOku(rs, b, SinavTuru::DBS);
   }
   QString* anahtarlar[5] = {&b.AnahtarDBSA, &b.AnahtarDBSB, &b.AnahtarDBSC, &b.AnahtarDBSD, &b.AnahtarDBSE};
   const char* alanlar[5] = {"sozel_a", "sozel_b", "sozel_c", "sozel_d", "sozel_e"};
@@ -191,7 +207,7 @@ void DbsBolumu(startup::Oturum& o, SinavBaglami& b) {
   }
   std::vector<std::pair<QString, QString>> satir;
   for (int i = 0; i < 5; ++i) satir.emplace_back(QString::fromLatin1(alanlar[i]), *anahtarlar[i]);
-  CalismaSatiriYaz(o.TabloDbsGecicicevap.get(), satir);
+  (void)CalismaSatiriYaz(o.TabloDbsGecicicevap.get(), satir);
 }
 
 void TaniBolumu(startup::Oturum& o, SinavBaglami& b) {
@@ -201,7 +217,7 @@ void TaniBolumu(startup::Oturum& o, SinavBaglami& b) {
     b.KurumTANI = Metin(rs.Get(QStringLiteral("der_adi")));
     const db::Value tarih = rs.Get(QStringLiteral("tarih"));
     b.TarihTANI = Bos(tarih) ? Bugun() : TarihMetni(tarih);
-    SoruSayilariniYukle(rs, b, SinavTuru::TANI);
+    SayilariOku(rs, b, SinavTuru::TANI);
     b.TaniDers1 = Metin(rs.Get(QStringLiteral("Ders1")));
     b.TaniDers2 = Metin(rs.Get(QStringLiteral("Ders2")));
     b.TaniDers3 = Metin(rs.Get(QStringLiteral("Ders3")));
@@ -212,11 +228,15 @@ void TaniBolumu(startup::Oturum& o, SinavBaglami& b) {
 
 }  // namespace
 
-void SoruSayilariniYukle(db::Recordset& satir, SinavBaglami& baglam, SinavTuru tur) {
-  if (tur == SinavTuru::SBS || tur == SinavTuru::TANI)
-    SayilariVarsayilanla(satir, baglam.Soru(tur), tur, QStringLiteral("0"));
-  else
-    SayilariKopyala(satir, baglam.Soru(tur), tur);
+bool SoruSayilariniYukle(startup::Oturum& oturum, db::Recordset& satir, SinavBaglami& baglam,
+                         SinavTuru tur) {
+  SayilariOku(satir, baglam, tur);
+  if (tur != SinavTuru::OSS) return true;
+  // The printed-form cards read the part 2 counts from the working row, not from the context:
+  // a first exam's row was written at its confirmation, before it had constants.
+  std::vector<std::pair<QString, QString>> sayilar;
+  OssSayiAlanlari(baglam.Soru(tur), sayilar);
+  return CalismaSatiriYaz(oturum.TabloGecicicevap.get(), sayilar);
 }
 
 void BaglamYukle(startup::Oturum& oturum, SinavBaglami& baglam, SinavTuru tur) {

@@ -20,8 +20,10 @@ namespace sinav {
 void BaglamYukle(startup::Oturum& oturum, SinavBaglami& baglam, SinavTuru tur);
 
 // Copies every question count of `tur` from the constants row `satir` stands on into `baglam`,
-// by the rules the confirmation applies; a constants form calls it after a save, so that what
-// prints next carries the stored counts.
-void SoruSayilariniYukle(db::Recordset& satir, SinavBaglami& baglam, SinavTuru tur);
+// by the rules the confirmation applies, and for ÖSS into the count fields of the working key
+// row (its keys stay); a constants form calls it after a save, so that what prints next carries
+// the stored counts. False when the ÖSS working row is missing or could not be stored.
+bool SoruSayilariniYukle(startup::Oturum& oturum, db::Recordset& satir, SinavBaglami& baglam,
+                         SinavTuru tur);
 
 }  // namespace sinav

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -58,7 +60,8 @@ QRect Ortala(const QSize& boyut, const QRect& alan, const QRect& ekran) {
   return r;
 }
 
-class PencereYeri : public ::testing::TestWithParam<Acilis> {
+// A seeded program folder with its main window and every feature wired in.
+class PencereOrtami : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(klasor.ok());
@@ -100,6 +103,8 @@ class PencereYeri : public ::testing::TestWithParam<Acilis> {
   ui::ScopedScriptedDialogs dialoglar;
   std::unique_ptr<shell::Ana> ana;
 };
+
+class PencereYeri : public PencereOrtami, public ::testing::WithParamInterface<Acilis> {};
 
 TEST_P(PencereYeri, OpensCentredWhollyOnTheScreen) {
   const Acilis& a = GetParam();
@@ -177,6 +182,72 @@ TEST_F(PencereYeri, TheYgsCheckWindowsFileDialogStandsOverItOnTheScreen) {
       (diyalog->center() - Ortala(diyalog->size(), *pencere, ekran).center()).manhattanLength(),
       40);
 }
+
+// A prompt or box a window opens over itself, with the real dialogs: centred on that window as
+// the user sees it once it stands in place, a maximized viewer's first prompt too.
+struct SahipliSoru {
+  const char* ad;
+  SinavOgesi tur;
+  std::vector<const char*> tiklamalar;  // on the main window and what it opens, in order
+  const char* sahip;                    // objectName of the window the prompt belongs to
+};
+
+void PrintTo(const SahipliSoru& s, std::ostream* os) { *os << s.ad; }
+
+class SahibinOrtasinda : public PencereOrtami, public ::testing::WithParamInterface<SahipliSoru> {};
+
+TEST_P(SahibinOrtasinda, APromptStandsCentredOnItsOwner) {
+  const SahipliSoru& s = GetParam();
+  // An evaluated ÖSS exam 12 for the printed card; the LYS exam stays unevaluated.
+  ASSERT_TRUE(startup::TabloOlustur(*oturum.VeriTabaniYgs, startup::OssSonucDuzeni("oss12")).ok());
+  AnaPencereyiAc(kAnaPencere);
+  ana->TurSec(s.tur);
+  testsupport::Bul<QComboBox>(ana.get(), QStringLiteral("Combo12"))
+      ->setEditText(QStringLiteral("12"));
+  Tikla("Command44");
+  std::unique_ptr<ui::DialogService> betik = ui::InstallDialogs(nullptr);
+  // Every prompt is closed from inside its own loop; the first one's place is kept.
+  std::optional<QRect> soru;
+  QTimer bakici;
+  QObject::connect(&bakici, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || !(qobject_cast<QInputDialog*>(w) || qobject_cast<QMessageBox*>(w)))
+      return;
+    if (!soru) soru = w->frameGeometry();
+    static_cast<QDialog*>(w)->reject();
+  });
+  bakici.start(0);
+  // The control of that name the user sees: the main window's frames carry hidden namesakes.
+  for (const char* ad : s.tiklamalar) {
+    QWidget* gorunen = nullptr;
+    for (QWidget* w : ana->findChildren<QWidget*>(QString::fromLatin1(ad)))
+      if (w->isVisible()) gorunen = w;
+    ASSERT_NE(gorunen, nullptr) << ad;
+    QTest::mouseClick(gorunen, Qt::LeftButton);
+  }
+  bakici.stop();
+  QApplication::processEvents();
+  ui::InstallDialogs(std::move(betik));
+  ASSERT_TRUE(soru) << "no prompt";
+  QWidget* sahip = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(s.sahip) && w->isVisible()) sahip = w;
+  ASSERT_NE(sahip, nullptr) << s.sahip << " is not open";
+  const QRect ekran = ana->screen()->availableGeometry();
+  const QRect beklenen = Ortala(soru->size(), sahip->frameGeometry(), ekran);
+  EXPECT_LE((soru->center() - beklenen.center()).manhattanLength(), 4)
+      << s.ad << " stands at " << soru->x() << "," << soru->y() << " (" << soru->width() << " x "
+      << soru->height() << "), its owner at " << sahip->x() << "," << sahip->y() << " ("
+      << sahip->width() << " x " << sahip->height() << ")";
+  EXPECT_TRUE(ekran.contains(*soru));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorular, SahibinOrtasinda,
+    ::testing::Values(
+        SahipliSoru{"matbu_karne", SinavOgesi::OSS, {"Image27", "Command21"}, "PreKarneMatbu"},
+        SahipliSoru{"lys_listesi", SinavOgesi::LYS1, {"Image27", "Command88(0)"}, "LYSKarneler"}),
+    [](const auto& info) { return std::string(info.param.ad); });
 
 const startup::OptikDuzeni kDbs = startup::DbsOptikKaydi(5);
 

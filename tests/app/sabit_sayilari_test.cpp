@@ -37,6 +37,8 @@ struct Kayit {
   // The card's texts as its preview would set them from the context.
   std::function<report::PreviewFacts(const sinav::SinavBaglami&)> karne;
   std::vector<std::pair<const char*, const char*>> karneMetinleri;  // member, text
+  // The ÖSS working key row, which the printed-form cards read: field, count.
+  std::vector<std::pair<const char*, double>> calismaSatiri = {};
 };
 
 template <class Form>
@@ -56,7 +58,8 @@ std::vector<Kayit> Kayitlar() {
        [](const sinav::SinavBaglami& b) {
          return raporlar::OssKarneBilgileri(raporlar::OssKarne::Karne, b, kSecim, QString());
        },
-       {{"Text69", " 30"}, {"Text108", " 20"}, {"Text111", " 7"}, {"Text113", " 27"}}},
+       {{"Text69", " 30"}, {"Text108", " 20"}, {"Text111", " 7"}, {"Text113", " 27"}},
+       {{"MatSS", 30}, {"Mat2", 20}, {"kim2", 7}}},
       {"ygs",
        SinavTuru::YGS,
        Form_<constants::frmSABITY>(),
@@ -117,6 +120,13 @@ TEST_F(SabitSayilariTest, ASaveHandsEveryCountToTheContextAndTheCard) {
     // Counts of an earlier confirmation that the save must not leave behind.
     for (const sinav::SoruSayisiTanimi& t : sinav::SoruSayisiTablosu(k.tur))
       kabuk.baglam.Soru(k.tur)[QString::fromLatin1(t.ad)] = " 99";
+    // An earlier confirmation's working row, whose counts the save must replace.
+    db::Recordset& calisma = *oturum.TabloGecicicevap;
+    calisma.MoveFirst();
+    ASSERT_TRUE(calisma.Edit().ok());
+    ASSERT_TRUE(calisma.Set("Tur2", 99.0).ok());
+    ASSERT_TRUE(calisma.Set("Tur1A", "ABC").ok());
+    ASSERT_TRUE(calisma.Update().ok());
     QPointer<constants::SabitPenceresi> pencere = k.ac(kabuk);
     pencere->show();
     for (const auto& [kutu, metin] : k.kutular) {
@@ -144,6 +154,16 @@ TEST_F(SabitSayilariTest, ASaveHandsEveryCountToTheContextAndTheCard) {
       ASSERT_NE(it, f.texts.end()) << beklenen.first;
       EXPECT_EQ(it->second, beklenen.second) << beklenen.first;
     }
+    calisma.Requery();
+    calisma.MoveFirst();
+    for (const auto& [alan, sayi] : k.calismaSatiri)
+      EXPECT_EQ(calisma.Get(alan).toDouble(), sayi) << alan;
+    if (k.tur == SinavTuru::OSS) {
+      EXPECT_EQ(calisma.Get("Tur2").toDouble(), 0) << "a count left empty is stored as 0";
+      EXPECT_EQ(calisma.Get("Tur1A").toString(), "ABC") << "the keys stay as they were";
+    } else {
+      EXPECT_EQ(calisma.Get("Tur2").toDouble(), 99) << "another type leaves the ÖSS row alone";
+    }
     if (k.karneMetinleri.empty()) {
       // The half-page LYS card prints each count of the type as the context holds it.
       int sayilan = 0;
@@ -151,6 +171,25 @@ TEST_F(SabitSayilariTest, ASaveHandsEveryCountToTheContextAndTheCard) {
       EXPECT_EQ(sayilan, 2);
     }
   }
+}
+
+// Without the working row the counts still reach the context, and the save says what it could
+// not store.
+TEST_F(SabitSayilariTest, AMissingWorkingRowIsSaid) {
+  oturum.TabloGecicicevap->MoveFirst();
+  ASSERT_TRUE(oturum.TabloGecicicevap->Delete().ok());
+  kabuk.baglam.SinavNoOSS = "3";
+  QPointer<constants::SabitPenceresi> pencere = new constants::frmSABITLER(kabuk, "3");
+  pencere->show();
+  for (const auto& [kutu, metin] :
+       std::vector<std::pair<int, QString>>{{13, "05.03.2009"}, {1, "30"}})
+    QTest::keyClicks(pencere->findChild<QLineEdit*>(QString("txtFields(%1)").arg(kutu)), metin);
+  QTest::mouseClick(pencere->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  delete pencere;
+  EXPECT_EQ(dialoglar->messages(),
+            QStringList{"Sabit değerler kaydedildi, ancak karnelerin okuduğu geçici cevap satırı "
+                        "yazılamadı."});
+  EXPECT_EQ(kabuk.baglam.Soru(SinavTuru::OSS)["SoruMat"], " 30");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A program folder with a ygs.mdb holding the constants tables of every type and a dbs.mdb holding
-// the DBS one, a session whose shared recordsets (TabloSabit, TabloSabit1 .. TabloSabit7,
-// TabloDbsSabit) stand over them, and a fake shell lending that session: what the constants
-// windows borrow.
+// A program folder with a ygs.mdb holding the constants tables of every type and the ÖSS working
+// key row, a dbs.mdb holding the DBS constants table, a session whose shared recordsets
+// (TabloSabit, TabloSabit1 .. TabloSabit7, TabloGecicicevap, TabloDbsSabit) stand over them, and
+// a fake shell lending that session: what the constants windows borrow.
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -43,6 +43,12 @@ class SabitOturumu : public ::testing::Test {
       oturum.*uye = oturum.VeriTabaniYgs->OpenRecordset(tablo);
       ASSERT_TRUE(oturum.*uye) << tablo;
     }
+    // The working row holds one empty row, as a seeded folder ships it.
+    ASSERT_TRUE(oturum.VeriTabaniYgs->AppendTable(startup::GeciciCevapDuzeni()).ok());
+    oturum.TabloGecicicevap = oturum.VeriTabaniYgs->OpenRecordset("gecicicevap");
+    ASSERT_TRUE(oturum.TabloGecicicevap);
+    ASSERT_TRUE(oturum.TabloGecicicevap->AddNew().ok());
+    ASSERT_TRUE(oturum.TabloGecicicevap->Update().ok());
     auto dbs = startup::TabloDuzeni(startup::Veritabani::Dbs, "sabit");
     ASSERT_TRUE(dbs);
     ASSERT_TRUE(oturum.VeriTabaniDbs->AppendTable(*dbs).ok());

@@ -139,9 +139,10 @@ TEST_F(DbsDegerlendirme, RanksOverallAndInGroups) {
 }
 
 // The number of the settings' width in columns 24 on, the booklet after it, the answers after
-// that; a blank booklet is "A", and a booklet without keys cancels every question.
+// that; a blank booklet is "A".
 TEST_F(DbsDegerlendirme, CutAtTheNumberWidthOfTheSettings) {
   o.DbsAnahtarYaz("5", 'A', "AB");
+  o.DbsAnahtarYaz("5", 'B', "BA");
   o.oturum.ayarlar.OgrenciNoUzunlugu = 7;
   const QString ad = Pad("ALİ VELİ", 20);
   const QString dosya = o.DosyaYaz(text::ToCp1254(ad + "1011234567 AB\r\n" + ad + "1017654321BAB\r\n"),
@@ -151,7 +152,7 @@ TEST_F(DbsDegerlendirme, CutAtTheNumberWidthOfTheSettings) {
   EXPECT_EQ(o.Satirlar(Dbs(), "OSGECICI", {"E_GrNo", "E_Derno", "E_Kt"}),
             QStringList({"101|1234567|A", "101|7654321|B"}));
   EXPECT_EQ(Sonuclar({"E_DERNO", "E_KT", "E_SD", "E_SY", "E_CEVSOS"}),
-            QStringList({"1234567|A|2|0|" + Pad("AB", 120), "7654321|B|0|0|" + Pad("ab", 120)}));
+            QStringList({"1234567|A|2|0|" + Pad("AB", 120), "7654321|B|0|2|" + Pad("ab", 120)}));
 
   o.oturum.ayarlar.OgrenciNoUzunlugu = 11;
   o.dialogs->Answer(ui::Answer::Ok);
@@ -170,7 +171,8 @@ TEST_F(DbsDegerlendirme, StopsChangeNothing) {
     return o.DbsDosyaYaz({{"YENİ", "102", "00002", "A", "AB"}, {"HATALI", "102", "00003", kt, "A"}},
                          ad);
   };
-  const QString f = kitapcikli("F", "f.dat"), a = kitapcikli("a", "a.dat");
+  const QString f = kitapcikli("F", "f.dat"), a = kitapcikli("a", "a.dat"),
+                b = kitapcikli("B", "b.dat");
   const QString bos = o.DosyaYaz(QByteArray(20, '\0') + QByteArray(3, ' ') + QByteArray(5, '\0') + "\r\n\r\n",
                                  "bos.dat");
   const QString yok = o.klasor.file("yok.dat");
@@ -193,6 +195,10 @@ TEST_F(DbsDegerlendirme, StopsChangeNothing) {
   const QString sabitYok = "Bu sınava ait sabit değerler girilmemiş." + ui::SatirSonu +
                            "Bilgileri girdikten sonra tekrar değerlendirin.";
   const QString anahtarYok = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
+  const auto anahtarsiz = [&](const char* kitapcik) {
+    return QString("%1 kitapçığının cevap anahtarı girilmemiş.").arg(kitapcik) + ui::SatirSonu +
+           anahtarYok;
+  };
   auto kitapcikHatasi = [](const char* kt) {
     return QString("00003 numaralı HATALI isimli öğrencinin kitapçık türü (\"%1\") hatalı.").arg(kt) +
            ui::SatirSonu + "Kitapçık türünü düzeltip tekrar değerlendirin.";
@@ -214,7 +220,10 @@ TEST_F(DbsDegerlendirme, StopsChangeNothing) {
        false, [] {}},
       {"declined re-evaluation", [] {}, yeni, false, "", false, [] {}},
       {"no key row", anahtarSil, yeni, true, anahtarYok, false, anahtar("ABXC F")},
-      {"key row without keys", anahtar(QString()), yeni, true, anahtarYok, false, anahtar("ABXC F")},
+      {"key row without keys", anahtar(QString()), yeni, true, anahtarsiz("A"), false,
+       anahtar("ABXC F")},
+      // Keys for booklet A only: the booklet-B sheet is not scored with every question cancelled.
+      {"booklet B without keys", [] {}, b, true, anahtarsiz("B"), false, [] {}},
       {"faulty key character", anahtar("?B"), yeni, true,
        "Cevap anahtarında hatalı giriş." + ui::SatirSonu +
            "Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin." + ui::SatirSonu +

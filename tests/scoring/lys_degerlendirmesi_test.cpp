@@ -363,7 +363,8 @@ TEST_F(LysDegerlendirme, StopsChangeNothing) {
        [] {}},
       {"no key row", anahtarSil, dosya, {ui::Answer::Ok}, m5, false, anahtarGeri},
       {"a key row without keys", [&] { anahtarSil(); o.LysAnahtarYaz(1, "7", 'A', {}); }, dosya,
-       {ui::Answer::Ok}, m5, false, [&] { anahtarSil(); anahtarGeri(); }},
+       {ui::Answer::Ok}, "A kitapçığının cevap anahtarı girilmemiş." + ui::SatirSonu + m5, false,
+       [&] { anahtarSil(); anahtarGeri(); }},
       {"booklet b", [] {}, bDosya, {ui::Answer::Ok},
        "00001 numaralı ALI KAYA isimli öğrencinin kitapçık türü (\"b\") hatalı." + ui::SatirSonu +
            "Kitapçık türünü düzeltip tekrar değerlendirin.",

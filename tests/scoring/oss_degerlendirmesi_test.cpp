@@ -616,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f = o.DosyaYaz(s, "kitapcikc.dat");
               },
               {ui::Answer::Yes},
-              kAnahtarMesaji,
+              "C kitapçığının cevap anahtarı girilmemiş.\n" + kAnahtarMesaji,
               DegerlendirmeSonucu::Durdu,
               kDosyaSonrasi}),
     [](const ::testing::TestParamInfo<Durus>& i) { return std::string(i.param.ad); });

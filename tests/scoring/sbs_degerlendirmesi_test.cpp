@@ -393,7 +393,9 @@ TEST_F(SbsDegerlendirme, StopsChangeNothing) {
            "00001 numaralı AYŞE YILMAZ isimli öğrencinin kağıdı, Fen Bilgisi testinin 1. sorusu.",
        [this] { o.SbsAnahtarYaz("12", 'A', SbsAnahtari()); }},
       {"no keys for booklet b", bAnahtari(false), bDosya, {ui::Answer::Ok},
-       "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.", bAnahtari(true)},
+       "B kitapçığının cevap anahtarı girilmemiş." + ui::SatirSonu +
+           "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.",
+       bAnahtari(true)},
       {"booklet C", [] {}, cDosya, {ui::Answer::Ok},
        "00001 numaralı AYŞE YILMAZ isimli öğrencinin kitapçık türü (\"C\") hatalı." +
            ui::SatirSonu + "Kitapçık türünü düzeltip tekrar değerlendirin.",

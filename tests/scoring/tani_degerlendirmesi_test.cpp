@@ -101,7 +101,7 @@ TEST_F(TaniDegerlendirme, PenaltyRoundsHalfToEven) {
 }
 
 // A line is cut as it stands: a short one stores booklet "A" and " " for what it lacks; "a" and
-// "b" stay as read and choose their booklet's keys; a booklet without keys cancels every question.
+// "b" stay as read and choose their booklet's keys.
 TEST_F(TaniDegerlendirme, CuttingAndBooklets) {
   const QString kisa = Pad("KISA SATIR", 20) + Pad("00009", 10) + "12345678901";  // 41 characters
   const QString dosya = o.TaniDosyaYaz({kisa, TaniSatiri(Kagit("2", {"AA", "", "", ""}, " ")),
@@ -114,12 +114,6 @@ TEST_F(TaniDegerlendirme, CuttingAndBooklets) {
   EXPECT_EQ(Sonuclar({"E_KT", "E_CEVTUR", "E_Grno", "E_TD", "E_TY"}),
             QStringList({"A| | |0|0", "A|" + Pad("AA", 50) + "|101|2|0",
                          "b|" + Pad("BBB", 50) + "|101|3|0", "a|" + Pad("A", 50) + "|101|1|0"}));
-
-  o.TaniAnahtarYaz("5", 'B', {QString(), QString(), QString(), QString()});
-  o.dialogs->Answer(ui::Answer::Ok);
-  ASSERT_EQ(o.Tani(dosya).sonuc, DegerlendirmeSonucu::Tamamlandi);
-  EXPECT_EQ(Sonuclar({"E_TD", "E_TY", "E_SD", "E_TOPPUAN", "turbas", "DTUR"}).at(2),
-            "0|0|0|0|0|" + QString(50, ' '));
 }
 
 TEST_F(TaniDegerlendirme, NamesFromTheListsWithoutTheSheetsTrailingBlanks) {
@@ -167,7 +161,7 @@ TEST_F(TaniDegerlendirme, StopsChangeNothing) {
                            TaniSatiri(Kagit("3", {"A", "", "", ""}, kt))},
                           QString(kt) + ".dat");
   };
-  const QString c = kitapcikli("C"), dokuz = kitapcikli("9");
+  const QString c = kitapcikli("C"), dokuz = kitapcikli("9"), b = kitapcikli("b");
   const QString bos = o.TaniDosyaYaz({"", ""}, "bos.dat");
   const QString yok = o.klasor.file("yok.dat");
   auto sabit = [this](std::map<QString, db::Value> d) { return [this, d] { o.TaniSabitYaz("5", d); }; };
@@ -178,14 +172,19 @@ TEST_F(TaniDegerlendirme, StopsChangeNothing) {
     ASSERT_TRUE(t.Delete());
   };
   const std::array<QString, 4> a = {QString(20, 'A'), QString(20, 'A'), QString(20, 'A'), QString(20, 'A')};
-  const std::array<QString, 4> b = {QString(20, 'B'), QString(20, 'B'), QString(20, 'B'), QString(20, 'B')};
+  const std::array<QString, 4> bAnahtari = {QString(20, 'B'), QString(20, 'B'), QString(20, 'B'),
+                                             QString(20, 'B')};
   auto anahtarGeri = [=, this] {
     o.TaniAnahtarYaz("5", 'A', a);
-    o.TaniAnahtarYaz("5", 'B', b);
+    o.TaniAnahtarYaz("5", 'B', bAnahtari);
   };
   const QString sabitYok = "Bu sınava ait sabit değerler girilmemiş." + ui::SatirSonu +
                            "Bilgileri girdikten sonra tekrar değerlendirin.";
   const QString anahtarYok = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
+  const auto anahtarsiz = [&](const char* kitapcik) {
+    return QString("%1 kitapçığının cevap anahtarı girilmemiş.").arg(kitapcik) + ui::SatirSonu +
+           anahtarYok;
+  };
   auto kitapcikHatasi = [](const char* kt) {
     return QString("3 numaralı ÖĞRENCİ 3 isimli öğrencinin kitapçık türü (\"%1\") hatalı.").arg(kt) +
            ui::SatirSonu + "Kitapçık türünü düzeltip tekrar değerlendirin.";
@@ -218,7 +217,11 @@ TEST_F(TaniDegerlendirme, StopsChangeNothing) {
          o.TaniAnahtarYaz("5", 'A', {QString(), QString(), QString(), QString()});
          o.TaniAnahtarYaz("5", 'B', {QString(), QString(), QString(), QString()});
        },
-       yeni, true, anahtarYok, false, anahtarGeri},
+       yeni, true, anahtarsiz("A"), false, anahtarGeri},
+      // Keys typed for booklet A only: the booklet-b sheet is not scored as all wrong.
+      {"keys for booklet A only",
+       [&] { o.TaniAnahtarYaz("5", 'B', {QString(), QString(), QString(), QString()}); }, b, true,
+       anahtarsiz("B"), false, anahtarGeri},
       // The third sheet is the first to mark question 3 of lesson 2.
       {"faulty key character",
        [&] { o.TaniAnahtarYaz("5", 'A', {a[0], "AAZ", a[2], a[3]}); }, yeni, true,

@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "kitapçık türü (\"*\") hatalı.", DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
         YgsDurus{"booklet_without_keys",
                  [](YgsOrtami& o, QString& f, QString&) { Kitapcik(o, f, "C"); }, {ui::Answer::Ok},
-                 kAnahtarMesaji, DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
+                 "C kitapçığının cevap anahtarı girilmemiş.\n" + kAnahtarMesaji, DegerlendirmeSonucu::Durdu, kDosyaSonrasi},
         YgsDurus{"results_table_cannot_be_created",
                  [](YgsOrtami& o, QString&, QString& s) {
                    s = "13";

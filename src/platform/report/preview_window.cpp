@@ -106,8 +106,10 @@ bool PreviewWindow::Load() {
     if (!failed && t.message) message = *t.message;
     failed = true;
   }
+  // The box belongs to the window that asked for the preview (a chooser), not to whichever one
+  // happens to be active.
   if (facts_.errorTest && failed) {
-    ui::Mesaj(nullptr, message);
+    ui::Mesaj(parentWidget(), message);
     DefaultPointer();
     return false;
   }
@@ -116,7 +118,7 @@ bool PreviewWindow::Load() {
   }
   for (const auto& o : opened) {
     if (o.fact->emptyMessage && o.recordset->RecordCount() == 0) {
-      ui::Mesaj(nullptr, *o.fact->emptyMessage);
+      ui::Mesaj(parentWidget(), *o.fact->emptyMessage);
       DefaultPointer();
       return false;
     }
@@ -124,7 +126,7 @@ bool PreviewWindow::Load() {
 
   report_ = Report::Load(facts_.definition, &status);
   if (!report_) {
-    ui::Mesaj(nullptr, "Rapor tanımı okunamadı: " + facts_.definition, ui::Icon::Critical);
+    ui::Mesaj(parentWidget(), "Rapor tanımı okunamadı: " + facts_.definition, ui::Icon::Critical);
     DefaultPointer();
     return false;
   }

@@ -23,6 +23,14 @@ void KeepInside(QWidget* window, const QRect& area) {
   if (left != frame.left() || top != frame.top()) window->move(left, top);
 }
 
+// Where `window` stands as the user sees it. A maximized window covers its screen's available
+// area, though until the window system has placed it (a viewer asks for its parameters as soon
+// as it is shown) its geometry is still the one it was made with.
+QRect Area(const QWidget& window) {
+  if (window.isMaximized() && window.screen()) return window.screen()->availableGeometry();
+  return window.frameGeometry();
+}
+
 class CentreOnShow : public QObject {
  public:
   CentreOnShow(QWidget* window, Centre on) : QObject(window), on_(on) {}
@@ -41,7 +49,15 @@ class CentreOnShow : public QObject {
         window->parentWidget()->window()->isVisible())
       over = window->parentWidget()->window();
     if (!over && on_ != Centre::Screen) over = MainWindow();
-    CentreIn(window, over && over != window ? over->frameGeometry() : area);
+    if (over && over != window) {
+      // Centred on the window even where it is the wider of the two (a message box over a small
+      // chooser): only the screen's edges hold it back.
+      QRect frame(QPoint(0, 0), window->frameGeometry().size());
+      frame.moveCenter(Area(*over).center());
+      window->move(frame.topLeft());
+    } else {
+      CentreIn(window, area);
+    }
     // Off a window near the screen's edge, the middle would put part of it out of sight.
     KeepInside(window, area);
     return true;

@@ -25,14 +25,16 @@ void CentreIn(QWidget* window, const QRect& area);
 void CentreOnMainScreen(QWidget* window);
 
 // For a window whose place the system would choose: centres `window` on the main window each
-// time it opens, as CentreOnMainScreen does, then moves it as little as needed to stand wholly
-// on the available area of MainScreen (its top-left corner inside when it is larger). Without a
+// time it opens, as CentreOnMainScreen does, whichever of the two is the wider, then moves it as
+// little as needed to stand wholly on the available area of MainScreen (its top-left corner
+// inside when it is larger). Without a
 // shown main window it is centred on that area.
 void CentreOnMainWindow(QWidget* window);
 
 // For a dialog: the same, centred on the window of its parent while that is shown, else on the
-// main window. The placing follows the dialog's own handling of its Show event, so a message box
-// that sizes itself there is placed at its final size.
+// main window; on the available area of its screen when that window is maximized, placed or not.
+// The placing follows the dialog's own handling of its Show event, so a message box that sizes
+// itself there is placed at its final size.
 void CentreOnOwner(QWidget* window);
 
 }  // namespace ui
