@@ -289,8 +289,9 @@ def karne_fen_matbu_tek():
 def old_type_card(d):
     f, tx = d.field, d.text
     v = lambda name: "{osmaster.%s}" % name  # noqa: E731
-    tx("", 120, 120, 5160, 360, font=A(12), align="left", name="Text40")
-    f("{gruplar.E_Grad}", 5400, 120, 5160, 240, font=A(10), name="Field56")
+    # The first line 5 mm below the paper's edge at the least top margin the preview takes (51).
+    tx("", 120, 240, 5160, 300, font=A(12), align="left", name="Text40")
+    f("{gruplar.E_Grad}", 5400, 240, 5160, 240, font=A(10), name="Field56")
     f(v("e_grno"), 1080, 550, 720, 230, font=A(10), name="Field1")
     f(v("e_derno"), 3360, 550, 840, 230, font=A(10), name="Field15")
     f(v("s_no"), 5400, 550, 540, 230, font=A(10), name="Field16")
