@@ -275,8 +275,8 @@ def result_grid(d, x, top, widths, lines, empty=0, row_h=240):
     h = 440 + (len(lines) + empty) * row_h
     d.box(x, top, w, h, 15)
     d.text("DERSLER", xs[0] + 60, top + 110, widths[0] - 60, 220, font=B)
-    d.text("SORU", xs[1], top + 10, widths[1], 200, font=B, align="center")
-    d.text("SAYISI", xs[1], top + 210, widths[1], 200, font=B, align="center")
+    d.text("SORU", xs[1], top + 30, widths[1], 200, font=B, align="center")
+    d.text("SAYISI", xs[1], top + 220, widths[1], 200, font=B, align="center")
     for i, cap in enumerate(["DOĞ", "YAN", "NET", "ORT."]):
         d.text(cap, xs[2 + i], top + 110, widths[2 + i] - 60, 220, font=B, align="right")
     d.hline(x, top + 440, w, 15)
@@ -387,7 +387,8 @@ def half_card_body(d, main_subjects):
     w = d.width
     card_header(d)
     top = 1260
-    widths = [860, 540, 425, 425, 555, 555]
+    # Each caption stands a blank clear of the rules of its cell ("SAYISI", "DOĞ", "DERSLER").
+    widths = [900, 620, 480, 480, 545, 545]
     hw = sum(widths)
     if main_subjects:
         left = [test_line("Türkçe", "TUR1"),
