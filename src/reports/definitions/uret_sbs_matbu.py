@@ -266,7 +266,7 @@ def name_line(d):
     """The student's line over the topic rows that run on to a sheet of their own, as far down
     as the card's first line at the proposed offset."""
     d.section("Section10", "runOnHeader", 900)
-    d.text("ADI SOYADI :", 120, 520, 1400, 230, font=A(10), align="left", name="Text110")
+    d.text("SOYADI ADI :", 120, 520, 1400, 230, font=A(10), align="left", name="Text110")
     d.field("{osmaster.e_adi}", 1560, 520, 3840, 230, font=A(10), name="Field110")
     d.text("ÖĞRENCİ NO :", 5520, 520, 1480, 230, font=A(10), align="left", name="Text111")
     d.field("{osmaster.e_derno}", 7080, 520, 800, 230, font=A(10), align="left",
