@@ -24,6 +24,7 @@
 #include "reports/sbs_listeleri.h"
 #include "reports/tani_listeleri.h"
 #include "reports/tanimlar.h"
+#include "reports/yarim_matbu_karneler.h"
 #include "reports/ygs_onizlemeleri.h"
 #include "startup/sbs_tablosu.h"
 #include "ygs_ornegi.h"
@@ -47,11 +48,57 @@ void TanimDenetle(const QString& tanim, const ReportDefinition& d, QStringList& 
   }
 }
 
-void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& bulunan) {
-  struct Yazi {
+struct Yazi {
+  const ObjectDef* o;
+  QRect murekkep;
+};
+
+// A caption stands off the rules of its cell: a blank of its font clear of a rule beside it, and
+// clear of a rule above or below it (the ink counts the font's whole line, leading and all). A
+// rule's pen reaches half its width to each side.
+void KurallariDenetle(const QString& tanim, const SectionDef& s, const std::vector<Yazi>& yazilar,
+                      QStringList& bulunan) {
+  struct Kural {
     const ObjectDef* o;
-    QRect murekkep;
+    bool dikey;
+    int konum, bas, son;  // x (upright) or y, and the span along it
   };
+  std::vector<Kural> kurallar;
+  for (const ObjectDef& o : s.objects) {
+    if (o.suppress) continue;
+    if (o.type == ObjectType::Line) {
+      if (o.height > o.width)
+        kurallar.push_back({&o, true, o.left, o.top, o.top + o.height});
+      else
+        kurallar.push_back({&o, false, o.top, o.left, o.left + o.width});
+    } else if (o.type == ObjectType::Box) {
+      kurallar.push_back({&o, true, o.left, o.top, o.top + o.height});
+      kurallar.push_back({&o, true, o.left + o.width, o.top, o.top + o.height});
+      kurallar.push_back({&o, false, o.top, o.left, o.left + o.width});
+      kurallar.push_back({&o, false, o.top + o.height, o.left, o.left + o.width});
+    }
+  }
+  for (const Yazi& y : yazilar) {
+    const QRect& m = y.murekkep;
+    const int bosluk = QFontMetrics(report::DrawingFont(y.o->font)).horizontalAdvance(' ');
+    for (const Kural& k : kurallar) {
+      const int yari = (k.o->lineWidth + 1) / 2;
+      const int bas = k.dikey ? m.top() : m.left();
+      const int son = k.dikey ? m.top() + m.height() : m.left() + m.width();
+      if (son <= k.bas || bas >= k.son) continue;  // not beside it
+      const int once = k.dikey ? m.left() : m.top();
+      const int sonra = k.dikey ? m.left() + m.width() : m.top() + m.height();
+      const int aralik = k.konum <= once ? once - (k.konum + yari) : (k.konum - yari) - sonra;
+      const int gereken = k.dikey ? bosluk : 0;
+      if (aralik < gereken)
+        bulunan << QString("%1 %2 %3 \"%4\" stands %5 twips from the rule %6")
+                       .arg(tanim, s.name, y.o->name, y.o->text, QString::number(aralik),
+                            k.o->name);
+    }
+  }
+}
+
+void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& bulunan) {
   std::vector<Yazi> yazilar;
   for (const ObjectDef& o : s.objects) {
     if (o.suppress) continue;
@@ -78,6 +125,9 @@ void BolumDenetle(const QString& tanim, const SectionDef& s, QStringList& buluna
         bulunan << QString("%1 %2 %3 \"%4\" and %5 \"%6\" overlap")
                        .arg(tanim, s.name, yazilar[i].o->name, yazilar[i].o->text,
                             yazilar[j].o->name, yazilar[j].o->text);
+  // The YGS and LYS cards, whose captions stand in ruled cells.
+  if (tanim.startsWith("KarneYGS") || tanim.startsWith("KarneLYS"))
+    KurallariDenetle(tanim, s, yazilar, bulunan);
 }
 
 class RaporSigmasi : public YgsSinavi {};
@@ -284,6 +334,7 @@ void TaniYaz(db::Database& v) {
 
 TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
   using namespace raporlar;
+  YarimMatbuKarneleriniKaydet();  // the half-page cards two to a sheet, as they print
   EnGenisSatir(*ygs_, "oss7", "Adi", 18, "DERNO");
   EnGenisSatir(*dbs_, "oss3", "E_Adi", 20, "E_DERNO");
   EnGenisSatir(*ygs_, "ygs4", "Adi", 18, "DERNO");
@@ -367,7 +418,7 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
                          }});
   }
   for (auto k : {YgsKarne::A4, YgsKarne::A5, YgsKarne::A5AnaDersler, YgsKarne::A4Madde,
-                 YgsKarne::A4MaddeMatbu})
+                 YgsKarne::A4MaddeMatbu, YgsKarne::A5Matbu})
     acilislar.push_back({QString("YGS card %1").arg(int(k)),
                          [=, this] { return YgsKarneGoster(k, baglam_, ygs, klasor_.path()); }});
   for (auto [l, sira] : {std::pair{SbsListe::F1T, "Adı Soyadı"},
@@ -402,10 +453,15 @@ TEST_F(RaporSigmasi, EveryTextOfTheSampleListsAndCardsFitsItsBox) {
                          [=, this] { return SbsKarneGoster(k, baglam_, sbs, klasor_.path()); }});
   raporlar::RaporSecimleri lys;
   raporlar::SiralaLys("Öğrenci No", lys);
-  for (int t = 1; t <= 4; ++t)
+  for (int t = 1; t <= 4; ++t) {
     acilislar.push_back({QString("LYS%1 list").arg(t), [=, this] {
                            return LysListeGoster(t, baglam_, lys, klasor_.path(), nullptr);
                          }});
+    // The half-page printed cards: "2" wrong beside a net of "47,50", "17" beside "-1,25".
+    acilislar.push_back({QString("LYS%1 card").arg(t), [=, this] {
+                           return LysYarimKarneGoster(t, baglam_, lys, klasor_.path(), nullptr);
+                         }});
+  }
   for (int ders = 0; ders <= 4; ++ders)
     for (bool g : {false, true}) {
       if (ders == 0 && g) continue;  // the list of all four lessons has no grouped twin

@@ -1,12 +1,15 @@
 // How the long reports break across pages, on exams of 70 students in three classes: no page
 // opens with a group footer (a class's averages, a card's chart strip) torn from the lines it
 // closes, none ends with a group header, and every page that goes on with a group shows that
-// group's headings (title, column captions, class) above its first line. A finding names the
-// report, the page and what stands wrong there. SINAV_RAPOR_ORNEK_KLASORU keeps each report as
-// a PDF and its pages as PNG images, to look at them.
+// group's headings (title, column captions, class) above its first line. The cards with topic
+// tables of 39 to 52 rows print every row, whole, under its student, 5 mm inside the paper and
+// inside its frame. A finding names the report, the page and what stands wrong there.
+// SINAV_RAPOR_ORNEK_KLASORU keeps each report as a PDF, to look at it.
 #include <QDir>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "gecmis_ornegi.h"
@@ -19,10 +22,13 @@
 #include "reports/sbs_ders_listeleri.h"
 #include "reports/sbs_karneleri.h"
 #include "reports/sbs_listeleri.h"
+#include "reports/sbs_matbu_karneleri.h"
 #include "reports/soru_analizi_onizlemeleri.h"
 #include "reports/tani_listeleri.h"
 #include "reports/tum_sinavlar.h"
 #include "reports/ygs_onizlemeleri.h"
+#include "startup/konu_tablolari.h"
+#include "startup/konular_hazirla.h"
 #include "startup/oturum.h"
 #include "startup/sbs_tablosu.h"
 #include "support/sahte_kabuk.h"
@@ -61,11 +67,26 @@ int GrupSira(int i, int k) {
   return SiraOf(i, k, [i](int j) { return Sinif(j) == Sinif(i); });
 }
 
+// Topic rows of student i: 39 to 52 of the 52 topics, the last ones by code (Sosyal and the
+// "Diğer" rows come last, the rows a short frame used to lose).
+int KonuSayisi(int i) { return 39 + i % 14; }
+
+// Topic names as long as the code entry lets them be (up to 25 letters).
+QString KonuAdi(int k) {
+  static const char* adlar[] = {
+      "Permütasyon Kombinasyon",   "Sözcükte ve Cümlede Anlam", "Paragrafta Anlam ve Yapı",
+      "Üslü ve Köklü İfadeler",    "Mutlak Değer Eşitsizlik",   "Basit Makineler ve Kuvvet",
+      "Osmanlı Kültür Medeniyeti", "Türkiye Coğrafi Bölgeleri", "Elektrik Akımı Devreleri",
+      "Asitler Bazlar ve Tuzlar",  "Hücre Bölünmesi Kalıtım",   "İlk Türk İslam Devletleri"};
+  return QString::fromUtf8(adlar[k % 12]);
+}
+
 class SayfaDuzeni : public YgsSinavi {
  protected:
   void SetUp() override {
     YgsSinavi::SetUp();
     raporlar::OssMatbuKarneleriniKaydet();
+    raporlar::SbsMatbuKarneHizalariniKaydet();
     OssYaz70();
     DbsYaz70();
     SbsYaz70();
@@ -210,6 +231,63 @@ class SayfaDuzeni : public YgsSinavi {
       baglam_.Soru(sinav::SinavTuru::TANI)[ad] = " 20";
   }
 
+  // 52 topics in `konular`: numbered codes by subject, then the fixed "Diğer" rows; and the
+  // rows of the 70 students from `ilkNo` on in `madde`.
+  void KonulariYaz(const QString& konular, const QString& madde, int ilkNo,
+                   const std::vector<std::pair<int, const char*>>& dersler,
+                   const std::vector<std::pair<const char*, const char*>>& digerler) {
+    auto k = ygs_->OpenRecordset(konular);
+    ASSERT_TRUE(k);
+    QStringList kodlar;
+    int kod = 1;
+    for (const auto& [sayi, ders] : dersler)
+      for (int j = 0; j < sayi; ++j, ++kod) {
+        ASSERT_LE(KonuAdi(kod).size(), 25);
+        ASSERT_TRUE(k->AddNew().ok());
+        kodlar << QString("%1").arg(kod, 2, 10, QChar('0'));
+        k->Set("E_GrNo", kodlar.back());
+        k->Set("E_GrAd", KonuAdi(kod));
+        k->Set("E_Ders", QString::fromUtf8(ders));
+        ASSERT_TRUE(k->Update().ok());
+      }
+    for (const auto& [digerKod, ders] : digerler) {
+      ASSERT_TRUE(k->AddNew().ok());
+      kodlar << QString(digerKod);
+      k->Set("E_GrNo", kodlar.back());
+      k->Set("E_GrAd",
+             startup::SabitKonuAdi(QString::fromUtf8(ders) + QString::fromUtf8(" Diğer")));
+      k->Set("E_Ders", QString::fromUtf8(ders));
+      ASSERT_TRUE(k->Update().ok());
+    }
+    ASSERT_EQ(kodlar.size(), 52);
+    kodlar.sort();  // the order of the index Bir
+    auto m = ygs_->OpenRecordset(madde);
+    ASSERT_TRUE(m);
+    for (int i = 0; i < kOgrenci; ++i)
+      for (int j = 52 - KonuSayisi(i); j < 52; ++j) {
+        const int sor = 1 + (i * 3 + j) % 12;
+        ASSERT_TRUE(m->AddNew().ok());
+        m->Set("E_Derno", QString::number(ilkNo + i));
+        m->Set("Sec_Kod", kodlar[j]);
+        m->Set("Sor", sor);
+        m->Set("Dog", (i + j) % (sor + 1));
+        m->Set("Yan", (sor - (i + j) % (sor + 1)) / 2);
+        ASSERT_TRUE(m->Update().ok());
+      }
+  }
+
+  void KonuKarneleriniYaz() {
+    KonulariYaz("KonularY", "MaddeY4", 5001,
+                {{8, "Türkçe"}, {18, "Matematik"}, {17, "Fen"}, {5, "Sosyal"}},
+                {{"F", "Fen"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}});
+    ASSERT_TRUE(startup::MaddeTablosuOlustur(*ygs_, "Madde5").ok());
+    ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::KonularDuzeni("Konular")).ok());
+    KonulariYaz(
+        "Konular", "Madde5", 3001,
+        {{8, "Türkçe"}, {18, "Matematik"}, {14, "Fen"}, {4, "Sosyal"}, {3, "Yab. Dil"}},
+        {{"F", "Fen"}, {"I", "Yab. Dil"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}});
+  }
+
   void YgsYaz70() {
     ASSERT_TRUE(ygs_->DeleteTable("ygs4").ok());
     std::vector<YgsOgrenci> v;
@@ -268,6 +346,103 @@ QStringList SayfalariDenetle(const report::ReportDefinition& d, const report::Re
   return bulunan;
 }
 
+// "section/object" of the field of a section of `kind` that prints `deger`.
+QString AlanOf(const report::ReportDefinition& d, SectionKind kind, const QString& deger) {
+  for (const report::SectionDef& s : d.sections)
+    for (const report::ObjectDef& o : s.objects)
+      if (s.kind == kind && o.type == report::ObjectType::Field &&
+          o.value.compare(deger, Qt::CaseInsensitive) == 0)
+        return s.name + '/' + o.name;
+  return QString();
+}
+
+// The first subreport of a definition's sections.
+const report::ReportDefinition* AltRaporOf(const report::ReportDefinition& d) {
+  for (const report::SectionDef& s : d.sections)
+    for (const report::ObjectDef& o : s.objects)
+      if (o.subreport) return o.subreport.get();
+  return nullptr;
+}
+
+bool KagittaMi(const QRect& kagit, const QRect& m) {
+  return m.left() >= kagit.left() && m.top() >= kagit.top() &&
+         m.left() + m.width() <= kagit.left() + kagit.width() &&
+         m.top() + m.height() <= kagit.top() + kagit.height();
+}
+
+// The cards with topic tables: every topic row of a student prints whole (all its columns on one
+// page), under that student's card or name line, on the paper 5 mm inside its edges, and no
+// text runs past its frame; each card's fixed parts stand where those of the first card stand
+// (or one typed band lower, the second card of a sheet).
+QStringList KonuSatirlariniDenetle(const report::ReportDefinition& d, const report::ReportLayout& l,
+                                   const QString& numara, int ilkNo, int bant) {
+  const report::ReportDefinition* alt = AltRaporOf(d);
+  const QString kart = AlanOf(d, SectionKind::Details, numara);
+  const QString devam = AlanOf(d, SectionKind::RunOnHeader, numara);
+  const QString satir = alt ? AlanOf(*alt, SectionKind::Details, "{Konular.E_GrAd}") : QString();
+  if (kart.isEmpty() || satir.isEmpty()) return {d.name + ": no card or topic field"};
+  std::set<QString> sutunAdlari;  // the objects of a topic row
+  for (const report::SectionDef& b : alt->sections)
+    if (b.kind == SectionKind::Details)
+      for (const report::ObjectDef& o : b.objects) sutunAdlari.insert(b.name + '/' + o.name);
+  QStringList bulunan;
+  constexpr int kKenar = 284;  // 5 mm
+  const QRect kagit(kKenar, kKenar, l.pageWidth - 2 * kKenar, l.pageHeight - 2 * kKenar);
+  std::map<QString, int> satirlar;  // student number: topic rows printed under it
+  QString ogrenci;
+  std::optional<int> ilkKart;
+  for (size_t p = 0; p < l.pages.size(); ++p) {
+    const QString sayfa = QString("%1 page %2: ").arg(d.name).arg(p + 1);
+    std::map<QString, int> sutunlar;  // the topic rows' objects: how many on this page
+    bool baslik = false;              // a card or a name line above the rows
+    for (const report::LayoutItem& i : l.pages[p].items) {
+      const QString nesne = i.section + '/' + i.object;
+      const bool metin = i.kind == report::LayoutItem::Kind::Text;
+      if (metin && i.text.trimmed().isEmpty()) continue;
+      if (!KagittaMi(kagit, Murekkep(l, i)))
+        bulunan << sayfa + QString("%1 \"%2\" within 5 mm of the edge").arg(i.object, i.text);
+      if (metin) {
+        const QRect harfler = Harfler(l, i);
+        if (harfler.left() < i.rect.left() - 1 || harfler.right() > i.rect.right() + 1)
+          bulunan << sayfa + QString("%1 \"%2\" runs past its frame").arg(i.object, i.text);
+      }
+      if (nesne == kart || (!devam.isEmpty() && nesne == devam)) {
+        ogrenci = i.text;
+        baslik = true;
+      }
+      if (nesne == kart) {
+        if (!ilkKart) ilkKart = i.rect.top();
+        if (i.rect.top() != *ilkKart && i.rect.top() != *ilkKart + bant)
+          bulunan << sayfa + QString("card of %1 at %2, not where the stock has it")
+                                 .arg(ogrenci)
+                                 .arg(i.rect.top());
+      }
+      if (!sutunAdlari.count(nesne)) continue;
+      ++sutunlar[i.object];
+      if (nesne != satir) continue;
+      if (!baslik) bulunan << sayfa + "topic rows under no card or name line";
+      ++satirlar[ogrenci];
+    }
+    for (const auto& [sutun, sayi] : sutunlar)
+      if (sayi != sutunlar.begin()->second)
+        bulunan << sayfa + QString("%1 of %2 and %3 of %4: a row is cut")
+                               .arg(sayi)
+                               .arg(sutun)
+                               .arg(sutunlar.begin()->second)
+                               .arg(sutunlar.begin()->first);
+  }
+  for (int i = 0; i < kOgrenci; ++i) {
+    const QString no = QString::number(ilkNo + i);
+    if (satirlar[no] != KonuSayisi(i))
+      bulunan << QString("%1: %2 of the %3 topic rows of %4 print")
+                     .arg(d.name)
+                     .arg(satirlar[no])
+                     .arg(KonuSayisi(i))
+                     .arg(no);
+  }
+  return bulunan;
+}
+
 // Opens each report, checks its pages, and keeps them where SINAV_RAPOR_ORNEK_KLASORU says.
 struct Acilis {
   QString ad;
@@ -275,7 +450,10 @@ struct Acilis {
   int enAzSayfa;  // the report must run over pages for the test to mean anything
 };
 
-void HepsiniDenetle(const std::vector<Acilis>& acilislar) {
+using EkDenetim =
+    std::function<QStringList(const report::ReportDefinition&, const report::ReportLayout&)>;
+
+void HepsiniDenetle(const std::vector<Acilis>& acilislar, const EkDenetim& ek = {}) {
   const QString klasor = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU");
   QStringList bulunan;
   for (const Acilis& a : acilislar) {
@@ -287,6 +465,7 @@ void HepsiniDenetle(const std::vector<Acilis>& acilislar) {
     EXPECT_GE(l.PageCount(), a.enAzSayfa) << a.ad.toStdString();
     bulunan << SayfalariDenetle(w->report()->Definition(), l);
     bulunan << SikiSatirlar(l, w->report()->Definition());
+    if (ek) bulunan << ek(w->report()->Definition(), l);
     if (!klasor.isEmpty()) {
       const QString ad = QString("%1/uzun-%2").arg(klasor, w->report()->Definition().name);
       EXPECT_TRUE(w->viewer()->ExportPdf(ad + ".pdf").ok());
@@ -370,6 +549,30 @@ TEST_F(SayfaDuzeni, LongReportsBreakWhereAReaderNeedsThem) {
                          },
                          3});
   HepsiniDenetle(acilislar);
+}
+
+TEST_F(SayfaDuzeni, TopicCardsPrintEveryRowOnThePaperUnderItsStudent) {
+  using namespace raporlar;
+  KonuKarneleriniYaz();
+  const auto ygs = Sira(SiralamaListesi::YGS, "Öğrenci No");
+  const auto sbs = Sira(SiralamaListesi::SBS, "Öğrenci No");
+  // Every student's rows run on to a second page: 140 pages each.
+  HepsiniDenetle(
+      {{"YGS card with topics",
+        [=, this] { return YgsKarneGoster(YgsKarne::A4Madde, baglam_, ygs, klasor_.path()); }, 140},
+       {"YGS printed card with topics",
+        [=, this] { return YgsKarneGoster(YgsKarne::A4MaddeMatbu, baglam_, ygs, klasor_.path()); },
+        140},
+       {"SBS printed card with topics",
+        [=, this] {
+          return SbsMatbuKarneGoster(SbsMatbuKarne::MaddeAnalizi, baglam_, sbs, klasor_.path());
+        },
+        140}},
+      [](const report::ReportDefinition& d, const report::ReportLayout& l) {
+        const bool sbsKarne = d.name == "KarneFenMatbuTek";
+        return KonuSatirlariniDenetle(d, l, sbsKarne ? "{osmaster.e_derno}" : "{osmaster.DERNO}",
+                                      sbsKarne ? 3001 : 5001, sbsKarne ? 8130 : 0);
+      });
 }
 
 // The lists of a student's exams (twelve exams of two classes of three) and the question

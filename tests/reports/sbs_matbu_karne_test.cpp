@@ -12,6 +12,7 @@
 
 #include "murekkep.h"
 #include "platform/report/render.h"
+#include "platform/text/basic.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/rapor_menusu.h"
 #include "reports/sbs_matbu_karneleri.h"
@@ -309,6 +310,28 @@ TEST_F(SbsMatbuKarneleri, OldTypeCardsKeepTheirBandBelowTheAskedTopMargin) {
   EXPECT_EQ(y[0], std::make_pair(1, 963));
   EXPECT_EQ(y[2], std::make_pair(1, 963 + 2 * 5573));
   EXPECT_EQ(y[3], std::make_pair(2, 963));
+}
+
+// Whatever top margin the old type takes, its first line (the institution, the group's name)
+// stands 5 mm below the paper's edge, and nothing of its cards comes closer to an edge.
+TEST_F(SbsMatbuKarneleri, OldTypeCardsKeepEveryText5mmInsideThePaperAtEveryTopMargin) {
+  constexpr int kKenar = 284;  // 5 mm
+  for (const std::optional<QString>& kenar :
+       {std::optional<QString>("51"), std::optional<QString>(), std::optional<QString>("249")}) {
+    SCOPED_TRACE(kenar.value_or("113").toStdString());
+    report::PreviewWindow* w = Ac(SbsMatbuKarne::EskiTip, {kenar});
+    ASSERT_NE(w, nullptr);
+    const report::ReportLayout& l = w->viewer()->Layout();
+    const QRect kagit(kKenar, kKenar, l.pageWidth - 2 * kKenar, l.pageHeight - 2 * kKenar);
+    EXPECT_EQ(l.Find("Text40").front()->rect.top(), text::Val(kenar.value_or("113")) + 240);
+    for (size_t p = 0; p < l.pages.size(); ++p)
+      for (const auto& i : l.pages[p].items) {
+        if (i.text.trimmed().isEmpty()) continue;
+        EXPECT_TRUE(kagit.contains(Murekkep(l, i)))
+            << "page " << p + 1 << " " << i.object.toStdString() << " \"" << i.text.toStdString()
+            << "\"";
+      }
+  }
 }
 
 TEST_F(SbsMatbuKarneleri, TopMarginOfTheOldType) {

@@ -65,7 +65,7 @@ bool ReadSectionKind(const QString& s, SectionKind* kind) {
       {"reportHeader", SectionKind::ReportHeader}, {"pageHeader", SectionKind::PageHeader},
       {"groupHeader", SectionKind::GroupHeader},   {"details", SectionKind::Details},
       {"groupFooter", SectionKind::GroupFooter},   {"pageFooter", SectionKind::PageFooter},
-      {"reportFooter", SectionKind::ReportFooter}};
+      {"reportFooter", SectionKind::ReportFooter}, {"runOnHeader", SectionKind::RunOnHeader}};
   for (const auto& k : kKinds) {
     if (s == QLatin1String(k.name)) {
       *kind = k.kind;
@@ -125,6 +125,7 @@ bool ReadObject(const QJsonObject& o, const FontDef& defaultFont, const QString&
   obj->backColor = ReadColour(Str(o, "backColor"), QColor());
   obj->lineWidth = Int(o, "lineWidth", 15);
   obj->picture = Str(o, "picture");
+  obj->shrink = Bool(o, "shrink");
   if (obj->type == ObjectType::Field && obj->value.trimmed().isEmpty()) {
     return r.Fail(obj->name + ": field without a value");
   }
@@ -163,6 +164,7 @@ bool ReadObject(const QJsonObject& o, const FontDef& defaultFont, const QString&
       obj->links.push_back({Str(l.toObject(), "parameter"), Str(l.toObject(), "value")});
     }
     obj->grow = Bool(o, "grow");
+    obj->runOn = Bool(o, "runOn");
   }
   return true;
 }

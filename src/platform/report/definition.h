@@ -20,7 +20,10 @@ enum class SectionKind {
   Details,
   GroupFooter,
   PageFooter,
-  ReportFooter
+  ReportFooter,
+  // Prints at the top of each page that a band's run-on subreport rows go on to, under the page
+  // header and the repeated group headers, formatted for the band's record (a name line).
+  RunOnHeader
 };
 enum class ObjectType { Text, Field, Line, Box, Picture, Chart, Subreport };
 enum class Align { Default, Left, Center, Right };
@@ -84,6 +87,14 @@ struct ObjectDef {
   // the subreport's printed bottom (after the section's hooks ran). One that prints nothing
   // adds nothing.
   bool grow = false;
+  // Subreport of a details section, group header or footer or the report footer: the rows
+  // that its frame (growing: the page) cannot hold go on to the next pages, under the
+  // runOnHeader sections; the page they end on holds no other record. Elsewhere it is cut at
+  // its frame.
+  bool runOn = false;
+  // Text and field: a text wider than its frame prints smaller, by half points down to 5, at
+  // the first size that fits (5 points when none does), on the baseline it had.
+  bool shrink = false;
 };
 
 struct SectionDef {

@@ -1,9 +1,12 @@
 // Second pass: pages, sections and objects, with the format hooks and print-time functions.
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <vector>
 
+#include "platform/report/render.h"
 #include "platform/report/report_impl.h"
 
 namespace report {
@@ -42,8 +45,9 @@ class HookContext : public FormatContext {
 
 class Formatter {
  public:
-  Formatter(Report::Impl& im, ReportLayout& out, const QRect* frame, int pageNumber)
-      : im_(im), out_(out), ctx_(im, true), embedded_(frame != nullptr) {
+  Formatter(Report::Impl& im, ReportLayout& out, const QRect* frame, int pageNumber,
+            std::vector<int>* bandTops)
+      : im_(im), out_(out), ctx_(im, true), embedded_(frame != nullptr), bandTops_(bandTops) {
     if (frame) frame_ = *frame;
     ctx_.SetPage(pageNumber);
     state_.resize(im.objects.size());
@@ -143,9 +147,20 @@ class Formatter {
   void FeedSubreport(CompiledObject& co);
   void Emit(int s, int y);
   void EmitObject(int object, int x0, int y0);
+  void Shrink(LayoutItem& item, const FontDef& font) const;
+  // A run-on subreport in the frame `frame`: the rows that fit above `limit` print here, the
+  // rest wait in runOn_.
+  void RunOnSubreport(CompiledObject& co, const QRect& frame);
+  // Moves the leading rows of runOn_ whose bottom, shifted by `dy`, lies at or above `limit` to
+  // the current page; with `progress`, at least one row that takes room. Returns where the
+  // rows moved end.
+  int TakeRunOnRows(int limit, int dy, bool progress);
+  // The waiting rows of the band of `pos`, page after page under the run-on headers.
+  void RunOn(int pos);
   std::vector<LayoutItem>& Items() { return out_.pages.back().items; }
 
   bool embedded_;
+  std::vector<int>* bandTops_;  // embedded: where each band placed starts
   QRect frame_;
   int y_ = 0;
   int bottomLimit_ = 0;
@@ -155,6 +170,18 @@ class Formatter {
   int lastPos_ = -1;
   // Group levels whose header has printed and whose footer has not: 0..openLevels_-1.
   int openLevels_ = 0;
+  // Rows of a run-on subreport that the page of their band could not hold: their items as laid
+  // out below the band, and the top of each row (band of the subreport) and then their bottom.
+  struct RunOnRows {
+    std::vector<LayoutItem> items;
+    std::vector<int> tops;
+    // Rows that take room, or print something, are left.
+    bool Waiting() const {
+      return tops.size() > 1 && (tops.back() > tops.front() || !items.empty());
+    }
+  } runOn_;
+  bool runOnAllowed_ = false;  // a body band is being emitted
+  bool ranOn_ = false;         // the current page ends the rows of a band that ran on
   struct Keep {
     bool open = false;
     size_t firstItem = 0;  // first item of the kept bands on the current page
@@ -310,6 +337,7 @@ void Formatter::PlaceBody(int s, int pos) {
       full_ = true;  // a subreport keeps to its frame
       return;
     }
+    if (bandTops_) bandTops_->push_back(y_);
   } else {
     if ((pendingBreak_ || NewPageBefore(d)) && pageHasBody_) NewPage(pos, openLevels_);
     // A band that does not fit moves to the next page; one taller than a page prints alone.
@@ -319,11 +347,71 @@ void Formatter::PlaceBody(int s, int pos) {
   }
   pendingBreak_ = false;
   ctx_.SetPos(pos);
+  runOnAllowed_ = !embedded_;
   Emit(s, y_);
+  runOnAllowed_ = false;
   if (!d.underlay) y_ += h;
   pageHasBody_ = true;
   lastPos_ = pos;
+  if (runOn_.Waiting()) RunOn(pos);
   if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
+}
+
+void Formatter::RunOnSubreport(CompiledObject& co, const QRect& frame) {
+  ReportLayout scratch;
+  scratch.pages.emplace_back();
+  const QRect open(frame.left(), frame.top(), frame.width(), 1 << 28);
+  std::vector<int> tops;
+  const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()), &tops);
+  if (tops.empty()) return;
+  tops.push_back(frame.top() + printed);
+  runOn_.items = std::move(scratch.pages.front().items);
+  for (LayoutItem& item : runOn_.items)
+    item.font = out_.FontIndex(scratch.fonts[size_t(item.font)]);
+  runOn_.tops = std::move(tops);
+  const int limit =
+      co.def->grow ? bottomLimit_ : std::min(bottomLimit_, frame.top() + frame.height());
+  TakeRunOnRows(limit, 0, false);
+}
+
+int Formatter::TakeRunOnRows(int limit, int dy, bool progress) {
+  std::vector<int>& tops = runOn_.tops;
+  const size_t rows = tops.size() - 1;
+  size_t k = 0;
+  while (k < rows && tops[k + 1] + dy <= limit) ++k;
+  // A row taller than a fresh page prints there alone, past its foot, rather than never.
+  if (progress)
+    while (k < rows && tops[k] == tops.front()) ++k;
+  const int end = tops[k];
+  const bool all = k == rows;
+  auto rest =
+      std::stable_partition(runOn_.items.begin(), runOn_.items.end(),
+                            [end, all](const LayoutItem& i) { return all || i.rect.top() < end; });
+  for (auto it = runOn_.items.begin(); it != rest; ++it) {
+    it->rect.translate(0, dy);
+    Items().push_back(std::move(*it));
+  }
+  runOn_.items.erase(runOn_.items.begin(), rest);
+  tops.erase(tops.begin(), tops.begin() + long(k));
+  if (!runOn_.Waiting()) runOn_ = RunOnRows();
+  return end + dy;
+}
+
+void Formatter::RunOn(int pos) {
+  while (runOn_.Waiting()) {
+    FinishPage();
+    StartPage(pos);
+    RepeatHeaders(openLevels_, pos);
+    for (int s : SectionsOf(SectionKind::RunOnHeader)) {
+      if (!FormatSection(s, pos)) continue;
+      Emit(s, y_);
+      y_ += height_[size_t(s)];
+    }
+    y_ = TakeRunOnRows(bottomLimit_, y_ - runOn_.tops.front(), true);
+    pageHasBody_ = true;
+  }
+  RestartKeep();
+  ranOn_ = true;
 }
 
 void Formatter::NewPage(int pos, int repeat) {
@@ -458,12 +546,14 @@ void Formatter::EmitObject(int object, int x0, int y0) {
     case ObjectType::Text:
       item.kind = LayoutItem::Kind::Text;
       item.text = st.text ? *st.text : im_.texts.value(d.name.toLower(), d.text);
+      if (d.shrink) Shrink(item, d.font);
       break;
     case ObjectType::Field: {
       item.kind = LayoutItem::Kind::Text;
       bool number = false;
       item.text = FormatValue(Evaluate(*co.value, ctx_), d, &number);
       if (d.align == Align::Default) item.align = number ? Align::Right : Align::Left;
+      if (d.shrink) Shrink(item, d.font);
       break;
     }
     case ObjectType::Line:
@@ -520,10 +610,37 @@ void Formatter::EmitObject(int object, int x0, int y0) {
     }
     case ObjectType::Subreport:
       FeedSubreport(co);
-      co.sub->impl()->Format(out_, &item.rect, int(out_.pages.size()));
+      if (co.def->runOn && runOnAllowed_) {
+        RunOnSubreport(co, item.rect);
+      } else {
+        co.sub->impl()->Format(out_, &item.rect, int(out_.pages.size()));
+      }
       return;
   }
   Items().push_back(std::move(item));
+}
+
+void Formatter::Shrink(LayoutItem& item, const FontDef& font) const {
+  // The blanks at the far end of the alignment print nothing (names padded to their field).
+  qsizetype from = 0, to = item.text.size();
+  if (item.align != Align::Left)
+    while (from < to && item.text.at(from) == ' ') ++from;
+  if (item.align != Align::Right)
+    while (to > from && item.text.at(to - 1) == ' ') --to;
+  const QString letters = item.text.mid(from, to - from);
+  auto width = [&letters](const FontDef& f) {
+    return QFontMetrics(DrawingFont(f)).horizontalAdvance(letters);
+  };
+  if (width(font) <= item.rect.width()) return;
+  constexpr double kSmallest = 5;
+  FontDef smaller = font;
+  while (smaller.size - 0.5 >= kSmallest) {
+    smaller.size -= 0.5;
+    if (width(smaller) <= item.rect.width()) break;
+  }
+  item.font = out_.FontIndex(smaller);
+  item.rect.translate(
+      0, QFontMetrics(DrawingFont(font)).ascent() - QFontMetrics(DrawingFont(smaller)).ascent());
 }
 
 void Formatter::Run() {
@@ -546,6 +663,10 @@ void Formatter::Run() {
     }
     openLevels_ = firstChanged;
     if (!embedded_) OpenKeep(firstChanged);
+    // Rows that ran on end their page: the next record starts a fresh one (a card at the top
+    // of its sheet).
+    if (ranOn_) pendingBreak_ = true;
+    ranOn_ = false;
     for (int level = firstChanged; level < levels; ++level) {
       for (int s : SectionsOf(SectionKind::GroupHeader, level + 1)) PlaceBody(s, pos);
       openLevels_ = level + 1;
@@ -568,11 +689,12 @@ void Formatter::Run() {
 
 }  // namespace
 
-int Report::Impl::Format(ReportLayout& out, const QRect* frame, int pageNumber) {
+int Report::Impl::Format(ReportLayout& out, const QRect* frame, int pageNumber,
+                         std::vector<int>* bandTops) {
   PrepareData();
   PrepareRecords();
   printVars.clear();
-  Formatter f(*this, out, frame, pageNumber);
+  Formatter f(*this, out, frame, pageNumber, bandTops);
   f.Run();
   return frame ? f.Bottom() - frame->top() : 0;
 }

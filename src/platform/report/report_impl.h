@@ -95,8 +95,10 @@ struct Report::Impl {
   int GroupLevelOf(const Node& group) const;
   void Invalidate() { recordsReady = false; }
   // Lays the report out into `out`; inside `frame` for a subreport, whose printed height (from
-  // the frame's top to the bottom of its last section) it returns.
-  int Format(ReportLayout& out, const QRect* frame, int pageNumber);
+  // the frame's top to the bottom of its last section) it returns, and where each of its
+  // printed sections starts in `bandTops` when given.
+  int Format(ReportLayout& out, const QRect* frame, int pageNumber,
+             std::vector<int>* bandTops = nullptr);
 };
 
 // Evaluation in the first pass (one record, no print-time state) or the second (printing

@@ -10,6 +10,8 @@ from uret import Def
 
 # No paper is stored: the printer's own paper takes the card.
 PAGE = {"margins": {"top": 0, "bottom": 0, "left": 567, "right": 0}}
+# The topic rows stop 5 mm above the paper's edge, where any printer still reaches.
+PAGE_TEK = {"margins": {"top": 0, "bottom": 284, "left": 567, "right": 0}}
 PAGE4 = {"margins": {"top": 113, "bottom": 0, "left": 567, "right": 0}}
 WIDTH = 11906 - 567
 
@@ -204,19 +206,24 @@ def karne_fen_matbu():
 def topic_subreport(d):
     """MadAn: the card's own student's rows of Madde<no>, one line per topic, by topic code."""
     font = A(10, False)
-    line = [("Field2", "{Konular.E_Ders}", 0, 900, 226, None, font),
+    # The counts, 300 apart, at 9 points: two-digit counts (a "Diğer" row) a digit's width apart;
+    # 18 lower, on the names' baseline.
+    line = [("Field2", "{Konular.E_Ders}", 0, 1060, 226, None, font),
             ("Field3", "{Konular.E_GrAd}", 1120, 2880, 226, None, font),
-            ("Field4", "{Madde.Sor}", 4160, 300, 228, 0, font),
-            ("Field5", "{Madde.Dog}", 4460, 300, 228, 0, font),
-            ("Field6", "{Madde.Yan}", 4760, 300, 228, 0, font),
+            ("Field4", "{Madde.Sor}", 4160, 300, 228, 0, A(9, False)),
+            ("Field5", "{Madde.Dog}", 4460, 300, 228, 0, A(9, False)),
+            ("Field6", "{Madde.Yan}", 4760, 300, 228, 0, A(9, False)),
             # A blank's room and more after the wrong count: "0" then "100" reads "0100" else.
             ("Field1", "{@Yuzdesi}", 5160, 400, 204, 0, A(9, False))]
     details = []
     for name, value, left, width, height, dec, f in line:
-        o = {"name": name, "type": "field", "value": value, "left": left, "top": 0,
-             "width": width, "height": height, "font": f}
+        top = 18 if name in ("Field4", "Field5", "Field6") else 0
+        o = {"name": name, "type": "field", "value": value, "left": left, "top": top,
+             "width": width, "height": height - top, "font": f}
         if dec is not None:
             o["decimals"] = dec
+        if name == "Field3":
+            o["shrink"] = True  # a 25-letter name stays clear of the question count
         details.append(o)
     captions = [{"name": name, "type": "text", "text": text, "left": left, "top": 0,
                  "width": 1200, "height": 226, "font": font}
@@ -246,19 +253,34 @@ def topic_subreport(d):
             dict(name="ReportFooterSection1", kind="reportFooter", height=0, **hidden),
             dict(name="ReportFooterSection2", kind="reportFooter", height=0, **hidden)]}
     # The topic rows lie under the card, below any band the user types: the subreport grows with
-    # its rows and takes the band with it, so the next card never prints over them.
+    # its rows and takes the band with it, so the next card never prints over them. Rows below
+    # the sheet's foot go on to the next sheet, under the student's name line.
     d.sec["objects"].append({
         "name": "Subreport1", "type": "subreport", "left": 0, "top": 8520, "width": 11040,
-        "height": 6720, "grow": True,
+        "height": 6720, "grow": True, "runOn": True,
         "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.e_derno}"}],
         "report": sub})
 
 
+def name_line(d):
+    """The student's line over the topic rows that run on to a sheet of their own, as far down
+    as the card's first line at the proposed offset."""
+    d.section("Section10", "runOnHeader", 900)
+    d.text("SOYADI ADI :", 120, 520, 1400, 230, font=A(10), align="left", name="Text110")
+    d.field("{osmaster.e_adi}", 1560, 520, 3840, 230, font=A(10), name="Field110")
+    d.text("ÖĞRENCİ NO :", 5520, 520, 1480, 230, font=A(10), align="left", name="Text111")
+    d.field("{osmaster.e_derno}", 7080, 520, 800, 230, font=A(10), align="left",
+            name="Field111")
+    d.text("KONU ANALİZİ (DEVAMI)", 7960, 520, 3000, 230, font=A(10), align="right",
+           name="Text112")
+
+
 def karne_fen_matbu_tek():
-    d = card("KarneFenMatbuTek", PAGE, NEW_TYPE_PARAMETERS)
+    d = card("KarneFenMatbuTek", PAGE_TEK, NEW_TYPE_PARAMETERS)
     formulas(d, True)
     sections(d, 15480, (228, field_names_header),
              lambda d: (new_type_card(d), topic_subreport(d)))
+    name_line(d)
     d.write()
 
 
@@ -267,8 +289,9 @@ def karne_fen_matbu_tek():
 def old_type_card(d):
     f, tx = d.field, d.text
     v = lambda name: "{osmaster.%s}" % name  # noqa: E731
-    tx("", 120, 120, 5160, 360, font=A(12), align="left", name="Text40")
-    f("{gruplar.E_Grad}", 5400, 120, 5160, 240, font=A(10), name="Field56")
+    # The first line 5 mm below the paper's edge at the least top margin the preview takes (51).
+    tx("", 120, 240, 5160, 300, font=A(12), align="left", name="Text40")
+    f("{gruplar.E_Grad}", 5400, 240, 5160, 240, font=A(10), name="Field56")
     f(v("e_grno"), 1080, 550, 720, 230, font=A(10), name="Field1")
     f(v("e_derno"), 3360, 550, 840, 230, font=A(10), name="Field15")
     f(v("s_no"), 5400, 550, 540, 230, font=A(10), name="Field16")

@@ -117,7 +117,8 @@ def ygs_details(d):
             (60, 61, 62, 65, 66, 67))):
         top = 1460 + 230 * k
         t("YGS%d" % (k + 1), 0, top, 445, 226, font=A8, align="right", name="Text%d" % label)
-        f("{osmaster.YGS%dP}" % (k + 1), 450, top, 600, 185, dec=3, font=A8,
+        # Reaching 50 further right, a score of "265,250" stands a blank clear of "YGS1".
+        f("{osmaster.YGS%dP}" % (k + 1), 450, top, 650, 185, dec=3, font=A8,
           name="Field%d" % score)
         f("{osmaster.der%d}" % (k + 1), 2100, top, 480, 185, dec=0, font=A8, name="Field%d" % rank)
         f("{osmaster.gder%d}" % (k + 1), 2640, top, 506, 185, dec=0, font=A8,
@@ -139,8 +140,9 @@ def ygs_details(d):
                                                     (28, 29, 30))):
         t(caption, 8400, top, 480, 226, font=A8, align="left", name=cap)
         t("", 8880, top, 480, 230, font=A9B, align="right", name=count)
-        for l, k, n, dec in zip((9420, 9960, 10500), "DYN", fields, (0, 0, 2)):
-            f("{osmaster.%s%s}" % (test, k), l, top, 480, 221, dec=dec, font=A9B,
+        # The net's box reaches 20 further right: a digit's width clear of the wrong count.
+        for l, w, k, n, dec in zip((9420, 9960, 10500), (480, 480, 500), "DYN", fields, (0, 0, 2)):
+            f("{osmaster.%s%s}" % (test, k), l, top, w, 221, dec=dec, font=A9B,
               name="Field%d" % n)
     for top, caption, cap, formula, n in ((4450, "Söz. Ort.", "Text3", "soznetort", 52),
                                           (4680, "Say. Ort", "Text4", "saynetort", 53)):
@@ -236,15 +238,23 @@ def lys_header(d, k, m, names, by_formula):
     counts(d)
 
 
+def lys_counts(d, m, stem, right_left, top, fields):
+    """The right, wrong and net counts of a test, 540 apart from right_left. At 9 points a net
+    of "13,75" fits its box, and its box reaches 20 further right, so that it stands a digit's
+    width clear of a two-digit wrong count."""
+    for (l, w), k, n, dec in zip(((right_left, 480), (right_left + 540, 480),
+                                  (right_left + 1060, 520)), "dyn", fields, (0, 0, 2)):
+        d.field("{%s.%s%s}" % (m, stem, k), l, top, w, 238, dec=dec, font=A9B,
+                name="Field%d" % n)
+
+
 def lys_grid(d, m, count_left, right_left, rows):
     """rows: (top, count text, results stem, D/Y/N field numbers); the count texts stand at
     count_left, the right counts at right_left and the wrong and net counts 540 apart after."""
     for top, text, stem, fields in rows:
         d.text("", count_left, top, 480, 230, font=A10B, align="right", name=text)
-        for l, k, n, dec in zip((right_left, right_left + 540, right_left + 1080),
-                                "dyn", fields or (), (0, 0, 2)):
-            d.field("{%s.%s%s}" % (m, stem, k), l, top, 480, 238, dec=dec, font=A10B,
-                    name="Field%d" % n)
+        if fields:
+            lys_counts(d, m, stem, right_left, top, fields)
 
 
 def empty_column(d, names, left=360, first=3530, fnt=A9B):
@@ -329,9 +339,7 @@ def lys_card(k):
                                                    ("Text67", 4220, 4220, "e_Cog2", (21, 22, 23)),
                                                    ("Text70", 4450, 4440, "e_Fel", (24, 25, 26))):
                 d.text("", 3240, ctop, 480, 230, font=A9B, align="right", name=count)
-                for l, s, n, dec in zip((3780, 4320, 4860), "dyn", fields, (0, 0, 2)):
-                    d.field("{%s.%s%s}" % (m, stem, s), l, top, 480, 238, dec=dec, font=A10B,
-                            name="Field%d" % n)
+                lys_counts(d, m, stem, 3780, top, fields)
             empty_column(d, ["Text71", "Text72"], left=3240, first=4680)
             answer_rows(d, RULER[:44], [
                 ("Text5", "Tar. Dog", 800, "Field37", "soz1dog", "Field70", "soz1cev"),

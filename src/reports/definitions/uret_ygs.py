@@ -227,7 +227,9 @@ def card(name, detail_height, page=PORT, width=PORT_W):
     return d
 
 
-def card_end(d):
+def card_end(d, run_on=None):
+    if run_on:
+        run_on(d)
     d.section("Section9", "groupFooter", 0, group=2)
     d.section("Section7", "groupFooter", 0, group=1)
     d.section("Section5", "pageFooter", 0)
@@ -273,8 +275,8 @@ def result_grid(d, x, top, widths, lines, empty=0, row_h=240):
     h = 440 + (len(lines) + empty) * row_h
     d.box(x, top, w, h, 15)
     d.text("DERSLER", xs[0] + 60, top + 110, widths[0] - 60, 220, font=B)
-    d.text("SORU", xs[1], top + 10, widths[1], 200, font=B, align="center")
-    d.text("SAYISI", xs[1], top + 210, widths[1], 200, font=B, align="center")
+    d.text("SORU", xs[1], top + 30, widths[1], 200, font=B, align="center")
+    d.text("SAYISI", xs[1], top + 220, widths[1], 200, font=B, align="center")
     for i, cap in enumerate(["DOĞ", "YAN", "NET", "ORT."]):
         d.text(cap, xs[2 + i], top + 110, widths[2 + i] - 60, 220, font=B, align="right")
     d.hline(x, top + 440, w, 15)
@@ -385,7 +387,8 @@ def half_card_body(d, main_subjects):
     w = d.width
     card_header(d)
     top = 1260
-    widths = [860, 540, 425, 425, 555, 555]
+    # Each caption stands a blank clear of the rules of its cell ("SAYISI", "DOĞ", "DERSLER").
+    widths = [900, 620, 480, 480, 545, 545]
     hw = sum(widths)
     if main_subjects:
         left = [test_line("Türkçe", "TUR1"),
@@ -473,14 +476,34 @@ def topic_subreport(d, l, t, w, h, lefts, count_font=None):
              "width": right - lefts[i] - 40, "height": 220, "align": align}
         if dec is not None:
             o["decimals"] = dec
+        if name == "Field302":
+            o["shrink"] = True  # a 25-letter name stays clear of the question count
         if count_font and name in ("Field303", "Field304", "Field305"):
             # A point smaller and 20 lower: its digits stand on the line's baseline.
             o.update(top=20, height=200, font=count_font)
         details.append(o)
+    # The rows that the frame cannot hold go on to the next page, under the name line.
     d.sec["objects"].append({
         "name": "Subreport1", "type": "subreport", "left": l, "top": t, "width": w, "height": h,
+        "runOn": True,
         "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
         "report": sub})
+
+
+def name_line(rule):
+    """The student's line over the topic rows that run on to a page of their own."""
+    def section(d):
+        w = d.width
+        d.section("Section10", "runOnHeader", 480)
+        for x, cap, cw, value, vw in ((120, "SOYADI ADI", 1150, "Adi", 3100),
+                                      (4500, "ÖĞRENCİ NO", 1300, "DERNO", 1000)):
+            d.text(cap, x, 60, cw, 220, font=B)
+            d.text(":", x + cw, 60, 80, 220, font=B)
+            d.field("{osmaster.%s}" % value, x + cw + 120, 60, vw, 220, dec=0, align="left")
+        d.text("KONU ANALİZİ (DEVAMI)", w - 3120, 60, 3000, 220, font=B, align="right")
+        if rule:
+            d.hline(0, 360, w, 10)
+    return section
 
 
 def karne_ygs_madde():
@@ -488,7 +511,7 @@ def karne_ygs_madde():
     half_card_body(d, False)
     topic_subreport(d, 0, 7880, d.width, 14025 - 7880 - 60,
                     [150, 1120, 4160, 4460, 4760, 5060])
-    card_end(d)
+    card_end(d, name_line(True))
 
 
 def karne_ygs_madde_matbu():
@@ -551,7 +574,7 @@ def karne_ygs_madde_matbu():
     # 7 points, so that two-digit counts stand a digit's width apart there.
     topic_subreport(d, 0, 8340, 10680, 5280, [0, 840, 2600, 2840, 3080, 3320],
                     count_font={"name": "Arial", "size": 7})
-    card_end(d)
+    card_end(d, name_line(False))
 
 
 def uret():

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "report_test_util.h"
 
@@ -245,6 +246,94 @@ TEST(Subreports, MarkedToGrowPrintEveryRowAndTakeTheirBandDown) {
   EXPECT_EQ(places(cut, "Field1"),
             (std::vector<std::pair<int, int>>{{1, 720}, {1, 1720}, {1, 2720}, {1, 3720}}));
   EXPECT_EQ(cut.Texts("Field9"), QStringList({"K0", "K9", "K0"}));
+}
+
+// Cards of a 6000-twip page (rows down to 5280) whose topic rows run on: a fixed frame of three
+// rows, or a band that grows from 1000 down to the page's foot. Ali has 2 rows, Veli 20, Can none.
+TEST(Subreports, MarkedToRunOnPrintEveryRowOnTheNextPagesUnderTheNameLine) {
+  const char* kRunOn = R"J({
+    "name": "KarneDevam",
+    "page": {"height": 6000, "margins": {"top": 720, "bottom": 720, "left": 0, "right": 0}},
+    "tables": [{"number": 1, "name": "osmaster"}],
+    "sections": [
+      {"name": "Section3", "kind": "details", "height": 2000, "objects": [
+        {"name": "Field1", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240},
+        {"name": "Subreport1", "type": "subreport", "top": 800, "width": 8000, "height": 900,
+         "grow": GROW, "runOn": true,
+         "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
+         "report": {
+           "name": "MadAn",
+           "tables": [{"number": 1, "name": "Madde"}],
+           "parameters": [{"name": "Pm-Madde.E_Derno"}],
+           "selection": "{Madde.E_Derno}={?Pm-Madde.E_Derno}",
+           "sections": [{"name": "D", "kind": "details", "height": ROW, "objects": [
+             {"name": "Field9", "type": "field", "value": "{Madde.Sec_Kod}", "width": 900, "height": 240}]}]
+         }}]},
+      {"name": "Section10", "kind": "runOnHeader", "height": 400, "objects": [
+        {"name": "Field20", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240}]}]
+  })J";
+  std::vector<std::vector<QVariant>> rows;
+  QStringList all;
+  for (const auto& [derno, count] : {std::pair{"1", 2}, std::pair{"2", 20}})
+    for (int i = 0; i < count; ++i) {
+      rows.push_back({derno, QString("K%1-%2").arg(derno).arg(i)});
+      all << rows.back()[1].toString();
+    }
+  using Places = std::vector<std::pair<int, int>>;
+  struct Case {
+    bool grow;
+    int row;
+    Places cards;     // Field1: each card's page and top
+    Places nameLine;  // Field20
+    std::vector<int> rowsOnPage;
+  } cases[] = {
+      // The frame holds Veli's first three rows; the next 16 fill page 2 under his line, the
+      // last one page 3; Can starts page 4, though page 3 has room for him.
+      {false, 250, {{1, 720}, {1, 2720}, {4, 720}}, {{2, 720}, {3, 720}}, {5, 16, 1, 0}},
+      // Grown, Veli does not fit under Ali: his card opens page 2 and 15 rows reach its foot.
+      {true, 250, {{1, 720}, {2, 720}, {4, 720}}, {{3, 720}}, {2, 15, 5, 0}},
+      // Rows taller than a page: none fits under a card, each prints alone under its name line.
+      {true, 6000, {{1, 720}, {4, 720}, {25, 720}}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("grow %1, rows of %2").arg(c.grow).arg(c.row).toStdString());
+    auto r = Make(QString(kRunOn)
+                      .replace("GROW", c.grow ? "true" : "false")
+                      .replace("ROW", QString::number(c.row))
+                      .toUtf8()
+                      .constData());
+    ASSERT_TRUE(r);
+    if (c.grow) r->OnFormat("Section3", [](report::FormatContext& f) { f.BolumYuksekligi(1000); });
+    r->BindSnapshot(Table({"Adi", "DERNO"}, {{"Ali", "1"}, {"Veli", "2"}, {"Can", "3"}}), 1);
+    r->AltRaporuAc("Subreport1")->BindSnapshot(Table({"E_Derno", "Sec_Kod"}, rows), 1);
+    const report::ReportLayout l = r->Format();
+    Places cards, nameLine;
+    std::vector<int> rowsOnPage(l.pages.size(), 0);
+    QStringList printed;
+    for (size_t p = 0; p < l.pages.size(); ++p)
+      for (const auto& i : l.pages[p].items) {
+        if (i.object == "Field1") cards.emplace_back(int(p) + 1, i.rect.top());
+        if (i.object == "Field20") nameLine.emplace_back(int(p) + 1, i.rect.top());
+        if (i.object != "Field9") continue;
+        ++rowsOnPage[p];
+        printed << i.text;
+        if (c.row < 4000) {
+          EXPECT_LE(i.rect.top() + c.row, 5280) << i.text.toStdString();
+        }
+      }
+    EXPECT_EQ(cards, c.cards);
+    EXPECT_EQ(printed, all);
+    if (c.row > 4000) {
+      // Ali's two rows on pages 2 and 3, Veli's 20 on pages 5 to 24.
+      EXPECT_EQ(l.PageCount(), 25);
+      EXPECT_EQ(l.Texts("Field20"), QStringList(2, "Ali") + QStringList(20, "Veli"));
+      EXPECT_EQ(std::count(rowsOnPage.begin(), rowsOnPage.end(), 1), 22);
+      continue;
+    }
+    EXPECT_EQ(nameLine, c.nameLine);
+    EXPECT_EQ(l.Texts("Field20"), QStringList(int(c.nameLine.size()), "Veli"));
+    EXPECT_EQ(rowsOnPage, c.rowsOnPage);
+  }
 }
 
 }  // namespace

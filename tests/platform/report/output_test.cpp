@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -105,6 +106,59 @@ TEST(Output, ACaptionWiderThanItsFrameWrapsWhenTheFrameHasRoomForTwoLines) {
   EXPECT_GT(tekSatir.width(), cerceve);
   EXPECT_LE(ikiSatir.width(), cerceve);
   EXPECT_GT(ikiSatir.height(), tekSatir.height() * 3 / 2);
+}
+
+// A value marked to shrink keeps inside its frame: a long name prints at the largest half-point
+// size that fits, lowered to the baseline of its designed size; blanks padding it to its field
+// count for nothing, and below 5 points nothing shrinks further. Unmarked, it runs on.
+TEST(Output, AValueMarkedToShrinkPrintsSmallerInsideItsFrameOnItsBaseline) {
+  struct Case {
+    const char* text;
+    bool shrink;
+    double size;  // the size it prints at
+  } cases[] = {
+      {"Permütasyon Kombinasyon", true, 7},
+      {"Sayılar                  ", true, 8},  // padded to 25 letters, as fixed topics are
+      {"PERMÜTASYON KOMBİNASYON VE OLASILIK HESABI", true, 5},
+      {"Permütasyon Kombinasyon", false, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QByteArray json = QStringLiteral(R"J({
+      "name": "Konu",
+      "tables": [{"number": 1, "name": "Konular"}],
+      "sections": [{"name": "Section3", "kind": "details", "height": 230, "objects": [
+        {"name": "Field302", "type": "field", "value": "{Konular.E_GrAd}", "left": 840, "top": 0,
+         "width": 1720, "height": 220, "shrink": %1, "font": {"name": "Arial", "size": 8}}]}]
+    })J")
+                                .arg(c.shrink ? "true" : "false")
+                                .toUtf8();
+    auto r = Make(json.constData());
+    ASSERT_TRUE(r);
+    r->BindSnapshot(Table({"E_GrAd"}, {{QString::fromUtf8(c.text)}}), 1);
+    const report::ReportLayout l = r->Format();
+    ASSERT_EQ(l.Find("Field302").size(), 1u);
+    const report::LayoutItem& i = *l.Find("Field302").front();
+    const report::FontDef& font = l.fonts[size_t(i.font)];
+    EXPECT_DOUBLE_EQ(font.size, c.size);
+    report::FontDef designed = font;
+    designed.size = 8;
+    const QFontMetrics fm(report::DrawingFont(font)), fm8(report::DrawingFont(designed));
+    EXPECT_EQ(i.rect.top() - 720 + fm.ascent(), fm8.ascent());  // one baseline
+    if (c.size > 5 && c.shrink) {
+      EXPECT_LE(fm.horizontalAdvance(i.text.trimmed()), 1720);
+      report::FontDef larger = font;
+      larger.size += 0.5;
+      if (c.size < 8) {
+        EXPECT_GT(QFontMetrics(report::DrawingFont(larger)).horizontalAdvance(i.text), 1720);
+      }
+      // Drawn, its ink keeps to the frame.
+      const QImage page = report::RenderPage(l, 0, 288);
+      const QRect ink = Murekkep(page);
+      EXPECT_GE(ink.left(), (720 + 840) * 288 / 1440 - 1);
+      EXPECT_LE(ink.right(), (720 + 840 + 1720) * 288 / 1440 + 1);
+    }
+  }
 }
 
 // A bar whose condition holds keeps its place empty: the bars beside it stay where they were,
