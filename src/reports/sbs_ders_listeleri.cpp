@@ -53,12 +53,14 @@ std::optional<report::PreviewFacts> DersListesiBilgileri(DersListesi liste, cons
   f.database = "ygs.mdb";
   // The exam number as held, untrimmed: it names the table.
   f.tables.push_back({"fen" + baglam.SinavNoSBS, secimler.SiralamaAlani, 1, false, QString()});
-  // The class names, or the unit names of the exam's constants row found through s_no; a
-  // companion that does not open leaves its names empty.
-  if (liste == DersListesi::TekDers)
+  // The class names, and for the unit lists the unit names of the exam's constants row found
+  // through s_no; a companion that does not open leaves its names empty.
+  if (liste == DersListesi::TekDers) {
     f.tables.push_back({"Gruplar", "E_Grno", 2, true, QString()});
-  else
+  } else {
     f.tables.push_back({"sabit1", QString(), 2, true, QString()});
+    f.tables.push_back({"Gruplar", "E_Grno", 3, true, QString()});
+  }
   f.texts = {{"Text19", baglam.KurumSBS},
              {"Text32", secimler.SiralamaBasligi},
              {"Text31", SbsBasligi(baglam)}};

@@ -30,7 +30,7 @@ const std::vector<ListeTanimi>& Tanimlar() {
       {SbsListe::FTToplam2, "PreListeFTToplam2", "ListeFTToplam2", true, false},
       {SbsListe::FFT1, "PreListeFFT1", "ListeFFT1", false, true},
       {SbsListe::FFT, "PreListeFFT", "ListeFFT", false, true},
-      {SbsListe::F_TC, "PreListeF_TC", "ListeF_TC", false, true},
+      {SbsListe::F_TC, "PreListeF_TC", "ListeF_TC", true, true},
       {SbsListe::F1DYN, "PreListeF1DYN", "ListeF1DYN", false, false},
       {SbsListe::FDYN, "PreListeFDYN", "ListeFDYN", true, false},
       {SbsListe::FBasari, "PreListeFBasari", "ListeFBasari", true, false},

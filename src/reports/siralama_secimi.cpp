@@ -39,7 +39,9 @@ const std::vector<SiralamaGirdisi>& SiralamaGirdileri(SiralamaListesi liste) {
       {"Grup No (Sosyal Bilgiler)", "GrupSos", 1},
       {"Grup No (Toplam)", "GrupTop", 1},
       {"Fen Bilgisi Puanı", "der_fen", 0},
-      {"Grup 2 (Okul)", "E_Gr2", 1},
+      // The school order mixes the classes, so the lists open without their class blocks; the
+      // school list groups by school whatever the sort.
+      {"Grup 2 (Okul)", "E_Gr2", 0},
       {"Matematik Puanı", "der_mat", 0},
       {"Türkçe Puanı", "der_tur", 0},
       {"Sosyal Bilgiler Puanı", "der_sos", 0},

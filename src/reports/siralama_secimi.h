@@ -29,7 +29,7 @@ enum class SiralamaListesi { OSS, DBS, SBS, YGS };
 struct SiralamaGirdisi {
   QString metin;  // the entry as the list shows it
   QString alan;   // the index it names
-  short gruplu;   // 1: the grouped twin of a list
+  short gruplu;   // 1: the lists open their grouped twins, each class in one block
 };
 
 // The entries of a list, in list order.

@@ -87,8 +87,9 @@ void SiralaTani(const QString& metin, RaporSecimleri& secimler, bool tumDersler)
     else if (k) secimler.SiralamaAlani = DersYeri(k).grup;
     secimler.GrupluSiralama = 1;
   } else if (metin == QStringLiteral("TC Kimlik No")) {
+    // Identity numbers mix the classes: the plain lists, whose one averages line covers all.
     secimler.SiralamaAlani = QStringLiteral("E_TC");
-    secimler.GrupluSiralama = 1;
+    secimler.GrupluSiralama = 0;
   }
   secimler.SiralamaBasligi = metin;
 }

@@ -33,9 +33,10 @@ QString TaniListeTanimi(int ders, bool gruplu);     // "ListeT3G", "ListeT"
 QString TaniBasligi(const sinav::SinavBaglami& baglam);
 
 // The chooser's sort of `metin` (compared exactly). "Adı Soyadı" E_Adi, "Öğrenci No" E_DERNO,
-// "TC Kimlik No" E_TC (grouped previews); "Puan" and "Puan (Grup)" take the rank index of the
-// lesson in SeciliDers ("1".."4": der_tur.., GrupTur.. grouped), or with `tumDersler` (the list
-// of all lessons, which names no lesson) der_top and GrupTop. An entry without an index leaves
+// "TC Kimlik No" E_TC; "Puan" and "Puan (Grup)" take the rank index of the lesson in SeciliDers
+// ("1".."4": der_tur.., GrupTur..), or with `tumDersler` (the list of all lessons, which names
+// no lesson) der_top and GrupTop. Only "Puan (Grup)", whose order keeps each class together,
+// opens the lists grouped by class. An entry without an index leaves
 // SiralamaAlani as it was; no match leaves GrupluSiralama too. SiralamaBasligi takes the text.
 void SiralaTani(const QString& metin, RaporSecimleri& secimler, bool tumDersler = false);
 

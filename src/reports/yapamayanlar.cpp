@@ -68,30 +68,71 @@ bool Yapamadi(SinavTuru tur, QChar anahtar, QChar isaret, const sinav::KabulSikl
          sinav::Dogru;
 }
 
+namespace {
+
+// Where the chosen question stands in a results snapshot: the columns of the booklet, the
+// subject's marks and the key of each student's booklet. Invalid for a subject of no list.
+struct SoruYeri {
+  int kt = -1, cevap = -1, anahtar = -1;
+  int yer = -1;  // 0-based position in the strings
+
+  SoruYeri(const report::TableSnapshot& sonuclar, const YapamayanSecimi& secim) {
+    for (const YapamayanDersi& d : YapamayanDersleri(secim.tur)) {
+      if (secim.ders != QString::fromUtf8(d.ad) || secim.soru < 1) continue;
+      kt = sonuclar.FieldIndex(secim.tur == SinavTuru::OSS ? "KT" : "E_KT");
+      cevap = sonuclar.FieldIndex(d.cevapAlani);
+      anahtar = sonuclar.FieldIndex(d.anahtarAlani);
+      yer = secim.soru - 1;
+    }
+  }
+  bool Gecerli() const { return yer >= 0; }
+  bool Kitapcikta(const report::TableSnapshot& sonuclar, int r, const QString& kitapcik) const {
+    return sonuclar.Value(r, kt).toString() == kitapcik;
+  }
+  // A string shorter than the position reads a blank.
+  QChar Karakter(const report::TableSnapshot& sonuclar, int r, int alan) const {
+    const QString s = sonuclar.Value(r, alan).toString();
+    return yer < s.size() ? s[yer] : QChar(QLatin1Char(' '));
+  }
+};
+
+}  // namespace
+
 report::TableSnapshot YapamayanSatirlari(const report::TableSnapshot& sonuclar,
                                          const YapamayanSecimi& secim,
                                          const sinav::KabulSiklari& kabul) {
   report::TableSnapshot secilen;
   secilen.fields = sonuclar.fields;
-  const YapamayanDersi* ders = nullptr;
-  for (const YapamayanDersi& d : YapamayanDersleri(secim.tur))
-    if (secim.ders == QString::fromUtf8(d.ad)) ders = &d;
-  if (!ders || secim.soru < 1) return secilen;
-  const int kt = sonuclar.FieldIndex(secim.tur == SinavTuru::OSS ? "KT" : "E_KT");
-  const int cevap = sonuclar.FieldIndex(ders->cevapAlani);
-  const int anahtar = sonuclar.FieldIndex(ders->anahtarAlani);
-  const int yer = secim.soru - 1;
-  auto karakter = [yer](const QVariant& v) {
-    const QString s = v.toString();
-    return yer < s.size() ? s[yer] : QChar(QLatin1Char(' '));
-  };
+  const SoruYeri y(sonuclar, secim);
+  if (!y.Gecerli()) return secilen;
   for (int r = 0; r < sonuclar.RowCount(); ++r) {
-    if (sonuclar.Value(r, kt).toString() != secim.kitapcik) continue;
-    if (Yapamadi(secim.tur, karakter(sonuclar.Value(r, anahtar)),
-                 karakter(sonuclar.Value(r, cevap)), kabul))
+    if (!y.Kitapcikta(sonuclar, r, secim.kitapcik)) continue;
+    if (Yapamadi(secim.tur, y.Karakter(sonuclar, r, y.anahtar), y.Karakter(sonuclar, r, y.cevap),
+                 kabul))
       secilen.rows.push_back(sonuclar.rows[size_t(r)]);
   }
   return secilen;
+}
+
+QString BosListeMetni(const report::TableSnapshot& sonuclar, const YapamayanSecimi& secim) {
+  const SoruYeri y(sonuclar, secim);
+  bool kitapcikVar = false, iptal = true;
+  for (int r = 0; y.Gecerli() && r < sonuclar.RowCount(); ++r) {
+    if (!y.Kitapcikta(sonuclar, r, secim.kitapcik)) continue;
+    kitapcikVar = true;
+    if (y.Karakter(sonuclar, r, y.anahtar) != QLatin1Char(' ')) iptal = false;
+  }
+  if (!kitapcikVar)
+    return QStringLiteral("%1 kitapçığıyla sınava giren öğrenci yok.").arg(secim.kitapcik);
+  if (iptal)
+    return QStringLiteral("Bu soru %1 kitapçığının cevap anahtarında iptal edilmiş.")
+        .arg(secim.kitapcik);
+  return QStringLiteral("Bu soruyu yapamayan öğrenci yok.");
+}
+
+QString YapamayanBasligi(const YapamayanSecimi& secim) {
+  return secim.ders + QStringLiteral("   ") + secim.kitapcik + QStringLiteral(" kitapçığı   ") +
+         QString::number(secim.soru) + QStringLiteral(". soruyu yapamayan öğrenci listesi");
 }
 
 report::PreviewFacts YapamayanBilgileri(const YapamayanSecimi& secim,
@@ -119,9 +160,7 @@ report::PreviewFacts YapamayanBilgileri(const YapamayanSecimi& secim,
              {QStringLiteral("Text5"), tarih + QStringLiteral(" Tarihinde yapılan ") + no +
                                            (oss ? QStringLiteral(" numaralı ÖSS Deneme Sınavı")
                                                 : QStringLiteral(" numaralı FEN Deneme Sınavı"))},
-             {QStringLiteral("Text6"), secim.ders + QStringLiteral("   ") +
-                                           QString::number(secim.soru) +
-                                           QStringLiteral(". soruyu yapamayan öğrenci listesi")}};
+             {QStringLiteral("Text6"), YapamayanBasligi(secim)}};
   // The window's own snapshot of the sorted results, narrowed to the students who missed it.
   const QString index = secimler.SiralamaAlani;
   f.ownSteps = [secim, tablo, index, kabul](report::PreviewWindow& w) {
@@ -129,7 +168,10 @@ report::PreviewFacts YapamayanBilgileri(const YapamayanSecimi& secim,
     std::unique_ptr<db::Recordset> rs = w.database()->OpenRecordset(tablo);
     if (!rs) return;
     if (!index.isEmpty()) rs->SetIndex(index);
-    w.report()->BindSnapshot(YapamayanSatirlari(report::SnapshotOf(*rs), secim, kabul), 1);
+    const report::TableSnapshot sonuclar = report::SnapshotOf(*rs);
+    // The empty list's line says why; a list with rows never prints it.
+    w.report()->SetText(QStringLiteral("Text7"), BosListeMetni(sonuclar, secim));
+    w.report()->BindSnapshot(YapamayanSatirlari(sonuclar, secim, kabul), 1);
   };
   return f;
 }

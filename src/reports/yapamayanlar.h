@@ -71,6 +71,15 @@ report::TableSnapshot YapamayanSatirlari(const report::TableSnapshot& sonuclar,
                                          const YapamayanSecimi& secim,
                                          const sinav::KabulSiklari& kabul);
 
+// The line an empty list prints in place of its rows, saying why nobody is listed: no student
+// sat the chosen booklet ("B kitapçığıyla sınava giren öğrenci yok."), the question is
+// cancelled in that booklet's key ("Bu soru B kitapçığının cevap anahtarında iptal
+// edilmiş."), or nobody missed it ("Bu soruyu yapamayan öğrenci yok.").
+QString BosListeMetni(const report::TableSnapshot& sonuclar, const YapamayanSecimi& secim);
+
+// "Matematik   B kitapçığı   12. soruyu yapamayan öğrenci listesi": the list's title.
+QString YapamayanBasligi(const YapamayanSecimi& secim);
+
 // What PreYapamayan binds and sets: the results table in the sort of `secimler` (SBS with
 // `gruplar`), the header texts, and its own step that binds only the selected rows.
 report::PreviewFacts YapamayanBilgileri(const YapamayanSecimi& secim,

@@ -77,6 +77,16 @@ QString Toplam(const sinav::SoruSayilari& soru, std::initializer_list<const char
   return text::Str(t).trimmed();
 }
 
+// The rank within the group orders every group's first, then every group's second: the grouped
+// twin takes the class-first index of the same rank instead, so each class stands as one block
+// under its own averages, in the order of its group ranks.
+QString SinifBloklari(const QString& alan) {
+  if (alan.size() == 5 && alan.startsWith(QStringLiteral("gder")) && alan[4] >= QLatin1Char('1') &&
+      alan[4] <= QLatin1Char('6'))
+    return QStringLiteral("GYGS") + alan[4];
+  return alan;
+}
+
 bool AnaDersSayilari(YgsKarne karne) {
   return karne == YgsKarne::A5AnaDersler || karne == YgsKarne::A5Matbu;
 }
@@ -98,9 +108,9 @@ report::PreviewFacts YgsListeBilgileri(YgsListe liste, bool gruplu,
                                        const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,
                                        const QString& programKlasoru) {
-  report::PreviewFacts f =
-      Temel(Ad(liste, gruplu && liste == YgsListe::AnaDersler), "Liste", baglam, secimler,
-            programKlasoru);
+  const bool ikiz = gruplu && liste == YgsListe::AnaDersler;
+  report::PreviewFacts f = Temel(Ad(liste, ikiz), "Liste", baglam, secimler, programKlasoru);
+  if (ikiz) f.tables.front().index = SinifBloklari(secimler.SiralamaAlani);
   if (liste == YgsListe::Genel) {
     f.texts = {{"Text19", baglam.KurumYGS},
                {"Text25", secimler.SiralamaBasligi},

@@ -48,7 +48,9 @@ QString YgsBasligi(const sinav::SinavBaglami& baglam);
 QString YgsKarneTanimi(YgsKarne karne);
 
 // What each preview binds and sets, for the YGS exam of `baglam` in the sort of `secimler`.
-// `gruplu` only counts for AnaDersler, the one list with a grouped twin.
+// `gruplu` only counts for AnaDersler, the one list with a grouped twin; under a rank within the
+// group (gder<k>) the twin takes the class-first index of that rank (GYGS<k>), so each class
+// stands whole over its averages.
 report::PreviewFacts YgsListeBilgileri(YgsListe liste, bool gruplu,
                                        const sinav::SinavBaglami& baglam,
                                        const RaporSecimleri& secimler,

@@ -203,12 +203,15 @@ TEST_F(Menu, OtherFeaturesPreviewsGetTheSortAndColumnModeOrNothingUntilRegistere
   EXPECT_EQ(Secimler().ListeSutunModu, 1);
   Tikla(menu_->Frame7(), "Command48");
   EXPECT_EQ(Secimler().ListeSutunModu, 0);
-  menu_->Frame7()->SiralamaListesi()->setCurrentText("Grup 2 (Okul)");
+  menu_->Frame7()->SiralamaListesi()->setCurrentText("Grup No (Toplam)");
   Tikla(menu_->Frame7(), "Command39");  // grouped twin
-  Tikla(menu_->Frame7(), "Command69");  // no twin
+  // The school order mixes the classes: the plain list; the school list has no twin.
+  menu_->Frame7()->SiralamaListesi()->setCurrentText("Grup 2 (Okul)");
+  Tikla(menu_->Frame7(), "Command39");
+  Tikla(menu_->Frame7(), "Command69");
   EXPECT_EQ(Secimler().SiralamaAlani, "E_Gr2");
   EXPECT_EQ(acilan, QStringList({"PreListeF1TToplam", "PreListeF1TToplam", "PreListeFTToplam",
-                                 "PreListeFTToplam2"}));
+                                 "PreListeF1TToplam", "PreListeFTToplam2"}));
   // The YGS cards run the YGS sort, so an index of another type never reaches them.
   acilan.clear();
   menu_->Frame19()->SiralamaListesi()->setCurrentText("YGS2 Puanı (Grup)");

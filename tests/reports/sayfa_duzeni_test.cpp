@@ -450,12 +450,15 @@ struct Acilis {
   int enAzSayfa;  // the report must run over pages for the test to mean anything
 };
 
-using EkDenetim =
+using Denetim =
     std::function<QStringList(const report::ReportDefinition&, const report::ReportLayout&)>;
 
-void HepsiniDenetle(const std::vector<Acilis>& acilislar, const EkDenetim& ek = {}) {
+// Each kept file is named `onek`-<definition>, a report shown again under that name numbered on.
+void HepsiniDenetle(const std::vector<Acilis>& acilislar, const Denetim& ek = {},
+                    const QString& onek = "uzun") {
   const QString klasor = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU");
   QStringList bulunan;
+  QHash<QString, int> yazilan;
   for (const Acilis& a : acilislar) {
     ui::ScopedScriptedDialogs dialoglar;  // the printed-form cards' prompts keep their defaults
     for (int i = 0; i < 3; ++i) dialoglar->Text(std::nullopt);
@@ -465,9 +468,12 @@ void HepsiniDenetle(const std::vector<Acilis>& acilislar, const EkDenetim& ek = 
     EXPECT_GE(l.PageCount(), a.enAzSayfa) << a.ad.toStdString();
     bulunan << SayfalariDenetle(w->report()->Definition(), l);
     bulunan << SikiSatirlar(l, w->report()->Definition());
-    if (ek) bulunan << ek(w->report()->Definition(), l);
+    if (ek) {
+      for (const QString& b : ek(w->report()->Definition(), l)) bulunan << a.ad + ": " + b;
+    }
     if (!klasor.isEmpty()) {
-      const QString ad = QString("%1/uzun-%2").arg(klasor, w->report()->Definition().name);
+      QString ad = QString("%1/%2-%3").arg(klasor, onek, w->report()->Definition().name);
+      if (const int kac = ++yazilan[ad]; kac > 1) ad += QString("-%1").arg(kac);
       EXPECT_TRUE(w->viewer()->ExportPdf(ad + ".pdf").ok());
     }
     w->close();
@@ -573,6 +579,216 @@ TEST_F(SayfaDuzeni, TopicCardsPrintEveryRowOnThePaperUnderItsStudent) {
         return KonuSatirlariniDenetle(d, l, sbsKarne ? "{osmaster.e_derno}" : "{osmaster.DERNO}",
                                       sbsKarne ? 3001 : 5001, sbsKarne ? 8130 : 0);
       });
+}
+
+// The class names the lists print, and the schools of the SBS exam: a name stored for school
+// 8, none for school 7.
+QString SinifAdi(int i) {
+  const QString s = Sinif(i);
+  return s == "10"   ? QString("10-A Sınıfı")
+         : s == "11" ? QString("11-Fen Şubesi")
+                     : QString("12-B Sınıfı");
+}
+QString Okul(int i) { return i % 2 ? "7" : "8"; }
+QString OkulBasligi(int i) { return i % 2 ? "Okul Kodu : 7" : "Merkez Okulu"; }
+
+// Every heading names only the rows under it, and no averages line sums a run of rows that
+// nothing on its page names. A heading is a field of a page or group header printing a class's
+// number or name, or a school's title: the rows under it are those of its page (page header) or
+// those up to the next heading of its level. An averages line (a group footer) closes the rows
+// since the one before it; it is named where a heading on its page names all of them, or where
+// they are the whole of their class or school.
+QStringList BasliklariDenetle(const report::ReportDefinition& d, const report::ReportLayout& l) {
+  QHash<QString, int> ogrenci;  // the printed name, for the student's index
+  for (int i = 0; i < kOgrenci; ++i) ogrenci.insert(Ad(i), i);
+  // What a heading's text names: the students it may stand over.
+  auto adlandirir = [](const QString& metin, int i) {
+    const QString t = metin.trimmed();
+    return t == Sinif(i) || t == SinifAdi(i) || t == OkulBasligi(i);
+  };
+  auto baslikMi = [&](const QString& metin) {
+    for (int i = 0; i < kOgrenci; ++i)
+      if (adlandirir(metin, i)) return true;
+    return false;
+  };
+  std::vector<int> hepsi;  // the students of the list, as printed
+  for (const auto& p : l.pages)
+    for (const auto& i : p.items)
+      if (const auto* s = d.FindSection(i.section);
+          s && s->kind == SectionKind::Details && ogrenci.contains(i.text))
+        hepsi.push_back(ogrenci.value(i.text));
+  auto butun = [&](const std::vector<int>& kosu) {
+    for (const auto& ayni :
+         {std::function<bool(int, int)>([](int a, int b) { return Sinif(a) == Sinif(b); }),
+          std::function<bool(int, int)>([](int a, int b) { return Okul(a) == Okul(b); })}) {
+      if (std::all_of(kosu.begin(), kosu.end(), [&](int i) { return ayni(i, kosu[0]); }) &&
+          std::count_if(hepsi.begin(), hepsi.end(), [&](int i) { return ayni(i, kosu[0]); }) ==
+              long(kosu.size()))
+        return true;
+    }
+    return false;
+  };
+  QStringList bulunan;
+  std::vector<int> kosu;  // the rows since the last averages line
+  for (size_t p = 0; p < l.pages.size(); ++p) {
+    const QString sayfa = QString("%1 page %2: ").arg(d.name).arg(p + 1);
+    const auto& items = l.pages[p].items;
+    // The headings standing on the page, each with the rows under it.
+    struct Baslik {
+      QString metin;
+      bool sayfaBasligi;
+      std::vector<int> satirlar;
+    };
+    std::vector<Baslik> basliklar;
+    QString onceki;
+    int acik = -1;  // the group heading the rows now come under
+    std::vector<int> sayfadakiler;
+    for (const auto& i : items) {
+      const auto* s = d.FindSection(i.section);
+      if (!s) continue;
+      const bool yeniBant = i.section != onceki;
+      onceki = i.section;
+      const report::ObjectDef* o = nullptr;
+      for (const auto& x : s->objects)
+        if (x.name == i.object) o = &x;
+      if (s->kind == SectionKind::GroupHeader && yeniBant) acik = -1;
+      if ((s->kind == SectionKind::PageHeader || s->kind == SectionKind::GroupHeader) && o &&
+          o->type == report::ObjectType::Field && baslikMi(i.text)) {
+        basliklar.push_back({i.text, s->kind == SectionKind::PageHeader, {}});
+        if (s->kind == SectionKind::GroupHeader) acik = int(basliklar.size()) - 1;
+      }
+      if (s->kind == SectionKind::Details && ogrenci.contains(i.text)) {
+        const int ogr = ogrenci.value(i.text);
+        sayfadakiler.push_back(ogr);
+        kosu.push_back(ogr);
+        if (acik >= 0) basliklar[size_t(acik)].satirlar.push_back(ogr);
+      }
+      if (s->kind == SectionKind::GroupFooter && yeniBant && !kosu.empty()) {
+        const bool adli = std::any_of(basliklar.begin(), basliklar.end(), [&](const Baslik& b) {
+          return std::all_of(kosu.begin(), kosu.end(),
+                             [&](int k) { return adlandirir(b.metin, k); });
+        });
+        if (!adli && !butun(kosu))
+          bulunan << sayfa + QString("averages of a run of %1 rows (first %2) that nothing names")
+                                 .arg(kosu.size())
+                                 .arg(Ad(kosu.front()));
+        kosu.clear();
+      }
+    }
+    for (Baslik& b : basliklar) {
+      if (b.sayfaBasligi) b.satirlar = sayfadakiler;
+      for (int k : b.satirlar)
+        if (!adlandirir(b.metin, k)) {
+          bulunan << sayfa + QString("\"%1\" heads %2 of class %3").arg(b.metin, Ad(k), Sinif(k));
+          break;
+        }
+    }
+  }
+  return bulunan;
+}
+
+// The lists grouped by class or school, each button as the menu runs it under every entry of
+// its sort list: the sort, then the grouped twin where the sort says so.
+class SinifBasliklari : public SayfaDuzeni {
+ protected:
+  void SetUp() override {
+    SayfaDuzeni::SetUp();
+    // The names the lists look up: one for each class, and one for school 8.
+    auto g = ygs_->OpenRecordset("Gruplar");
+    ASSERT_TRUE(g);
+    for (auto [no, ad] :
+         {std::pair<const char*, const char*>{"12", "12-B Sınıfı"}, {"8", "Merkez Okulu"}}) {
+      ASSERT_TRUE(g->AddNew().ok());
+      g->Set("E_GrNo", QString(no));
+      g->Set("E_GrAd", QString::fromUtf8(ad));
+      ASSERT_TRUE(g->Update().ok());
+    }
+    auto t = ygs_->OpenRecordset("tani7");
+    ASSERT_TRUE(t);
+    // As the evaluation writes it: the class's own name on each of its students.
+    for (t->MoveFirst(); !t->IsEOF(); t->MoveNext()) {
+      const int i = t->Get("E_DERNO").toString().toInt() - 4001;
+      ASSERT_TRUE(t->Edit().ok());
+      t->Set("GrupAdi", SinifAdi(i));
+      ASSERT_TRUE(t->Update().ok());
+    }
+  }
+  void Ekle(const QString& ad, std::function<report::PreviewWindow*()> ac) {
+    acilislar_.push_back({ad, std::move(ac), 1});
+  }
+  void Denetle() { HepsiniDenetle(acilislar_, BasliklariDenetle, "baslik"); }
+  std::vector<Acilis> acilislar_;
+};
+
+TEST_F(SinifBasliklari, OssAndDbsListsUnderEverySort) {
+  using namespace raporlar;
+  for (const auto& g : SiralamaGirdileri(SiralamaListesi::OSS)) {
+    const auto s = Sira(SiralamaListesi::OSS, g.metin);
+    for (auto l : {OssListe::Genel, OssListe::TumDersler, OssListe::Bolum1, OssListe::Sayisal1})
+      Ekle(QString("ÖSS list %1 by %2").arg(int(l)).arg(g.metin),
+           [=, this] { return OssListeGoster(l, s.GrupluListe == 1, baglam_, s, klasor_.path()); });
+  }
+  for (const auto& g : SiralamaGirdileri(SiralamaListesi::DBS)) {
+    const auto s = Sira(SiralamaListesi::DBS, g.metin);
+    for (auto l : {DbsListe::Liste, DbsListe::Numara})
+      Ekle(QString("DBS list %1 by %2").arg(int(l)).arg(g.metin),
+           [=, this] { return DbsListeGoster(l, s.GrupluListe == 1, baglam_, s, klasor_.path()); });
+  }
+  Denetle();
+}
+
+TEST_F(SinifBasliklari, SbsWholeExamListsUnderEverySort) {
+  using namespace raporlar;
+  const std::pair<SbsListe, SbsListe> ikizler[] = {{SbsListe::F1T, SbsListe::FT},
+                                                   {SbsListe::F1TToplam, SbsListe::FTToplam},
+                                                   {SbsListe::F1DYN, SbsListe::FDYN},
+                                                   {SbsListe::FFT1, SbsListe::FFT}};
+  for (const auto& g : SiralamaGirdileri(SiralamaListesi::SBS)) {
+    const auto s = Sira(SiralamaListesi::SBS, g.metin);
+    for (const auto& ikiz : ikizler)
+      Ekle(QString("SBS list %1 by %2").arg(int(ikiz.second)).arg(g.metin), [=, this] {
+        return SbsListeGoster(s.GrupluListe == 1 ? ikiz.second : ikiz.first, baglam_, s,
+                              klasor_.path());
+      });
+    for (auto l : {SbsListe::FTToplam2, SbsListe::FBasari, SbsListe::FBasariYab, SbsListe::F_TC})
+      Ekle(QString("SBS list %1 by %2").arg(int(l)).arg(g.metin),
+           [=, this] { return SbsListeGoster(l, baglam_, s, klasor_.path()); });
+  }
+  Denetle();
+}
+
+TEST_F(SinifBasliklari, SbsSubjectListsUnderEverySort) {
+  using namespace raporlar;
+  for (const auto& g : SiralamaGirdileri(SiralamaListesi::SBS)) {
+    const auto s = Sira(SiralamaListesi::SBS, g.metin);
+    for (auto liste : {DersListesi::TekDers, DersListesi::Uniteler})
+      for (const char* ders : {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"})
+        Ekle(QString("SBS lesson list %1 %2 by %3").arg(int(liste)).arg(ders, g.metin), [=, this] {
+          return DersListesiGoster(liste, QString::fromUtf8(ders), baglam_, s, klasor_.path());
+        });
+  }
+  Denetle();
+}
+
+TEST_F(SinifBasliklari, YgsAndTaniListsUnderEverySort) {
+  using namespace raporlar;
+  for (const auto& g : SiralamaGirdileri(SiralamaListesi::YGS)) {
+    const auto s = Sira(SiralamaListesi::YGS, g.metin);
+    for (auto l : {YgsListe::TumDersler, YgsListe::AnaDersler})
+      Ekle(QString("YGS list %1 by %2").arg(int(l)).arg(g.metin),
+           [=, this] { return YgsListeGoster(l, s.GrupluListe == 1, baglam_, s, klasor_.path()); });
+  }
+  for (const char* sira : {"Adı Soyadı", "Öğrenci No", "Puan", "Puan (Grup)", "TC Kimlik No"})
+    for (int ders = 1; ders <= 4; ++ders)
+      Ekle(QString("TANI lesson %1 by %2").arg(ders).arg(sira), [=, this] {
+        RaporSecimleri tani;
+        tani.SeciliDers = QString::number(ders);
+        SiralaTani(QString::fromUtf8(sira), tani);
+        tani.SeciliDers = QString();
+        return TaniListeGoster(ders, tani.GrupluSiralama != 0, baglam_, tani, klasor_.path(),
+                               nullptr);
+      });
+  Denetle();
 }
 
 // The lists of a student's exams (twelve exams of two classes of three) and the question

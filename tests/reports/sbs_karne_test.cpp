@@ -10,6 +10,7 @@
 
 #include "ornek_sinav.h"
 #include "platform/report/layout.h"
+#include "platform/report/render.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/detayli_karne_secimi.h"
 #include "reports/logo.h"
@@ -284,6 +285,46 @@ TEST_F(SbsKarneleri, DetailedCardLinksEverySlotByStudentNumber) {
   ASSERT_EQ(net->chart->bars.size(), 8u);
   EXPECT_DOUBLE_EQ(net->chart->bars[0].second, 9.0);   // ŞEN's Fen net
   EXPECT_DOUBLE_EQ(net->chart->bars[1].second, 11.0);  // the average of 9..13
+  Kapat(w);
+}
+
+// The net chart pairs each subject's student net with the exam's average: as printed, every
+// student bar has one colour and every average bar another, so the colour tells them apart.
+TEST_F(SbsKarneleri, DetailedCardNetChartColoursTheStudentApartFromTheAverage) {
+  report::PreviewWindow* w = Ac(SbsKarne::Detay);
+  ASSERT_NE(w, nullptr);
+  const report::ReportLayout& l = w->viewer()->Layout();
+  int sayfa = -1;
+  QRect cerceve;
+  for (size_t p = 0; p < l.pages.size() && sayfa < 0; ++p)
+    for (const auto& i : l.pages[p].items)
+      if (i.object == "Graph1") {
+        sayfa = int(p);
+        cerceve = i.rect;
+        break;
+      }
+  ASSERT_GE(sayfa, 0);
+  constexpr int kDpi = 96;
+  const QImage resim = report::RenderPage(l, sayfa, kDpi);
+  auto px = [](int twips) { return twips * kDpi / 1440; };
+  // Along the row that crosses the most bars, the colour of each bar in turn.
+  QList<QRgb> renkler;
+  for (int y = px(cerceve.top()); y < px(cerceve.bottom()); ++y) {
+    QList<QRgb> satir;
+    int bas = -1;  // where the bar being crossed began; its middle gives its colour
+    for (int x = px(cerceve.left()) + 2; x < px(cerceve.right()) - 2; ++x) {
+      const bool renkli = resim.pixelColor(x, y).saturation() > 80;
+      if (renkli && bas < 0) bas = x;
+      if (!renkli && bas >= 0) {
+        satir << resim.pixel((bas + x) / 2, y);
+        bas = -1;
+      }
+    }
+    if (satir.size() > renkler.size()) renkler = satir;
+  }
+  ASSERT_EQ(renkler.size(), 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(renkler[i], renkler[i % 2]) << "bar " << i + 1;
+  EXPECT_NE(renkler[0], renkler[1]);
   Kapat(w);
 }
 

@@ -222,12 +222,21 @@ TEST_F(SbsListeleri, RowNumbersRestartPerGroupOnlyWhereTheListSaysSo) {
         << w->objectName().toStdString();
     Kapat(w);
   }
-  // Grouped by school: the number restarts at each school code, the class name still shows.
+  // Grouped by school: the number restarts at each school code. A school's students come from
+  // both classes, so no class names it: the name stored for its code does (8), else the code.
+  {
+    auto g = ygs_->OpenRecordset("Gruplar");
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(g->AddNew().ok());
+    g->Set("E_GrNo", QString("8"));
+    g->Set("E_GrAd", QString("Merkez Okulu"));
+    ASSERT_TRUE(g->Update().ok());
+  }
   report::PreviewWindow* w = Ac(SbsListe::FTToplam2, "Grup 2 (Okul)");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Degerler(w, "{@SiraNo}"), QStringList({"1", "2", "3", "1", "2"}));
   EXPECT_EQ(Degerler(w, "{osmaster.E_Gr2}"), QStringList({"7", "7", "7", "8", "8"}));
-  EXPECT_EQ(Degerler(w, "{gruplar.E_Grad}"), QStringList({"10-A Sınıfı", "11-Fen Şubesi"}));
+  EXPECT_EQ(Degerler(w, "{@OkulAdi}"), QStringList({"Okul Kodu : 7", "Merkez Okulu"}));
   Kapat(w);
 }
 
@@ -541,7 +550,7 @@ TEST_F(SbsListeleri, EachLayoutExportsReadablePdf) {
       {SbsListe::F1T, "Adı Soyadı", 2, "Düşünceler"},
       {SbsListe::FT, "Grup No (Fen Bilgisi)", 0, "Fen Ağ. Top."},
       {SbsListe::F1TToplam, "Adı Soyadı", 0, "YABANCI DİL"},
-      {SbsListe::FTToplam2, "Grup 2 (Okul)", 0, "11-Fen Şubesi"},
+      {SbsListe::FTToplam2, "Grup 2 (Okul)", 0, "Okul Kodu : 8"},
       {SbsListe::FFT1, "Adı Soyadı", 2, "SOSYAL BİLGİLER"},
       {SbsListe::F_TC, "Grup No (Toplam)", 2, "TC Kimlik No"},
       {SbsListe::FDYN, "Grup No (Toplam)", 0, "G.Net"},

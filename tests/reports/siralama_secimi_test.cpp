@@ -31,7 +31,7 @@ TEST(Siralama, EntryTextGivesIndexFlagAndCaption) {
       {SiralamaListesi::OSS, "Eşit Ağırlıklı Puan - 2", "der_ea2", 0},
       {SiralamaListesi::DBS, "Puan", "der_sos", 0},
       {SiralamaListesi::DBS, "Grup No", "GrupSos", 1},
-      {SiralamaListesi::SBS, "Grup 2 (Okul)", "E_Gr2", 1},
+      {SiralamaListesi::SBS, "Grup 2 (Okul)", "E_Gr2", 0},  // the classes mixed
       {SiralamaListesi::SBS, "Toplam Ağırlıklı Puan", "E_Top_Der", 0},
       {SiralamaListesi::YGS, "YGS3 Puanı", "der3", 0},
       {SiralamaListesi::YGS, "YGS6 Puanı (Grup)", "gder6", 1},

@@ -144,7 +144,8 @@ TEST_F(TaniListeleri, TheSortOfEachEntryAndButton) {
                {"Öğrenci No", "1", false, "E_DERNO", 0},
                {"Puan", "2", false, "der_mat", 0},
                {"Puan (Grup)", "3", false, "GrupFen", 1},
-               {"TC Kimlik No", "4", false, "E_TC", 1},
+               // Identity numbers mix the classes: the plain list.
+               {"TC Kimlik No", "4", false, "E_TC", 0},
                {"Puan", "Türkçe", true, "der_top", 0},
                {"Puan (Grup)", "", true, "GrupTop", 1},
                // An entry that needs a lesson without one, or no entry at all: kept.
@@ -327,7 +328,7 @@ TEST_F(TaniSecici, EachSortAndButtonOpensItsListInItsOrder) {
       // Matematik nets: 2 19, 0 13,75, 3 10, 1 9,25, 4 8,5.
       {"Puan", "Command12", "PreListeT2", "der_mat", {2, 0, 3, 1, 4}},
       {"Puan (Grup)", "Command15", "PreListeT3G", "GrupFen", {1, 4, 2, 3, 0}},
-      {"TC Kimlik No", "Command48", "PreListeT1G", "E_TC", {1, 3, 0, 2, 4}},
+      {"TC Kimlik No", "Command48", "PreListeT1", "E_TC", {1, 3, 0, 2, 4}},
       {"Öğrenci No", "Command29", "PreListeT4", "E_DERNO", {1, 3, 4, 2, 0}},
       {"Puan", "Command32", "PreListeT", "der_top", {}},
       {"Puan (Grup)", "Command32", "PreListeT", "GrupTop", {}},

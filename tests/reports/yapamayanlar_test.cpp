@@ -210,7 +210,7 @@ TEST_F(Yapamayanlar, OssListsTheBookletsStudentsWhoMissedItNumberedWithinEachCla
   EXPECT_EQ(l.Texts("Text5"),
             QStringList({"14.03.2010 Tarihinde yapılan 12 numaralı ÖSS Deneme Sınavı"}));
   EXPECT_EQ(l.Texts("Text6"),
-            QStringList({"Sayısal - 2   12. soruyu yapamayan öğrenci listesi"}));
+            QStringList({"Sayısal - 2   B kitapçığı   12. soruyu yapamayan öğrenci listesi"}));
   // The PDF (kept in SINAV_RAPOR_ORNEK_KLASORU when that is set) prints the same.
   QTemporaryDir gecici;
   const QString pdf = (qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")
@@ -232,7 +232,7 @@ TEST_F(Yapamayanlar, OssListsTheBookletsStudentsWhoMissedItNumberedWithinEachCla
   EXPECT_EQ(Degerler(w, "{osmaster.DERNO}"),
             QStringList({"102", "103", "105", "106", "107", "108"}));
   EXPECT_EQ(w->viewer()->Layout().Texts("Text6"),
-            QStringList({"Sözel - 1   37. soruyu yapamayan öğrenci listesi"}));
+            QStringList({"Sözel - 1   B kitapçığı   37. soruyu yapamayan öğrenci listesi"}));
   EXPECT_EQ(raporlar::Secimler().SecimFormulu, "");
 }
 
@@ -248,33 +248,40 @@ TEST_F(Yapamayanlar, SbsJudgesTheMarksAsReadAndShowsTheNumberAsParsed) {
   EXPECT_EQ(l.Texts("Text4"), QStringList({"Atatürk Ortaokulu"}));
   EXPECT_EQ(l.Texts("Text5"),
             QStringList({"20.05.2012 Tarihinde yapılan 12 numaralı FEN Deneme Sınavı"}));
-  EXPECT_EQ(l.Texts("Text6"), QStringList({"Matematik   12. soruyu yapamayan öğrenci listesi"}));
+  EXPECT_EQ(l.Texts("Text6"),
+            QStringList({"Matematik   B kitapçığı   12. soruyu yapamayan öğrenci listesi"}));
   if (qEnvironmentVariableIsSet("SINAV_RAPOR_ORNEK_KLASORU")) {
     EXPECT_TRUE(
         w->viewer()->ExportPdf(qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU") + "/Yapamayan.pdf").ok());
   }
 }
 
-// A question that nobody missed (or one without a key, a cancelled one) leaves no line: the
-// list says so in one line under its headings instead of printing the headings alone.
-TEST_F(Yapamayanlar, AListWithoutAStudentSaysNobodyMissedTheQuestion) {
+// A list without a student says in one line under its headings why: nobody sat the booklet,
+// the booklet's key cancels the question (a blank there), or nobody missed it.
+TEST_F(Yapamayanlar, AListWithoutAStudentSaysWhyNobodyIsListed) {
   const struct {
     sinav::SinavOgesi oge;
-    const char *ders, *soru;
+    const char *ders, *kitapcik, *soru;
     int satir;
+    const char* neden;
   } cases[] = {
-      {sinav::SinavOgesi::OSS, "Sayısal - 2", "13", 0},
-      {sinav::SinavOgesi::OSS, "Sayısal - 2", "12", 5},
-      {sinav::SinavOgesi::SBS, "Matematik", "13", 0},
-      {sinav::SinavOgesi::SBS, "Matematik", "12", 4},
+      {sinav::SinavOgesi::OSS, "Sayısal - 2", "B", "13", 0,
+       "Bu soru B kitapçığının cevap anahtarında iptal edilmiş."},
+      {sinav::SinavOgesi::OSS, "Sözel - 1", "B", "7", 0, "Bu soruyu yapamayan öğrenci yok."},
+      {sinav::SinavOgesi::OSS, "Sayısal - 2", "C", "12", 0,
+       "C kitapçığıyla sınava giren öğrenci yok."},
+      {sinav::SinavOgesi::OSS, "Sayısal - 2", "B", "12", 5, nullptr},
+      {sinav::SinavOgesi::SBS, "Matematik", "B", "13", 0,
+       "Bu soru B kitapçığının cevap anahtarında iptal edilmiş."},
+      {sinav::SinavOgesi::SBS, "Matematik", "B", "12", 4, nullptr},
   };
   for (const auto& c : cases) {
-    const std::string ad = std::string(c.ders) + " " + c.soru;
+    const std::string ad = std::string(c.ders) + " " + c.kitapcik + " " + c.soru;
     ui::ScopedScriptedDialogs dialogs;
     raporlar::Sirala(c.oge == sinav::SinavOgesi::OSS ? raporlar::SiralamaListesi::OSS
                                                      : raporlar::SiralamaListesi::SBS,
                      "Öğrenci No", raporlar::Secimler());
-    report::PreviewWindow* w = Liste(c.oge, QString::fromUtf8(c.ders), "B", c.soru);
+    report::PreviewWindow* w = Liste(c.oge, QString::fromUtf8(c.ders), c.kitapcik, c.soru);
     ASSERT_NE(w, nullptr) << ad << " " << dialogs->messages().join('|').toStdString();
     EXPECT_TRUE(dialogs->messages().isEmpty()) << ad;
     const auto& l = w->viewer()->Layout();
@@ -282,8 +289,7 @@ TEST_F(Yapamayanlar, AListWithoutAStudentSaysNobodyMissedTheQuestion) {
         c.oge == sinav::SinavOgesi::OSS ? "{osmaster.DERNO}" : "{osmaster.e_derno}";
     EXPECT_EQ(Degerler(w, alan).size(), c.satir) << ad;
     EXPECT_EQ(l.Texts("Text6").size(), 1) << ad;  // the headings as ever
-    EXPECT_EQ(l.Texts("Text7"),
-              c.satir ? QStringList() : QStringList({"Bu soruyu yapamayan öğrenci yok."}))
+    EXPECT_EQ(l.Texts("Text7"), c.neden ? QStringList({QString::fromUtf8(c.neden)}) : QStringList())
         << ad;
     if (!c.satir) {
       EXPECT_EQ(l.PageCount(), 1);

@@ -66,20 +66,22 @@ class YgsListeMenusu : public YgsListeleri {
   testsupport::SahteKabuk kabuk_{oturum_};
 };
 
-TEST_F(YgsListeMenusu, GroupRankSortOpensTheGroupedTwinWithEachRunItsOwnGroup) {
+TEST_F(YgsListeMenusu, GroupRankSortOpensTheGroupedTwinWithEachClassOneBlockInRankOrder) {
   Tikla("YGS3 Puanı (Grup)", "Command88(4)");
   report::PreviewWindow* w = report::PreviewWindow::Find("PreTum4YGSgr");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(report::PreviewWindow::Find("PreTum4YGS"), nullptr);
-  EXPECT_EQ(Degerler(w, "{Osmaster.Adi}"), Adlar({0, 3, 1, 4, 2}));
-  // Runs 10 | 11 11 | 10 10: three footers, each averaging its own run; Sıra runs on.
+  // By the group rank alone the classes would alternate 10 | 11 11 | 10 10; the twin shows
+  // class 10 by its YGS3 ranks (300,5 270 250), then class 11 (310,75 280,25), each closed by
+  // its own averages; Sıra runs on.
+  EXPECT_EQ(Degerler(w, "{Osmaster.Adi}"), Adlar({0, 4, 2, 3, 1}));
+  EXPECT_EQ(Degerler(w, "RecordNumber"), QStringList({"1", "2", "3", "4", "5"}));
   EXPECT_EQ(Degerler(w, "{@turnort}"),
-            QStringList({Ort({0}, [](int i) { return YgsNet(O(i), 0); }, 2),
-                         Ort({3, 1}, [](int i) { return YgsNet(O(i), 0); }, 2),
-                         Ort({4, 2}, [](int i) { return YgsNet(O(i), 0); }, 2)}));
+            QStringList({Ort({0, 4, 2}, [](int i) { return YgsNet(O(i), 0); }, 2),
+                         Ort({3, 1}, [](int i) { return YgsNet(O(i), 0); }, 2)}));
   EXPECT_EQ(Degerler(w, "{@YGS3ort}"),
-            QStringList({"300,500", Ort({3, 1}, [](int i) { return O(i).ygs3; }, 3),
-                         Ort({4, 2}, [](int i) { return O(i).ygs3; }, 3)}));
+            QStringList({Ort({0, 4, 2}, [](int i) { return O(i).ygs3; }, 3),
+                         Ort({3, 1}, [](int i) { return O(i).ygs3; }, 3)}));
   EXPECT_EQ(w->viewer()->Layout().Texts("Text19").first(), "YGS3 Puanı (Grup)");
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,13 +146,19 @@ TEST_F(YgsListeleri, MainSubjectListsSumTheSubTestsAndAverageTheSums) {
   EXPECT_EQ(Degerler(w, "{Osmaster.der4}"), QStringList({"2", "3", "5", "1", "4"}));
 }
 
-TEST_F(YgsListeleri, AllSubTestsListAveragesTheWholeListInEveryRun) {
-  // By number the groups alternate 10, 11, 10, 11, 10: five runs, five equal footers.
+TEST_F(YgsListeleri, AllSubTestsListAveragesTheWholeListOnceAfterItsLastLine) {
+  // By number the groups alternate 10, 11, 10, 11, 10; the averages are the whole list's, so
+  // one line of them closes the list, whatever the runs.
   report::PreviewWindow* w = Ac(YgsListe::TumDersler, "Öğrenci No");
   ASSERT_NE(w, nullptr);
   const QString hepsi =
       Ort({0, 1, 2, 3, 4}, [](int i) { return YgsNet(O(i), T("BIY1")); }, 2);
-  EXPECT_EQ(Degerler(w, "{@biynort}"), QStringList(5, hepsi));
+  EXPECT_EQ(Degerler(w, "{@biynort}"), QStringList({hepsi}));
+  const auto& l = w->viewer()->Layout();
+  const auto satirlar = l.Find(Nesne(*w->report(), "{Osmaster.Adi}"));
+  ASSERT_EQ(satirlar.size(), 5u);
+  EXPECT_GT(l.Find(Nesne(*w->report(), "{@biynort}")).front()->rect.top(),
+            satirlar.back()->rect.bottom());
   EXPECT_EQ(w->viewer()->Layout().Texts("Text19").first(), "Öğrenci No");
   // The general list: Sayısal and Sözel averages over all, captioned "Ortalamalar".
   report::PreviewWindow* g = Ac(YgsListe::Genel, "Adı Soyadı");

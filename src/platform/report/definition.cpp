@@ -135,7 +135,8 @@ bool ReadObject(const QJsonObject& o, const FontDef& defaultFont, const QString&
     obj->chart.decimals = Int(c, "decimals", 2);
     for (const auto& b : c.value("bars").toArray()) {
       obj->chart.bars.push_back({Str(b.toObject(), "label"), Str(b.toObject(), "value"),
-                                 Str(b.toObject(), "suppressIf")});
+                                 Str(b.toObject(), "suppressIf"),
+                                 ReadColour(Str(b.toObject(), "color"), QColor())});
     }
     obj->chart.groupLevel = Int(c, "group", 0);
     obj->chart.groupFunction = Str(c, "function", "Average");

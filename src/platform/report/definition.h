@@ -41,6 +41,7 @@ struct ChartBarDef {
   QString label;
   QString value;       // formula text
   QString suppressIf;  // formula text; true: the bar's slot stays empty (no bar, no value)
+  QColor color;        // invalid: the chart's own colour for the bar's place
 };
 
 // A bar chart: either fixed bars (each a formula, evaluated where the chart's section prints,

@@ -577,6 +577,7 @@ void Formatter::EmitObject(int object, int x0, int y0) {
         const bool empty = Condition(co.barSuppressIf[b]);
         chart->bars.emplace_back(d.chart.bars[b].label,
                                  empty ? std::numeric_limits<double>::quiet_NaN() : NumberOf(v));
+        chart->colours.push_back(d.chart.bars[b].color);
       }
       if (co.groupSummary >= 0 && ctx_.pos() >= 0 && im_.recordsReady) {
         // One bar per group of the chart's level; inside an outer group's section only the

@@ -17,6 +17,8 @@ struct ChartData {
   QString title;
   // Label, value (Null counts as 0); NaN marks an empty slot: no bar and no value print there.
   std::vector<std::pair<QString, double>> bars;
+  // A bar's own colour, by its place; an invalid or missing one takes the chart's cycle.
+  std::vector<QColor> colours;
   int decimals = 2;
 };
 

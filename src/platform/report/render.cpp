@@ -63,7 +63,8 @@ void PaintChart(QPainter& p, const LayoutItem& item, const QFont& font) {
     const double value = std::max(0.0, c.bars[i].second);
     const int h = max > 0 ? int((plotBottom - plotTop) * value / max) : 0;
     const int w = std::max(1, slot * 2 / 3);
-    p.fillRect(QRect(x, plotBottom - h, w, h), kColours[i % 6]);
+    const bool own = i < c.colours.size() && c.colours[i].isValid();
+    p.fillRect(QRect(x, plotBottom - h, w, h), own ? c.colours[i] : kColours[i % 6]);
     p.drawText(QRect(x - slot / 6, plotBottom - h - line, slot, line),
                Qt::AlignHCenter | Qt::TextDontClip,
                FormatNumber(c.bars[i].second, c.decimals, false));

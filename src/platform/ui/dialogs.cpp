@@ -142,6 +142,8 @@ class FileDialog : public QFileDialog {
     if (!start.isEmpty()) {
       const QFileInfo info(start);
       setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+      // A save names the file it offers; "Kaydet" then takes it as it stands.
+      if (save && !info.isDir()) selectFile(info.fileName());
     }
     // Size, type and date as wide as their longest entry or heading; the name takes the rest.
     if (auto* view = findChild<QTreeView*>(QStringLiteral("treeView"))) {

@@ -40,7 +40,8 @@ class DialogService {
   virtual QString OpenFile(QWidget* parent, const QString& title, const QString& start,
                            const std::vector<FileFilter>& filters) = 0;
   // Save dialog: full path, or "" on cancel; `defaultSuffix` ("xls" or ".xls") is appended to a
-  // bare name. Choosing an existing file asks before it is replaced.
+  // bare name. `start` is a folder, or a file whose folder opens with its name offered. Choosing
+  // an existing file asks before it is replaced.
   virtual QString SaveFile(QWidget* parent, const QString& title, const QString& start,
                            const std::vector<FileFilter>& filters, const QString& defaultSuffix) = 0;
 };

@@ -43,11 +43,11 @@ def siralar(d, group_field):
     d.formula("SiraNo", "RecordNumber-{@Toplam}+1")
 
 
-def title_block(d, inst, title, sort, group_name, picture):
+def title_block(d, inst, title, sort, group_name, picture, group_title="{gruplar.E_Grad}"):
     w = d.width
     d.text("", 0, 0, 8600, 300, font={"size": 11, "bold": True}, name=inst)
     if group_name:
-        d.field("{gruplar.E_Grad}", 8700, 0, w - 8700 - 1400, 300,
+        d.field(group_title, 8700, 0, w - 8700 - 1400, 300,
                 font={"size": 11, "bold": True}, align="left", name=group_name)
     d.text("", 0, TITLE_TOP, w - 1400, 260, font={"size": 10, "bold": True}, align="center",
            name=title)
@@ -57,17 +57,29 @@ def title_block(d, inst, title, sort, group_name, picture):
         d.picture(w - 1300, 0, 1300, 800)
 
 
+def class_line(d, name):
+    """The group header of a list headed on every page: the class's name on a line of its own,
+    so the averages after the class's rows (or after a run of them) are named on the page."""
+    d.section("Section6", "groupHeader", 300, group=1)
+    d.field("{gruplar.E_Grad}", 0, 40, 6000, 240, font={"size": 9, "bold": True}, align="left",
+            name=name)
+
+
 def sbs_list(name, cols, bands, inst="Text19", title="Text31", sort="Text32", group=None,
              gruplar=False, head="page", picture="page", group_name=None, label="Text33",
-             size=7, page_field=None, rule_after_avg=False, new_page=True, extra=None):
+             size=7, page_field=None, rule_after_avg=False, new_page=True, extra=None,
+             gruplar_by="e_grno", group_title="{gruplar.E_Grad}", group_line=None):
     """One list. `group` is the group field ("e_grno", "E_Gr2") or None; the title block stands
     in the page header (`head` "page") or at the head of every group ("group"); the averages
-    line ends the report when ungrouped, else every group (each run of a class)."""
+    line ends the report when ungrouped, else every group (each run of a class). The group
+    names come from "gruplar" by `gruplar_by`; `group_title` is what the group's title prints.
+    With the heading in the page header, `group_line` names the field that titles each group
+    (each run of a class) on a line of its own."""
     d = Def(name, LAND, LAND_W, size)
     d.table(1, T)
     if gruplar:
         d.table(2, "gruplar", ["E_Grno", "E_Grad"])
-        d.d["links"] = [{"from": "%s.e_grno" % T, "to": "gruplar.E_Grno"}]
+        d.d["links"] = [{"from": "%s.%s" % (T, gruplar_by), "to": "gruplar.E_Grno"}]
     if group:
         d.d["groups"] = [{"value": "{%s.%s}" % (T, group), "runSummaries": True}]
         group_order(d, T, group)
@@ -94,7 +106,7 @@ def sbs_list(name, cols, bands, inst="Text19", title="Text31", sort="Text32", gr
             d.picture(d.width - 1300, 0, 1300, 800)
         d.section("Section6", "groupHeader", HEAD_H, group=1,
                   **({"newPageBefore": True} if new_page else {}))
-    title_block(d, inst, title, sort, group_name, picture == head)
+    title_block(d, inst, title, sort, group_name, picture == head, group_title)
     for cap, capn, first, last in bands:
         a, b = cols[first], cols[last]
         if cap:
@@ -110,8 +122,11 @@ def sbs_list(name, cols, bands, inst="Text19", title="Text31", sort="Text32", gr
             d.text(c.cap, c.left + 100, CAP_TOP, c.width - 100, 220, font=BOLD, name=c.capn)
     d.hline(0, HEAD_H - 40, d.width, 15)
     if head == "page" and group:
-        # The groups of these lists print no heading of their own.
-        d.section("Section6", "groupHeader", 0, group=1)
+        if group_line:
+            class_line(d, group_line)
+        else:
+            # The groups of these lists print no heading of their own.
+            d.section("Section6", "groupHeader", 0, group=1)
 
     d.section("Section3", "details", 260)
     for c in cols:
@@ -285,11 +300,20 @@ def liste_toplam(name, kind):
 
     def gr2(d):
         d.field("{%s.E_Gr2}" % T, name_end - 450, 20, 420, 220, align="right", name="Field45")
+    def okul_adi(d):
+        # A school group is titled by the name stored for its code, else by the code itself:
+        # its rows come from any class, so no class names it.
+        d.formula("OkulAdi", ["if IsNull ({gruplar.E_Grad}) or Trim ({gruplar.E_Grad}) = \"\" then",
+                              "\"Okul Kodu : \" + Trim ({%s.E_Gr2})" % T, "else",
+                              "{gruplar.E_Grad}"])
     if kind == "tek":
         sbs_list(name, cols, bands, label="Text35", page_field="Field17", extra=gr2)
+    elif kind == "okul":
+        sbs_list(name, cols, bands, group="E_Gr2", gruplar=True, head="group", picture="page",
+                 group_name="Field45", label="Text35", page_field="Field17", extra=okul_adi,
+                 gruplar_by="E_Gr2", group_title="{@OkulAdi}")
     else:
-        sbs_list(name, cols, bands, group="E_Gr2" if kind == "okul" else "e_grno", gruplar=True,
-                 head="group", picture="page" if kind == "okul" else "group",
+        sbs_list(name, cols, bands, group="e_grno", gruplar=True, head="group", picture="group",
                  group_name="Field45", label="Text35", page_field="Field17")
 
 
@@ -338,7 +362,7 @@ def liste_f_tc():
              C("Telefon", "{%s.e_TelNo}" % T, l[9], 1400),
              C("Notlar", None, l[10], 4800)]
     sbs_list("ListeF_TC", cols, [], title="Text32", sort="Text31", group="e_grno", label=None,
-             size=8)
+             size=8, gruplar=True, group_line="Field45")
 
 
 def liste_dyn(name, grouped):

@@ -4,10 +4,10 @@ the unit lists ListeFTur, ListeFMat, ListeFSos, ListeF1UnitF (the subject's coun
 rank, and the counts of its three units under the unit names of the exam's sabit1 row).
 
 Every list groups by class in arrival order, so a sort by name gives a block per run of one
-class; the averages of a block cover that run only.
+class; the averages of a block cover that run only, and the class's name heads the block.
 """
 from uret import *  # noqa: F401,F403
-from uret_sbs import T, siralar
+from uret_sbs import T, class_line, siralar
 
 HEAD_H = 1150
 LINE2, LINE3, LINE4 = 330, 600, 860
@@ -173,7 +173,9 @@ def unite(name, caption, s, ders, puan, sira, stem, unit, formulas):
     w = d.width
     d.table(1, T)
     d.table(2, "sabit1", ["s_no"] + ["%s%d" % (unit, k) for k in (1, 2, 3)])
-    d.d["links"] = [{"from": "%s.s_no" % T, "to": "sabit1.s_no"}]
+    d.table(3, "gruplar", ["E_Grno", "E_Grad"])
+    d.d["links"] = [{"from": "%s.s_no" % T, "to": "sabit1.s_no"},
+                    {"from": "%s.e_grno" % T, "to": "gruplar.E_Grno"}]
     grouped(d)
     if not her_sayfa:
         siralar(d, "e_grno")
@@ -189,7 +191,15 @@ def unite(name, caption, s, ders, puan, sira, stem, unit, formulas):
     else:
         d.section("Section2", "pageHeader", 0)
         d.section("Section6", "groupHeader", HEAD_H, group=1, newPageBefore=True)
-    d.text("", 0, 0, w - 1400, 300, font={"size": 11, "bold": True}, name="Text19")
+    if her_sayfa:
+        d.text("", 0, 0, w - 1400, 300, font={"size": 11, "bold": True}, name="Text19")
+    else:
+        # A block per class (or per run of one): its name beside the institution, as the
+        # single-subject lists print it.
+        half = (w - 1400) // 2
+        d.text("", 0, 0, half, 300, font={"size": 11, "bold": True}, name="Text19")
+        d.field("{gruplar.E_Grad}", half + 100, 0, w - 1400 - half - 100, 300,
+                font={"size": 11, "bold": True}, align="right", name="Field45")
     d.picture(w - 1300, 0, 1300, 800)
     d.text("", 0, LINE2, w - 1400, 260, font={"size": 10, "bold": True}, align="center",
            name="Text31")
@@ -206,8 +216,7 @@ def unite(name, caption, s, ders, puan, sira, stem, unit, formulas):
     rules(d, blocks, LINE3, HEAD_H - LINE3)
     d.hline(0, HEAD_H - 40, xs[-1], 15)
     if her_sayfa:
-        # The classes show only through their averages.
-        d.section("Section6", "groupHeader", 0, group=1)
+        class_line(d, "Field45")
 
     d.section("Section3", "details", 260)
     fixed_fields(d, xs, "RecordNumber" if her_sayfa else "{@SiraNo}")

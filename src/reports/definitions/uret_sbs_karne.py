@@ -259,15 +259,22 @@ def unit_table(d, top):
     return top + 4 * ROW
 
 
-def chart(d, name, title, top, height, bars, decimals, empty_if=None):
-    """`empty_if` gives, bar by bar, the condition under which the bar's place stays empty."""
+def chart(d, name, title, top, height, bars, decimals, empty_if=None, colours=None):
+    """`empty_if` gives, bar by bar, the condition under which the bar's place stays empty;
+    `colours` the bars' own colours."""
     conditions = empty_if or [None] * len(bars)
+    colours = colours or [None] * len(bars)
     d.sec["objects"].append({
         "name": name, "type": "chart", "left": 0, "top": top, "width": d.width,
         "height": height, "font": {"name": "Arial", "size": 7},
         "chart": {"title": title, "decimals": decimals,
-                  "bars": [dict({"label": "", "value": v}, **({"suppressIf": c} if c else {}))
-                           for v, c in zip(bars, conditions)]}})
+                  "bars": [dict({"label": "", "value": v}, **({"suppressIf": c} if c else {}),
+                                **({"color": k} if k else {}))
+                           for v, c, k in zip(bars, conditions, colours)]}})
+
+
+# The student's bars in one colour, the averages beside them in another.
+OGRENCI_RENGI, ORTALAMA_RENGI = "#466eb4", "#dc7832"
 
 
 def karne_fen():
@@ -299,7 +306,8 @@ def karne_fen():
     w = d.width
     chart(d, "Graph1", "ÖĞRENCİ - GENEL ORTALAMA KARŞILAŞTIRMASI (NET)", 0, 3300,
           ["{osmaster.e_fn}", "{@GenelFenNet}", "{osmaster.e_mn}", "{@GenelMatNet}",
-           "{osmaster.e_tn}", "{@GenelTurNet}", "{osmaster.e_sn}", "{@GenelSosNet}"], 2)
+           "{osmaster.e_tn}", "{@GenelTurNet}", "{osmaster.e_sn}", "{@GenelSosNet}"], 2,
+          colours=[OGRENCI_RENGI, ORTALAMA_RENGI] * 4)
     pair = w // 4
     for i, cap in enumerate(["Fen Bilgisi", "Matematik", "Türkçe", "Sosyal Bilgiler"]):
         d.text("Öğr.        Genel", i * pair, 3340, pair, 220, align="center")

@@ -170,13 +170,13 @@ def cry_tum3():
                           ("Fizik", "FIZ1"), ("Kimya", "KIM1"), ("Biyoloji", "BIY1")):
         start = len(cols)
         for letter, dec in (("D", 0), ("Y", 0), ("N", 2)):
-            # No group field: every group footer shows the averages of the whole list.
+            # The averages of the whole list, so they print once, after its last line.
             cols.append(Col(letter, "{%s.%s%s}" % (T, code, letter), 410 if letter != "N" else 510,
                             dec=dec, avg=(code[:3].lower() + letter.lower() + "ort",
                                           "Average ({%s.%s%s})" % (T, code, letter)),
                             avgdec=1 if letter != "N" else 2))
         bands.append((caption, start, start + 2))
-    ygs_list("CryTum3YGS", T, 54, cols, bands, True, "Text18", "Text30", "Text19")
+    ygs_list("CryTum3YGS", T, 54, cols, bands, False, "Text18", "Text30", "Text19")
 
 
 # --- Report cards ------------------------------------------------------------------------------

@@ -237,6 +237,41 @@ TEST(QtDialogs, SaveAddsTheSuffixAndAsksBeforeReplacing) {
   EXPECT_EQ(QDir::fromNativeSeparators(result), QDir(folder.path()).absoluteFilePath("yeni.xls"));
 }
 
+// A save that names its file offers that name in its folder, ready to be taken as it stands;
+// one that names a folder offers none.
+TEST(QtDialogs, SaveOffersTheFileItNames) {
+  testsupport::TempFolder folder;
+  struct Case {
+    QString start, offered;
+    bool ready;
+  } cases[] = {{folder.file("DBS_Listesi_9.pdf"), QStringLiteral("DBS_Listesi_9.pdf"), true},
+               {folder.path(), QString(), false}};
+  for (const Case& c : cases) {
+    QString offered, directory;
+    bool ready = false;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+      offered = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      directory = d->directory().absolutePath();
+      const auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) ready = b->isEnabled();
+      if (c.ready)
+        static_cast<QDialog*>(d)->accept();
+      else
+        d->reject();  // nothing to take
+    });
+    const QString result =
+        Qt().SaveFile(nullptr, QStringLiteral("Kaydet"), c.start,
+                      {{QStringLiteral("PDF Dosyaları"), QStringLiteral("*.pdf")}}, "pdf");
+    EXPECT_EQ(offered, c.offered) << c.start.toStdString();
+    EXPECT_EQ(ready, c.ready) << c.start.toStdString();
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(QDir::fromNativeSeparators(result),
+              c.ready ? QDir(folder.path()).absoluteFilePath(c.offered) : QString())
+        << c.start.toStdString();
+  }
+}
+
 // A box is centred on its owner: one shown without an owner belongs to the active window, so
 // it stands over the program, not in the middle of the screen.
 TEST(QtDialogs, MessageWithoutOwnerBelongsToTheActiveWindow) {
