@@ -1,7 +1,8 @@
 // The marker of a pair swap, whatever a disk holds under its name: reading never crashes; a text
 // that reads is exactly the one written for its intent; resolving a folder by it touches none but
-// the folder's own files of the pair and leaves the pair whole, and a marker that does not read
-// leaves every file as it was.
+// the folder's own files of the pair, leaves the pair whole and keeps the replaced pair of a
+// restore, and a marker that does not read, or that does not fit the folder, leaves every file as
+// it was. The seeds are markers written for the files below, so that some fit.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,6 +41,22 @@ std::map<QString, QByteArray> Durum(const QString& klasor) {
   return d;
 }
 
+// What one file of the pair holds under each name at a point a swap can be cut off at.
+struct Hal {
+  const char *yeni, *hedef, *ikinci, *saklanan;  // nullptr: no file
+};
+// The current files "Y" and "D", the new ones "YN" and "DN", a restore's earlier kept pair "SY"
+// and "SD": copying; nothing renamed; the first file in place; both; both kept; the first one
+// put back.
+const std::array<Hal, 2> kHaller[] = {
+    {{{"Y", "Y", nullptr, "SY"}, {nullptr, "D", nullptr, "SD"}}},
+    {{{"YN", "Y", "Y", "SY"}, {"DN", "D", "D", "SD"}}},
+    {{{nullptr, "YN", "Y", "SY"}, {"DN", "D", "D", "SD"}}},
+    {{{nullptr, "YN", "Y", "SY"}, {nullptr, "DN", "D", "SD"}}},
+    {{{nullptr, "YN", nullptr, "Y"}, {nullptr, "DN", nullptr, "D"}}},
+    {{{nullptr, "Y", nullptr, "SY"}, {"DN", "D", "D", "SD"}}},
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
@@ -47,14 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   const std::optional<startup::CiftNiyeti> niyet = startup::NiyetiCoz(metin);
   if (niyet) Dene(startup::NiyetMetni(*niyet) == metin);
 
-  // The pair's folder at each point a swap can be cut off at (0: nothing renamed yet, 1: the
-  // first new file in place, 2: both): the current files' second names, the new files not yet
-  // renamed, the kept pair of the swap before; a file of the user's in it and one beside it.
   static QTemporaryDir kok;
-  const std::array<startup::Degisim, 2> adlar =
-      startup::CiftAdlari(niyet ? niyet->saklama : startup::Saklama::Onceki);
-  const QByteArray eski[] = {"Y", "D"}, yeni[] = {"YN", "DN"};
-  for (int adim = 0; adim < 3; ++adim) {
+  const startup::Saklama saklama = niyet ? niyet->saklama : startup::Saklama::Onceki;
+  const std::array<startup::Degisim, 2> adlar = startup::CiftAdlari(saklama);
+  for (const std::array<Hal, 2>& hal : kHaller) {
     QDir(kok.filePath("cift")).removeRecursively();
     const QDir klasor(kok.filePath("cift"));
     Dene(QDir().mkpath(klasor.path()) && QDir().mkpath(kok.filePath("yan")));
@@ -62,11 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
     Yaz(yan, "yan");
     Yaz(klasor.filePath("notlar.txt"), "N");
     for (size_t i = 0; i < adlar.size(); ++i) {
-      const bool yerinde = int(i) < adim;
-      Yaz(klasor.filePath(adlar[i].hedef), yerinde ? yeni[i] : eski[i]);
-      if (!yerinde) Yaz(klasor.filePath(adlar[i].yeni), yeni[i]);
-      Yaz(klasor.filePath(adlar[i].saklanan), "S");
-      Yaz(klasor.filePath(adlar[i].saklanan + ".yeni"), eski[i]);
+      const std::pair<QString, const char*> dosyalar[] = {{adlar[i].yeni, hal[i].yeni},
+                                                          {adlar[i].hedef, hal[i].hedef},
+                                                          {adlar[i].ikinci, hal[i].ikinci},
+                                                          {adlar[i].saklanan, hal[i].saklanan}};
+      for (const auto& [ad, icerik] : dosyalar)
+        if (icerik && !ad.isEmpty()) Yaz(klasor.filePath(ad), icerik);
     }
     Yaz(klasor.filePath(QString::fromLatin1(startup::kCiftDegisimi)), metin);
     const std::map<QString, QByteArray> once = Durum(klasor.path());
@@ -74,26 +88,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
     const db::Status sonuc = startup::YarimKalanDegisimiBitir(klasor.path());
     Dene(Oku(yan) == "yan");
     Dene(Oku(klasor.filePath("notlar.txt")) == "N");
-    if (!niyet) {
-      Dene(!sonuc.ok());
+    if (!sonuc.ok()) {
       Dene(Durum(klasor.path()) == once);
       continue;
     }
-    Dene(sonuc.ok());
+    Dene(niyet.has_value());
     Dene(!QFile::exists(klasor.filePath(QString::fromLatin1(startup::kCiftDegisimi))));
     for (const startup::Degisim& d : adlar) {
       Dene(!QFile::exists(klasor.filePath(d.yeni)));
-      Dene(!QFile::exists(klasor.filePath(d.saklanan + ".yeni")));
+      Dene(!QFile::exists(klasor.filePath(d.ikinci)));
     }
-    // An undo is only ever written before the second rename.
-    if (niyet->geriAliniyor && adim == 2) continue;
     const QByteArray cift = Oku(klasor.filePath("ygs.mdb")) + "|" + Oku(klasor.filePath("dbs.mdb"));
-    const bool ileri = !niyet->geriAliniyor && adim > 0;
-    // All old or all new; an undo of a first file that was not there takes it away.
-    if (ileri)
-      Dene(cift == "YN|DN");
-    else
-      Dene(cift == (niyet->geriAliniyor && !niyet->vardi[0] ? "yok|D" : "Y|D"));
+    Dene(cift == "Y|D" || cift == "YN|DN");
+    // A restore keeps the pair it replaced; an undo keeps the earlier kept pair.
+    if (saklama == startup::Saklama::Onceki)
+      Dene(Oku(klasor.filePath("ygs.onceki.mdb")) + "|" + Oku(klasor.filePath("dbs.onceki.mdb")) ==
+           (cift == "Y|D" ? "SY|SD" : "Y|D"));
   }
   return 0;
 }

@@ -39,6 +39,11 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
     ui::Mesaj(pencere, KlasorHataMesaji(kYedekAlinamadi));
     return false;
   }
+  // Another program folder is that program's own while it runs: not even its marker is resolved.
+  if (const std::optional<QString> red = CalisanProgramKlasoru(klasorYolu, kYedekAlinamadi)) {
+    ui::Mesaj(pencere, *red);
+    return false;
+  }
   // A swap of this folder's pair cut off earlier is resolved before the folder is written to.
   if (const std::optional<QString> red = YedekKlasorunuHazirla(klasorYolu, kYedekAlinamadi)) {
     ui::Mesaj(pencere, *red);
@@ -50,31 +55,39 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
     varOlan = varOlan || QFileInfo::exists(klasor.filePath(QString::fromUtf8(v.ad)));
   if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return true;
 
+  // The marker lives beside the pair it swaps: a start of the program never waits on this drive.
+  CiftNiyeti niyet;
+  if (const std::optional<QString> red = DegisimiBaslat(klasorYolu, Saklama::Eski, niyet)) {
+    ui::Mesaj(pencere, *red);
+    return false;
+  }
+  const QString kalanMesaji = QString::fromUtf8(kYedekteDegisimKaldi);
   const std::array<Degisim, 2> cift = startup::CiftAdlari(Saklama::Eski);
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
     const QString yeni = klasor.filePath(cift[i].yeni);
     const char* hata = nullptr;
-    if (!VeritabaniDosyasiniSil(yeni) || !Kopyala(kaynak.filePath(ad), yeni))
+    if (!Kopyala(kaynak.filePath(ad), yeni))
       hata = kYedekleme;
     else if (!VeritabaniSaglam(yeni, kVeritabanlari[i].tur))
       hata = kDogrulama;
     if (hata) {
-      for (const Degisim& d : cift) VeritabaniDosyasiniSil(klasor.filePath(d.yeni));
-      ui::Mesaj(pencere, AdimHataMesaji(ad, hata));
+      const QString mesaj = AdimHataMesaji(ad, hata);
+      ui::Mesaj(pencere,
+                KopyalariBirak(klasorYolu, niyet) ? mesaj : mesaj + ui::SatirSonu + kalanMesaji);
       return false;
     }
   }
-  // The marker lives beside the pair it swaps: a start of the program never waits on this drive.
-  const CiftSonucu sonuc = CiftiYerineKoy(klasorYolu, Saklama::Eski);
+  const CiftSonucu sonuc = CiftiYerineKoy(klasorYolu, niyet);
   if (!sonuc.tamam)
-    ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
+    ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + kalanMesaji : sonuc.mesaj);
   return sonuc.tamam;
 }
 
 }  // namespace
 
-const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const char* yedekAdi) {
+const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const char* yedekAdi,
+                               QString* neden) {
   const QDir klasor(klasorYolu);
   const QString kaynak = klasor.filePath(QString::fromUtf8(ad));
   const QString sikistirilmis = klasor.filePath(QString::fromUtf8(kSikistirilmis));
@@ -107,6 +120,19 @@ const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const 
       !AdimGecer(BakimAdimi::DogrulamaSonrasi, sikistirilmis))
     return birak(kDogrulama);
 
+  // A viewer opened meanwhile would have its journal left beside the compacted file; one that
+  // ended without closing left its journal beside the previous copy, which is replaced next.
+  if (const std::optional<QString> acik =
+          BaskaProgramdaAcik(klasorYolu, {QString::fromUtf8(ad), QString::fromUtf8(yedekAdi)})) {
+    if (neden) *neden = BaskaProgramdaAcikMesaji(*acik);
+    return birak(kYerineKoyma);
+  }
+  for (const QString& yol : {kaynak, yedek})
+    if (QFileInfo::exists(yol) && !db::Database::FoldJournal(yol)) {
+      if (neden) *neden = GunlukKatilamadiMesaji(yol);
+      return birak(kYerineKoyma);
+    }
+
   // The previous copy: the live file under a second name, renamed over the old copy, which is
   // itself kept under another name until the compacted file has taken its place.
   const bool yedekVardi = QFileInfo::exists(yedek);
@@ -133,14 +159,26 @@ void DosyaDuzenle(shell::Kabuk& kabuk) {
     kabuk.MenuKilidiAc();
     return;
   }
+  QStringList dosyalar;
+  for (const Sikistirilan& s : kSikistirilanlar)
+    dosyalar << QString::fromUtf8(s.ad) << QString::fromUtf8(s.yedekAdi);
+  if (const std::optional<QString> acik = BaskaProgramdaAcik(oturum.programKlasoru, dosyalar)) {
+    ui::Mesaj(kabuk.Pencere(), BaskaProgramdaAcikMesaji(*acik));
+    kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeTamamlanamadi), true);
+    kabuk.MenuKilidiAc();
+    return;
+  }
   kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeYapiliyor), true);
   VeritabanlariniKapat(oturum);
 
   bool hepsi = true, yedek = true;
   for (const Sikistirilan& s : kSikistirilanlar) {
-    if (const char* adim = VeritabaniSikistir(oturum.programKlasoru, s.ad, s.yedekAdi)) {
+    QString neden;
+    if (const char* adim = VeritabaniSikistir(oturum.programKlasoru, s.ad, s.yedekAdi, &neden)) {
       hepsi = false;
-      ui::Mesaj(kabuk.Pencere(), AdimHataMesaji(QString::fromUtf8(s.ad), adim));
+      QString mesaj = AdimHataMesaji(QString::fromUtf8(s.ad), adim);
+      if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
+      ui::Mesaj(kabuk.Pencere(), mesaj);
     }
   }
 

@@ -6,7 +6,8 @@
 // verified, through a rename in the program folder; a database whose compaction fails stays as
 // it was, with its old previous copy, and the run goes on with the other one. Refused while
 // another window has a connection open on either file. Afterwards the session is open again on
-// the files now in the folder.
+// the files now in the folder. Refused, touching nothing, while another program has either file
+// or its previous copy open; the backup copy is refused for a folder a running program holds.
 #include <QString>
 
 namespace shell {
@@ -26,12 +27,20 @@ inline constexpr char kDuzenlendiYedekYok[] =
     "Dosya Düzenleme işlemi tamamlandı ancak yedek alınamadı.";
 // The name a compacted database bears until it takes the live one's place.
 inline constexpr char kSikistirilmis[] = "ossjafu.mdb";
+// Closes the message of a backup copy that leaves its marker in the backup folder.
+inline constexpr char kYedekteDegisimKaldi[] =
+    "Yedek klasöründeki yarım kalan değişim, o klasör bir sonraki yedeklemede ya da geri "
+    "yüklemede tamamlanır ya da geri alınır.";
 
 void DosyaDuzenle(shell::Kabuk& kabuk);
 
 // Compacts one database of the program folder `klasor` (the session closed): `ad` becomes the
 // compacted file and `yedekAdi` the file as it was. nullptr on success, else the step that failed
-// (kSikistirma ... kYerineKoyma); the database and its previous copy then stay as they were.
-const char* VeritabaniSikistir(const QString& klasor, const char* ad, const char* yedekAdi);
+// (kSikistirma ... kYerineKoyma); the database and its previous copy then stay as they were, and
+// `neden`, when given, may hold why (another program has one of them open). Neither is replaced
+// while another program has it open, and no journal of a replaced file is left beside the file
+// that replaces it.
+const char* VeritabaniSikistir(const QString& klasor, const char* ad, const char* yedekAdi,
+                               QString* neden = nullptr);
 
 }  // namespace admin

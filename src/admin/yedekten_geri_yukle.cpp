@@ -15,41 +15,58 @@ namespace admin {
 
 namespace {
 
-// The restore itself, the session closed. True when it did everything it was asked (a cancelled
-// prompt or a "Hayır" asks nothing); false after a failure, whose message it shows.
-bool GeriYukle(shell::Kabuk& kabuk) {
+enum class Sonuc {
+  Tamam,   // everything it was asked (a cancelled prompt or a "Hayır" asks nothing)
+  Olmadi,  // a failure, whose message it showed; the program folder's pair is as it was
+  Durdu,   // the swap's marker stays in the program folder: the pair is not opened before the
+           // next start resolves it
+};
+
+// The restore itself, the session closed.
+Sonuc GeriYukle(shell::Kabuk& kabuk) {
   QWidget* pencere = kabuk.Pencere();
   const std::optional<QString> girilen =
       ui::Dialogs().Input(pencere, QString::fromUtf8(kGeriYukleKlasoruSor), QString(), QString());
-  if (!girilen || girilen->isEmpty()) return true;
+  if (!girilen || girilen->isEmpty()) return Sonuc::Tamam;
 
   const QString programKlasoru = kabuk.Oturum().programKlasoru;
   const QString yedekYolu = YedekKlasoru(*girilen, programKlasoru);
   if (yedekYolu.isEmpty()) {
     ui::Mesaj(pencere, KlasorHataMesaji(kYedekGeriYuklenemedi));
-    return false;
+    return Sonuc::Olmadi;
   }
-  if (!ui::EvetMi(pencere, QString::fromUtf8(kGeriYuklemeSorusu))) return true;
+  if (!ui::EvetMi(pencere, QString::fromUtf8(kGeriYuklemeSorusu))) return Sonuc::Tamam;
 
+  // Another program folder is that program's own while it runs: not even its marker is resolved.
+  if (const std::optional<QString> red = CalisanProgramKlasoru(yedekYolu, kYedekGeriYuklenemedi)) {
+    ui::Mesaj(pencere, *red);
+    return Sonuc::Olmadi;
+  }
   // Both folders' swaps cut off earlier are resolved before anything here reads or replaces a pair.
   for (const QString& k : {yedekYolu, programKlasoru})
     if (const std::optional<QString> red = YedekKlasorunuHazirla(k, kYedekGeriYuklenemedi)) {
       ui::Mesaj(pencere, *red);
-      return false;
+      return Sonuc::Olmadi;
     }
   const QDir yedek(yedekYolu), klasor(programKlasoru);
   for (const VeritabaniDosyasi& v : kVeritabanlari)
     if (!QFileInfo(yedek.filePath(QString::fromUtf8(v.ad))).isFile()) {
       ui::Mesaj(pencere, KlasorHataMesaji(kYedekGeriYuklenemedi));
-      return false;
+      return Sonuc::Olmadi;
     }
 
+  CiftNiyeti niyet;
+  if (const std::optional<QString> red = DegisimiBaslat(programKlasoru, Saklama::Onceki, niyet)) {
+    ui::Mesaj(pencere, *red);
+    return Sonuc::Olmadi;
+  }
+  const QString durduMesaji = QString::fromUtf8(kDegisimSonrakiAcilista);
   const std::array<Degisim, 2> cift = startup::CiftAdlari(Saklama::Onceki);
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
     const QString yeni = klasor.filePath(cift[i].yeni);
     QString mesaj, neden;
-    if (!VeritabaniDosyasiniSil(yeni) || !Kopyala(yedek.filePath(ad), yeni, &neden)) {
+    if (!Kopyala(yedek.filePath(ad), yeni, &neden)) {
       mesaj = AdimHataMesaji(ad, kYerineKoyma);
       if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
     }
@@ -58,15 +75,18 @@ bool GeriYukle(shell::Kabuk& kabuk) {
                  VeritabaniSorunu(yeni, yedek.filePath(ad), kVeritabanlari[i].tur))
       mesaj = AdimHataMesaji(ad, kDogrulama) + ui::SatirSonu + *sorun;
     if (!mesaj.isEmpty()) {
-      for (const Degisim& d : cift) VeritabaniDosyasiniSil(klasor.filePath(d.yeni));
-      ui::Mesaj(pencere, mesaj);
-      return false;
+      if (KopyalariBirak(programKlasoru, niyet)) {
+        ui::Mesaj(pencere, mesaj);
+        return Sonuc::Olmadi;
+      }
+      ui::Mesaj(pencere, mesaj + ui::SatirSonu + durduMesaji);
+      return Sonuc::Durdu;
     }
   }
-  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, Saklama::Onceki);
-  if (!sonuc.tamam)
-    ui::Mesaj(pencere, AdimHataMesaji(QString::fromUtf8(kVeritabanlari[size_t(sonuc.dosya)].ad), sonuc.adim));
-  return sonuc.tamam;
+  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, niyet);
+  if (sonuc.tamam) return Sonuc::Tamam;
+  ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + durduMesaji : sonuc.mesaj);
+  return sonuc.kayitKaldi ? Sonuc::Durdu : Sonuc::Olmadi;
 }
 
 }  // namespace
@@ -82,9 +102,17 @@ void YedektenGeriYukle(shell::Kabuk& kabuk) {
   }
   kabuk.DurumYaz(QString::fromUtf8(kGeriYukleniyor), true);
   VeritabanlariniKapat(oturum);
-  const bool hepsi = GeriYukle(kabuk);
+  const Sonuc sonuc = GeriYukle(kabuk);
+  if (sonuc == Sonuc::Durdu) {
+    // A pair that may be half-changed is never opened: the next start resolves it first.
+    kabuk.DurumYaz(QString::fromUtf8(kGeriYuklemeTamamlanamadi), true);
+    kabuk.ProgramiBitir();
+    return;
+  }
   if (!VeritabanlariniYenidenAc(kabuk)) return;
-  kabuk.DurumYaz(QString::fromUtf8(hepsi ? kGeriYuklemeTamamlandi : kGeriYuklemeTamamlanamadi), true);
+  kabuk.DurumYaz(
+      QString::fromUtf8(sonuc == Sonuc::Tamam ? kGeriYuklemeTamamlandi : kGeriYuklemeTamamlanamadi),
+      true);
   kabuk.MenuKilidiAc();
 }
 

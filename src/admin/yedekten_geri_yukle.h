@@ -5,12 +5,15 @@
 // Nothing changes before the user agreed and both copies, taken into the program folder, are
 // complete and pass start-up's own checks: a backup start-up would refuse is refused, naming the
 // backup file, the table and the field. A swap of either folder's pair that was cut off is
-// finished or undone first; one that cannot be refuses the restore with its reason. The current
-// pair is kept as ygs.onceki.mdb and dbs.onceki.mdb (replacing the kept pair of the restore
-// before only once the new pair is in place); then both copies are renamed into place, and when
-// the second rename fails the first database is put back. A failed copy names the system's
-// reason. Refused while another window has a connection open on either file. The exam context stays
-// as it was; the session is open again on the files now in place.
+// finished or undone first; one that cannot be refuses the restore with its reason, and so does a
+// source folder a running program holds. The current pair is kept as ygs.onceki.mdb and
+// dbs.onceki.mdb (replacing the kept pair of the restore before only once the new pair is in
+// place); then both copies are renamed into place, and when the second rename fails the first
+// database is put back. A failed copy names the system's reason. Refused while another window, or
+// another program, has either file open. The exam context stays as it was; the session is open
+// again on the files now in place, unless the swap could neither finish nor be undone: its marker
+// then stays, the message says which file holds what, and the program ends so that the next start
+// resolves the pair before it is opened.
 #include <QString>
 
 namespace shell {
@@ -26,6 +29,9 @@ inline constexpr char kGeriYukleKlasoruSor[] = "Yedeği geri yüklemek için lü
 inline constexpr char kGeriYuklemeSorusu[] =
     "Program klasöründeki ygs.mdb ve dbs.mdb yedekteki kopyalarla değiştirilecek. Devam edilsin mi?";
 inline constexpr char kYedekGeriYuklenemedi[] = "Yedek geri yüklenemedi";
+// Closes the message of a restore that leaves its marker: the program then ends.
+inline constexpr char kDegisimSonrakiAcilista[] =
+    "Program kapatılacak; yeniden açıldığında yarım kalan değişim tamamlanır ya da geri alınır.";
 
 void YedektenGeriYukle(shell::Kabuk& kabuk);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -19,14 +20,14 @@ namespace {
 // Far more than a marker ever holds; a longer file is none of ours.
 constexpr qsizetype kEnUzunNiyet = 1024;
 
-const char kIleri[] = "ileri";
-const char kGeri[] = "geri";
+const char* const kEvreler[] = {"kopya", "ileri", "geri"};  // in the order of Evre
+const char kYok[] = "-";
+
+const QString kDuzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
 
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
 QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
-
-QString GeciciAd(const QString& saklanan) { return saklanan + QStringLiteral(".yeni"); }
 
 // Whether anything bears the name, a link that leads nowhere too.
 bool Var(const QString& yol) {
@@ -39,55 +40,134 @@ db::Status Hata(const QString& dosya) {
       QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
 }
 
-// The swap is over: the marker goes first, then what the swap made on its way (while the marker
-// stays, a start reads a missing `yeni` as renamed).
-db::Status DegisimiKapat(const QString& klasor) {
-  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
-  DegisimArtiklariniSil(klasor);
-  return db::Status::Ok();
+// Opens `yol` for reading without following a link and without waiting on whatever bears its
+// name; -1 (errno set, ELOOP for a link, EINVAL for anything but a plain file) when it cannot.
+int DuzDosyaAc(const QString& yol) {
+  const int fd =
+      ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat bilgi {};
+  if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
 }
 
-// Reads the marker at `yol` without following a link and without waiting on whatever bears its
-// name. `neden` is set when it cannot be read.
+// Reads the marker at `yol`. `neden` is set when it cannot be read.
 std::optional<QByteArray> NiyetiOku(const QString& yol, QString& neden) {
-  const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
-  const QByteArray ad = QFile::encodeName(yol);
   struct stat bilgi {};
-  if (::lstat(ad.constData(), &bilgi) != 0) {
+  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) {
     neden = text::SystemErrorText(errno);
     return std::nullopt;
   }
   if (!S_ISREG(bilgi.st_mode)) {
-    neden = duzDegil;
+    neden = kDuzDegil;
     return std::nullopt;
   }
-  const int fd = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = DuzDosyaAc(yol);
   if (fd < 0) {
-    neden = errno == ELOOP ? duzDegil : text::SystemErrorText(errno);
+    neden = errno == ELOOP || errno == EINVAL ? kDuzDegil : text::SystemErrorText(errno);
     return std::nullopt;
   }
-  struct Kapat {
-    int fd;
-    ~Kapat() { ::close(fd); }
-  } kapat{fd};
-  if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
-    neden = duzDegil;
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    neden = text::SystemErrorText(EIO);
     return std::nullopt;
   }
-  QByteArray metin;
-  char blok[256];
-  for (;;) {
-    const ssize_t n = ::read(fd, blok, sizeof blok);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      neden = text::SystemErrorText(errno);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    metin.append(blok, n);
-    if (metin.size() > kEnUzunNiyet) break;  // NiyetiCoz refuses it
+  QByteArray metin = f.read(kEnUzunNiyet + 1);  // a longer one NiyetiCoz refuses
+  if (f.error() != QFileDevice::NoError) {
+    neden = f.errorString();
+    return std::nullopt;
   }
   return metin;
+}
+
+QByteArray IzMetni(const std::optional<DosyaIzi>& iz) {
+  if (!iz) return kYok;
+  return QByteArray::number(iz->boyut) + ' ' + iz->ozet.toHex();
+}
+
+// The print of a line exactly as IzMetni writes it; `yok` when the line says there is none.
+bool IzCoz(const QByteArray& satir, std::optional<DosyaIzi>& iz) {
+  if (satir == kYok) {
+    iz.reset();
+    return true;
+  }
+  const QList<QByteArray> p = satir.split(' ');
+  if (p.size() != 2 || p[0].isEmpty() || p[0].size() > 18 || p[1].size() != 40) return false;
+  if (p[0].size() > 1 && p[0][0] == '0') return false;
+  for (char c : p[0])
+    if (c < '0' || c > '9') return false;
+  for (char c : p[1])
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  iz = DosyaIzi{p[0].toLongLong(), QByteArray::fromHex(p[1])};
+  return true;
+}
+
+// One name of the folder as it is found; the print is read only when the size matches.
+class Bakis {
+ public:
+  explicit Bakis(const QString& yol) : yol_(yol) {
+    struct stat bilgi {};
+    if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) return;
+    var_ = true;
+    duz_ = S_ISREG(bilgi.st_mode);
+    boyut_ = bilgi.st_size;
+  }
+  bool Yok() const { return !var_; }
+  bool Duz() const { return duz_; }
+  // Holds what `iz` says: that file, or nothing when `iz` is none.
+  bool Tutar(const std::optional<DosyaIzi>& iz) {
+    if (!iz) return !var_;
+    if (!duz_ || boyut_ != iz->boyut) return false;
+    if (!okundu_) {
+      okundu_ = true;
+      izi_ = IziniAl(yol_);
+    }
+    return izi_ && *izi_ == *iz;
+  }
+  // Nothing, or as much of `iz`'s file as a copy cut off can have written.
+  bool ParcasiOlabilir(const std::optional<DosyaIzi>& iz) const {
+    return !var_ || (iz && duz_ && boyut_ <= iz->boyut);
+  }
+
+ private:
+  QString yol_;
+  bool var_ = false, duz_ = false, okundu_ = false;
+  qint64 boyut_ = 0;
+  std::optional<DosyaIzi> izi_;
+};
+
+// The states one file of the pair can be in, as its swap leaves them.
+struct Asamalar {
+  bool kopya = false;      // Kopya: the current files as found, a copy being made
+  bool once = false;       // nothing renamed: the new file and its current one's second name there
+  bool birakildi = false;  // nothing renamed, and what the swap made on its way gone
+  bool konmus = false;     // the new file in place, the replaced one under its second name
+  bool bitmis = false;     // the replaced one kept (or gone), its second name gone
+};
+
+Asamalar AsamalariBul(const QString& klasor, const Degisim& d, const DosyaNiyeti& n,
+                      Saklama saklama) {
+  Bakis yeni(Yol(klasor, d.yeni)), hedef(Yol(klasor, d.hedef)), ikinci(Yol(klasor, d.ikinci));
+  std::optional<Bakis> saklanan;
+  if (saklama == Saklama::Onceki) saklanan.emplace(Yol(klasor, d.saklanan));
+  const auto saklananAyni = [&] { return !saklanan || saklanan->Tutar(n.saklanan); };
+  Asamalar a;
+  // A restore runs in a program folder, which always holds both files: its marker naming one as
+  // not there is none of its own.
+  if (saklama == Saklama::Onceki && !n.hedef) return a;
+  a.kopya = hedef.Tutar(n.hedef) && saklananAyni() && ikinci.Yok() && (yeni.Yok() || yeni.Duz());
+  a.once = yeni.Tutar(n.yeni) && hedef.Tutar(n.hedef) && ikinci.ParcasiOlabilir(n.hedef) &&
+           saklananAyni();
+  a.birakildi = yeni.Yok() && ikinci.Yok() && hedef.Tutar(n.hedef) && saklananAyni();
+  const bool yerinde = n.yeni && yeni.Yok() && hedef.Tutar(n.yeni);
+  a.konmus = yerinde && ikinci.Tutar(n.hedef) && saklananAyni();
+  a.bitmis = yerinde && ikinci.Yok() && (!saklanan || saklanan->Tutar(n.hedef));
+  return a;
 }
 
 }  // namespace
@@ -98,35 +178,85 @@ std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString kok = QString::fromLatin1(kokler[i]);
     const QString hedef = kok + QStringLiteral(".mdb");
-    cift[i] = {hedef + QStringLiteral(".yeni"), hedef,
-               saklama == Saklama::Onceki ? kok + QStringLiteral(".onceki.mdb")
-                                          : hedef + QStringLiteral(".eski")};
+    if (saklama == Saklama::Onceki) {
+      const QString saklanan = kok + QStringLiteral(".onceki.mdb");
+      cift[i] = {hedef + QStringLiteral(".yeni"), hedef, saklanan + QStringLiteral(".yeni"),
+                 saklanan};
+    } else {
+      cift[i] = {hedef + QStringLiteral(".yeni"), hedef, hedef + QStringLiteral(".eski.yeni"),
+                 QString()};
+    }
   }
   return cift;
 }
 
+std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden) {
+  const int fd = DuzDosyaAc(yol);
+  if (fd < 0) {
+    if (neden) *neden = text::SystemErrorText(errno);
+    return std::nullopt;
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    if (neden) *neden = text::SystemErrorText(EIO);
+    return std::nullopt;
+  }
+  QCryptographicHash ozet(QCryptographicHash::Sha1);
+  QByteArray blok(1 << 20, Qt::Uninitialized);
+  qint64 boyut = 0;
+  for (;;) {
+    const qint64 n = f.read(blok.data(), blok.size());
+    if (n < 0) {
+      if (neden) *neden = f.errorString();
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    ozet.addData(QByteArrayView(blok.constData(), n));
+    boyut += n;
+  }
+  return DosyaIzi{boyut, ozet.result()};
+}
+
 QByteArray NiyetMetni(const CiftNiyeti& n) {
-  QStringList satirlar{QString::fromLatin1(n.geriAliniyor ? kGeri : kIleri)};
+  QList<QByteArray> satirlar{kEvreler[int(n.evre)]};
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  for (size_t i = 0; i < cift.size(); ++i)
-    satirlar << cift[i].yeni << cift[i].hedef << cift[i].saklanan
-             << (n.vardi[i] ? QStringLiteral("1") : QStringLiteral("0"));
-  return (satirlar.join(u'\n') + u'\n').toUtf8();
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const DosyaNiyeti& d = n.dosyalar[i];
+    satirlar << cift[i].yeni.toLatin1() << IzMetni(n.evre == Evre::Kopya ? std::nullopt : d.yeni)
+             << cift[i].hedef.toLatin1() << IzMetni(d.hedef);
+    if (n.saklama == Saklama::Onceki)
+      satirlar << cift[i].saklanan.toLatin1() << IzMetni(d.saklanan);
+  }
+  return satirlar.join('\n') + '\n';
 }
 
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
   if (metin.size() > kEnUzunNiyet || !metin.endsWith('\n')) return std::nullopt;
   const QList<QByteArray> s = metin.chopped(1).split('\n');
-  if (s.size() != 9 || (s[0] != kIleri && s[0] != kGeri)) return std::nullopt;
+  CiftNiyeti n;
+  bool evreVar = false;
+  for (int e = 0; e < 3; ++e)
+    if (s[0] == kEvreler[e]) {
+      n.evre = Evre(e);
+      evreVar = true;
+    }
+  if (!evreVar) return std::nullopt;
   for (Saklama saklama : {Saklama::Onceki, Saklama::Eski}) {
+    const qsizetype satirBasina = saklama == Saklama::Onceki ? 6 : 4;
+    if (s.size() != 1 + 2 * satirBasina) continue;
     const std::array<Degisim, 2> cift = CiftAdlari(saklama);
-    CiftNiyeti n{saklama, {}, s[0] == kGeri};
+    n.saklama = saklama;
     bool uyar = true;
     for (size_t i = 0; i < cift.size() && uyar; ++i) {
-      const qsizetype b = 1 + 4 * qsizetype(i);
-      uyar = s[b] == cift[i].yeni.toLatin1() && s[b + 1] == cift[i].hedef.toLatin1() &&
-             s[b + 2] == cift[i].saklanan.toLatin1() && (s[b + 3] == "1" || s[b + 3] == "0");
-      n.vardi[i] = s[b + 3] == "1";
+      const qsizetype b = 1 + satirBasina * qsizetype(i);
+      DosyaNiyeti& d = n.dosyalar[i];
+      uyar = s[b] == cift[i].yeni.toLatin1() && IzCoz(s[b + 1], d.yeni) &&
+             s[b + 2] == cift[i].hedef.toLatin1() && IzCoz(s[b + 3], d.hedef);
+      if (uyar && saklama == Saklama::Onceki)
+        uyar = s[b + 4] == cift[i].saklanan.toLatin1() && IzCoz(s[b + 5], d.saklanan);
+      // The new files are known once they are whole, and only then.
+      uyar = uyar && (n.evre == Evre::Kopya) == !d.yeni;
     }
     if (uyar) return n;
   }
@@ -134,7 +264,7 @@ std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
 }
 
 bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
-  const QString yol = NiyetYolu(klasor), gecici = GeciciAd(yol);
+  const QString yol = NiyetYolu(klasor), gecici = yol + QStringLiteral(".yeni");
   QFile::remove(gecici);
   QFile f(gecici);
   const QByteArray metin = NiyetMetni(niyet);
@@ -153,32 +283,35 @@ bool NiyetiSil(const QString& klasor) {
   return true;
 }
 
+bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet) {
+  const std::array<Degisim, 2> cift = CiftAdlari(niyet.saklama);
+  // The second names first: while a new file is there, the marker reads as "nothing renamed".
+  bool tamam = true;
+  for (const Degisim& d : cift) tamam = VeritabaniDosyasiniSil(Yol(klasor, d.ikinci)) && tamam;
+  for (const Degisim& d : cift) tamam = VeritabaniDosyasiniSil(Yol(klasor, d.yeni)) && tamam;
+  return tamam && NiyetiSil(klasor);
+}
+
+bool IlkiniGeriKoy(const QString& klasor, const CiftNiyeti& niyet) {
+  const Degisim d = CiftAdlari(niyet.saklama)[0];
+  const QString hedef = Yol(klasor, d.hedef);
+  return niyet.dosyalar[0].hedef ? YerineKoy(Yol(klasor, d.ikinci), hedef)
+                                 : VeritabaniDosyasiniSil(hedef);
+}
+
 db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& n) {
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
   for (size_t i = 0; i < cift.size(); ++i) {
-    const Degisim& d = cift[i];
-    const QString saklanan = Yol(klasor, d.saklanan), gecici = GeciciAd(saklanan);
+    const QString ikinci = Yol(klasor, cift[i].ikinci);
     if (n.saklama == Saklama::Eski) {
-      if (!VeritabaniDosyasiniSil(gecici) || !VeritabaniDosyasiniSil(saklanan)) return Hata(gecici);
-    } else if (!n.vardi[i]) {
-      // Nothing to keep of this one: an older kept file would only pair with the wrong one.
-      if (!VeritabaniDosyasiniSil(saklanan)) return Hata(saklanan);
-    } else if (Var(gecici) && !YerineKoy(gecici, saklanan)) {
-      return Hata(saklanan);
+      if (!VeritabaniDosyasiniSil(ikinci)) return Hata(ikinci);
+      continue;
     }
+    const QString saklanan = Yol(klasor, cift[i].saklanan);
+    if (Var(ikinci) && !YerineKoy(ikinci, saklanan)) return Hata(saklanan);
   }
-  return DegisimiKapat(klasor);
-}
-
-void DegisimArtiklariniSil(const QString& klasor) {
-  QFile::remove(GeciciAd(NiyetYolu(klasor)));  // a marker cut off while written
-  for (Saklama saklama : {Saklama::Onceki, Saklama::Eski})
-    for (const Degisim& d : CiftAdlari(saklama)) {
-      VeritabaniDosyasiniSil(Yol(klasor, d.yeni));
-      VeritabaniDosyasiniSil(GeciciAd(Yol(klasor, d.saklanan)));
-      // The backup's replaced files are only ever second names on the way.
-      if (saklama == Saklama::Eski) VeritabaniDosyasiniSil(Yol(klasor, d.saklanan));
-    }
+  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
+  return db::Status::Ok();
 }
 
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
@@ -195,10 +328,8 @@ QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
 db::Status YarimKalanDegisimiBitir(const QString& klasor) {
   const QString yol = NiyetYolu(klasor);
   struct stat bilgi {};
-  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT) {
-    DegisimArtiklariniSil(klasor);
+  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT)
     return db::Status::Ok();
-  }
   QString neden;  // when the marker cannot be looked at, NiyetiOku says why
   const std::optional<QByteArray> metin = NiyetiOku(yol, neden);
   std::optional<CiftNiyeti> okunan;
@@ -211,22 +342,54 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor) {
   if (!okunan) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
   const CiftNiyeti& n = *okunan;
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  const auto yolu = [&](const QString& ad) { return Yol(klasor, ad); };
+  const Asamalar a = AsamalariBul(klasor, cift[0], n.dosyalar[0], n.saklama);
+  const Asamalar b = AsamalariBul(klasor, cift[1], n.dosyalar[1], n.saklama);
 
-  if (!n.geriAliniyor && !Var(yolu(cift[0].yeni))) {
-    // The first new file is in place: put the second one beside it.
-    if (Var(yolu(cift[1].yeni)) && !YerineKoy(yolu(cift[1].yeni), yolu(cift[1].hedef)))
+  // Which state of its swap the folder is in: the first file is put in place before the second,
+  // and the kept ones after both.
+  bool birak = false, ikinciyiKoy = false, tamamla = false, geriKoy = false;
+  switch (n.evre) {
+    case Evre::Kopya:
+      birak = a.kopya && b.kopya;
+      break;
+    case Evre::Ileri:
+      birak = (a.once || a.birakildi) && (b.once || b.birakildi);
+      ikinciyiKoy = !birak && a.konmus && b.once;
+      tamamla = ikinciyiKoy || (a.konmus && b.konmus) || (a.bitmis && (b.konmus || b.bitmis));
+      break;
+    case Evre::Geri:
+      geriKoy = a.konmus && (b.once || b.birakildi);
+      birak = geriKoy || (a.birakildi && (b.once || b.birakildi));
+      break;
+  }
+  if (!birak && !tamamla) {
+    // Named: the first file that fits no state of its own, else the second.
+    const auto uyar = [&n](const Asamalar& x) {
+      switch (n.evre) {
+        case Evre::Kopya:
+          return x.kopya;
+        case Evre::Ileri:
+          return x.once || x.birakildi || x.konmus || x.bitmis;
+        case Evre::Geri:
+          return x.konmus || x.birakildi;
+      }
+      return false;
+    };
+    const QString dosya = uyar(a) ? cift[1].hedef : cift[0].hedef;
+    return db::Status::Error(KullanilamayanNiyetMesaji(
+        yol, QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
+                            "bırakabileceği durumda değil.")
+                 .arg(dosya)));
+  }
+  if (tamamla) {
+    const auto yolu = [&](const QString& ad) { return Yol(klasor, ad); };
+    if (ikinciyiKoy && !YerineKoy(yolu(cift[1].yeni), yolu(cift[1].hedef)))
       return Hata(yolu(cift[1].hedef));
     return CiftiTamamla(klasor, n);
   }
-  if (n.geriAliniyor) {
-    // The second rename failed; the first file goes back to what it was, unless it already has.
-    const QString hedef = yolu(cift[0].hedef), gecici = GeciciAd(yolu(cift[0].saklanan));
-    if (n.vardi[0] ? Var(gecici) && !YerineKoy(gecici, hedef) : !VeritabaniDosyasiniSil(hedef))
-      return Hata(hedef);
-  }
-  // The live pair is as it was; what the swap made on its way goes.
-  return DegisimiKapat(klasor);
+  if (geriKoy && !IlkiniGeriKoy(klasor, n)) return Hata(Yol(klasor, cift[0].hedef));
+  if (!DegisimiBirak(klasor, n)) return Hata(yol);
+  return db::Status::Ok();
 }
 
 }  // namespace startup

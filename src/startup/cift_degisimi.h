@@ -1,11 +1,14 @@
 #pragma once
-// A pair of database files replaced both or neither, across a crash too. Before its first
-// rename, the step that swaps a pair writes its intent to a small marker file in the pair's own
-// folder (written and synced under a temporary name, then renamed). The marker names nothing but
-// that folder's fixed files, by bare name, so a folder that is moved or copied still recovers its
-// own pair and nothing else. The next start (for the program folder), or the next restore or
-// backup (for a backup folder), finishes or undoes a swap the marker shows was cut off, before
-// anything reads the pair.
+// A pair of database files replaced both or neither, across a crash too. The step that swaps a
+// pair writes its intent to a small marker file in the pair's own folder (written and synced under
+// a temporary name, then renamed) before it makes its first file, and again before its first
+// rename. The marker names nothing but that folder's fixed files, by bare name, each with what the
+// swap found or made under it (size and a digest of the bytes, which any copy of the folder
+// keeps), so a folder that is moved or copied still recovers its own pair and nothing else, and a
+// marker is carried out only where the folder is in a state its swap can have left. The next start
+// (for the program folder), or the next restore or backup (for a backup folder), finishes or
+// undoes a swap the marker shows was cut off, before anything reads the pair. Without a marker
+// nothing is removed: only a marker names a file as made by its swap.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -18,9 +21,10 @@ namespace startup {
 inline constexpr char kCiftDegisimi[] = "cift_degisimi.txt";
 
 // One file of a pair, by bare name in the pair's folder: `yeni` (complete and verified) takes the
-// name `hedef`; the file that bore it is kept as `saklanan` + ".yeni" while the swap runs.
+// name `hedef`; the file that bore it has the second name `ikinci` while the swap runs, which then
+// becomes `saklanan` (a restore's kept file) or goes (the backup copies; `saklanan` empty).
 struct Degisim {
-  QString yeni, hedef, saklanan;
+  QString yeni, hedef, ikinci, saklanan;
 };
 
 // What becomes of the pair that is replaced.
@@ -31,13 +35,38 @@ enum class Saklama {
 };
 
 // The only names a swap uses: ygs.mdb then dbs.mdb, each new file as "<hedef>.yeni", the file it
-// replaces kept as "ygs.onceki.mdb" (Onceki) or "ygs.mdb.eski" (Eski), and so for dbs.
+// replaces as "ygs.onceki.mdb.yeni" then "ygs.onceki.mdb" (Onceki) or as "ygs.mdb.eski.yeni"
+// (Eski), and so for dbs.
 std::array<Degisim, 2> CiftAdlari(Saklama saklama);
+
+// What a file holds, as any copy of it keeps it.
+struct DosyaIzi {
+  qint64 boyut = 0;
+  QByteArray ozet;  // SHA-1 of its bytes
+  friend bool operator==(const DosyaIzi&, const DosyaIzi&) = default;
+};
+
+// The print of the plain file at `yol` (a link is not followed). nullopt when nothing plain can
+// be read there; `neden`, when given, then says why.
+std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden = nullptr);
+
+// Where a swap stands.
+enum class Evre {
+  Kopya,  // the new files are being copied in; nothing else is made or renamed yet
+  Ileri,  // both new files are complete and verified; they are being put in place
+  Geri,   // the second new file could not take its name; the first one's old file goes back
+};
+
+// What the swap found or made under the names of one file of the pair; nullopt: no file (for
+// `yeni` while copying: not known yet). `saklanan` is a restore's earlier kept file.
+struct DosyaNiyeti {
+  std::optional<DosyaIzi> yeni, hedef, saklanan;
+};
 
 struct CiftNiyeti {
   Saklama saklama = Saklama::Onceki;
-  std::array<bool, 2> vardi{};  // whether each `hedef` was there before
-  bool geriAliniyor = false;    // the second rename failed; the first is being undone
+  Evre evre = Evre::Kopya;
+  std::array<DosyaNiyeti, 2> dosyalar{};
 };
 
 // The marker's text, one fact a line; and the intent of a marker's text, nullopt unless the text
@@ -46,32 +75,37 @@ QByteArray NiyetMetni(const CiftNiyeti& niyet);
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin);
 
 // Writes the marker of the folder `klasor`, replacing the one there. False when it could not be
-// written and synced; no marker is left then.
+// written and synced; the marker there before then stays as it was.
 bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet);
 
 // Removes the marker and writes the folder to the disk. False when the marker is still there.
 bool NiyetiSil(const QString& klasor);
 
-// The last steps of a swap whose both new files are in place: each kept file takes its name
-// (Onceki) or goes (Eski), then the marker goes. Fails naming the file it could not put in place,
+// Undoes a swap none of whose new files holds its `hedef` (Kopya; Ileri before the first rename;
+// Geri once the first file is back): the second names go, then the new files, then the marker.
+// False when one of them could not be removed; the marker then stays.
+bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet);
+
+// The undo's first step, the marker saying Geri: the first `hedef` gets its old file back from
+// its second name, or goes when there was none. False when that could not be done.
+bool IlkiniGeriKoy(const QString& klasor, const CiftNiyeti& niyet);
+
+// The last steps of a swap whose both new files are in place: each replaced file takes the kept
+// file's name (Onceki; a restore's program folder always held both) or goes (Eski), then the
+// marker goes. Fails naming the file it could not put in place,
 // the marker kept, so that the next start does the rest.
 db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& niyet);
-
-// Removes what a swap of `klasor` makes on its way and a run cut off before its marker existed,
-// or after it was removed, leaves: the new files not yet renamed, the current files' second
-// names, the marker's temporary file. Kept files of an earlier swap stay.
-void DegisimArtiklariniSil(const QString& klasor);
 
 // "<yol> ... kullanılamıyor" with `neden` on the next line and what it means for the pair.
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
 
-// Resolves the swap the marker of `klasor` records. The pair becomes all new when both new files
-// are in place or the one not yet renamed is still there (it was verified before the marker was
-// written), all old otherwise; then the files the swap made on its way go, the marker last.
-// Without a marker, only DegisimArtiklariniSil. Ok when there is no marker or the swap is
-// resolved. A marker that is there but cannot be used (unreadable, not a plain file, damaged,
-// naming other files) changes nothing: the result fails with KullanilamayanNiyetMesaji. Fails
-// too naming the file it could not put in place, the marker kept.
+// Resolves the swap the marker of `klasor` records. The pair becomes all new once the first new
+// file has taken its name (the second one was verified before the marker said so), all old
+// otherwise; then the files the swap made on its way go, the marker last. Ok when there is no
+// marker (nothing is touched then) or the swap is resolved. A marker that is there but cannot be
+// used (unreadable, not a plain file, damaged, naming other files, or describing files the folder
+// does not hold as its swap can have left them) changes nothing: the result fails with
+// KullanilamayanNiyetMesaji. Fails too naming the file it could not put in place, the marker kept.
 db::Status YarimKalanDegisimiBitir(const QString& klasor);
 
 }  // namespace startup

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace startup {
 
@@ -14,6 +16,11 @@ namespace {
 bool Sil(const QString& yol) {
   if (!QFileInfo::exists(yol) && !QFileInfo(yol).isSymLink()) return true;
   return QFile::remove(yol);
+}
+
+AdKancasi& Kanca() {
+  static AdKancasi kanca;
+  return kanca;
 }
 
 bool Esitle(const QString& yol, int bayrak) {
@@ -37,7 +44,13 @@ bool DosyayiEsitle(const QString& yol) { return Esitle(yol, O_RDONLY); }
 
 bool KlasoruEsitle(const QString& klasor) { return Esitle(klasor, O_RDONLY | O_DIRECTORY); }
 
+AdKancasi AdKancasiKur(AdKancasi kanca) { return std::exchange(Kanca(), std::move(kanca)); }
+
 bool YerineKoy(const QString& kaynak, const QString& hedef) {
+  if (Kanca() && !Kanca()(kaynak, hedef)) {
+    errno = EIO;
+    return false;
+  }
   if (std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) != 0)
     return false;
   // Two names of one file (a run killed after giving the second name) make rename a no-op that

@@ -20,6 +20,11 @@ namespace {
 // only a plain file of the folder is locked.
 const char kDuzDosyaDegil[] =
     "Bu adı düz bir dosya değil, bir kısayol ya da özel bir dosya taşıyor.";
+// A hard link is a plain file, but the pid written to it would land in its other names too (a
+// database, a file outside the folder).
+const char kBaskaAdlariVar[] =
+    "Bu dosyanın başka adları da var (sabit bağlantı); ona yazılan, o adlardaki dosyaya da "
+    "yazılır.";
 
 bool HepsiniYaz(int fd, const QByteArray& metin) {
   qsizetype yazilan = 0;
@@ -62,6 +67,10 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
     birak(QString::fromUtf8(kDuzDosyaDegil));
     return;
   }
+  if (bilgi.st_nlink != 1) {
+    birak(QString::fromUtf8(kBaskaAdlariVar));
+    return;
+  }
   int sonuc;
   do sonuc = ::flock(fd_, LOCK_EX | LOCK_NB);
   while (sonuc != 0 && errno == EINTR);
@@ -79,6 +88,25 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
     return;
   }
   durum_ = Durum::Alindi;
+}
+
+bool KilitTutuluyor(const QString& klasor) {
+  const QByteArray yol =
+      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
+  const int fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;  // no file, or one no program could have locked
+  struct stat bilgi {};
+  bool tutuluyor = false;
+  if (::fstat(fd, &bilgi) == 0 && S_ISREG(bilgi.st_mode)) {
+    // A shared lock is refused only while a program holds its exclusive one; taken, it goes
+    // with the descriptor.
+    int sonuc;
+    do sonuc = ::flock(fd, LOCK_SH | LOCK_NB);
+    while (sonuc != 0 && errno == EINTR);
+    tutuluyor = sonuc != 0 && errno == EWOULDBLOCK;
+  }
+  ::close(fd);
+  return tutuluyor;
 }
 
 KlasorKilidi::~KlasorKilidi() {

@@ -6,7 +6,8 @@
 // The file is opened, or created when missing, and never deleted: a lock that no process holds
 // is free, whatever the file holds and whichever computer wrote it, and the system drops the
 // lock of a process that ends, however it ends. The holder writes its process id into the file
-// for people to read; nothing reads it back.
+// for people to read; nothing reads it back. A lock file that has other names (a hard link) is
+// refused as a link is, since the pid would be written to them too.
 #include <QString>
 
 namespace startup {
@@ -17,6 +18,10 @@ inline constexpr char kZatenAcik[] = "Program bu klasörde zaten açık.";
 // When the lock cannot be taken for another reason than a running program: the folder and the
 // file on the first line, the reason (text::SystemErrorText) on the second.
 QString KilitHatasiMesaji(const QString& klasor, const QString& neden);
+
+// True while a running program holds the lock of the folder `klasor`. The lock file is only
+// looked at: never made, written or waited on.
+bool KilitTutuluyor(const QString& klasor);
 
 class KlasorKilidi {
  public:

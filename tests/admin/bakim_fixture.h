@@ -2,17 +2,18 @@
 // A program folder with both databases, a backup folder beside it, the folder's tools registered
 // on a fake shell, and the means to read back what the files hold.
 #include <QDir>
-#include <csignal>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <memory>
 
+#include "admin/admin_gorevleri.h"
 #include "admin/bakim.h"
 #include "admin/bakim_adimi.h"
-#include "admin/admin_gorevleri.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "startup/dosya_adimlari.h"
 #include "support/oturum_testi.h"
 #include "support/sahte_kabuk.h"
 
@@ -39,7 +40,10 @@ class BakimTesti : public testsupport::OturumTesti {
     ASSERT_TRUE(yedek.ok());
     admin::GorevleriKaydet(kabuk);
   }
-  void TearDown() override { admin::BakimKancasiKur({}); }
+  void TearDown() override {
+    admin::BakimKancasiKur({});
+    startup::AdKancasiKur({});
+  }
 
   QString ProgramKlasoru() const { return klasor.path(); }
   QString Program(const char* ad) const { return klasor.file(QString::fromUtf8(ad)); }

@@ -1,6 +1,7 @@
 // Compaction with backup and restore from a backup: the live pair is whole and never mixed after
 // any failure or kill, failures say so, and the session works on afterwards.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -188,6 +189,7 @@ struct Hata {
   const char* mesajAdimi;
   bool ygsEski, dbsEski;  // that database's compaction failed: its previous copy stays old
   bool yedekEski;         // the copies in the backup folder stay the old pair
+  bool engel = false;     // a folder where the copy would go: the swap refuses it by name
 };
 
 void PrintTo(const Hata& h, std::ostream* os) { *os << h.ad; }
@@ -210,7 +212,9 @@ TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
   }
   Duzenle(yedek.path(), {ui::Answer::Yes});
 
-  EXPECT_TRUE(dialogs->messages().contains(AdimHataMesaji(h.mesajDosyasi, h.mesajAdimi)))
+  const QString beklenen = h.engel ? admin::DuzDosyaDegilMesaji(Yedek("ygs.mdb.yeni"))
+                                   : AdimHataMesaji(h.mesajDosyasi, h.mesajAdimi);
+  EXPECT_TRUE(dialogs->messages().contains(beklenen))
       << dialogs->messages().join('|').toStdString();
   // Compacted, only the copy failing: the line says so, as the message does.
   EXPECT_EQ(kabuk.durum, h.ygsEski || h.dbsEski ? kTamamlanamadi : kYedekYok);
@@ -230,18 +234,28 @@ TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
 using A = BakimAdimi;
 INSTANTIATE_TEST_SUITE_P(
     Adimlar, DuzenlemeHatasi,
-    ::testing::Values(
-        Hata{"ygs sikistirma oncesi", A::SikistirmaOncesi, "ygs.mdb", "ygs.mdb", admin::kSikistirma, true, false, false},
-        Hata{"dbs sikistirma oncesi", A::SikistirmaOncesi, "dbs.mdb", "dbs.mdb", admin::kSikistirma, false, true, false},
-        Hata{"sikistirma sonrasi", A::SikistirmaSonrasi, "ossjafu.mdb", "ygs.mdb", admin::kSikistirma, true, false, false},
-        Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb", "ygs.mdb", admin::kDogrulama, true, false, false},
-        Hata{"ygs adlandirmalar arasi", A::YedekKonduktan, "ygs.mdb", "ygs.mdb", admin::kYerineKoyma, true, false, false},
-        Hata{"dbs adlandirmalar arasi", A::YedekKonduktan, "dbs.mdb", "dbs.mdb", admin::kYerineKoyma, false, true, false},
-        Hata{"ygs kopyasi yarida", A::KopyaYarisi, "ygs.mdb.yeni", "ygs.mdb", admin::kYedekleme, false, false, true},
-        Hata{"dbs kopyasi yarida", A::KopyaYarisi, "dbs.mdb.yeni", "dbs.mdb", admin::kYedekleme, false, false, true},
-        Hata{"yedekte ilk ad", A::OncekilerKonduktan, "ygs.mdb", "ygs.mdb", admin::kYerineKoyma, false, false, true},
-        Hata{"yedekte iki ad arasi", A::CiftArasi, "dbs.mdb", "dbs.mdb", admin::kYerineKoyma, false, false, true},
-        Hata{"salt okunur hedef", A::KopyaYarisi, "", "ygs.mdb", admin::kYedekleme, false, false, true}),
+    ::testing::Values(Hata{"ygs sikistirma oncesi", A::SikistirmaOncesi, "ygs.mdb", "ygs.mdb",
+                           admin::kSikistirma, true, false, false},
+                      Hata{"dbs sikistirma oncesi", A::SikistirmaOncesi, "dbs.mdb", "dbs.mdb",
+                           admin::kSikistirma, false, true, false},
+                      Hata{"sikistirma sonrasi", A::SikistirmaSonrasi, "ossjafu.mdb", "ygs.mdb",
+                           admin::kSikistirma, true, false, false},
+                      Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb", "ygs.mdb",
+                           admin::kDogrulama, true, false, false},
+                      Hata{"ygs adlandirmalar arasi", A::YedekKonduktan, "ygs.mdb", "ygs.mdb",
+                           admin::kYerineKoyma, true, false, false},
+                      Hata{"dbs adlandirmalar arasi", A::YedekKonduktan, "dbs.mdb", "dbs.mdb",
+                           admin::kYerineKoyma, false, true, false},
+                      Hata{"ygs kopyasi yarida", A::KopyaYarisi, "ygs.mdb.yeni", "ygs.mdb",
+                           admin::kYedekleme, false, false, true},
+                      Hata{"dbs kopyasi yarida", A::KopyaYarisi, "dbs.mdb.yeni", "dbs.mdb",
+                           admin::kYedekleme, false, false, true},
+                      Hata{"yedekte ilk ad", A::OncekilerKonduktan, "ygs.mdb", "ygs.mdb",
+                           admin::kYerineKoyma, false, false, true},
+                      Hata{"yedekte iki ad arasi", A::CiftArasi, "dbs.mdb", "dbs.mdb",
+                           admin::kYerineKoyma, false, false, true},
+                      Hata{"salt okunur hedef", A::KopyaYarisi, "", "ygs.mdb", admin::kYedekleme,
+                           false, false, true, true}),
     [](const auto& bilgi) {
       std::string ad = bilgi.param.ad;
       for (char& c : ad)
@@ -319,6 +333,8 @@ struct GeriYuklemeHatasi {
   // A backup file refused by the checks: its name and the reason line, with %1 for its path.
   const char* yedekDosyasi = nullptr;
   const char* neden = nullptr;
+  // A name of the program folder the swap refuses because something not a plain file bears it.
+  const char* duzDegil = nullptr;
 };
 
 void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
@@ -337,6 +353,7 @@ TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
   GetParam().hazirla(*this);
   GeriYukle(yedek.path());
   QString mesaj = GetParam().mesaj;
+  if (GetParam().duzDegil) mesaj = admin::DuzDosyaDegilMesaji(Program(GetParam().duzDegil));
   if (GetParam().neden)
     mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
   EXPECT_EQ(dialogs->messages(), QStringList{mesaj})
@@ -376,35 +393,48 @@ INSTANTIATE_TEST_SUITE_P(
                             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                             f.write("bu bir veritabani degil");
                           },
-                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb", "Veritabanı açılamadı: %1 (dosya bir veritabanı değil)"},
-        // What start-up refuses is refused before anything is swapped, naming file, table and field.
-        GeriYuklemeHatasi{"sabitte_dy_yok", [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE sabit DROP COLUMN dy"); },
-                          AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb", "%1: sabit tablosunda dy alanı yok"},
+                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb",
+                          "Veritabanı açılamadı: %1 (dosya bir veritabanı değil)"},
+        // What start-up refuses is refused before anything is swapped, naming file, table and
+        // field.
+        GeriYuklemeHatasi{
+            "sabitte_dy_yok",
+            [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE sabit DROP COLUMN dy"); },
+            AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb",
+            "%1: sabit tablosunda dy alanı yok"},
         GeriYuklemeHatasi{"dbs_cevap_yok",
                           [](BakimTesti& t) {
                             ASSERT_TRUE(db::Database::Open(t.Yedek("dbs.mdb"))->DeleteTable("cevap").ok());
                           },
-                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb", "%1: cevap tablosu yok"},
+                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb",
+                          "%1: cevap tablosu yok"},
         GeriYuklemeHatasi{"kagit_tablosunda_fazla_alan",
-                          [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT"); },
-                          AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb", "%1: OSGECICI tablosunda fazladan fazla alanı var"},
-        GeriYuklemeHatasi{"ygs_kopyasi_yarida",
-                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb.yeni")); },
-                          AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{"dbs_kopyasi_yarida",
-                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "dbs.mdb.yeni")); },
-                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{"ilk_ad_oncesi",
-                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::OncekilerKonduktan, "ygs.mdb")); },
-                          AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{"iki_ad_arasi",
-                          [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::CiftArasi, "dbs.mdb")); },
-                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
+                          [](BakimTesti& t) {
+                            Sql(t.Yedek("ygs.mdb"), "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT");
+                          },
+                          AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb",
+                          "%1: OSGECICI tablosunda fazladan fazla alanı var"},
+        GeriYuklemeHatasi{
+            "ygs_kopyasi_yarida",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb.yeni")); },
+            AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{
+            "dbs_kopyasi_yarida",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "dbs.mdb.yeni")); },
+            AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{
+            "ilk_ad_oncesi",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::OncekilerKonduktan, "ygs.mdb")); },
+            AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
+        GeriYuklemeHatasi{
+            "iki_ad_arasi",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::CiftArasi, "dbs.mdb")); },
+            AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
         GeriYuklemeHatasi{"yazilamayan_hedef",
                           [](BakimTesti& t) {
                             ASSERT_TRUE(QDir(t.ProgramKlasoru()).mkpath("dbs.mdb.yeni/dolu"));
                           },
-                          AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)}),
+                          QString(), nullptr, nullptr, "dbs.mdb.yeni"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- Hard kills -----------------------------------------------------------------------------------
@@ -459,9 +489,10 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
       EXPECT_EQ(ygs, "1") << "the verified second file is put beside the first";
     }
   }
-  // The start never looks at a backup drive: a swap cut off there waits for the next step that
-  // reads or writes that folder.
-  const bool yedekteKesildi = !o.geriYukleme && o.adim == BakimAdimi::CiftArasi;
+  // The start never looks at a backup drive: a swap cut off there (its marker is written before
+  // its copies) waits for the next step that reads or writes that folder.
+  const bool yedekteKesildi =
+      !o.geriYukleme && (o.adim == BakimAdimi::CiftArasi || o.adim == BakimAdimi::KopyaYarisi);
   EXPECT_EQ(QFileInfo::exists(Yedek(startup::kCiftDegisimi)), yedekteKesildi);
   if (!yedekteKesildi) {
     EXPECT_EQ(Icerik(Yedek("ygs.mdb")), Icerik(Yedek("dbs.mdb")))
@@ -500,6 +531,189 @@ INSTANTIATE_TEST_SUITE_P(
                       Oldurme{"geri_kopya_yarida", true, A::KopyaYarisi, "ygs.mdb.yeni"},
                       Oldurme{"geri_ilk_ad_oncesi", true, A::OncekilerKonduktan, "ygs.mdb"},
                       Oldurme{"geri_iki_ad_arasi", true, A::CiftArasi, "dbs.mdb"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A swap that cannot finish
+// ----------------------------------------------------------------------
+
+// Renames that fail as on a disk that starts failing: from the first one onto `ilk` (a bare name,
+// or a full path) on, every rename onto one of the names `sonra` (every rename, when it is empty).
+startup::AdKancasi BozulanAdlar(QString ilk, QStringList sonra = {}) {
+  return [ilk, sonra, bozuk = false](const QString&, const QString& hedef) mutable {
+    const QString ad = QFileInfo(hedef).fileName();
+    bozuk = bozuk || ad == ilk || hedef == ilk;
+    return !bozuk || (!sonra.isEmpty() && !sonra.contains(ad));
+  };
+}
+
+struct Yarim {
+  const char* ad;
+  QString ilk;
+  QStringList sonra;
+  const char* kesikCift;  // "ygs | dbs" the restore leaves
+  bool yarimMesaji;       // the pair may be half-changed; else the kept files' names failed
+  const char* sonCift;    // once the next start has resolved it
+  const char* sonOnceki;
+};
+
+void PrintTo(const Yarim& y, std::ostream* os) { *os << y.ad; }
+
+class YarimKalanlar : public BakimTesti, public ::testing::WithParamInterface<Yarim> {};
+
+// A restore whose swap can neither finish nor be undone, or whose kept files cannot take their
+// names, never says it finished: its marker stays, every copy is kept, the message says so, and
+// the program ends without opening the pair. The next start puts the pair right.
+TEST_P(YarimKalanlar, KeepTheMarkerAndEveryCopyAndEndTheProgram) {
+  const Yarim& y = GetParam();
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  GeriYukle(yedek.path());  // an earlier restore, whose kept pair holds exams 1 and 2
+  SinavEkle("3");
+  dialogs->clear();
+  startup::AdKancasiKur(BozulanAdlar(y.ilk, y.sonra));
+  GeriYukle(yedek.path());
+  startup::AdKancasiKur({});
+
+  const QString kapanis = QString::fromUtf8(admin::kDegisimSonrakiAcilista);
+  const QString mesaj =
+      y.yarimMesaji
+          ? QStringList{"dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi.",
+                        ProgramKlasoru() +
+                            " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:",
+                        "ygs.mdb: yerine konan yeni dosya",
+                        "ygs.onceki.mdb.yeni: ygs.mdb dosyasının eski hâli",
+                        "dbs.mdb: eski hâli, değişmedi",
+                        "dbs.mdb.yeni: yerine konamayan yeni dosya",
+                        "Hiçbir dosya silinmedi.",
+                        kapanis}
+                .join(ui::SatirSonu)
+          : "Yarım kalan dosya değişimi tamamlanamadı: " + Program("ygs.onceki.mdb") +
+                ui::SatirSonu + kapanis;
+  EXPECT_EQ(dialogs->messages(), QStringList{mesaj});
+  EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
+  EXPECT_EQ(kabuk.programBitirmeler, 1);
+  EXPECT_TRUE(kabuk.kilitli) << "nothing may run on the closed session";
+  EXPECT_FALSE(oturum.VeriTabaniYgs) << "the pair is not opened";
+  EXPECT_TRUE(QFile::exists(Program(startup::kCiftDegisimi)));
+  EXPECT_EQ(Cift(), y.kesikCift);
+
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
+  EXPECT_EQ(Cift(), y.sonCift);
+  EXPECT_EQ(OncekiCift(), y.sonOnceki);
+  EXPECT_TRUE(DegisimArtiklari(ProgramKlasoru()).isEmpty())
+      << DegisimArtiklari(ProgramKlasoru()).join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adlar, YarimKalanlar,
+    ::testing::Values(
+        // The undo's marker cannot be written either: the marker left says "finish".
+        Yarim{"geri_alma_yazilamadi", "dbs.mdb", {}, "1 | 1,3", true, "1 | 1", "1,3 | 1,3"},
+        // The undo is written but the first file cannot go back: the next start undoes it.
+        Yarim{"ilki_geri_konamadi",
+              "dbs.mdb",
+              {"dbs.mdb", "ygs.mdb"},
+              "1 | 1,3",
+              true,
+              "1,3 | 1,3",
+              "1,2 | 1,2"},
+        Yarim{"saklananlar_konamadi", "ygs.onceki.mdb", {}, "1 | 1", false, "1 | 1", "1,3 | 1,3"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// The same in a backup folder: the program folder's pair was never touched, so the session goes
+// on; the backup folder's marker waits for the next step that uses that folder.
+TEST_F(BakimTesti, ABackupCopyThatCanNeitherFinishNorBeUndoneLeavesItsMarkerThere) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  dialogs->clear();
+  startup::AdKancasiKur(BozulanAdlar(Yedek("dbs.mdb")));
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  startup::AdKancasiKur({});
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith(
+      "dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi." + ui::SatirSonu +
+      yedek.path() + " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:"))
+      << dialogs->messages()[0].toStdString();
+  EXPECT_TRUE(dialogs->messages()[0].endsWith(ui::SatirSonu +
+                                              QString::fromUtf8(admin::kYedekteDegisimKaldi)));
+  EXPECT_EQ(kabuk.durum, kYedekYok);
+  EXPECT_EQ(kabuk.programBitirmeler, 0);
+  OturumAcik();
+  EXPECT_EQ(YedekCifti(), "1,2 | 1");
+  EXPECT_TRUE(QFile::exists(Yedek(startup::kCiftDegisimi)));
+
+  // The next backup finishes the one cut off, then writes its own.
+  SinavEkle("3");
+  dialogs->clear();
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(YedekCifti(), "1,2,3 | 1,2,3");
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty())
+      << AraDosyalar(yedek.path()).join(' ').toStdString();
+}
+
+// --- Names the swap must have to itself
+// ---------------------------------------------------------------
+
+struct Engel {
+  const char* ad;
+  const char* dosya;  // in the program folder
+  std::function<void(const QString& yol)> koy;
+  bool duzDegil;  // refused as no plain file; else as a file no marker names as the swap's
+};
+
+void PrintTo(const Engel& e, std::ostream* os) { *os << e.ad; }
+
+class Engeller : public BakimTesti, public ::testing::WithParamInterface<Engel> {};
+
+// Before its first copy the restore makes sure that every name it replaces holds a plain file or
+// nothing, and that the names it makes its own files under are free: otherwise it says which and
+// touches nothing, so that it never reports a swap it could not finish.
+TEST_P(Engeller, RefuseTheRestoreBeforeItTouchesAnything) {
+  const Engel& e = GetParam();
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  GeriYukle(yedek.path());
+  SinavEkle("3");
+  const QString yol = Program(e.dosya);
+  QFile::remove(yol);
+  e.koy(yol);
+  struct stat once {};
+  ASSERT_EQ(::lstat(QFile::encodeName(yol).constData(), &once), 0);
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_EQ(dialogs->messages(), QStringList{e.duzDegil ? admin::DuzDosyaDegilMesaji(yol)
+                                                        : admin::AdKullanimdaMesaji(yol)});
+  EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
+  struct stat sonra {};
+  ASSERT_EQ(::lstat(QFile::encodeName(yol).constData(), &sonra), 0);
+  EXPECT_EQ(sonra.st_ino, once.st_ino);
+  EXPECT_EQ(sonra.st_mode, once.st_mode);
+  EXPECT_FALSE(QFile::exists(Program(startup::kCiftDegisimi)));
+  EXPECT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
+  OturumAcik();
+}
+
+void Klasor(const QString& yol) { ASSERT_TRUE(QDir().mkpath(yol)); }
+void Dosya(const QString& yol) {
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("kullanicinin");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adlar, Engeller,
+    ::testing::Values(Engel{"kept_name_a_folder", "ygs.onceki.mdb", Klasor, true},
+                      Engel{"kept_name_a_link", "dbs.onceki.mdb",
+                            [](const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol)); },
+                            true},
+                      Engel{"a_users_ygs_mdb_yeni", "ygs.mdb.yeni", Dosya, false},
+                      Engel{"a_journal_of_the_new_name", "dbs.mdb.yeni-wal", Dosya, false},
+                      Engel{"a_users_second_name", "ygs.onceki.mdb.yeni", Dosya, false}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 }  // namespace

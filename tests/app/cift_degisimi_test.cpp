@@ -12,10 +12,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <functional>
 #include <map>
 
+#include "admin/bakim.h"
 #include "admin/bakim_fixture.h"
+#include "admin/dosya_duzenle.h"
+#include "admin/yedekten_geri_yukle.h"
 #include "app/program.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -75,6 +79,11 @@ QStringList AraDosyalar(const QString& klasor) {
   for (const QString& ad : QDir(klasor).entryList(QDir::Files))
     if (ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi) kalan << ad;
   return kalan;
+}
+
+QByteArray Bayt(const QString& yol) {
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString Cift(const QString& klasor) {
@@ -163,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         // earlier kept pair still there.
         Kesinti{"geri_yukleme_ilk_ad_oncesi", "Label18", "OncekilerKonduktan", false, "1,2 | 1,2",
                 "1,2 | 1,2", "9 | 9"},
-        // Before the marker: the copies lie there full size, and go.
+        // Killed in its copy: the marker written before the copies names them, and they go.
         Kesinti{"geri_yukleme_kopya_yarisi", "Label18", "KopyaYarisi", false, "1,2 | 1,2",
                 "1,2 | 1,2", "9 | 9"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
@@ -217,7 +226,23 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
   const QString bozuk =
       QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
   const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
-  const QByteArray gecerli = startup::NiyetMetni({startup::Saklama::Onceki, {true, true}, false});
+  const QByteArray gecerli =
+      startup::NiyetMetni({startup::Saklama::Onceki, startup::Evre::Ileri, {}});
+  const QString uyusmuyor = QStringLiteral(
+      "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği durumda "
+      "değil.");
+  // The marker the cut-off restore wrote, which each case below may take as it is or alter.
+  QByteArray kesilenin;
+  const auto kesileninNiyeti = [&kesilenin] {
+    std::optional<startup::CiftNiyeti> n = startup::NiyetiCoz(kesilenin);
+    EXPECT_TRUE(n);
+    return n.value_or(startup::CiftNiyeti{});
+  };
+  const auto yaz = [](const QString& m, const QByteArray& metin) {
+    QFile f(m);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(metin);
+  };
   struct Durum_ {
     const char* ad;
     std::function<void(const QString& marker, const QString& yan)> koy;
@@ -275,6 +300,66 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
        duzDegil},
       {"a folder", [](const QString& m, const QString&) { ASSERT_TRUE(QDir().mkpath(m)); },
        duzDegil},
+      // Written as this program writes it, but not for the files the folder holds: markers that
+      // come with copied files or by hand.
+      {"as written, but the first file was not there before the swap",
+       [&](const QString& m, const QString&) {
+         startup::CiftNiyeti n = kesileninNiyeti();
+         n.dosyalar[0].hedef.reset();
+         yaz(m, startup::NiyetMetni(n));
+       },
+       uyusmuyor.arg("ygs.mdb")},
+      {"an undo as written, the first file not there before, in a folder with a whole pair",
+       [&](const QString& m, const QString&) {
+         startup::CiftNiyeti n = kesileninNiyeti();
+         n.evre = startup::Evre::Geri;
+         n.dosyalar[0].hedef.reset();
+         yaz(m, startup::NiyetMetni(n));
+       },
+       uyusmuyor.arg("ygs.mdb")},
+      {"neither file there before, beside an earlier kept pair",
+       [&](const QString& m, const QString&) {
+         startup::CiftNiyeti n = kesileninNiyeti();
+         for (startup::DosyaNiyeti& d : n.dosyalar) {
+           d.hedef.reset();
+           d.saklanan.reset();
+         }
+         yaz(m, startup::NiyetMetni(n));
+       },
+       uyusmuyor.arg("ygs.mdb")},
+      {"its own, beside a stray dbs.mdb.yeni of another pair",
+       [&](const QString& m, const QString& yan) {
+         yaz(m, kesilenin);
+         const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
+         ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
+       },
+       uyusmuyor.arg("dbs.mdb")},
+      {"its own, beside a dbs.mdb.yeni of its length but other bytes",
+       [&](const QString& m, const QString&) {
+         yaz(m, kesilenin);
+         QFile yeni(QFileInfo(m).dir().filePath("dbs.mdb.yeni"));
+         ASSERT_TRUE(yeni.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(yeni.seek(yeni.size() - 1));
+         const char son = yeni.read(1).at(0);
+         ASSERT_TRUE(yeni.seek(yeni.size() - 1));
+         yeni.write(QByteArray(1, char(son ^ 1)));
+       },
+       uyusmuyor.arg("dbs.mdb")},
+      {"the marker of another folder's swap",
+       [&](const QString& m, const QString& yan) {
+         startup::CiftNiyeti n = kesileninNiyeti();
+         for (startup::DosyaNiyeti& d : n.dosyalar)
+           d.yeni = d.hedef = startup::IziniAl(yan + "/ygs.mdb");
+         yaz(m, startup::NiyetMetni(n));
+       },
+       uyusmuyor.arg("ygs.mdb")},
+      {"as the version before wrote it, without what the files hold",
+       [&](const QString& m, const QString&) {
+         yaz(m,
+             "ileri\nygs.mdb.yeni\nygs.mdb\nygs.onceki.mdb\n1\ndbs.mdb.yeni\ndbs.mdb\n"
+             "dbs.onceki.mdb\n1\n");
+       },
+       bozuk},
       {"a link to a marker elsewhere",
        [&gecerli](const QString& m, const QString& yan) {
          QFile f(yan + "/cift_degisimi.txt");
@@ -303,6 +388,7 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
                        {"SINAV_DENEME_OLDUR", "CiftArasi"}});
     ASSERT_EQ(Cift(program), "1 | 1,2");
     const QString marker = f.program.file(startup::kCiftDegisimi);
+    kesilenin = Bayt(marker);
     ASSERT_TRUE(QFile::remove(marker));
     testsupport::TempFolder yan;
     for (const char* ad :
@@ -404,6 +490,232 @@ TEST(CiftDegisimi, ARestoreThatFillsTheDiskGivesTheSystemsReason) {
   QFile liste(sonra.file("liste"));
   ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
   EXPECT_FALSE(liste.readAll().contains(".yeni")) << "the cut copy is gone";
+}
+
+// Another program, a database viewer, with the file open in WAL mode and rows of its own in the
+// journal, not yet written into the file.
+class Izleyici {
+ public:
+  explicit Izleyici(const QString& yol) {
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "CREATE TABLE izleyici(x); INSERT INTO izleyici VALUES (1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db_);
+    EXPECT_GT(QFileInfo(yol + "-wal").size(), 0);
+  }
+  ~Izleyici() { sqlite3_close(db_); }
+  Izleyici(const Izleyici&) = delete;
+  Izleyici& operator=(const Izleyici&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+int MesajSayisi(const Calisma& c) { return int(c.cikti.count("MESAJ: ")); }
+
+// A restore, a compaction or a backup copy never renames a file in beside one another program
+// has open: the new file would take over that program's journal, and the program would go on
+// writing to a file that is gone. It says which file and touches nothing.
+TEST(CiftDegisimi, AFileAnotherProgramHasOpenRefusesTheStepAndTouchesNothing) {
+  struct Durum_ {
+    const char* ad;
+    const char* denetim;  // Label18 "Yedekten Geri Yükle", Label17 "Dosya Düzenleme"
+    bool yedekte;         // the file held is the backup folder's
+    const char* dosya;
+  } const durumlar[] = {
+      {"restore, ygs.mdb held", "Label18", false, "ygs.mdb"},
+      {"restore, dbs.mdb held", "Label18", false, "dbs.mdb"},
+      {"restore, the kept ygs.onceki.mdb it replaces held", "Label18", false, "ygs.onceki.mdb"},
+      {"compaction, ygs.mdb held", "Label17", false, "ygs.mdb"},
+      {"backup copy, the backup's dbs.mdb held", "Label17", true, "dbs.mdb"},
+  };
+  for (const Durum_& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Klasorler f;
+    const QString program = f.program.path(), yedek = f.yedek.path();
+    const QString tutulan = (d.yedekte ? f.yedek : f.program).file(d.dosya);
+    Calisma c;
+    {
+      Izleyici izleyici(tutulan);
+      c = Calistir(program, {{"SINAV_DENEME_TIKLA", d.denetim}, {"SINAV_DENEME_METIN", yedek}});
+    }
+    EXPECT_TRUE(c.cikti.contains("MESAJ: " + admin::BaskaProgramdaAcikMesaji(tutulan) + "\n"))
+        << c.cikti.toStdString();
+    EXPECT_EQ(MesajSayisi(c), 1) << c.cikti.toStdString();
+    // The compaction of a free program folder goes on; only the copy into the backup is refused.
+    EXPECT_EQ(Cift(program), "1,2 | 1,2");
+    EXPECT_EQ(QFile::exists(f.program.file("ossyedek.mdb")), d.yedekte);
+    EXPECT_EQ(f.Onceki(), "9 | 9");
+    EXPECT_EQ(Cift(yedek), "1 | 1");
+    EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
+    EXPECT_TRUE(AraDosyalar(yedek).isEmpty()) << AraDosyalar(yedek).join(' ').toStdString();
+  }
+}
+
+// The files a viewer that ended without closing leaves: `yol` without the viewer's rows, and
+// beside it the journal that holds them.
+void IzleyiciBiraktiysa(const QString& yol) {
+  testsupport::TempFolder alinan;
+  const QStringList ekler{"", "-wal", "-shm"};
+  {
+    Izleyici izleyici(yol);
+    for (const QString& ek : ekler) ASSERT_TRUE(QFile::copy(yol + ek, alinan.file("d" + ek)));
+  }
+  for (const QString& ek : ekler) {
+    QFile::remove(yol + ek);
+    ASSERT_TRUE(QFile::copy(alinan.file("d" + ek), yol + ek));
+  }
+}
+
+// A file a step replaces first gets what a viewer left in its journal, so that the journal never
+// stays beside the file that takes its place (SQLite would read it into the wrong file).
+TEST(CiftDegisimi, AJournalAViewerLeftBesideAReplacedFileIsNeverLeftBesideItsReplacement) {
+  struct Durum_ {
+    const char* ad;
+    const char* denetim;
+    bool yedekte;
+    const char* dosya;  // replaced by a file that holds exams 1 and 2
+  } const durumlar[] = {
+      {"the backup's ygs.mdb, by the backup copy", "Label17", true, "ygs.mdb"},
+      {"the kept ygs.onceki.mdb, by a restore", "Label18", false, "ygs.onceki.mdb"},
+      {"the previous copy ossyedek.mdb, by the compaction", "Label17", false, "ossyedek.mdb"},
+  };
+  for (const Durum_& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Klasorler f;
+    const QString program = f.program.path(), yedek = f.yedek.path();
+    const QString yol = (d.yedekte ? f.yedek : f.program).file(d.dosya);
+    // A file unlike the one that replaces it, so that its journal read into that one would show.
+    if (!QFile::exists(yol)) {
+      ASSERT_TRUE(QFile::copy(f.yedek.file("ygs.mdb"), yol));
+    }
+    IzleyiciBiraktiysa(yol);
+    const Calisma c =
+        Calistir(program, {{"SINAV_DENEME_TIKLA", d.denetim}, {"SINAV_DENEME_METIN", yedek}});
+    EXPECT_EQ(MesajSayisi(c), 0) << c.cikti.toStdString();
+    EXPECT_FALSE(QFile::exists(yol + "-wal"));
+    EXPECT_FALSE(QFile::exists(yol + "-shm"));
+    EXPECT_EQ(Icerik(yol), "1,2");
+  }
+}
+
+// A disk that fails every rename from the second database's on: the restore can neither finish
+// nor be undone. Its marker stays, the message says which file holds what, the program ends
+// without opening the pair, and the next start finishes the swap; no copy is ever lost.
+TEST(CiftDegisimi, ASwapThatCanNeitherFinishNorBeUndoneKeepsEveryCopyAndItsMarker) {
+  Klasorler f;
+  const QString program = f.program.path();
+  const Calisma c = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"},
+                                       {"SINAV_DENEME_METIN", f.yedek.path()},
+                                       {"SINAV_DENEME_AD_HATASI", "dbs.mdb"}});
+  EXPECT_EQ(c.cikti.trimmed(),
+            "MESAJ: dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi.\n" + program +
+                " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:\n"
+                "ygs.mdb: yerine konan yeni dosya\n"
+                "ygs.onceki.mdb.yeni: ygs.mdb dosyasının eski hâli\n"
+                "dbs.mdb: eski hâli, değişmedi\n"
+                "dbs.mdb.yeni: yerine konamayan yeni dosya\n"
+                "Hiçbir dosya silinmedi.\n"
+                "Program kapatılacak; yeniden açıldığında yarım kalan değişim tamamlanır ya da "
+                "geri alınır.");
+  EXPECT_EQ(Cift(program), "1 | 1,2");
+  EXPECT_TRUE(QFile::exists(f.program.file(startup::kCiftDegisimi)));
+  EXPECT_EQ(f.Onceki(), "9 | 9");
+
+  const Calisma sonraki = Baslat(program);
+  EXPECT_EQ(MesajSayisi(sonraki), 0) << sonraki.cikti.toStdString();
+  EXPECT_EQ(Cift(program), "1 | 1");
+  EXPECT_EQ(f.Onceki(), "1,2 | 1,2") << "the old pair is kept";
+  EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
+}
+
+// "eski" is what a Turkish user calls an old copy. Files the program did not make stay where they
+// are, through starts, restores and backups; a file that bears a name the swap makes its own
+// files under refuses the swap and stays too.
+TEST(CiftDegisimi, FilesTheProgramDidNotMakeAreNeverRemoved) {
+  Klasorler f;
+  const QString program = f.program.path(), yedek = f.yedek.path();
+  std::map<QString, QByteArray> kendi;
+  for (const testsupport::TempFolder* k : {&f.program, &f.yedek})
+    for (const char* ad : {"ygs.mdb.eski", "dbs.mdb.eski"}) {
+      const QString yol = k->file(ad);
+      ASSERT_TRUE(QFile::copy(k->file(QString(ad).chopped(5)), yol));
+      kendi[yol] = Bayt(yol);
+    }
+  const auto yerinde = [&] {
+    for (const auto& [yol, icerik] : kendi) EXPECT_EQ(Bayt(yol), icerik) << yol.toStdString();
+  };
+  EXPECT_EQ(MesajSayisi(Baslat(program)), 0);
+  yerinde();
+  const Calisma geri =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(MesajSayisi(geri), 0) << geri.cikti.toStdString();
+  EXPECT_EQ(Cift(program), "1 | 1");
+  yerinde();
+  const Calisma duzenle =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(MesajSayisi(duzenle), 0) << duzenle.cikti.toStdString();
+  EXPECT_EQ(Cift(yedek), "1 | 1");
+  yerinde();
+
+  QFile baska(f.program.file("ygs.mdb.yeni"));
+  ASSERT_TRUE(baska.open(QIODevice::WriteOnly));
+  baska.write("kullanicinin dosyasi");
+  baska.close();
+  EXPECT_EQ(MesajSayisi(Baslat(program)), 0);
+  const Calisma reddedilen =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(reddedilen.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(baska.fileName()));
+  EXPECT_EQ(Bayt(baska.fileName()), "kullanicinin dosyasi");
+  EXPECT_EQ(Cift(program), "1 | 1");
+  yerinde();
+}
+
+// A backup folder that is another program folder, with the program running on it: neither a
+// restore from it nor a backup into it touches it. Once that program has ended, it takes the
+// backup again.
+TEST(CiftDegisimi, AFolderARunningProgramHoldsIsNoBackupFolder) {
+  Klasorler f;
+  const QString program = f.program.path(), yedek = f.yedek.path();
+  ASSERT_EQ(MesajSayisi(Baslat(yedek)), 0);  // seeded once, so that the running one writes nothing
+  // What the folder holds that its program does not change while it runs.
+  const auto dosyalar = [&] {
+    std::map<QString, QByteArray> d = Durum(yedek);
+    std::erase_if(
+        d, [](const auto& g) { return g.first.endsWith("-wal") || g.first.endsWith("-shm"); });
+    return d;
+  };
+  const std::map<QString, QByteArray> once = dosyalar();
+  QProcess calisan;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("SINAV_KLASORU", yedek);
+  e.insert("QT_QPA_PLATFORM", "offscreen");
+  calisan.setProcessEnvironment(e);
+  calisan.start(QStringLiteral(SINAV_DENEME_PROGRAMI));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return startup::KilitTutuluyor(yedek); }, 60000));
+
+  const QString acik = admin::KlasordeProgramAcikMesaji(yedek);
+  const Calisma geri =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(geri.cikti.trimmed(),
+            "MESAJ: " + acik + "\n" + QString::fromUtf8(admin::kYedekGeriYuklenemedi));
+  const Calisma duzenle =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(duzenle.cikti.trimmed(),
+            "MESAJ: " + acik + "\n" + QString::fromUtf8(admin::kYedekAlinamadi));
+  EXPECT_TRUE(dosyalar() == once) << "the running program's folder changed";
+  EXPECT_EQ(Cift(program), "1,2 | 1,2");
+  EXPECT_EQ(calisan.state(), QProcess::Running);
+
+  calisan.kill();
+  ASSERT_TRUE(calisan.waitForFinished(10000));
+  const Calisma sonra =
+      Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}, {"SINAV_DENEME_METIN", yedek}});
+  EXPECT_EQ(MesajSayisi(sonra), 0) << sonra.cikti.toStdString();
+  EXPECT_EQ(Cift(yedek), "1,2 | 1,2");
 }
 
 }  // namespace

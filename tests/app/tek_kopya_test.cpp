@@ -23,6 +23,9 @@ namespace apptest {
 namespace {
 
 const QString kZatenAcik = QString::fromUtf8(startup::kZatenAcik);
+const char kBaskaAdlari[] =
+    "Bu dosyanın başka adları da var (sabit bağlantı); ona yazılan, o adlardaki dosyaya da "
+    "yazılır.";
 
 class Program {
  public:
@@ -205,6 +208,24 @@ TEST(TekKopya, ALockNoProcessHoldsIsTakenWhateverTheFileHolds) {
          QDir().mkpath(KilitYolu(k));
        },
        "Dosyanın adını bir klasör taşıyor."},
+      // A hard link is a plain file with other names: writing the pid would truncate them.
+      {"a hard link to the folder's ygs.mdb",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         KilitYaz(k.file("ygs.mdb"), 7, "veritabani yerine");
+         ASSERT_EQ(::link(QFile::encodeName(k.file("ygs.mdb")).constData(),
+                          QFile::encodeName(KilitYolu(k)).constData()),
+                   0);
+       },
+       kBaskaAdlari},
+      {"a hard link to a file outside the folder",
+       [](const testsupport::TempFolder& k, std::unique_ptr<Tutan>&) {
+         QDir().mkpath(k.file("baska"));
+         KilitYaz(k.file("baska/notlar.txt"), 7, "dokunulmaz");
+         ASSERT_EQ(::link(QFile::encodeName(k.file("baska/notlar.txt")).constData(),
+                          QFile::encodeName(KilitYolu(k)).constData()),
+                   0);
+       },
+       kBaskaAdlari},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -214,6 +235,8 @@ TEST(TekKopya, ALockNoProcessHoldsIsTakenWhateverTheFileHolds) {
     const ino_t dugum = Dugum(KilitYolu(klasor));
     const QByteArray onceki = Icerik(KilitYolu(klasor));
     const QByteArray baska = Icerik(klasor.file("baska/notlar.txt"));
+    const QByteArray ygs = Icerik(klasor.file("ygs.mdb"));
+    const bool ygsVardi = QFile::exists(klasor.file("ygs.mdb"));
     Program p(klasor.path());
     if (!d.neden) {
       Acildi(p, klasor);
@@ -228,7 +251,8 @@ TEST(TekKopya, ALockNoProcessHoldsIsTakenWhateverTheFileHolds) {
     EXPECT_EQ(QString::fromUtf8(p.surec().readAllStandardOutput()).trimmed(), "MESAJ: " + mesaj);
     EXPECT_EQ(Icerik(KilitYolu(klasor)), onceki);
     EXPECT_EQ(Icerik(klasor.file("baska/notlar.txt")), baska);
-    EXPECT_FALSE(QFile::exists(klasor.file("ygs.mdb")));
+    EXPECT_EQ(QFile::exists(klasor.file("ygs.mdb")), ygsVardi) << "nothing is seeded";
+    EXPECT_EQ(Icerik(klasor.file("ygs.mdb")), ygs);
   }
 }
 

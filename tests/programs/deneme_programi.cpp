@@ -8,8 +8,11 @@
 //   SINAV_DENEME_METIN   the answer of the first input box, with "Evet" to the questions after it;
 //   SINAV_DENEME_OLDUR   a maintenance step (KopyaYarisi, OncekilerKonduktan, CiftArasi) at whose
 //                        first run the process kills itself, as a power cut would stop it there;
+//   SINAV_DENEME_AD_HATASI  a bare file name: from the first rename onto a file of that name on,
+//                        every rename fails, as on a disk that starts failing;
 //   SINAV_DENEME_BITIR   any value: the program ends once the main window is up.
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
@@ -19,6 +22,7 @@
 #include "app/program.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
+#include "startup/dosya_adimlari.h"
 
 namespace {
 
@@ -42,6 +46,13 @@ void OldurmeKur(const QString& adim) {
         if (b == a) std::raise(SIGKILL);
         return true;
       });
+}
+
+void AdHatasiKur(const QString& ad) {
+  startup::AdKancasiKur([ad, bozuk = false](const QString&, const QString& hedef) mutable {
+    bozuk = bozuk || QFileInfo(hedef).fileName() == ad;
+    return !bozuk;
+  });
 }
 
 // Clicks `ad` in the main window once the event loop runs, then ends the program.
@@ -70,6 +81,8 @@ int main(int argc, char** argv) {
   ui::InstallDialogs(std::move(dialoglar));
   if (qEnvironmentVariableIsSet("SINAV_DENEME_OLDUR"))
     OldurmeKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"));
+  if (qEnvironmentVariableIsSet("SINAV_DENEME_AD_HATASI"))
+    AdHatasiKur(qEnvironmentVariable("SINAV_DENEME_AD_HATASI"));
   if (qEnvironmentVariableIsSet("SINAV_DENEME_TIKLA"))
     Tikla(qEnvironmentVariable("SINAV_DENEME_TIKLA"));
   else if (qEnvironmentVariableIsSet("SINAV_DENEME_BITIR"))

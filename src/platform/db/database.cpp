@@ -329,6 +329,23 @@ int Database::OpenConnections(const QString& path) {
                            [&](const Impl* i) { return i->canonicalPath == canonical; }));
 }
 
+bool Database::FoldJournal(const QString& path) {
+  const auto journalLeft = [&path] {
+    return QFileInfo::exists(path + QStringLiteral("-wal")) ||
+           QFileInfo::exists(path + QStringLiteral("-shm"));
+  };
+  if (!journalLeft()) return true;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+      SQLITE_OK) {
+    // Reading the schema replays the journal; the last connection's close writes it back into
+    // the file and removes both.
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+  return !journalLeft();
+}
+
 std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   const QFileInfo info(path);
   if (!info.exists() || !info.isFile()) {

@@ -102,6 +102,13 @@ class Database {
   // fault; otherwise the first fault it reports.
   Status IntegrityCheck();
 
+  // Opens the file at `path` with SQLite alone and closes it again, so that the rows a
+  // connection that ended without closing left in the file's -wal journal are written into the
+  // file and its -wal and -shm go. True when neither is beside the file afterwards (also when
+  // there was none); a connection still open elsewhere keeps them, and so does a file that is no
+  // WAL database.
+  static bool FoldJournal(const QString& path);
+
   // How many Database objects of this process have the file at `path` open; 0 for a file none
   // has. A file is known by its canonical path, so a relative and a full name are one file.
   static int OpenConnections(const QString& path);
