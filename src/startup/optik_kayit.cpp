@@ -282,11 +282,18 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     QString& alan = kayit[size_t(k.alan)];
     const int genislik = duzen.alanlar[size_t(k.alan)].genislik;
     const QStringView parca = Parca(satir, k.kolon, k.genislik);
-    // A joined field gets its whole width at its first block.
-    if (k.genislik != genislik && alan.capacity() < genislik + 1) alan.reserve(genislik + 1);
+    if (k.genislik == genislik) {
+      // A field of one block: made at once, as long as it is, or written into the room it had.
+      if (alan.isNull())
+        alan = parca.toString();
+      else
+        alan.append(parca);
+      continue;
+    }
+    // A joined one gets its whole width at its first block.
+    if (alan.capacity() < genislik + 1) alan.reserve(genislik + 1);
     alan.append(parca);
-    if (k.genislik != genislik && dolar(k.alan))
-      alan.resize(alan.size() + k.genislik - parca.size(), QLatin1Char(' '));
+    if (dolar(k.alan)) alan.resize(alan.size() + k.genislik - parca.size(), QLatin1Char(' '));
   }
   for (int i : duzen.bloklariDolanlar) kayit[size_t(i)].append(QLatin1Char(' '));
   for (int i : duzen.bosIseBosluk)
