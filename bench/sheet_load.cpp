@@ -196,8 +196,10 @@ int main(int argc, char** argv) {
   std::printf("plain write, synced, renamed %7.1f ms\n", best.syncedWrite);
   std::printf("bare insert of the sheets  %9.1f ms\n", best.bareInsert);
   std::printf("bare select of the sheets  %9.1f ms\n", best.bareSelect);
-  std::printf("load into empty OSGECICI   %9.1f ms  (%.1fx plain read, %.1fx plain read + bare insert)\n", best.load,
-              best.load / best.plainRead, best.load / (best.plainRead + best.bareInsert));
+  std::printf(
+      "load into empty OSGECICI   %9.1f ms  (%.1fx plain read, %.2fx plain read + bare insert; "
+      "target: within 1.5x)\n",
+      best.load, best.load / best.plainRead, best.load / (best.plainRead + best.bareInsert));
   std::printf("load over a full OSGECICI  %9.1f ms  (%.1fx plain read)\n", best.reload, best.reload / best.plainRead);
   std::printf("write back from OSGECICI   %9.1f ms  (%.1fx plain write, %.2fx bare select + plain write; target: within 1.5x)\n",
               best.writeBack, best.writeBack / best.plainWrite,

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   const admin::IlkSatir ilk = admin::IlkSatiriOku(yol);
   if (ilk.durum == admin::DosyaDurumu::Tamam) {
     if (ilk.satir.size() > 1000) std::abort();
-    if (!satirlar.isEmpty() && !satirlar.first().startsWith(ilk.satir)) std::abort();
+    if (ilk.satir != satirlar.value(0).left(1000)) std::abort();
     const admin::Cetvel c = admin::CetvelYap(int(ilk.satir.size()));
     (void)admin::CetvelGoster(ilk.satir, c, int(veri[2]));
     QByteArray sonra;

@@ -158,7 +158,6 @@ QString AktarimPenceresi::DosyaYolu() const {
 void AktarimPenceresi::Mesaj(const QString& metin) { ui::Mesaj(this, metin); }
 
 bool AktarimPenceresi::Kontrol() {
-  windowsDosyasi_ = true;
   kontrolTamam_ = false;
   const IlkSatir s = IlkSatiriOku(DosyaYolu());
   if (s.durum != DosyaDurumu::Tamam || s.satir.isEmpty()) {
@@ -167,7 +166,6 @@ bool AktarimPenceresi::Kontrol() {
     if (s.durum != DosyaDurumu::Tamam) text1_->setFocus();
     return false;
   }
-  windowsDosyasi_ = s.windowsDosyasi;
   ilkSatir_ = s.satir;
   cetvel_ = CetvelYap(int(ilkSatir_.size()));
   {

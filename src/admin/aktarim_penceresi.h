@@ -35,7 +35,6 @@ class AktarimPenceresi : public QWidget {
   void GosterimiTemizle();
 
   const QString& IlkSatirMetni() const { return ilkSatir_; }
-  bool WindowsDosyasi() const { return windowsDosyasi_; }
 
  protected:
   // `programKlasoru` holds the settings file and is where a relative file name is found.
@@ -76,7 +75,6 @@ class AktarimPenceresi : public QWidget {
 
   QString ilkSatir_;
   Cetvel cetvel_;
-  bool windowsDosyasi_ = false;
   bool kontrolTamam_ = false;  // the last Kontrol read a first line
 };
 

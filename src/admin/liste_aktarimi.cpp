@@ -34,13 +34,19 @@ QString Cevir(const QByteArray& satir) {
   return text::DosHarfCevir(text::FromCp1254(satir));
 }
 
+// Where the line from `bas` on ends: at its CR or LF, or at the end of the bytes. CR LF, CR and
+// LF each end a line, in any mixture: a list joined from files of several editors has them all.
+qsizetype SatirSonu(const QByteArray& icerik, qsizetype bas) {
+  const qsizetype n = icerik.size();
+  while (bas < n && icerik.at(bas) != '\r' && icerik.at(bas) != '\n') ++bas;
+  return bas;
+}
+
 // The bytes of a list without the mark a UTF-8 editor may put in front of its first line. A
 // first line that is no UTF-8 after it keeps the mark, read as its letters.
 QByteArray Govde(const QByteArray& icerik) {
   if (!icerik.startsWith(kUtf8Imi)) return icerik;
-  qsizetype son = icerik.indexOf('\r');
-  if (const qsizetype lf = icerik.indexOf('\n'); lf >= 0 && (son < 0 || lf < son)) son = lf;
-  const QByteArray ilk = icerik.left(son < 0 ? icerik.size() : son);
+  const QByteArray ilk = icerik.left(SatirSonu(icerik, 0));
   QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString metin = cozucu(ilk);
   return cozucu.hasError() ? icerik : icerik.mid(3);
@@ -107,18 +113,12 @@ DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik) {
 QStringList Satirlar(const QByteArray& dosya) {
   const QByteArray icerik = Govde(dosya);
   QStringList satirlar;
-  const bool crVar = icerik.contains('\r');
-  qsizetype bas = 0;
   const qsizetype n = icerik.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = icerik.at(i);
-    if (crVar ? c == '\r' : c == '\n') {
-      satirlar << Cevir(icerik.mid(bas, i - bas));
-      if (crVar && i + 1 < n && icerik.at(i + 1) == '\n') ++i;
-      bas = i + 1;
-    }
+  for (qsizetype bas = 0; bas < n;) {
+    const qsizetype son = SatirSonu(icerik, bas);
+    satirlar << Cevir(icerik.mid(bas, son - bas));
+    bas = son + (son + 1 < n && icerik.at(son) == '\r' && icerik.at(son + 1) == '\n' ? 2 : 1);
   }
-  if (bas < n) satirlar << Cevir(icerik.mid(bas));
   return satirlar;
 }
 
@@ -127,21 +127,8 @@ IlkSatir IlkSatiriOku(const QString& yol) {
   QByteArray icerik;
   s.durum = DosyaOku(yol, &icerik);
   if (s.durum != DosyaDurumu::Tamam) return s;
-  // The first line ends at a CR; what the check looks at is its first 1000 characters, in which
-  // a LF marks a bare-LF file. The part before that LF is one line of such a file and is read
-  // as one; past 1000 characters the LF is not looked for.
   const QByteArray govde = Govde(icerik);
-  qsizetype son = govde.indexOf('\r');
-  if (son < 0) son = govde.size();
-  const QByteArray ilk = govde.left(son);
-  const qsizetype lf = ilk.indexOf('\n');
-  QString satir = Cevir(lf < 0 ? ilk : ilk.left(lf));
-  if (lf >= 0 && satir.size() < kIlkSatirSiniri) {
-    s.windowsDosyasi = false;
-  } else if (lf >= 0) {
-    satir = Cevir(ilk);  // the LF lies past what is looked at: one line up to the CR
-  }
-  s.satir = satir.left(kIlkSatirSiniri);
+  s.satir = Cevir(govde.left(SatirSonu(govde, 0))).left(kIlkSatirSiniri);
   return s;
 }
 

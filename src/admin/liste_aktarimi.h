@@ -50,8 +50,8 @@ QString DosyaMesaji(DosyaDurumu d);
 // `icerik` is then left as it was.
 DosyaDurumu DosyaOku(const QString& yol, QByteArray* icerik);
 
-// The lines of a file's bytes. A file that holds a CR ends its lines at CR or CR LF; one without
-// any CR at LF. A line end at the very end makes no empty last line. Each line is read on its
+// The lines of a file's bytes. CR LF, CR and LF each end a line, in any mixture. A line end at
+// the very end makes no empty last line. Each line is read on its
 // own: one that is valid UTF-8 and holds letters beyond ASCII as UTF-8 (a byte-order mark in
 // front of the first line dropped), any other from code page 1254 with DOS letters turned.
 // Everything happens in memory: the file a user chose is never written.
@@ -60,8 +60,7 @@ QStringList Satirlar(const QByteArray& icerik);
 // What the check of a file's first line finds.
 struct IlkSatir {
   DosyaDurumu durum = DosyaDurumu::Tamam;
-  QString satir;                // at most 1000 characters, read as Satirlar reads, cut before a LF
-  bool windowsDosyasi = true;   // false: a LF stood in those characters (a bare-LF file)
+  QString satir;  // the first line as Satirlar reads it, at most its first 1000 characters
 };
 IlkSatir IlkSatiriOku(const QString& yol);
 

@@ -112,10 +112,8 @@ void transfer::Command2_Click() {
                              durum.message());
     return;
   }
-  // A bare-LF list was read with its line ends and letters turned in memory; the file the user
-  // chose stays as it was.
-  Mesaj(windowsDosyasi_ ? QStringLiteral("Dosya aktarma işlemi sona erdi")
-                        : QStringLiteral("Dosya Windows standardına çevrildi ve aktarıldı"));
+  // Whatever its line ends and letters, the list was read in memory: the file stays as it was.
+  Mesaj(QStringLiteral("Dosya aktarma işlemi sona erdi"));
 }
 
 }  // namespace admin

@@ -205,8 +205,9 @@ void frmSABITLER::SayiCerceveleriKur() {
   cerceve("Frame3", 7600, {0, 1, 80, 2, 3, 4, 5, 6, 7, 8, 9});
   cerceve("Frame4", 11500, {48, 49, 59, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61})
       ->setTitle(QString::fromUtf8("2. Bölüm"));
-  for (int i : {0, 5, 48, 53}) txtFields_[std::size_t(i)]->setReadOnly(true);
-  for (int i : {0, 5, 48, 53}) txtFields_[std::size_t(i)]->setFocusPolicy(Qt::NoFocus);
+  // The totals are computed: greyed as the YGS form's, so that none is taken for an input box,
+  // and a click on one leaves the focus where the user can see it.
+  for (int i : {0, 5, 48, 53}) txtFields_[std::size_t(i)]->setEnabled(false);
 }
 
 void frmSABITLER::SekmeSirasiKur() {

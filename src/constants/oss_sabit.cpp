@@ -1,6 +1,7 @@
 #include "constants/oss_sabit.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "constants/sayi_metni.h"
 #include "platform/text/dates.h"
@@ -9,7 +10,26 @@ namespace constants {
 
 namespace {
 
-constexpr int kToplamUzunlugu = 2;
+// A total shows whole whatever its two-character counts hold: five characters take 7 x 99, and
+// 6 x 99 with a ",5" beside them (a fraction the save then refuses, naming its box).
+constexpr int kToplamUzunlugu = 5;
+
+// The four group totals and the counts each adds up.
+struct OssToplami {
+  int kutu;
+  std::vector<int> uyeler;
+};
+const std::array<OssToplami, 4>& OssToplamlari() {
+  static const std::array<OssToplami, 4> t = {{{0, {1, 80, 2, 3, 4}},
+                                               {5, {6, 7, 8, 9}},
+                                               {48, {49, 59, 50, 51, 52}},
+                                               {53, {54, 55, 56, 57, 58, 60, 61}}}};
+  return t;
+}
+bool ToplamKutusu(int kutu) {
+  const auto& t = OssToplamlari();
+  return std::any_of(t.begin(), t.end(), [kutu](const OssToplami& o) { return o.kutu == kutu; });
+}
 
 // Boxes whose field is text or a date.
 bool MetinKutusu(int kutu) { return kutu == 13 || kutu == 81 || kutu == 12 || kutu == 14; }
@@ -27,9 +47,9 @@ BosKutu BosKurali(int kutu) {
 }
 
 // An empty count counts 0 towards its total.
-double Toplam(const OssKutulari& k, std::initializer_list<int> kutular) {
+double Toplam(const OssKutulari& k, const OssToplami& t) {
   double toplam = 0;
-  for (int i : kutular) toplam += KutuDegeri(k.txt[std::size_t(i)]);
+  for (int i : t.uyeler) toplam += KutuDegeri(k.txt[std::size_t(i)]);
   return toplam;
 }
 
@@ -65,24 +85,24 @@ const std::vector<OssKutuAlani>& OssKutuAlanlari() {
       {71, "SOS2_ORT", "2. Bölüm Sosyal Ortalama", 6},
       {72, "FEN2_SAP", "2. Bölüm Fen Bilgisi Sapma", 6},
       {73, "FEN2_ORT", "2. Bölüm Fen Bilgisi Ortalama", 6},
-      {0, "Say1ss", "1. Bölüm Sayısal Soru Sayısı", 2},
+      {0, "Say1ss", "1. Bölüm Sayısal Soru Sayısı", kToplamUzunlugu},
       {1, "MatSS", "1. Bölüm Matematik Soru Sayısı", 2},
       {80, "geoss", "1. Bölüm Geometri Soru Sayısı", 2},
       {2, "fizikss", "1. Bölüm Fizik Soru Sayısı", 2},
       {3, "kimyass", "1. Bölüm Kimya Soru Sayısı", 2},
       {4, "biyoss", "1. Bölüm Biyoloji Soru Sayısı", 2},
-      {5, "Soz1ss", "1. Bölüm Sözel Soru Sayısı", 2},
+      {5, "Soz1ss", "1. Bölüm Sözel Soru Sayısı", kToplamUzunlugu},
       {6, "TurSS", "1. Bölüm Türkçe Soru Sayısı", 2},
       {7, "tarss", "1. Bölüm Tarih Soru Sayısı", 2},
       {8, "Cogss", "1. Bölüm Coğrafya Soru Sayısı", 2},
       {9, "felss", "1. Bölüm Felsefe Soru Sayısı", 2},
-      {48, "Say2ss", "2. Bölüm Sayısal Soru Sayısı", 2},
+      {48, "Say2ss", "2. Bölüm Sayısal Soru Sayısı", kToplamUzunlugu},
       {49, "Mat2", "2. Bölüm Matematik Soru Sayısı", 2},
       {59, "Geo2", "2. Bölüm Geometri Soru Sayısı", 2},
       {50, "fiz2", "2. Bölüm Fizik Soru Sayısı", 2},
       {51, "kim2", "2. Bölüm Kimya Soru Sayısı", 2},
       {52, "biy2", "2. Bölüm Biyoloji Soru Sayısı", 2},
-      {53, "Soz2ss", "2. Bölüm Sözel Soru Sayısı", 2},
+      {53, "Soz2ss", "2. Bölüm Sözel Soru Sayısı", kToplamUzunlugu},
       {54, "Tur2", "2. Bölüm Türk D. E. Soru Sayısı", 2},
       {55, "Cog2", "2. Bölüm T. Coğrafyası Soru Say.", 2},
       {56, "Psi2", "2. Bölüm Psikoloji Soru Sayısı", 2},
@@ -143,17 +163,16 @@ std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sin
 }
 
 OssToplamlar OssToplamlariHesapla(const OssKutulari& k) {
+  const auto& [say1, soz1, say2, soz2] = OssToplamlari();
   OssToplamlar t;
-  const double say1 = Toplam(k, {1, 80, 2, 3, 4});
-  const double soz1 = Toplam(k, {6, 7, 8, 9});
-  t.say1 = Kes(BolgeselMetin(say1), kToplamUzunlugu);
-  t.soz1 = Kes(BolgeselMetin(soz1), kToplamUzunlugu);
-  t.say2 = Kes(BolgeselMetin(Toplam(k, {49, 59, 50, 51, 52})), kToplamUzunlugu);
-  t.soz2 = Kes(BolgeselMetin(Toplam(k, {54, 55, 56, 57, 58, 60, 61})), kToplamUzunlugu);
+  t.say1 = Kes(BolgeselMetin(Toplam(k, say1)), kToplamUzunlugu);
+  t.soz1 = Kes(BolgeselMetin(Toplam(k, soz1)), kToplamUzunlugu);
+  t.say2 = Kes(BolgeselMetin(Toplam(k, say2)), kToplamUzunlugu);
+  t.soz2 = Kes(BolgeselMetin(Toplam(k, soz2)), kToplamUzunlugu);
   // The totals are read back as the boxes will hold them.
   const double say1Kutu = KutuDegeri(t.say1), soz1Kutu = KutuDegeri(t.soz1);
-  t.kayitEngelli = soz1Kutu + say1Kutu == 0 || !GecerliTarih(k.txt[13]) || say1Kutu != say1 ||
-                   soz1Kutu != soz1;
+  t.kayitEngelli = soz1Kutu + say1Kutu == 0 || !GecerliTarih(k.txt[13]) ||
+                   say1Kutu != Toplam(k, say1) || soz1Kutu != Toplam(k, soz1);
   return t;
 }
 
@@ -169,6 +188,7 @@ void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& s
   for (const OssKutuAlani& a : OssKutuAlanlari()) {
     const QString& metin = k.txt[std::size_t(a.kutu)];
     const QString alan = QString::fromLatin1(a.alan);
+    if (ToplamKutusu(a.kutu)) continue;  // from the stored counts, below
     if (a.kutu == 81) {
       yaz(a.kutu, alan, metin.isEmpty() ? QStringLiteral(" ") : metin);
     } else if (a.kutu == 13) {
@@ -180,6 +200,13 @@ void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& k, KayitSonucu& s
       SayiKutusunuYaz(tablo, alan, a.kutu, QString::fromUtf8(a.baslik), metin, sonuc,
                       SayiKutusu(a.kutu), BosKurali(a.kutu));
     }
+  }
+  // A refused count keeps its stored value, and its total counts that value, not the box.
+  for (const OssToplami& t : OssToplamlari()) {
+    QStringList uyeler;
+    for (int i : t.uyeler) uyeler << QString::fromLatin1(OssKutu(i)->alan);
+    AlanYaz(tablo, QString::fromLatin1(OssKutu(t.kutu)->alan), AlanToplami(tablo, uyeler), t.kutu,
+            QString::fromUtf8(OssKutu(t.kutu)->baslik), sonuc);
   }
   tablo.Set("OobpSec", k.check2 ? 1 : 0);
   tablo.Set("formulmu", k.check1 ? 1 : 0);

@@ -37,9 +37,9 @@ const OssKutuAlani* OssKutu(int kutu);
 std::optional<OssKutulari> OssSatiriOku(db::Recordset& tablo, const QString& sinavNo);
 
 // Change rule: the four group totals (boxes 0, 5, 48, 53) from their members (KutuDegeri),
-// written in Turkish notation and cut to two characters, and whether the save is blocked: both
-// first-part totals 0, no valid date in box 13, or a first-part total that does not read back as
-// its sum.
+// written in Turkish notation and whole (five characters hold any sum of the counts' boxes), and
+// whether the save is blocked: both first-part totals 0, no valid date in box 13, or a first-part
+// total that does not read back as its sum.
 struct OssToplamlar {
   QString say1, soz1, say2, soz2;
   bool kayitEngelli = false;
@@ -51,7 +51,8 @@ void OssBoslariDoldur(OssKutulari& kutular);
 // Then, on the row SabitSatiriniYaz edits, assigns every field from its box, the number boxes by
 // SayiKutusunuYaz: an empty one of boxes 1..32 and every empty count by BosKutu::Sifir, the
 // others by BosKutu::Korunur. A text a field refuses leaves that field as it was and is listed in
-// `sonuc`.
+// `sonuc`. The four totals are not taken from their boxes: each is the sum of its counts as
+// stored (AlanToplami).
 void OssAlanlariniYaz(db::Recordset& tablo, const OssKutulari& kutular, KayitSonucu& sonuc);
 
 }  // namespace constants

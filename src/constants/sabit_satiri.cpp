@@ -71,13 +71,22 @@ void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const 
   }
   const std::optional<double> sayi = KutuSayisi(metin);
   const int konum = tablo.FieldPosition(alan);
-  // "4,5" questions is a slip, and the evaluation would round it to a count nobody typed.
+  // "4,5" questions is a slip, and the evaluation would round it to a count nobody typed; "-1"
+  // questions would be evaluated as if it were a count.
+  const bool sayim = tamSayi;
   tamSayi = tamSayi || (konum >= 0 && tablo.FieldAt(konum).type == db::FieldType::Integer);
-  if (!sayi || (tamSayi && *sayi != std::trunc(*sayi))) {
+  if (!sayi || (tamSayi && *sayi != std::trunc(*sayi)) || (sayim && *sayi < 0)) {
     sonuc.Reddet(kutu, baslik);
     return;
   }
   AlanYaz(tablo, alan, *sayi, kutu, baslik, sonuc);
+}
+
+double AlanToplami(const db::Recordset& tablo, const QStringList& uyeler) {
+  double toplam = 0;
+  for (const QString& alan : uyeler)
+    if (const db::Value v = tablo.Get(alan); !db::IsNull(v)) toplam += v.toDouble();
+  return toplam;
 }
 
 bool SabitSatiriBul(db::Recordset& tablo, const QString& sinavNo) {

@@ -64,7 +64,7 @@ struct KutuAlani {
   int uzunluk;           // most characters the box holds
   bool bosSifir;         // an empty field shows "0" (else ""); never for a number box, whose
                          // empty field stays empty through an unchanged save
-  bool tamSayi = false;  // a number box of whole numbers (a question count)
+  bool tamSayi = false;  // a question count: a whole number from 0
   BosKutu bos = BosKutu::Korunur;
 };
 
@@ -86,13 +86,19 @@ void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QStrin
 
 // A number box into its number field, the one rule of every constants form: a number as a
 // Turkish user types it ("0,5", "1.5", " 40": "," or "." as decimal point, text::ParseFormNumber)
-// is stored whole; a text that is not wholly a number, and a fraction in a box of whole numbers
-// (`tamSayi`, or a field of whole numbers), is refused and named, the field keeping its value.
+// is stored whole; a text that is not wholly a number, a fraction in a box of whole numbers
+// (`tamSayi`, or a field of whole numbers) and a question count (`tamSayi`) below 0 are refused
+// and named, the field keeping its value.
 // An empty (or blank) box stores 0 where `bos` is Sifir and the field holds a value or the row is
 // a new exam's (sonuc.yeniSinavSatiri); otherwise it stores nothing, so an empty constant stays
 // empty and a Korunur field keeps its value.
 void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
                      const QString& metin, KayitSonucu& sonuc, bool tamSayi = false,
                      BosKutu bos = BosKutu::Korunur);
+
+// The sum of the number fields `uyeler` as the row being edited holds them, Null counting 0: what
+// a form stores as their total, so a stored total equals its stored members whichever of them a
+// save refused.
+double AlanToplami(const db::Recordset& tablo, const QStringList& uyeler);
 
 }  // namespace constants

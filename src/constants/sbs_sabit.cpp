@@ -137,9 +137,10 @@ void SbsAlanlariniYaz(db::Recordset& tablo, const SbsKutulari& k, KayitSonucu& s
   for (int i = kUniteIlkKutu; i <= kUniteSonSatirKutusu; ++i) {
     const db::FieldDef& alan = UniteAlani(i);
     const QString& metin = k.txt[std::size_t(i)];
-    // The unit block reads a question number as a number, an empty box as 0.
+    // The unit block reads a question number as a number, an empty box as 0; its whole-number
+    // field keeps it whole.
     if (alan.type == db::FieldType::Integer)
-      SayiKutusunuYaz(tablo, alan.name, i, SbsKutuBasligi(i), metin, sonuc, true, BosKutu::Sifir);
+      SayiKutusunuYaz(tablo, alan.name, i, SbsKutuBasligi(i), metin, sonuc, false, BosKutu::Sifir);
     else
       AlanYaz(tablo, alan.name, metin.isEmpty() ? QStringLiteral(" ") : metin, i, SbsKutuBasligi(i),
               sonuc);

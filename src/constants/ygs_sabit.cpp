@@ -1,6 +1,7 @@
 #include "constants/ygs_sabit.h"
 
 #include <QDateTime>
+#include <vector>
 
 #include "constants/sayi_metni.h"
 #include "platform/text/dates.h"
@@ -40,19 +41,34 @@ const std::array<YgsKutuAlani, kYgsKutuSayisi>& Alanlar() {
 
 bool SayiKutusu(int kutu) { return kutu <= 9 || kutu == 11; }
 
+// The two totals and the counts each adds up.
+struct YgsToplami {
+  int kutu;
+  std::vector<int> uyeler;
+};
+const std::array<YgsToplami, 2>& YgsToplamlari() {
+  static const std::array<YgsToplami, 2> t = {{{0, {1, 11, 2, 3, 4}}, {5, {6, 7, 8, 9}}}};
+  return t;
+}
+
+const YgsKutuAlani& Alani(int kutu) {
+  for (const YgsKutuAlani& a : Alanlar())
+    if (a.kutu == kutu) return a;
+  return Alanlar().front();
+}
+
 // An empty count counts 0 towards its total.
-double Toplam(const YgsKutulari& k, std::initializer_list<int> kutular) {
+double Toplam(const YgsKutulari& k, const YgsToplami& toplam) {
   double t = 0;
-  for (int i : kutular) t += KutuDegeri(k.txt[std::size_t(i)]);
+  for (int i : toplam.uyeler) t += KutuDegeri(k.txt[std::size_t(i)]);
   return t;
 }
 
 }  // namespace
 
 QString YgsKutuBasligi(int kutu) {
-  for (const YgsKutuAlani& a : Alanlar())
-    if (a.kutu == kutu) return QString::fromUtf8(a.baslik);
-  return QString();
+  const YgsKutuAlani& a = Alani(kutu);
+  return a.kutu == kutu ? QString::fromUtf8(a.baslik) : QString();
 }
 
 std::optional<YgsSatiri> YgsSatiriOku(db::Recordset& tablo, const QString& sinavNo) {
@@ -72,7 +88,7 @@ std::optional<YgsSatiri> YgsSatiriOku(db::Recordset& tablo, const QString& sinav
 
 YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& k) {
   YgsToplamlar t;
-  const double say = Toplam(k, {1, 11, 2, 3, 4}), soz = Toplam(k, {6, 7, 8, 9});
+  const double say = Toplam(k, YgsToplamlari()[0]), soz = Toplam(k, YgsToplamlari()[1]);
   t.say1 = Kes(BolgeselMetin(say), 3);
   t.soz1 = Kes(BolgeselMetin(soz), 3);
   const double sayKutu = KutuDegeri(t.say1), sozKutu = KutuDegeri(t.soz1);
@@ -83,6 +99,7 @@ YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& k) {
 void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& sonuc) {
   for (const YgsKutuAlani& a : Alanlar()) {
     const QString& metin = k.txt[std::size_t(a.kutu)];
+    if (a.kutu == 0 || a.kutu == 5) continue;  // from the stored counts, below
     const QString alan = QString::fromLatin1(a.alan), baslik = QString::fromUtf8(a.baslik);
     // An empty count counted 0 towards its total and is stored so, for the stored total to equal
     // its stored members; an emptied penalty keeps its value.
@@ -97,6 +114,13 @@ void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& s
     if (a.kutu == 13)
       if (const std::optional<QDateTime> tarih = text::ReadDate(metin)) deger = *tarih;
     if (!tablo.Set(alan, deger)) sonuc.Reddet(a.kutu, baslik);
+  }
+  // A refused count keeps its stored value, and its total counts that value, not the box.
+  for (const YgsToplami& t : YgsToplamlari()) {
+    QStringList uyeler;
+    for (int i : t.uyeler) uyeler << QString::fromLatin1(Alani(i).alan);
+    AlanYaz(tablo, QString::fromLatin1(Alani(t.kutu).alan), AlanToplami(tablo, uyeler), t.kutu,
+            YgsKutuBasligi(t.kutu), sonuc);
   }
   tablo.Set("formulmu", k.formulmu == 0 ? 0 : 1);
 }

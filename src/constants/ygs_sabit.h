@@ -36,7 +36,8 @@ YgsToplamlar YgsToplamlariHesapla(const YgsKutulari& kutular);
 
 // On the row SabitSatiriniYaz edits, assigns every field from its box, dy and the counts by
 // SayiKutusunuYaz (an empty count by BosKutu::Sifir, dy by BosKutu::Korunur), and formulmu from
-// the choice. A text a field refuses leaves the field as it was and is listed in `sonuc`.
+// the choice. A text a field refuses leaves the field as it was and is listed in `sonuc`. The two
+// totals are not taken from their boxes: each is the sum of its counts as stored (AlanToplami).
 void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& kutular, KayitSonucu& sonuc);
 
 // How messages name box `kutu`.

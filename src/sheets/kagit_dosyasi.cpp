@@ -9,10 +9,10 @@ YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
                              const startup::OptikDuzeni& duzen, const QString& yol,
                              int ogrenciNoUzunlugu) {
   YuklemeSonucu sonuc;
-  startup::OptikDosyasi dosya;
+  startup::OptikSatirlari dosya;
   // Read the whole file before the table is touched: an unreadable file changes nothing.
   if (db::Status s =
-          startup::OptikDosyasiOku(yol, duzen, dosya, {.ogrenciNoUzunlugu = ogrenciNoUzunlugu});
+          startup::OptikSatirlariniOku(yol, duzen, dosya, {.ogrenciNoUzunlugu = ogrenciNoUzunlugu});
       !s) {
     sonuc.durum = dosya.Yabanci() ? YuklemeSonucu::YabanciDosya : YuklemeSonucu::Okunamadi;
     sonuc.neden = s.message();
@@ -30,10 +30,21 @@ YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
     if (db::Status s = tablo.Delete(); !s) return hata(s.message());
     tablo.MoveNext();
   }
-  for (const startup::OptikKaydi& kayit : dosya.kayitlar)
-    if (db::Status s = startup::KaydiEkle(tablo, duzen, kayit); !s) return hata(s.message());
+  // Each sheet is cut into the same record once the new row has let go of the last one's
+  // strings, so the cut reuses their room: the load holds the file's text and no copy of it.
+  const std::vector<int> konumlar = startup::AlanKonumlari(tablo, duzen);
+  startup::OptikKaydi kayit;
+  for (size_t i = 0; i < dosya.kagitlar.size(); ++i) {
+    if (db::Status s = tablo.AddNew(); !s) return hata(s.message());
+    startup::SatirKes(duzen, dosya.Kagit(i), kayit);
+    if (db::Status s = startup::KagitAlanlariniYaz(tablo, duzen, konumlar, kayit); !s) {
+      tablo.CancelUpdate();
+      return hata(s.message());
+    }
+    if (db::Status s = tablo.Update(); !s) return hata(s.message());
+  }
   if (db::Status s = islem.Commit(); !s) return hata(s.message());
-  sonuc.kayitSayisi = int(dosya.kayitlar.size());
+  sonuc.kayitSayisi = int(dosya.kagitlar.size());
   tablo.MoveFirst();
   return sonuc;
 }

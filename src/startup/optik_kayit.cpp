@@ -265,7 +265,15 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     dolu.append(QString(duzen.uzunluk - satir.size(), QLatin1Char(' ')));
     satir = dolu;
   }
-  kayit.assign(duzen.alanlar.size(), QString());
+  // A string of the record that no one else holds keeps its room: a reader that cuts sheet
+  // after sheet into one record allocates nothing per sheet.
+  kayit.resize(duzen.alanlar.size());
+  for (QString& alan : kayit) {
+    if (alan.isDetached())
+      alan.truncate(0);
+    else
+      alan.clear();  // a null string stays null, one that is shared lets go of it
+  }
   const auto dolar = [&duzen](int alan) {
     return std::find(duzen.bloklariDolanlar.begin(), duzen.bloklariDolanlar.end(), alan) !=
            duzen.bloklariDolanlar.end();
@@ -274,21 +282,25 @@ bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
     QString& alan = kayit[size_t(k.alan)];
     const int genislik = duzen.alanlar[size_t(k.alan)].genislik;
     const QStringView parca = Parca(satir, k.kolon, k.genislik);
-    // A field of one block is made at once; a joined one gets its whole width first.
     if (k.genislik == genislik) {
-      alan = parca.toString();
-    } else {
-      if (alan.isNull()) alan.reserve(genislik + 1);
-      alan += parca;
-      if (dolar(k.alan)) alan.append(QString(k.genislik - parca.size(), QLatin1Char(' ')));
+      // A field of one block: made at once, as long as it is, or written into the room it had.
+      if (alan.isNull())
+        alan = parca.toString();
+      else
+        alan.append(parca);
+      continue;
     }
+    // A joined one gets its whole width at its first block.
+    if (alan.capacity() < genislik + 1) alan.reserve(genislik + 1);
+    alan.append(parca);
+    if (dolar(k.alan)) alan.resize(alan.size() + k.genislik - parca.size(), QLatin1Char(' '));
   }
   for (int i : duzen.bloklariDolanlar) kayit[size_t(i)].append(QLatin1Char(' '));
   for (int i : duzen.bosIseBosluk)
-    if (kayit[size_t(i)].isEmpty()) kayit[size_t(i)] = QStringLiteral(" ");
+    if (kayit[size_t(i)].isEmpty()) kayit[size_t(i)] = QLatin1Char(' ');
   // After the blanks above, so that a layout may make a booklet the line ends before a blank one.
   QString& kitapcik = kayit[size_t(duzen.kitapcikAlani)];
-  if (kitapcik == QLatin1String(" ")) kitapcik = QStringLiteral("A");
+  if (kitapcik == QLatin1String(" ")) kitapcik = QLatin1Char('A');
   return true;
 }
 
@@ -347,9 +359,13 @@ std::vector<BaskaUzunluk> BaskaUzunluklar(const OptikDuzeni& duzen, int ogrenciN
 
 }  // namespace
 
-db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
-                           OkumaSecenegi secenek) {
-  dosya = OptikDosyasi();
+QStringView OptikSatirlari::Kagit(size_t i) const {
+  return QStringView(metin).mid(kagitlar[i].first, kagitlar[i].second);
+}
+
+db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, OptikSatirlari& dosya,
+                               OkumaSecenegi secenek) {
+  dosya = OptikSatirlari();
   QFile f(yol);
   if (!f.open(QIODevice::ReadOnly))
     return db::Status::Error(QStringLiteral("%1 açılamadı: %2").arg(yol, f.errorString()));
@@ -357,10 +373,9 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
   if (f.error() != QFileDevice::NoError)
     return db::Status::Error(QStringLiteral("%1 okunamadı: %2").arg(yol, f.errorString()));
   // One byte is one character in this code page, so the columns survive the conversion.
-  const QString metin = text::FromCp1254(bytes);
-  const QStringView v(metin);
-  dosya.kayitlar.reserve(size_t(bytes.size() / std::max(duzen.uzunluk, 1) + 1));
-  OptikKaydi kayit;
+  dosya.metin = text::FromCp1254(bytes);
+  const QStringView v(dosya.metin);
+  dosya.kagitlar.reserve(size_t(bytes.size() / std::max(duzen.uzunluk, 1) + 1));
   std::vector<BaskaUzunluk> baskalari = BaskaUzunluklar(duzen, secenek.ogrenciNoUzunlugu);
   int kagitSatiri = 0;  // lines that hold a sheet
   int uzunSatir = 0;
@@ -378,13 +393,11 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
                     [](QChar c) { return c != QLatin1Char(' ') && c.unicode() != 0; })) {
       // Refused whichever way: the sheets need not be kept, only the lines still counted.
       uzunSatir = dosya.satirSayisi;
-      dosya.kayitlar = {};
+      dosya.kagitlar = {};
     }
-    const bool kagit = uzunSatir == 0 ? SatirKes(duzen, satir, kayit, secenek)
-                                      : !(AlanBos(duzen, satir, duzen.adAlani) &&
-                                          AlanBos(duzen, satir, duzen.noAlani));
-    if (kagit) {
-      if (uzunSatir == 0) dosya.kayitlar.push_back(std::move(kayit));
+    // A line is no sheet when its name and number fields are both empty or NULs alone.
+    if (!(AlanBos(duzen, satir, duzen.adAlani) && AlanBos(duzen, satir, duzen.noAlani))) {
+      if (uzunSatir == 0) dosya.kagitlar.emplace_back(bas, son - bas);
       ++kagitSatiri;
       for (BaskaUzunluk& b : baskalari)
         if (b.uzunluk == satir.size()) ++b.satir;
@@ -400,15 +413,30 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
   for (const BaskaUzunluk& b : baskalari) {
     if (b.satir == 0 || 20 * (kagitSatiri - b.satir) > kagitSatiri) continue;
     if (b.uzunluk > duzen.uzunluk && uzunSatir == 0) continue;
-    dosya = OptikDosyasi();
+    dosya = OptikSatirlari();
     dosya.baskaTur = b.turler;
     return db::Status::Error(BaskaTurMesaji(yol, b.turler, b.uzunluk, duzen.tur));
   }
   if (uzunSatir > 0) {
-    dosya = OptikDosyasi();
+    dosya = OptikSatirlari();
     dosya.uzunSatir = uzunSatir;
     return db::Status::Error(UzunSatirMesaji(yol, uzunSatir));
   }
+  return db::Status::Ok();
+}
+
+db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
+                           OkumaSecenegi secenek) {
+  OptikSatirlari satirlar;
+  const db::Status durum = OptikSatirlariniOku(yol, duzen, satirlar, secenek);
+  dosya = OptikDosyasi();
+  dosya.satirSayisi = satirlar.satirSayisi;
+  dosya.uzunSatir = satirlar.uzunSatir;
+  dosya.baskaTur = satirlar.baskaTur;
+  if (!durum) return durum;
+  dosya.kayitlar.resize(satirlar.kagitlar.size());
+  for (size_t i = 0; i < satirlar.kagitlar.size(); ++i)
+    SatirKes(duzen, satirlar.Kagit(i), dosya.kayitlar[i], secenek);
   return db::Status::Ok();
 }
 
@@ -475,15 +503,24 @@ db::Status OptikYazici::Bitir() {
 db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit) {
   db::Status s = tablo.AddNew();
   if (!s) return s;
-  for (size_t i = 0; i < duzen.alanlar.size() && i < kayit.size(); ++i) {
-    if (kayit[i].isEmpty()) continue;
-    s = tablo.Set(duzen.alanlar[i].ad, kayit[i]);
-    if (!s) {
-      tablo.CancelUpdate();
-      return s;
-    }
+  s = KagitAlanlariniYaz(tablo, duzen, AlanKonumlari(tablo, duzen), kayit);
+  if (!s) {
+    tablo.CancelUpdate();
+    return s;
   }
   return tablo.Update();
+}
+
+db::Status KagitAlanlariniYaz(db::Recordset& tablo, const OptikDuzeni& duzen,
+                              const std::vector<int>& konumlar, const OptikKaydi& kayit) {
+  for (size_t i = 0; i < duzen.alanlar.size() && i < kayit.size(); ++i) {
+    if (kayit[i].isEmpty()) continue;
+    // A field the table lacks is named by the recordset's own error.
+    const db::Status s = konumlar[i] >= 0 ? tablo.Set(konumlar[i], kayit[i])
+                                          : tablo.Set(duzen.alanlar[i].ad, kayit[i]);
+    if (!s) return s;
+  }
+  return db::Status::Ok();
 }
 
 OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/db/status.h"
@@ -82,7 +83,8 @@ struct OkumaSecenegi {
 };
 
 // Cuts one line (without its line end). Returns false for a line that is no sheet: its name and
-// number fields are both empty or hold nothing but NUL characters.
+// number fields are both empty or hold nothing but NUL characters. The strings `kayit` held are
+// written over, keeping their room where no one else shares them.
 bool SatirKes(const OptikDuzeni& duzen, QStringView satir, OptikKaydi& kayit,
               OkumaSecenegi secenek = {});
 
@@ -126,6 +128,22 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,
                            OkumaSecenegi secenek = {});
 
+// The same reading and the same refusals, the sheets left uncut: the file's text and where each
+// sheet line stands in it, for a reader that cuts one sheet at a time into the same record
+// (SatirKes), so that no copy of every sheet is held. On failure only the field that says why
+// (uzunSatir, baskaTur) is set.
+struct OptikSatirlari {
+  QString metin;                                          // the file, decoded
+  std::vector<std::pair<qsizetype, qsizetype>> kagitlar;  // start and length of each sheet line
+  int satirSayisi = 0;
+  int uzunSatir = 0;
+  QString baskaTur;
+  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty(); }
+  QStringView Kagit(size_t i) const;  // sheet line i, without its line end
+};
+db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, OptikSatirlari& dosya,
+                               OkumaSecenegi secenek = {});
+
 // Writes the sheets as lines ending in CR LF, into a temporary file of the same folder that
 // replaces `yol` only once it is complete; on failure the original stays as it was.
 db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
@@ -156,6 +174,10 @@ class OptikYazici {
 // Sheet tables. KaydiEkle adds one row from a sheet (AddNew, the fields, Update); an empty value
 // leaves its field Null. KaydiOku reads the current row, Null as "".
 db::Status KaydiEkle(db::Recordset& tablo, const OptikDuzeni& duzen, const OptikKaydi& kayit);
+// KaydiEkle's part between AddNew and Update, for a load of many rows, with the positions of
+// AlanKonumlari found once.
+db::Status KagitAlanlariniYaz(db::Recordset& tablo, const OptikDuzeni& duzen,
+                              const std::vector<int>& konumlar, const OptikKaydi& kayit);
 OptikKaydi KaydiOku(const db::Recordset& tablo, const OptikDuzeni& duzen);
 // KaydiOku for a walk over many rows: the table positions of the layout's fields, found once
 // (-1 where the table lacks one), and the current row into `kayit`, reusing its strings.

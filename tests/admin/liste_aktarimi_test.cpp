@@ -111,10 +111,15 @@ TEST(Satirlar, LineEndsAndDosLetters) {
       {"a\rb", {"a", "b"}},
       {"a\nb\n", {"a", "b"}},
       {"a\n\nb", {"a", "", "b"}},
-      {"a\r\nb\nc\r", {"a", "b\nc"}},  // a file with CRs keeps a lone LF inside its line
+      // CR LF, CR and LF each end a line, in any mixture: lists joined from several editors.
+      {"a\r\nb\nc\r", {"a", "b", "c"}},
+      {"a\r\nb\r\nc\nd\ne\n", {"a", "b", "c", "d", "e"}},
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
       {"", {}},
       // UTF-8 with letters beyond ASCII is read as UTF-8, its mark dropped.
-      {QStringLiteral("ÖĞRENCİ\r\nçğış").toUtf8(), {QStringLiteral("ÖĞRENCİ"), QStringLiteral("çğış")}},
+      {QStringLiteral("ÖĞRENCİ\r\nçğış").toUtf8(),
+       {QStringLiteral("ÖĞRENCİ"), QStringLiteral("çğış")}},
       {"\xEF\xBB\xBF" + QStringLiteral("Ü 1\nA").toUtf8(), {QStringLiteral("Ü 1"), "A"}},
       // Decided line by line: a UTF-8 line stays UTF-8 beside a code page 1254 one, an ASCII
       // line is either.
@@ -122,6 +127,8 @@ TEST(Satirlar, LineEndsAndDosLetters) {
        {QStringLiteral("ÖĞRENCİ"), QStringLiteral("Ş"), "ALI"}},
       {text::ToCp1254(QStringLiteral("ŞÜKRÜ\n")) + QStringLiteral("ÇİĞDEM\n").toUtf8(),
        {QStringLiteral("ŞÜKRÜ"), QStringLiteral("ÇİĞDEM")}},
+      {text::ToCp1254(QStringLiteral("ŞÜKRÜ\r\n")) + QStringLiteral("ÇİĞDEM\nÖMER").toUtf8(),
+       {QStringLiteral("ŞÜKRÜ"), QStringLiteral("ÇİĞDEM"), QStringLiteral("ÖMER")}},
       // The mark stays as its letters before a first line that is no UTF-8.
       {"\xEF\xBB\xBF" + text::ToCp1254(QStringLiteral("Ş\r\n")), {QStringLiteral("ï»¿Ş")}},
       {text::ToCp1254(QStringLiteral("ŞÜKRÜ\r\n")), {QStringLiteral("ŞÜKRÜ")}},
@@ -151,16 +158,26 @@ TEST(DosyaOku, TextFilesOnly) {
   EXPECT_EQ(admin::DosyaOku(klasor.path(), &icerik), admin::DosyaDurumu::Bulunamadi);
   EXPECT_EQ(admin::DosyaOku("  ", &icerik), admin::DosyaDurumu::AdYok);
 
-  const admin::IlkSatir lf = admin::IlkSatiriOku(yaz("lf.txt", "9A 1 ALI\n9B 2 VELI\n"));
-  EXPECT_FALSE(lf.windowsDosyasi);
-  EXPECT_EQ(lf.satir, "9A 1 ALI");
-  const admin::IlkSatir uzakLf = admin::IlkSatiriOku(yaz("uzak.txt", QByteArray(1001, 'x') + "\nA"));
-  EXPECT_TRUE(uzakLf.windowsDosyasi) << "a LF past 1000 characters is not seen";
-  EXPECT_EQ(uzakLf.satir.size(), 1000);
-  // A UTF-8 line counts its characters, not its bytes: the LF at character 1000 is seen.
-  const admin::IlkSatir utf8 = admin::IlkSatiriOku(yaz("utf8.txt", QString(999, QChar(0x15E)).toUtf8() + "\nA"));
-  EXPECT_FALSE(utf8.windowsDosyasi);
-  EXPECT_EQ(utf8.satir, QString(999, QChar(0x15E)));
+  // The first line ends where Satirlar ends it, and is shown up to its 1000th character.
+  const struct {
+    const char* ad;
+    QByteArray icerik;
+    QString satir;
+  } ilkSatirlar[] = {
+      {"lf.txt", "9A 1 ALI\n9B 2 VELI\n", "9A 1 ALI"},
+      {"lf-crlf.txt", "9A 1 ALI\n9B 2 VELI\r\n", "9A 1 ALI"},
+      {"cr-lf.txt", "9A 1 ALI\r9B 2 VELI\n", "9A 1 ALI"},
+      {"crlf.txt", "9A 1 ALI\r\n9B 2 VELI\r\n", "9A 1 ALI"},
+      {"uzak.txt", QByteArray(1001, 'x') + "\nA", QString(1000, 'x')},
+      // A UTF-8 line counts its characters, not its bytes.
+      {"utf8.txt", QString(999, QChar(0x15E)).toUtf8() + "\nA", QString(999, QChar(0x15E))},
+      {"utf8-uzak.txt", QString(1200, QChar(0x15E)).toUtf8() + "\rA", QString(1000, QChar(0x15E))},
+  };
+  for (const auto& d : ilkSatirlar) {
+    const admin::IlkSatir ilk = admin::IlkSatiriOku(yaz(d.ad, d.icerik));
+    EXPECT_EQ(ilk.durum, admin::DosyaDurumu::Tamam) << d.ad;
+    EXPECT_EQ(ilk.satir, d.satir) << d.ad;
+  }
 }
 
 }  // namespace

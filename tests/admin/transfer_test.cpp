@@ -210,31 +210,26 @@ TEST_F(Aktarim, SharedGroupCodesAreAskedAbout) {
 }
 
 // Whatever its line ends and letters, the list the user chose is read, never written: the same
-// bytes stay on disk, and the students arrive with their letters right.
+// bytes stay on disk, the students arrive with their letters right, and the message says the
+// import ended, not that a file was turned.
 TEST_F(Aktarim, TheChosenFileIsReadAsItIsAndNeverWritten) {
   const QByteArray dos = QByteArray("9A 1 ") + char(0x9E) + "ENOL\n9B 2 VEL" + char(0x98) + "\n";
   const QString utf8 = QStringLiteral("9A 1 ŞENOL\n9B 2 VELİ\n");
-  const QString sonra = QStringLiteral("Dosya aktarma işlemi sona erdi");
-  const QString cevrildi = QStringLiteral("Dosya Windows standardına çevrildi ve aktarıldı");
   const struct {
     const char* ad;
     QByteArray icerik;
-    bool windows;
-    QString mesaj;
   } cases[] = {
-      {"DOS letters, bare LF", dos, false, cevrildi},
-      {"code page 1254, CR LF", text::ToCp1254(QStringLiteral("9A 1 ŞENOL\r\n9B 2 VELİ\r\n")), true, sonra},
-      {"UTF-8, bare LF", utf8.toUtf8(), false, cevrildi},
-      {"UTF-8, CR LF", QString(utf8).replace("\n", "\r\n").toUtf8(), true, sonra},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8.toUtf8(), false, cevrildi},
+      {"DOS letters, bare LF", dos},
+      {"code page 1254, CR LF", text::ToCp1254(QStringLiteral("9A 1 ŞENOL\r\n9B 2 VELİ\r\n"))},
+      {"UTF-8, bare LF", utf8.toUtf8()},
+      {"UTF-8, CR LF", QString(utf8).replace("\n", "\r\n").toUtf8()},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8.toUtf8()},
       // Lists put together from files of both kinds: each line is read as what it is.
       {"UTF-8 with a line in code page 1254",
-       QStringLiteral("9A 1 ŞENOL\r\n").toUtf8() + text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n")),
-       true, sonra},
+       QStringLiteral("9A 1 ŞENOL\r\n").toUtf8() + text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n"))},
       {"code page 1254 with a UTF-8 line, its mark in front",
        "\xEF\xBB\xBF" + QStringLiteral("9A 1 ŞENOL\r\n").toUtf8() +
-           text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n")),
-       true, sonra},
+           text::ToCp1254(QStringLiteral("9B 2 VELİ\r\n"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ad);
@@ -245,12 +240,50 @@ TEST_F(Aktarim, TheChosenFileIsReadAsItIsAndNeverWritten) {
     dialoglar->Answer(ui::Answer::Yes);
     Tikla(p.get(), "Command1");
     EXPECT_EQ(Bul<QLabel>(p.get(), "Label3(2)")->text(), QStringLiteral("ŞENOL"));
-    EXPECT_EQ(p->WindowsDosyasi(), c.windows);
     Tikla(p.get(), "Command2");
-    EXPECT_EQ(dialoglar->messages(), QStringList{c.mesaj});
+    EXPECT_EQ(dialoglar->messages(), QStringList{QStringLiteral("Dosya aktarma işlemi sona erdi")});
     EXPECT_EQ(Oku(dosya), c.icerik);
     EXPECT_EQ(Ogrenciler(), (QStringList{QStringLiteral("901|00001|ŞENOL               "),
                                          QStringLiteral("902|00002|VELİ                ")}));
+  }
+}
+
+// Lists joined from files of several editors: CR LF, CR and LF each end a line, so every student
+// of every part arrives, in the order of the file.
+TEST_F(Aktarim, ListsJoinedWithOtherLineEndsKeepEveryStudent) {
+  const auto parca = [](int bas, const char* son) {
+    QByteArray b;
+    for (int i = bas; i < bas + 5; ++i)
+      b += QStringLiteral("9A %1 ÖĞRENCİ%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8() + son;
+    return b;
+  };
+  const struct {
+    const char* ad;
+    QByteArray icerik;
+  } cases[] = {
+      {"CR LF, then LF", parca(1, "\r\n") + parca(6, "\n")},
+      {"LF, then CR LF", parca(1, "\n") + parca(6, "\r\n")},
+      {"CR, then LF, the last line without its end", parca(1, "\r") + parca(6, "\n").chopped(1)},
+      {"code page 1254 with CR LF, then UTF-8 with LF",
+       text::ToCp1254(QString::fromUtf8(parca(1, "\r\n"))) + parca(6, "\n")},
+  };
+  QStringList beklenen;
+  for (int i = 1; i <= 10; ++i)
+    beklenen << QStringLiteral("901|%1|ÖĞRENCİ%2")
+                    .arg(i, 5, 10, QLatin1Char('0'))
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .leftJustified(30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ad);
+    dialoglar->clear();
+    auto p = Pencere(Yaz("liste.txt", c.icerik), {1, 2, 4, 5, 7, 15});
+    Bul<QRadioButton>(p.get(), "Option1(2)")->setChecked(true);
+    dialoglar->Answer(ui::Answer::Yes);
+    Tikla(p.get(), "Command1");
+    EXPECT_EQ(Bul<QLabel>(p.get(), "Label3(2)")->text(), QStringLiteral("ÖĞRENCİ01"));
+    Tikla(p.get(), "Command2");
+    EXPECT_EQ(dialoglar->messages(), QStringList{QStringLiteral("Dosya aktarma işlemi sona erdi")});
+    EXPECT_EQ(Ogrenciler(), beklenen);
   }
 }
 

@@ -218,6 +218,15 @@ class PencereSigmasi : public ::testing::Test {
     Kapat();
 
     Tikla("Image22");
+    // The ÖSS and YGS forms add up their counts: every count at its widest, so that the greyed
+    // totals show three digits.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && (w->objectName() == QLatin1String("frmSABITLER") ||
+                             w->objectName() == QLatin1String("frmSABITY")))
+        for (QLineEdit* kutu : w->findChildren<QLineEdit*>())
+          if (kutu->objectName().startsWith(QLatin1String("txtFields(")) && kutu->isEnabled() &&
+              kutu->maxLength() == 2)
+            kutu->setText(QStringLiteral("99"));
     Denetle(tur + " sabitler");
     Kapat();
 

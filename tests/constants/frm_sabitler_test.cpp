@@ -91,12 +91,33 @@ TEST_F(FrmSabitlerTest, TotalsFollowTheCountsAndGuardTheSave) {
   EXPECT_FALSE(Dugme("Command1")->isEnabled()) << "no such day";
   Yaz(13, "1.3.2009");
   EXPECT_TRUE(Dugme("Command1")->isEnabled());
-  Yaz(2, "70");  // 105 does not fit two characters
-  EXPECT_EQ(Kutu(0)->text(), "10");
-  EXPECT_FALSE(Dugme("Command1")->isEnabled());
-  Yaz(2, ".5");  // 35,5 cut to "35"
-  EXPECT_EQ(Kutu(0)->text(), "35");
-  EXPECT_FALSE(Dugme("Command1")->isEnabled());
+  Yaz(2, "70");  // a total of three digits shows whole
+  EXPECT_EQ(Kutu(0)->text(), "105");
+  EXPECT_TRUE(Dugme("Command1")->isEnabled());
+  Yaz(2, ".5");  // and one with a fraction, which the save refuses, naming its box
+  EXPECT_EQ(Kutu(0)->text(), "35,5");
+  EXPECT_TRUE(Dugme("Command1")->isEnabled());
+}
+
+// The four totals are computed: greyed as the YGS form's, and whole up to the largest sum their
+// counts give.
+TEST_F(FrmSabitlerTest, TotalsAreGreyedAndShownWhole) {
+  Ac("1");
+  for (int i : {0, 5, 48, 53}) EXPECT_FALSE(Kutu(i)->isEnabled()) << i;
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(6, "40");
+  for (int i : {54, 55, 56, 57, 58, 60, 61}) Yaz(i, "21");
+  for (int i : {49, 59, 50, 51, 52}) Yaz(i, "99");
+  EXPECT_EQ(Kutu(53)->text(), "147");
+  EXPECT_EQ(Kutu(48)->text(), "495");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "1", "Soz2ss").toDouble(), 147);
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "1", "Say2ss").toDouble(), 495);
+  Ac("1");
+  EXPECT_EQ(Kutu(53)->text(), "147");
+  EXPECT_EQ(Kutu(48)->text(), "495");
 }
 
 TEST_F(FrmSabitlerTest, TypedLettersAreUpperCasedAndBoxesKeepTheirLength) {

@@ -24,11 +24,10 @@ namespace {
 enum class Form { TANI, OSS, YGS, SBS, LYS1, LYS2, LYS3, LYS4, DBS, Genel };
 
 enum class Tur {
-  Ondalik,       // a mean, deviation, bound or weight
-  Sayi,          // a question count: whole numbers
-  ToplamliSayi,  // an ÖSS first-part count: a fraction leaves its total unreadable, so the guard
-                 // keeps "Kay&det" disabled
-  Ceza,          // the one-character penalty box
+  Ondalik,  // a mean, deviation, bound or weight
+  Sayi,     // a question count: a whole number from 0 (DBS keeps its own range, 0 to 120)
+  SoruNo,   // a question number of the SBS unit block: whole numbers
+  Ceza,     // the one-character penalty box
 };
 
 struct Kutu {
@@ -116,8 +115,7 @@ std::vector<Kutu> Kutular() {
       {60, "Sos2", "2. Bölüm Sosyoloji Soru Sayısı"},
       {61, "Man2", "2. Bölüm Mantık Soru Sayısı"}};
   for (const auto& [kutu, alan, baslik] : ossSayilar)
-    k.push_back({Form::OSS, F(kutu), alan, u(baslik),
-                 kutu < 48 || kutu == 80 ? Tur::ToplamliSayi : Tur::Sayi, false, true});
+    k.push_back({Form::OSS, F(kutu), alan, u(baslik), Tur::Sayi, false, true});
   const char* const kisayolPuan[3] = {"Sözel", "Sayısal", "Eşit Ağırlık"};
   const char* const kisayolKok[3] = {"fso", "fsa", "fea"};
   const char* const kisayolTest[4] = {"Türkçe", "Sosyal", "Matematik", "Fen"};
@@ -181,10 +179,10 @@ std::vector<Kutu> Kutular() {
     for (int n = 1; n <= 3; ++n) {
       const QString unite = u(uniteDers[d]) + QString(" %1. Ünite").arg(n);
       const QString alan = QString(uniteHarf[d]) + QString("unit%1s").arg(n);
-      k.push_back(
-          {Form::SBS, F(9 + d * 6 + (n - 1) * 2), alan, unite + " A Kit", Tur::Sayi, false, true});
-      k.push_back(
-          {Form::SBS, F(32 + d * 3 + n - 1), alan + "B", unite + " B Kit", Tur::Sayi, false, true});
+      k.push_back({Form::SBS, F(9 + d * 6 + (n - 1) * 2), alan, unite + " A Kit", Tur::SoruNo,
+                   false, true});
+      k.push_back({Form::SBS, F(32 + d * 3 + n - 1), alan + "B", unite + " B Kit", Tur::SoruNo,
+                   false, true});
     }
 
   // LYS1 .. LYS4.
@@ -416,7 +414,7 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
                         : std::vector<std::pair<QString, QString>>{{"0,5", "0.5"}, {" 1.5", "1.5"}};
         break;
       case Tur::Sayi:
-      case Tur::ToplamliSayi:
+      case Tur::SoruNo:
         sayilar = {{"12", "12"}};
         break;
       case Tur::Ceza:
@@ -440,10 +438,12 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
         hatalilar = {"0,5A", "0,", "1;2"};
         break;
       case Tur::Sayi:
+        // "-1" questions would be evaluated as a count; DBS stores 0 for it, its range's floor.
         hatalilar = {"1A", "4,", ",5"};
+        if (k.form != Form::DBS) hatalilar << "-1";
         break;
-      case Tur::ToplamliSayi:
-        hatalilar = {"1A", "4,"};
+      case Tur::SoruNo:
+        hatalilar = {"1A", "4,", ",5"};
         break;
       case Tur::Ceza:
         hatalilar = {"A", ","};
@@ -464,11 +464,6 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
       }
       EXPECT_EQ(Saklanan(k), onceki) << hatali.toStdString();
     }
-    if (k.tur == Tur::ToplamliSayi) {
-      Koy(k.kutu, ",5");
-      EXPECT_FALSE(Kaydet()) << "a fraction leaves the total unreadable";
-    }
-
     // "Genel Sabitler": an emptied box is an empty item, opens empty and stays so through an
     // unchanged save. The forms' empty boxes are the next test's; a form's field is emptied
     // here, so that the next box's total does not count it.
@@ -543,6 +538,55 @@ TEST_F(SayiKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyConstan
     ASSERT_TRUE(Kaydet());
     EXPECT_TRUE(Kapandi());
     EXPECT_EQ(Saklanan(k), "");
+  }
+}
+
+// A count the save refuses keeps its stored value, and the total beside it is the sum of the
+// counts as stored, the refused one's old value included, never the sum of the boxes: a stored
+// total always equals its stored members, and the cards print it.
+TEST_F(SayiKutulari, ATotalIsTheSumOfItsCountsAsStored) {
+  const struct {
+    Form form;
+    int kutu;
+    const char* alan;
+    const char* baslik;
+    int diger;  // another count of the same total, changed in the same save
+    const char* digerAlan;
+    const char* toplam;
+  } durumlar[] = {
+      {Form::OSS, 2, "fizikss", "1. Bölüm Fizik Soru Sayısı", 80, "geoss", "Say1ss"},
+      {Form::OSS, 7, "tarss", "1. Bölüm Tarih Soru Sayısı", 8, "Cogss", "Soz1ss"},
+      {Form::OSS, 49, "Mat2", "2. Bölüm Matematik Soru Sayısı", 50, "fiz2", "Say2ss"},
+      {Form::OSS, 56, "Psi2", "2. Bölüm Psikoloji Soru Sayısı", 54, "Tur2", "Soz2ss"},
+      {Form::YGS, 1, "MatSS", "Matematik Soru Sayısı", 11, "geoss", "Say1ss"},
+      {Form::YGS, 7, "tarss", "Tarih Soru Sayısı", 8, "Cogss", "Soz1ss"},
+  };
+  for (const auto& d : durumlar) {
+    for (const char* hatali : {"0,5", "-1", "X"}) {
+      SCOPED_TRACE(::testing::Message() << d.alan << " " << hatali);
+      const auto saklanan = [&](const char* alan) {
+        return Alan(Tablo(d.form), "1", alan).toDouble();
+      };
+      Ac(d.form);
+      Doldur(d.form, QString());
+      Koy(F(d.kutu), "2");
+      Koy(F(d.diger), "1");
+      ASSERT_TRUE(Kaydet());
+      ASSERT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+      const double onceki = saklanan(d.toplam);
+
+      dialoglar->clear();
+      Ac(d.form);
+      Koy(F(d.kutu), hatali);  // "0,5" is kept as "0,", what the box holds of it
+      Koy(F(d.diger), "4");
+      ASSERT_TRUE(Kaydet());
+      ASSERT_EQ(dialoglar->messages().size(), 1);
+      EXPECT_TRUE(dialoglar->messages().front().contains(QString::fromUtf8(d.baslik)))
+          << dialoglar->messages().front().toStdString();
+      EXPECT_EQ(saklanan(d.alan), 2);
+      EXPECT_EQ(saklanan(d.digerAlan), 4);
+      EXPECT_EQ(saklanan(d.toplam), onceki + 3);
+    }
   }
 }
 

@@ -90,6 +90,10 @@ Hedef TabloOf(Ortam& o, SinavTuru t) {
     case SinavTuru::OSS: return {o.o.VeriTabaniYgs.get(), o.o.TabloOSGECICI.get()};
     case SinavTuru::YGS: return {o.o.VeriTabaniYgs.get(), o.o.TabloYGGecici.get()};
     case SinavTuru::SBS: return {o.o.VeriTabaniYgs.get(), o.o.TabloFNGECICI.get()};
+    case SinavTuru::LYS1:
+      return {o.o.VeriTabaniYgs.get(), o.o.TabloL1Gecici.get()};
+    case SinavTuru::TANI:
+      return {o.o.VeriTabaniYgs.get(), o.o.TabloTGecici.get()};
     default: break;  // DBS
   }
   return {o.o.VeriTabaniDbs.get(), o.o.TabloDbsOSGECICI.get()};
@@ -120,6 +124,51 @@ TEST(KagitDosyasi, LayoutsThroughLoadAndWriteBack) {
     QByteArray beklenen;
     for (const QString& s : d.beklenen) beklenen += B(s) + "\r\n";
     EXPECT_EQ(o.Oku(yol), beklenen);
+  }
+}
+
+// The load cuts sheet after sheet into the same strings: long and short lines in turn, blank
+// booklets and skipped lines between them, every row holds its own sheet as the file reader
+// cuts it, nothing of the sheet before it.
+TEST(KagitDosyasi, EachRowHoldsItsOwnSheetWhateverCameBefore) {
+  for (const SinavTuru tur : {SinavTuru::OSS, SinavTuru::YGS, SinavTuru::SBS, SinavTuru::DBS,
+                              SinavTuru::LYS1, SinavTuru::TANI}) {
+    const startup::OptikDuzeni duzen = KagitDuzeni(tur, 5);
+    SCOPED_TRACE(duzen.tur.toStdString());
+    QString tam;
+    for (int c = 0; c < duzen.uzunluk; ++c) tam += QChar(u'A' + c % 26);
+    QString bosKitapcik = tam;
+    for (const startup::OptikKolon& k : duzen.kolonlar)
+      if (k.alan == duzen.kitapcikAlani)
+        bosKitapcik.replace(k.kolon - 1, k.genislik, Bosluk(k.genislik));
+    const QString satirlar[] = {tam,         tam.left(25),
+                                bosKitapcik, Bosluk(duzen.uzunluk),
+                                tam.left(3), tam.left(duzen.uzunluk - 7),
+                                tam};
+    QString metin;
+    for (const QString& satir : satirlar) metin += satir + "\r\n\r\n";
+    Ortam o;
+    ASSERT_TRUE(o.ok());
+    const QString yol = o.klasor.file("k.dat");
+    {
+      QFile f(yol);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(B(metin));
+    }
+    startup::OptikDosyasi dosya;
+    ASSERT_TRUE(startup::OptikDosyasiOku(yol, duzen, dosya));
+    ASSERT_EQ(dosya.kayitlar.size(), std::size(satirlar));
+    Hedef h = TabloOf(o, tur);
+    ASSERT_TRUE(KagitlariYukle(*h.vt, *h.tablo, duzen, yol).ok());
+    const std::vector<int> konumlar = startup::AlanKonumlari(*h.tablo, duzen);
+    startup::OptikKaydi satir;
+    size_t i = 0;
+    for (h.tablo->MoveFirst(); !h.tablo->IsEOF(); h.tablo->MoveNext(), ++i) {
+      ASSERT_LT(i, dosya.kayitlar.size());
+      startup::KaydiOku(*h.tablo, konumlar, satir);
+      EXPECT_EQ(satir, dosya.kayitlar[i]) << "sheet " << i + 1;
+    }
+    EXPECT_EQ(i, dosya.kayitlar.size());
   }
 }
 
