@@ -181,6 +181,15 @@ std::optional<QString> BaskaProgramdaAcik(const QString& klasor, const QStringLi
   return startup::BaskaSurecteAcik(yollar);
 }
 
+std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar) {
+  for (const QString& ad : adlar)
+    for (const QString& yol : Gunlukleriyle(QDir(klasor).filePath(ad))) {
+      bool duz = false;
+      if (Var(yol, &duz)) return duz ? AdKullanimdaMesaji(yol) : DuzDosyaDegilMesaji(yol);
+    }
+  return std::nullopt;
+}
+
 std::optional<QString> DegisimiBaslat(const QString& klasor, Saklama saklama, CiftNiyeti& niyet) {
   const QDir k(klasor);
   niyet = CiftNiyeti{saklama, startup::Evre::Kopya, {}};
@@ -196,11 +205,7 @@ std::optional<QString> DegisimiBaslat(const QString& klasor, Saklama saklama, Ci
         for (const QString& yol : Gunlukleriyle(k.filePath(ad)).mid(1))
           if (Var(yol)) return AdKullanimdaMesaji(yol);
     }
-    for (const QString& ad : {d.yeni, d.ikinci})
-      for (const QString& yol : Gunlukleriyle(k.filePath(ad))) {
-        bool duz = false;
-        if (Var(yol, &duz)) return duz ? AdKullanimdaMesaji(yol) : DuzDosyaDegilMesaji(yol);
-      }
+    if (const std::optional<QString> red = AlinmisAd(klasor, {d.yeni, d.ikinci})) return red;
   }
   if (const std::optional<QString> acik = BaskaProgramdaAcik(klasor, Degisenler(saklama)))
     return BaskaProgramdaAcikMesaji(*acik);

@@ -79,6 +79,12 @@ std::optional<QString> CalisanProgramKlasoru(const QString& klasor, const char* 
 // `klasor`, with its -wal and -shm; nullopt when none is. This program's own connections aside.
 std::optional<QString> BaskaProgramdaAcik(const QString& klasor, const QStringList& adlar);
 
+// The refusal of the first of the bare names `adlar` of `klasor` that something bears, each name
+// with its -wal and -shm: names a step makes its own files under, which must be free.
+// AdKullanimdaMesaji for a plain file, DuzDosyaDegilMesaji for anything else; nullopt when all
+// are free.
+std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar);
+
 // Starts a swap of the pair of the folder `klasor` (startup::CiftAdlari(saklama)): checks that
 // every name the swap replaces holds a plain file or nothing, that the names it makes its files
 // under are free, and that no other program has a file it replaces open; writes into each file

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "shell/kabuk.h"
+#include "startup/kayit_dosyasi.h"
 #include "startup/oturum.h"
 
 namespace admin {
@@ -22,6 +23,55 @@ struct Sikistirilan {
   const char* yedekAdi;
 };
 constexpr Sikistirilan kSikistirilanlar[] = {{"ygs.mdb", "ossyedek.mdb"}, {"dbs.mdb", "dbsyedek.mdb"}};
+
+// The names one database's compaction makes its files under, by bare name: the compacted file,
+// the live file's second name, and the old previous copy's while it is replaced.
+QStringList AraAdlar(const Sikistirilan& s) {
+  const QString yedek = QString::fromUtf8(s.yedekAdi);
+  return {QString::fromUtf8(kSikistirilmis), yedek + QStringLiteral(".yeni"),
+          yedek + QStringLiteral(".eski")};
+}
+
+// The record a compaction writes before it makes any of those names: the database, then the
+// names, one a line.
+QByteArray KayitMetni(const Sikistirilan& s) {
+  QByteArray metin = QByteArrayLiteral("sikistirma\n") + s.ad + '\n';
+  for (const QString& ad : AraAdlar(s)) metin += ad.toLatin1() + '\n';
+  return metin;
+}
+
+QString KayitYolu(const QString& klasor) {
+  return QDir(klasor).filePath(QString::fromLatin1(kSikistirmaKaydi));
+}
+
+// Makes the names a compaction makes its files under free for it: those the record of an earlier
+// run names go with their journals, then that record. Anything else under one of them, or under
+// the record's name, refuses the compaction before it touches anything. nullopt when the names
+// are free; else the message that refuses.
+std::optional<QString> AraAdlariHazirla(const QString& klasor) {
+  const QString kayit = KayitYolu(klasor);
+  const Sikistirilan* kaydedilen = nullptr;
+  if (QFileInfo::exists(kayit) || QFileInfo(kayit).isSymLink()) {
+    QString neden;  // a record that cannot be read is none of ours either
+    const std::optional<QByteArray> metin = startup::KaydiOku(kayit, neden);
+    for (const Sikistirilan& s : kSikistirilanlar)
+      if (metin && *metin == KayitMetni(s)) kaydedilen = &s;
+    if (!kaydedilen) return AlinmisAd(klasor, {QString::fromLatin1(kSikistirmaKaydi)});
+  }
+  const QStringList kaydinAdlari = kaydedilen ? AraAdlar(*kaydedilen) : QStringList();
+  QStringList digerleri;
+  for (const Sikistirilan& s : kSikistirilanlar)
+    for (const QString& ad : AraAdlar(s))
+      if (!kaydinAdlari.contains(ad) && !digerleri.contains(ad)) digerleri << ad;
+  if (const std::optional<QString> red = AlinmisAd(klasor, digerleri)) return red;
+  if (!kaydedilen) return std::nullopt;
+  bool tamam = true;
+  for (const QString& ad : kaydinAdlari)
+    tamam = VeritabaniDosyasiniSil(QDir(klasor).filePath(ad)) && tamam;
+  if (!tamam || !startup::KaydiSil(kayit))
+    return AdimHataMesaji(QString::fromUtf8(kaydedilen->ad), kSikistirma);
+  return std::nullopt;
+}
 
 startup::Veritabani Turu(const QString& ad) {
   for (const VeritabaniDosyasi& v : kVeritabanlari)
@@ -94,15 +144,25 @@ const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const 
   const QString yedek = klasor.filePath(QString::fromUtf8(yedekAdi));
   const QString eskiYedek = yedek + QStringLiteral(".eski");
   const QString yeniYedek = yedek + QStringLiteral(".yeni");
+  const Sikistirilan sikistirilan{ad, yedekAdi};
+  const QString kayit = KayitYolu(klasorYolu);
+  if (const std::optional<QString> red = AraAdlariHazirla(klasorYolu)) {
+    if (neden) *neden = *red;
+    return kSikistirma;
+  }
+  // Written before the first of its names is made: only this record tells the next run that the
+  // files under them are this run's, whatever step the run is cut off at.
+  if (!startup::KaydiYaz(kayit, KayitMetni(sikistirilan))) return kSikistirma;
+  // The record goes once none of its names is left; else the next run removes what is.
+  auto kaydiKapat = [&] {
+    if (!AlinmisAd(klasorYolu, AraAdlar(sikistirilan))) startup::KaydiSil(kayit);
+  };
   auto birak = [&](const char* adim) {
     VeritabaniDosyasiniSil(sikistirilmis);
     VeritabaniDosyasiniSil(yeniYedek);
+    kaydiKapat();
     return adim;
   };
-  // Leftovers of an interrupted run.
-  if (!VeritabaniDosyasiniSil(sikistirilmis) || !VeritabaniDosyasiniSil(yeniYedek) ||
-      !VeritabaniDosyasiniSil(eskiYedek))
-    return kSikistirma;
 
   TabloSayilari sayilar;
   {
@@ -147,27 +207,27 @@ const char* VeritabaniSikistir(const QString& klasorYolu, const char* ad, const 
     return birak(kYerineKoyma);
   }
   VeritabaniDosyasiniSil(eskiYedek);
+  kaydiKapat();
   return nullptr;
 }
 
 void DosyaDuzenle(shell::Kabuk& kabuk) {
   kabuk.MenuKilitle();
   startup::Oturum& oturum = kabuk.Oturum();
-  if (BaskaBaglantiVar(oturum)) {
-    ui::Mesaj(kabuk.Pencere(), QString::fromUtf8(kBaskaPenceredeAcik));
+  const auto reddet = [&kabuk](const QString& mesaj) {
+    ui::Mesaj(kabuk.Pencere(), mesaj);
     kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeTamamlanamadi), true);
     kabuk.MenuKilidiAc();
-    return;
-  }
+  };
+  if (BaskaBaglantiVar(oturum)) return reddet(QString::fromUtf8(kBaskaPenceredeAcik));
   QStringList dosyalar;
   for (const Sikistirilan& s : kSikistirilanlar)
     dosyalar << QString::fromUtf8(s.ad) << QString::fromUtf8(s.yedekAdi);
-  if (const std::optional<QString> acik = BaskaProgramdaAcik(oturum.programKlasoru, dosyalar)) {
-    ui::Mesaj(kabuk.Pencere(), BaskaProgramdaAcikMesaji(*acik));
-    kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeTamamlanamadi), true);
-    kabuk.MenuKilidiAc();
-    return;
-  }
+  if (const std::optional<QString> acik = BaskaProgramdaAcik(oturum.programKlasoru, dosyalar))
+    return reddet(BaskaProgramdaAcikMesaji(*acik));
+  // Both databases' names are looked at before the first is compacted: a refusal touches nothing.
+  if (const std::optional<QString> red = AraAdlariHazirla(oturum.programKlasoru))
+    return reddet(*red);
   kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeYapiliyor), true);
   VeritabanlariniKapat(oturum);
 

@@ -1,6 +1,5 @@
 #include "startup/cift_degisimi.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,18 +11,14 @@
 #include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
 #include "startup/dosya_adimlari.h"
+#include "startup/kayit_dosyasi.h"
 
 namespace startup {
 
 namespace {
 
-// Far more than a marker ever holds; a longer file is none of ours.
-constexpr qsizetype kEnUzunNiyet = 1024;
-
 const char* const kEvreler[] = {"kopya", "ileri", "geri"};  // in the order of Evre
 const char kYok[] = "-";
-
-const QString kDuzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
 
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
@@ -38,51 +33,6 @@ bool Var(const QString& yol) {
 db::Status Hata(const QString& dosya) {
   return db::Status::Error(
       QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
-}
-
-// Opens `yol` for reading without following a link and without waiting on whatever bears its
-// name; -1 (errno set, ELOOP for a link, EINVAL for anything but a plain file) when it cannot.
-int DuzDosyaAc(const QString& yol) {
-  const int fd =
-      ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat bilgi {};
-  if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
-}
-
-// Reads the marker at `yol`. `neden` is set when it cannot be read.
-std::optional<QByteArray> NiyetiOku(const QString& yol, QString& neden) {
-  struct stat bilgi {};
-  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) {
-    neden = text::SystemErrorText(errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(bilgi.st_mode)) {
-    neden = kDuzDegil;
-    return std::nullopt;
-  }
-  const int fd = DuzDosyaAc(yol);
-  if (fd < 0) {
-    neden = errno == ELOOP || errno == EINVAL ? kDuzDegil : text::SystemErrorText(errno);
-    return std::nullopt;
-  }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    neden = text::SystemErrorText(EIO);
-    return std::nullopt;
-  }
-  QByteArray metin = f.read(kEnUzunNiyet + 1);  // a longer one NiyetiCoz refuses
-  if (f.error() != QFileDevice::NoError) {
-    neden = f.errorString();
-    return std::nullopt;
-  }
-  return metin;
 }
 
 QByteArray IzMetni(const std::optional<DosyaIzi>& iz) {
@@ -232,7 +182,7 @@ QByteArray NiyetMetni(const CiftNiyeti& n) {
 }
 
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
-  if (metin.size() > kEnUzunNiyet || !metin.endsWith('\n')) return std::nullopt;
+  if (metin.size() > kEnUzunKayit || !metin.endsWith('\n')) return std::nullopt;
   const QList<QByteArray> s = metin.chopped(1).split('\n');
   CiftNiyeti n;
   bool evreVar = false;
@@ -264,24 +214,10 @@ std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
 }
 
 bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
-  const QString yol = NiyetYolu(klasor), gecici = yol + QStringLiteral(".yeni");
-  QFile::remove(gecici);
-  QFile f(gecici);
-  const QByteArray metin = NiyetMetni(niyet);
-  bool tamam = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-               f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
-  f.close();
-  tamam = tamam && YerineKoy(gecici, yol);
-  if (!tamam) QFile::remove(gecici);
-  return tamam;
+  return KaydiYaz(NiyetYolu(klasor), NiyetMetni(niyet));
 }
 
-bool NiyetiSil(const QString& klasor) {
-  const QString yol = NiyetYolu(klasor);
-  if (Var(yol) && !QFile::remove(yol)) return false;
-  KlasoruEsitle(klasor);
-  return true;
-}
+bool NiyetiSil(const QString& klasor) { return KaydiSil(NiyetYolu(klasor)); }
 
 bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet) {
   const std::array<Degisim, 2> cift = CiftAdlari(niyet.saklama);
@@ -330,8 +266,8 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor) {
   struct stat bilgi {};
   if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT)
     return db::Status::Ok();
-  QString neden;  // when the marker cannot be looked at, NiyetiOku says why
-  const std::optional<QByteArray> metin = NiyetiOku(yol, neden);
+  QString neden;  // when the marker cannot be looked at, KaydiOku says why
+  const std::optional<QByteArray> metin = KaydiOku(yol, neden);
   std::optional<CiftNiyeti> okunan;
   if (metin) {
     okunan = NiyetiCoz(*metin);

@@ -29,7 +29,8 @@ const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlan
 QStringList AraDosyalar(const QString& klasor) {
   QStringList kalan;
   for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi)
+    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") ||
+        ad == startup::kCiftDegisimi || ad.startsWith(admin::kSikistirmaKaydi))
       kalan << ad;
   return kalan;
 }
@@ -474,6 +475,12 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
       },
       ::testing::KilledBySignal(SIGKILL), "");
 
+  // A compaction cut off within a database leaves its record, which names what it made on its
+  // way; the backup copy starts once both records are gone.
+  const bool sikistirirkenKesildi =
+      !o.geriYukleme && o.adim != BakimAdimi::KopyaYarisi && o.adim != BakimAdimi::CiftArasi;
+  EXPECT_EQ(QFileInfo::exists(Program(admin::kSikistirmaKaydi)), sikistirirkenKesildi);
+
   // The next start first finishes or undoes a swap the kill cut off, and removes what the swap
   // left on its way, also a copy made before its marker; the pair is never mixed.
   ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
@@ -510,9 +517,12 @@ TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
     EXPECT_EQ(Cift(), "1 | 1");
     EXPECT_EQ(OncekiCift(), ygs == "1" ? "1 | 1" : "1,3 | 1,3");
   } else {
+    // The next compaction removes what the record names and keeps the pair as it found it.
     Duzenle(yedek.path(), {ui::Answer::Yes});
     EXPECT_EQ(kabuk.durum, kTamamlandi);
     EXPECT_EQ(Cift(), "1,2 | 1,2");
+    EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")),
+              "1,2 | 1,2");
     EXPECT_EQ(YedekCifti(), "1,2 | 1,2");
   }
   EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
@@ -525,6 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Oldurme{"sikistirma_sonrasi", false, A::SikistirmaSonrasi, "ossjafu.mdb"},
                       Oldurme{"dogrulama_sonrasi", false, A::DogrulamaSonrasi, "ossjafu.mdb"},
                       Oldurme{"adlandirmalar_arasi", false, A::YedekKonduktan, "ygs.mdb"},
+                      Oldurme{"dbs_sikistirma_oncesi", false, A::SikistirmaOncesi, "dbs.mdb"},
                       Oldurme{"dbs_adlandirmalar_arasi", false, A::YedekKonduktan, "dbs.mdb"},
                       Oldurme{"yedek_kopyasi_yarida", false, A::KopyaYarisi, "dbs.mdb.yeni"},
                       Oldurme{"yedekte_iki_ad_arasi", false, A::CiftArasi, "dbs.mdb"},
@@ -715,6 +726,116 @@ INSTANTIATE_TEST_SUITE_P(
                       Engel{"a_journal_of_the_new_name", "dbs.mdb.yeni-wal", Dosya, false},
                       Engel{"a_users_second_name", "ygs.onceki.mdb.yeni", Dosya, false}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- Names the compaction must have to itself
+// ------------------------------------------------------------------------
+
+class DuzenlemeEngelleri : public BakimTesti, public ::testing::WithParamInterface<Engel> {};
+
+// A user's file under a name the compaction makes its own files under ("ossyedek.mdb.eski" is
+// what a Turkish user calls an old copy), which no record of an earlier run names as that run's,
+// stays as it is: the whole run is refused before it touches anything, and runs once the name
+// is free.
+TEST_P(DuzenlemeEngelleri, RefuseTheCompactionBeforeItTouchesAnything) {
+  const Engel& e = GetParam();
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  const QString yol = Program(e.dosya);
+  e.koy(yol);
+  struct stat once {};
+  ASSERT_EQ(::lstat(QFile::encodeName(yol).constData(), &once), 0);
+  const QStringList adlarOnce =
+      QDir(klasor.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  dialogs->clear();
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+
+  EXPECT_EQ(dialogs->messages(), QStringList{e.duzDegil ? admin::DuzDosyaDegilMesaji(yol)
+                                                        : admin::AdKullanimdaMesaji(yol)});
+  EXPECT_EQ(dialogs->pendingAnswers(), 2) << "the backup folder is not asked for";
+  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+  EXPECT_FALSE(kabuk.kilitli);
+  struct stat sonra {};
+  ASSERT_EQ(::lstat(QFile::encodeName(yol).constData(), &sonra), 0);
+  EXPECT_EQ(sonra.st_ino, once.st_ino);
+  EXPECT_EQ(sonra.st_mode, once.st_mode);
+  if (S_ISREG(sonra.st_mode)) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "kullanicinin");
+  }
+  EXPECT_EQ(QDir(klasor.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            adlarOnce);
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1 | 1");
+  EXPECT_EQ(YedekCifti(), "1 | 1");
+  OturumAcik();
+
+  ASSERT_TRUE(QFileInfo(yol).isDir() ? QDir(yol).removeRecursively() : QFile::remove(yol));
+  dialogs->clear();
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty())
+      << AraDosyalar(klasor.path()).join(' ').toStdString();
+}
+
+void Baglanti(const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Adlar, DuzenlemeEngelleri,
+    ::testing::Values(
+        Engel{"a_users_ossyedek_mdb_eski", "ossyedek.mdb.eski", Dosya, false},
+        Engel{"a_users_dbsyedek_mdb_yeni", "dbsyedek.mdb.yeni", Dosya, false},
+        Engel{"a_users_ossjafu_mdb", "ossjafu.mdb", Dosya, false},
+        Engel{"a_journal_of_the_compacted_name", "ossjafu.mdb-wal", Dosya, false},
+        Engel{"a_folder_under_the_compacted_name", "ossjafu.mdb", Klasor, true},
+        Engel{"a_users_file_under_the_records_name", admin::kSikistirmaKaydi, Dosya, false},
+        Engel{"a_link_under_the_records_name", admin::kSikistirmaKaydi, Baglanti, true}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// The record a killed run leaves names what that run made for its own database, no more: a
+// user's file under the other database's names refuses the next run, which then leaves what the
+// killed run made too; once the name is free the run removes those and compacts.
+TEST_F(BakimTesti, AKilledCompactionsRecordNamesOnlyWhatItsRunMade) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
+  SinavEkle("1");
+  Duzenle(std::nullopt);
+  SinavEkle("2");
+  admin::VeritabanlariniKapat(oturum);
+  EXPECT_EXIT(
+      {
+        startup::VeritabanlariniAc(oturum);
+        BakimKancasiKur(Kanca(BakimAdimi::YedekKonduktan, "ygs.mdb", true));
+        Duzenle(std::nullopt);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  const QStringList kalan{"ossjafu.mdb", "ossyedek.mdb.eski", admin::kSikistirmaKaydi};
+  ASSERT_EQ(AraDosyalar(klasor.path()), kalan);
+  ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+
+  const QString kendi = Program("dbsyedek.mdb.eski");
+  Dosya(kendi);
+  dialogs->clear();
+  Duzenle(std::nullopt);
+  EXPECT_EQ(dialogs->messages(), QStringList{admin::AdKullanimdaMesaji(kendi)});
+  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+  EXPECT_EQ(AraDosyalar(klasor.path()), QStringList{"dbsyedek.mdb.eski"} + kalan);
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb.eski")), "1") << "the previous copy before the kill";
+
+  ASSERT_TRUE(QFile::remove(kendi));
+  dialogs->clear();
+  Duzenle(std::nullopt);
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty())
+      << AraDosyalar(klasor.path()).join(' ').toStdString();
+  OturumAcik();
+}
 
 }  // namespace
 }  // namespace admintest

@@ -77,7 +77,9 @@ Calisma Baslat(const QString& klasor) { return Calistir(klasor, {{"SINAV_DENEME_
 QStringList AraDosyalar(const QString& klasor) {
   QStringList kalan;
   for (const QString& ad : QDir(klasor).entryList(QDir::Files))
-    if (ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi) kalan << ad;
+    if (ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi ||
+        ad == admin::kSikistirmaKaydi || ad == admin::kSikistirilmis)
+      kalan << ad;
   return kalan;
 }
 
@@ -670,6 +672,18 @@ TEST(CiftDegisimi, FilesTheProgramDidNotMakeAreNeverRemoved) {
       Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", yedek}});
   EXPECT_EQ(reddedilen.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(baska.fileName()));
   EXPECT_EQ(Bayt(baska.fileName()), "kullanicinin dosyasi");
+  EXPECT_EQ(Cift(program), "1 | 1");
+  yerinde();
+
+  // So for the names the compaction makes its files under: a user's old copy of the previous
+  // copy refuses the whole run, before either database is compacted.
+  const QString eskiKopya = f.program.file("ossyedek.mdb.eski");
+  ASSERT_TRUE(QFile::copy(f.program.file("ossyedek.mdb"), eskiKopya));
+  kendi[eskiKopya] = Bayt(eskiKopya);
+  const QByteArray oncekiKopya = Bayt(f.program.file("ossyedek.mdb"));
+  const Calisma sikistirilmayan = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}});
+  EXPECT_EQ(sikistirilmayan.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(eskiKopya));
+  EXPECT_EQ(Bayt(f.program.file("ossyedek.mdb")), oncekiKopya);
   EXPECT_EQ(Cift(program), "1 | 1");
   yerinde();
 }
