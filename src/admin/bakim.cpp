@@ -133,6 +133,13 @@ QString YarimCiftMesaji(const QString& klasor, const CiftNiyeti& niyet) {
   return Satirlar(s);
 }
 
+// The second line of both refusals of a name the swap needs.
+QString AdiKaldirin() {
+  return QStringLiteral(
+      "Dosya değişimi bu adı kullanır; onu kaldırıp yeniden deneyiniz. "
+      "Hiçbir dosyaya dokunulmadı.");
+}
+
 }  // namespace
 
 QString BaskaProgramdaAcikMesaji(const QString& yol) {
@@ -145,16 +152,14 @@ QString DuzDosyaDegilMesaji(const QString& yol) {
   return Satirlar({QStringLiteral("%1 adını düz bir dosya değil, bir klasör, kısayol ya da özel "
                                   "bir dosya taşıyor.")
                        .arg(Yerel(yol)),
-                   QStringLiteral("Dosya değişimi bu adı kullanır; onu kaldırıp yeniden "
-                                  "deneyiniz. Hiçbir dosyaya dokunulmadı.")});
+                   AdiKaldirin()});
 }
 
 QString AdKullanimdaMesaji(const QString& yol) {
   return Satirlar({QStringLiteral("%1 dosyası zaten var ve onu bu programın yaptığını gösteren "
                                   "bir kayıt yok.")
                        .arg(Yerel(yol)),
-                   QStringLiteral("Dosya değişimi bu adı kullanır; onu kaldırıp yeniden "
-                                  "deneyiniz. Hiçbir dosyaya dokunulmadı.")});
+                   AdiKaldirin()});
 }
 
 QString GunlukKatilamadiMesaji(const QString& yol) {
