@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,19 +14,16 @@
 #include "app/ozellikler.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/viewer.h"
-#include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "shell/ana.h"
 #include "startup/baslat.h"
 #include "startup/klasoru_hazirla.h"
-#include "startup/optik_kayit.h"
 #include "support/bul.h"
+#include "support/oss_kagitlari.h"
 #include "support/temp_folder.h"
 
 namespace apptest {
 namespace {
-
-QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
 
 QWidget* AcikPencere(const char* ad) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -64,27 +60,9 @@ class IlkOssSinavi : public ::testing::Test {
 
   // Three sheets of booklet A in group 1.
   QString DosyaYaz() {
-    QFile f(klasor.file("sinav.dat"));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    const struct {
-      const char *ad, *no, *tur, *mat;
-    } kagitlar[] = {{"AYŞE YILMAZ", "00001", "ABCD", "ABCD"},
-                    {"ÇAĞLA ÖZ", "00002", "ABCA", "ABAA"},
-                    {"İSMAİL ŞAHİN", "00003", "DDDD", "    "}};
-    for (const auto& k : kagitlar) {
-      const startup::OptikKaydi r = {QString::fromUtf8(k.ad),
-                                     "1",
-                                     k.no,
-                                     "A",
-                                     " ",
-                                     "",
-                                     Pad(k.tur, 30) + Pad("", 30),
-                                     Pad(k.mat, 30) + Pad("", 30),
-                                     Pad("", 60),
-                                     Pad("", 60)};
-      f.write(text::ToCp1254(startup::SatirYap(startup::OssOptikKaydi(), r)) + "\r\n");
-    }
-    return f.fileName();
+    const QString dosya = testsupport::UcOssKagidiYaz(klasor.file("sinav.dat"));
+    EXPECT_FALSE(dosya.isEmpty());
+    return dosya;
   }
 
   testsupport::TempFolder klasor;

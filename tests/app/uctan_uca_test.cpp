@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 
 #include "app/ozellikler.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/text/codepage.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "shell/ana.h"
-#include "startup/optik_kayit.h"
 #include "startup/klasoru_hazirla.h"
 #include "startup/baslat.h"
 #include "support/bul.h"
+#include "support/oss_kagitlari.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -69,20 +67,9 @@ class UctanUca : public ::testing::Test {
 
   // Reader file: three sheets of booklet A in group 1.
   QString DosyaYaz() {
-    QFile f(klasor.file("sinav.dat"));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    const struct {
-      const char *ad, *no, *tur, *mat;
-    } kagitlar[] = {{"AYŞE YILMAZ", "00001", "ABCD", "ABCD"},
-                    {"ÇAĞLA ÖZ", "00002", "ABCA", "ABAA"},
-                    {"İSMAİL ŞAHİN", "00003", "DDDD", "    "}};
-    for (const auto& k : kagitlar) {
-      startup::OptikKaydi r = {QString::fromUtf8(k.ad), "1", k.no, "A", " ", "",
-                               Pad(k.tur, 30) + Pad("", 30), Pad(k.mat, 30) + Pad("", 30),
-                               Pad("", 60), Pad("", 60)};
-      f.write(text::ToCp1254(startup::SatirYap(startup::OssOptikKaydi(), r)) + "\r\n");
-    }
-    return f.fileName();
+    const QString dosya = testsupport::UcOssKagidiYaz(klasor.file("sinav.dat"));
+    EXPECT_FALSE(dosya.isEmpty());
+    return dosya;
   }
 
   testsupport::TempFolder klasor;
