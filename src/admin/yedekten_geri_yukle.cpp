@@ -6,7 +6,6 @@
 
 #include "admin/bakim.h"
 #include "admin/dogrulama.h"
-#include "admin/dosya_islemleri.h"
 #include "platform/ui/dialogs.h"
 #include "shell/kabuk.h"
 #include "startup/oturum.h"
@@ -35,56 +34,24 @@ Sonuc GeriYukle(shell::Kabuk& kabuk) {
     ui::Mesaj(pencere, KlasorHataMesaji(kYedekGeriYuklenemedi));
     return Sonuc::Olmadi;
   }
+  const QDir yedek(yedekYolu);
+  // Whatever can refuse the restore does so before the user is asked.
+  if (const std::optional<QString> red =
+          DegisimReddi(yedekYolu, programKlasoru, Saklama::Onceki, kYedekGeriYuklenemedi)) {
+    ui::Mesaj(pencere, *red);
+    return Sonuc::Olmadi;
+  }
   if (!ui::EvetMi(pencere, QString::fromUtf8(kGeriYuklemeSorusu))) return Sonuc::Tamam;
 
-  // Another program folder is that program's own while it runs: not even its marker is resolved.
-  if (const std::optional<QString> red = CalisanProgramKlasoru(yedekYolu, kYedekGeriYuklenemedi)) {
-    ui::Mesaj(pencere, *red);
-    return Sonuc::Olmadi;
-  }
-  // Both folders' swaps cut off earlier are resolved before anything here reads or replaces a pair.
-  for (const QString& k : {yedekYolu, programKlasoru})
-    if (const std::optional<QString> red = YedekKlasorunuHazirla(k, kYedekGeriYuklenemedi)) {
-      ui::Mesaj(pencere, *red);
-      return Sonuc::Olmadi;
-    }
-  const QDir yedek(yedekYolu), klasor(programKlasoru);
-  for (const VeritabaniDosyasi& v : kVeritabanlari)
-    if (!QFileInfo(yedek.filePath(QString::fromUtf8(v.ad))).isFile()) {
-      ui::Mesaj(pencere, KlasorHataMesaji(kYedekGeriYuklenemedi));
-      return Sonuc::Olmadi;
-    }
-
-  CiftNiyeti niyet;
-  if (const std::optional<QString> red = DegisimiBaslat(programKlasoru, Saklama::Onceki, niyet)) {
-    ui::Mesaj(pencere, *red);
-    return Sonuc::Olmadi;
-  }
-  const QString durduMesaji = QString::fromUtf8(kDegisimSonrakiAcilista);
-  const std::array<Degisim, 2> cift = startup::CiftAdlari(Saklama::Onceki);
-  for (size_t i = 0; i < cift.size(); ++i) {
+  // Each copy must pass what start-up will ask of it, or the school could not start again.
+  const auto denetim = [&yedek](size_t i, const QString& yeni) {
     const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    const QString yeni = klasor.filePath(cift[i].yeni);
-    QString mesaj, neden;
-    if (!Kopyala(yedek.filePath(ad), yeni, &neden)) {
-      mesaj = AdimHataMesaji(ad, kYerineKoyma);
-      if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
-    }
-    // The copy must pass what start-up will ask of it, or the school could not start again.
-    else if (const std::optional<QString> sorun =
-                 VeritabaniSorunu(yeni, yedek.filePath(ad), kVeritabanlari[i].tur))
-      mesaj = AdimHataMesaji(ad, kDogrulama) + ui::SatirSonu + *sorun;
-    if (!mesaj.isEmpty()) {
-      if (KopyalariBirak(programKlasoru, niyet)) {
-        ui::Mesaj(pencere, mesaj);
-        return Sonuc::Olmadi;
-      }
-      ui::Mesaj(pencere, mesaj + ui::SatirSonu + durduMesaji);
-      return Sonuc::Durdu;
-    }
-  }
-  const CiftSonucu sonuc = CiftiYerineKoy(programKlasoru, niyet);
+    return VeritabaniSorunu(yeni, yedek.filePath(ad), kVeritabanlari[i].tur);
+  };
+  const CiftSonucu sonuc =
+      startup::CiftiDegistir(yedekYolu, programKlasoru, Saklama::Onceki, kYerineKoyma, denetim);
   if (sonuc.tamam) return Sonuc::Tamam;
+  const QString durduMesaji = QString::fromUtf8(kDegisimSonrakiAcilista);
   ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + durduMesaji : sonuc.mesaj);
   return sonuc.kayitKaldi ? Sonuc::Durdu : Sonuc::Olmadi;
 }

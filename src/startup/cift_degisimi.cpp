@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 
 #include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
+#include "startup/degisim_denetimi.h"
 #include "startup/dosya_adimlari.h"
 #include "startup/kayit_dosyasi.h"
 
@@ -23,12 +23,6 @@ const char kYok[] = "-";
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
 QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
-
-// Whether anything bears the name, a link that leads nowhere too.
-bool Var(const QString& yol) {
-  struct stat bilgi {};
-  return ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
-}
 
 db::Status Hata(const QString& dosya) {
   return db::Status::Error(
@@ -93,11 +87,12 @@ class Bakis {
 
 // The states one file of the pair can be in, as its swap leaves them.
 struct Asamalar {
-  bool kopya = false;      // Kopya: the current files as found, a copy being made
+  bool kopya = false;      // Kopya: nothing renamed or given a second name, a copy being made
   bool once = false;       // nothing renamed: the new file and its current one's second name there
   bool birakildi = false;  // nothing renamed, and what the swap made on its way gone
   bool konmus = false;     // the new file in place, the replaced one under its second name
   bool bitmis = false;     // the replaced one kept (or gone), its second name gone
+  bool yabanciGunluk = false;  // a journal beside the new file in place: another program's
 };
 
 Asamalar AsamalariBul(const QString& klasor, const Degisim& d, const DosyaNiyeti& n,
@@ -107,16 +102,18 @@ Asamalar AsamalariBul(const QString& klasor, const Degisim& d, const DosyaNiyeti
   if (saklama == Saklama::Onceki) saklanan.emplace(Yol(klasor, d.saklanan));
   const auto saklananAyni = [&] { return !saklanan || saklanan->Tutar(n.saklanan); };
   Asamalar a;
-  // A restore runs in a program folder, which always holds both files: its marker naming one as
-  // not there is none of its own.
+  // What the files held was not known yet while copying: only the names are looked at. A restore
+  // runs in a program folder, which always holds both files.
+  a.kopya = (saklama == Saklama::Eski || hedef.Duz()) && ikinci.Yok() && (yeni.Yok() || yeni.Duz());
+  // Its marker naming one as not there once the copies are made is none of its own.
   if (saklama == Saklama::Onceki && !n.hedef) return a;
-  a.kopya = hedef.Tutar(n.hedef) && saklananAyni() && ikinci.Yok() && (yeni.Yok() || yeni.Duz());
   a.once = yeni.Tutar(n.yeni) && hedef.Tutar(n.hedef) && ikinci.ParcasiOlabilir(n.hedef) &&
            saklananAyni();
   a.birakildi = yeni.Yok() && ikinci.Yok() && hedef.Tutar(n.hedef) && saklananAyni();
   const bool yerinde = n.yeni && yeni.Yok() && hedef.Tutar(n.yeni);
   a.konmus = yerinde && ikinci.Tutar(n.hedef) && saklananAyni();
   a.bitmis = yerinde && ikinci.Yok() && (!saklanan || saklanan->Tutar(n.hedef));
+  a.yabanciGunluk = (a.konmus || a.bitmis) && GunlukVar(Yol(klasor, d.hedef));
   return a;
 }
 
@@ -138,34 +135,6 @@ std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
     }
   }
   return cift;
-}
-
-std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden) {
-  const int fd = DuzDosyaAc(yol);
-  if (fd < 0) {
-    if (neden) *neden = text::SystemErrorText(errno);
-    return std::nullopt;
-  }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    if (neden) *neden = text::SystemErrorText(EIO);
-    return std::nullopt;
-  }
-  QCryptographicHash ozet(QCryptographicHash::Sha1);
-  QByteArray blok(1 << 20, Qt::Uninitialized);
-  qint64 boyut = 0;
-  for (;;) {
-    const qint64 n = f.read(blok.data(), blok.size());
-    if (n < 0) {
-      if (neden) *neden = f.errorString();
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    ozet.addData(QByteArrayView(blok.constData(), n));
-    boyut += n;
-  }
-  return DosyaIzi{boyut, ozet.result()};
 }
 
 QByteArray NiyetMetni(const CiftNiyeti& n) {
@@ -228,11 +197,12 @@ bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet) {
   return tamam && NiyetiSil(klasor);
 }
 
-bool IlkiniGeriKoy(const QString& klasor, const CiftNiyeti& niyet) {
-  const Degisim d = CiftAdlari(niyet.saklama)[0];
+bool GeriKoy(const QString& klasor, const CiftNiyeti& niyet, size_t i) {
+  const Degisim d = CiftAdlari(niyet.saklama)[i];
   const QString hedef = Yol(klasor, d.hedef);
-  return niyet.dosyalar[0].hedef ? YerineKoy(Yol(klasor, d.ikinci), hedef)
-                                 : VeritabaniDosyasiniSil(hedef);
+  // The new file alone goes: the journal beside it is the old file's, which comes back to it.
+  return niyet.dosyalar[i].hedef ? YerineKoy(Yol(klasor, d.ikinci), hedef)
+                                 : QFile::remove(hedef) && KlasoruEsitle(klasor);
 }
 
 db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& n) {
@@ -282,23 +252,38 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor) {
   const Asamalar b = AsamalariBul(klasor, cift[1], n.dosyalar[1], n.saklama);
 
   // Which state of its swap the folder is in: the first file is put in place before the second,
-  // and the kept ones after both.
-  bool birak = false, ikinciyiKoy = false, tamamla = false, geriKoy = false;
+  // and the kept ones after both; an undo puts the second one back first.
+  const auto oncesi = [](const Asamalar& x) { return x.once || x.birakildi; };
+  const bool yabanci = a.yabanciGunluk || b.yabanciGunluk;
+  bool birak = false, ikinciyiKoy = false, tamamla = false;
+  std::array<bool, 2> geriKoy{};
   switch (n.evre) {
     case Evre::Kopya:
       birak = a.kopya && b.kopya;
       break;
     case Evre::Ileri:
-      birak = (a.once || a.birakildi) && (b.once || b.birakildi);
+      birak = oncesi(a) && oncesi(b);
+      // A new file another program's journal lies beside is never opened: undone while its old
+      // file is at hand, left alone where it is not.
+      if (yabanci && !birak) {
+        geriKoy = {a.konmus && (b.konmus || oncesi(b)), b.konmus && a.konmus};
+        birak = geriKoy[0];
+        break;
+      }
       ikinciyiKoy = !birak && a.konmus && b.once;
       tamamla = ikinciyiKoy || (a.konmus && b.konmus) || (a.bitmis && (b.konmus || b.bitmis));
       break;
     case Evre::Geri:
-      geriKoy = a.konmus && (b.once || b.birakildi);
-      birak = geriKoy || (a.birakildi && (b.once || b.birakildi));
+      geriKoy = {a.konmus && (b.konmus || oncesi(b)), b.konmus && a.konmus};
+      birak = geriKoy[0] || (a.birakildi && oncesi(b));
       break;
   }
   if (!birak && !tamamla) {
+    if (yabanci && n.evre == Evre::Ileri)
+      return db::Status::Error(KullanilamayanNiyetMesaji(
+          yol, QStringLiteral("Klasördeki %1 dosyasının yanında başka bir programın yazdığı bir "
+                              "günlük dosyası (-wal, -shm) var; değişim geri alınamıyor.")
+                   .arg(a.yabanciGunluk ? cift[0].hedef : cift[1].hedef)));
     // Named: the first file that fits no state of its own, else the second.
     const auto uyar = [&n](const Asamalar& x) {
       switch (n.evre) {
@@ -323,7 +308,8 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor) {
       return Hata(yolu(cift[1].hedef));
     return CiftiTamamla(klasor, n);
   }
-  if (geriKoy && !IlkiniGeriKoy(klasor, n)) return Hata(Yol(klasor, cift[0].hedef));
+  for (size_t i = cift.size(); i-- > 0;)
+    if (geriKoy[i] && !GeriKoy(klasor, n, i)) return Hata(Yol(klasor, cift[i].hedef));
   if (!DegisimiBirak(klasor, n)) return Hata(yol);
   return db::Status::Ok();
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/db/status.h"
+#include "startup/dosya_adimlari.h"
 
 namespace startup {
 
@@ -39,26 +40,17 @@ enum class Saklama {
 // (Eski), and so for dbs.
 std::array<Degisim, 2> CiftAdlari(Saklama saklama);
 
-// What a file holds, as any copy of it keeps it.
-struct DosyaIzi {
-  qint64 boyut = 0;
-  QByteArray ozet;  // SHA-1 of its bytes
-  friend bool operator==(const DosyaIzi&, const DosyaIzi&) = default;
-};
-
-// The print of the plain file at `yol` (a link is not followed). nullopt when nothing plain can
-// be read there; `neden`, when given, then says why.
-std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden = nullptr);
-
 // Where a swap stands.
 enum class Evre {
   Kopya,  // the new files are being copied in; nothing else is made or renamed yet
   Ileri,  // both new files are complete and verified; they are being put in place
-  Geri,   // the second new file could not take its name; the first one's old file goes back
+  Geri,   // the swap is being undone: each file in place gets its old one back, the second first
 };
 
-// What the swap found or made under the names of one file of the pair; nullopt: no file (for
-// `yeni` while copying: not known yet). `saklanan` is a restore's earlier kept file.
+// What the swap found or made under the names of one file of the pair; nullopt: no file. While
+// copying (Kopya) nothing is known yet: what the files hold is taken while the copies are written
+// and recorded with the next stage, and a Kopya marker's prints are not looked at. `saklanan` is
+// a restore's earlier kept file.
 struct DosyaNiyeti {
   std::optional<DosyaIzi> yeni, hedef, saklanan;
 };
@@ -82,13 +74,14 @@ bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet);
 bool NiyetiSil(const QString& klasor);
 
 // Undoes a swap none of whose new files holds its `hedef` (Kopya; Ileri before the first rename;
-// Geri once the first file is back): the second names go, then the new files, then the marker.
+// Geri once every file is back): the second names go, then the new files, then the marker.
 // False when one of them could not be removed; the marker then stays.
 bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet);
 
-// The undo's first step, the marker saying Geri: the first `hedef` gets its old file back from
-// its second name, or goes when there was none. False when that could not be done.
-bool IlkiniGeriKoy(const QString& klasor, const CiftNiyeti& niyet);
+// A step of the undo, the marker saying Geri: the `hedef` of file `i` (0: ygs.mdb, 1: dbs.mdb),
+// which holds its new file, gets its old file back from its second name, or goes when there was
+// none. False when that could not be done or did not reach the disk.
+bool GeriKoy(const QString& klasor, const CiftNiyeti& niyet, size_t i);
 
 // The last steps of a swap whose both new files are in place: each replaced file takes the kept
 // file's name (Onceki; a restore's program folder always held both) or goes (Eski), then the
@@ -101,11 +94,15 @@ QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
 
 // Resolves the swap the marker of `klasor` records. The pair becomes all new once the first new
 // file has taken its name (the second one was verified before the marker said so), all old
-// otherwise; then the files the swap made on its way go, the marker last. Ok when there is no
-// marker (nothing is touched then) or the swap is resolved. A marker that is there but cannot be
-// used (unreadable, not a plain file, damaged, naming other files, or describing files the folder
-// does not hold as its swap can have left them) changes nothing: the result fails with
-// KullanilamayanNiyetMesaji. Fails too naming the file it could not put in place, the marker kept.
+// otherwise or when the marker says Geri; then the files the swap made on its way go, the marker
+// last. While the marker stands the program has not opened a new file, so a journal beside one
+// (-wal, -shm) is another program's, written for the file it replaced: such a swap is undone,
+// which puts the journal beside its own file again, and where it can no longer be undone nothing
+// is touched. Ok when there is no marker (nothing is touched then) or the swap is resolved. A
+// marker that is there but cannot be used (unreadable, not a plain file, damaged, naming other
+// files, or describing files the folder does not hold as its swap can have left them) changes
+// nothing: the result fails with KullanilamayanNiyetMesaji. Fails too naming the file it could not
+// put in place, the marker kept.
 db::Status YarimKalanDegisimiBitir(const QString& klasor);
 
 }  // namespace startup

@@ -26,16 +26,28 @@ int DuzDosyaAc(const QString& yol) {
   return fd;
 }
 
+QString GeciciAd(const QString& yol) { return yol + QStringLiteral(".yeni"); }
+
+bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArray&)>& bizim) {
+  const QString gecici = GeciciAd(yol);
+  struct stat bilgi {};
+  if (::lstat(QFile::encodeName(gecici).constData(), &bilgi) != 0) return errno == ENOENT;
+  QString neden;
+  const std::optional<QByteArray> metin = KaydiOku(gecici, neden);
+  if (!metin || metin->size() > kEnUzunKayit || !bizim(*metin)) return false;
+  return QFile::remove(gecici);
+}
+
 bool KaydiYaz(const QString& yol, const QByteArray& metin) {
-  const QString gecici = yol + QStringLiteral(".yeni");
-  QFile::remove(gecici);
+  const QString gecici = GeciciAd(yol);
   QFile f(gecici);
-  bool tamam = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-               f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
+  // Only a name nothing bears: what a user keeps under it is not ours to replace.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  bool tamam = f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
   f.close();
-  tamam = tamam && YerineKoy(gecici, yol);
-  if (!tamam) QFile::remove(gecici);
-  return tamam;
+  const AdDegisimi ad = tamam ? AdiDegistir(gecici, yol) : AdDegisimi::Olmadi;
+  if (ad == AdDegisimi::Olmadi) QFile::remove(gecici);
+  return ad == AdDegisimi::Oldu;
 }
 
 std::optional<QByteArray> KaydiOku(const QString& yol, QString& neden) {
@@ -72,8 +84,7 @@ bool KaydiSil(const QString& yol) {
   struct stat bilgi {};
   const bool var = ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
   if (var && !QFile::remove(yol)) return false;
-  KlasoruEsitle(QFileInfo(yol).absolutePath());
-  return true;
+  return KlasoruEsitle(QFileInfo(yol).absolutePath());
 }
 
 }  // namespace startup

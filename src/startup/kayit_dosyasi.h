@@ -1,10 +1,11 @@
 #pragma once
 // A small record file that a step which changes files writes beside them before it makes any, so
 // that the next run knows which files the step made. It is written and synced under a temporary
-// name ("<yol>.yeni"), then renamed, so it is read whole or not at all; it is read without
-// following a link and without waiting on whatever bears its name.
+// name (GeciciAd), then renamed, so it is read whole or not at all; it is read without following
+// a link and without waiting on whatever bears its name.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace startup {
@@ -17,15 +18,26 @@ inline constexpr qsizetype kEnUzunKayit = 1024;
 // The caller closes what it gets.
 int DuzDosyaAc(const QString& yol);
 
-// Writes `metin` as the record `yol`, replacing the one there. False when it could not be written
-// and synced; the record there before then stays as it was.
+// The temporary name the record `yol` is written under: "<yol>.yeni".
+QString GeciciAd(const QString& yol);
+
+// Frees the temporary name of the record `yol` of what a writer cut off left there: a plain file
+// whose whole text `bizim` takes for a record this program writes goes. True when nothing bears
+// the name then; false when something else does, which stays (a file of the user's).
+bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArray&)>& bizim);
+
+// Writes `metin` as the record `yol`, replacing the one there; the temporary name must be free.
+// False when it could not be written and synced: the record there before then stays as it was,
+// unless the rename happened and only the folder did not reach the disk, when the new one stands
+// (the caller acts as if either might).
 bool KaydiYaz(const QString& yol, const QByteArray& metin);
 
 // The first kEnUzunKayit + 1 bytes of the record `yol`. nullopt when nothing plain can be read
 // there; `neden` then says why.
 std::optional<QByteArray> KaydiOku(const QString& yol, QString& neden);
 
-// Removes the record and writes its folder to the disk. True when no record is left there.
+// Removes the record and writes its folder to the disk. True when no record is left there and
+// the folder is on the disk.
 bool KaydiSil(const QString& yol);
 
 }  // namespace startup

@@ -26,6 +26,11 @@ const char kBaskaAdlariVar[] =
     "Bu dosyanın başka adları da var (sabit bağlantı); ona yazılan, o adlardaki dosyaya da "
     "yazılır.";
 
+// How often, and how many microseconds apart, a refused lock is asked for again: a look takes the
+// shared lock for microseconds, a program that runs holds it for good.
+constexpr int kKilitDenemesi = 20;
+constexpr useconds_t kKilitBeklemesi = 10000;
+
 bool HepsiniYaz(int fd, const QByteArray& metin) {
   qsizetype yazilan = 0;
   while (yazilan < metin.size()) {
@@ -71,9 +76,15 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
     birak(QString::fromUtf8(kBaskaAdlariVar));
     return;
   }
+  // Another program that only looks whether a program runs here (KilitTutuluyor) holds a shared
+  // lock for a moment: a lock refused is asked for again a little while before it counts as held.
   int sonuc;
-  do sonuc = ::flock(fd_, LOCK_EX | LOCK_NB);
-  while (sonuc != 0 && errno == EINTR);
+  for (int deneme = 0;; ++deneme) {
+    do sonuc = ::flock(fd_, LOCK_EX | LOCK_NB);
+    while (sonuc != 0 && errno == EINTR);
+    if (sonuc == 0 || errno != EWOULDBLOCK || deneme == kKilitDenemesi) break;
+    ::usleep(kKilitBeklemesi);
+  }
   if (sonuc != 0) {
     const int hata = errno;
     if (hata == EWOULDBLOCK) durum_ = Durum::ZatenAcik;

@@ -20,14 +20,16 @@ inline constexpr char kZatenAcik[] = "Program bu klasörde zaten açık.";
 QString KilitHatasiMesaji(const QString& klasor, const QString& neden);
 
 // True while a running program holds the lock of the folder `klasor`. The lock file is only
-// looked at: never made, written or waited on.
+// looked at: never made, written or waited on. The look takes a shared lock for a moment, which a
+// program starting on that folder meanwhile waits out (KlasorKilidi).
 bool KilitTutuluyor(const QString& klasor);
 
 class KlasorKilidi {
  public:
   enum class Durum { Alindi, ZatenAcik, Alinamadi };
 
-  // Takes the lock of the folder `klasor`; durum() says whether it holds it.
+  // Takes the lock of the folder `klasor`; durum() says whether it holds it. A lock held by
+  // another process is asked for again for a fifth of a second before it counts as held.
   explicit KlasorKilidi(const QString& klasor);
   // Releases the lock; the file stays.
   ~KlasorKilidi();

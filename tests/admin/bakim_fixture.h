@@ -9,7 +9,7 @@
 
 #include "admin/admin_gorevleri.h"
 #include "admin/bakim.h"
-#include "admin/bakim_adimi.h"
+#include "startup/bakim_adimi.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -41,7 +41,7 @@ class BakimTesti : public testsupport::OturumTesti {
     admin::GorevleriKaydet(kabuk);
   }
   void TearDown() override {
-    admin::BakimKancasiKur({});
+    startup::BakimKancasiKur({});
     startup::AdKancasiKur({});
   }
 
@@ -98,9 +98,9 @@ class BakimTesti : public testsupport::OturumTesti {
 
 // A hook that fails (or, with `oldur`, kills the process at) the first step `adim` whose file
 // name is `dosya`; the other steps go on.
-inline admin::BakimKancasi Kanca(admin::BakimAdimi adim, QString dosya, bool oldur = false) {
+inline startup::BakimKancasi Kanca(startup::BakimAdimi adim, QString dosya, bool oldur = false) {
   auto kalan = std::make_shared<int>(1);
-  return [adim, dosya, oldur, kalan](admin::BakimAdimi a, const QString& yol) {
+  return [adim, dosya, oldur, kalan](startup::BakimAdimi a, const QString& yol) {
     if (a != adim || QFileInfo(yol).fileName() != dosya || *kalan == 0) return true;
     --*kalan;
     if (oldur) raise(SIGKILL);

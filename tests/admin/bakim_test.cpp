@@ -16,8 +16,8 @@ namespace admintest {
 namespace {
 
 using admin::AdimHataMesaji;
-using admin::BakimAdimi;
-using admin::BakimKancasiKur;
+using startup::BakimAdimi;
+using startup::BakimKancasiKur;
 
 const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
 const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);
@@ -243,10 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                            admin::kSikistirma, true, false, false},
                       Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb", "ygs.mdb",
                            admin::kDogrulama, true, false, false},
-                      Hata{"ygs adlandirmalar arasi", A::YedekKonduktan, "ygs.mdb", "ygs.mdb",
+                      Hata{"ygs adlandirmalar arasi", A::AdlandirmaOncesi, "ygs.mdb", "ygs.mdb",
                            admin::kYerineKoyma, true, false, false},
-                      Hata{"dbs adlandirmalar arasi", A::YedekKonduktan, "dbs.mdb", "dbs.mdb",
+                      Hata{"dbs adlandirmalar arasi", A::AdlandirmaOncesi, "dbs.mdb", "dbs.mdb",
                            admin::kYerineKoyma, false, true, false},
+                      // The live file is compacted already: it gets its earlier state back.
+                      Hata{"ygs onceki kopya oncesi", A::AdlandirmalarArasi, "ossyedek.mdb",
+                           "ygs.mdb", admin::kYedekleme, true, false, false},
+                      Hata{"dbs onceki kopya oncesi", A::AdlandirmalarArasi, "dbsyedek.mdb",
+                           "dbs.mdb", admin::kYedekleme, false, true, false},
                       Hata{"ygs kopyasi yarida", A::KopyaYarisi, "ygs.mdb.yeni", "ygs.mdb",
                            admin::kYedekleme, false, false, true},
                       Hata{"dbs kopyasi yarida", A::KopyaYarisi, "dbs.mdb.yeni", "dbs.mdb",
@@ -534,9 +539,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Oldurme{"sikistirma_oncesi", false, A::SikistirmaOncesi, "ygs.mdb"},
                       Oldurme{"sikistirma_sonrasi", false, A::SikistirmaSonrasi, "ossjafu.mdb"},
                       Oldurme{"dogrulama_sonrasi", false, A::DogrulamaSonrasi, "ossjafu.mdb"},
-                      Oldurme{"adlandirmalar_arasi", false, A::YedekKonduktan, "ygs.mdb"},
+                      Oldurme{"adlandirmalar_arasi", false, A::AdlandirmaOncesi, "ygs.mdb"},
+                      Oldurme{"onceki_kopya_oncesi", false, A::AdlandirmalarArasi, "ossyedek.mdb"},
                       Oldurme{"dbs_sikistirma_oncesi", false, A::SikistirmaOncesi, "dbs.mdb"},
-                      Oldurme{"dbs_adlandirmalar_arasi", false, A::YedekKonduktan, "dbs.mdb"},
+                      Oldurme{"dbs_adlandirmalar_arasi", false, A::AdlandirmaOncesi, "dbs.mdb"},
+                      Oldurme{"dbs_onceki_kopya_oncesi", false, A::AdlandirmalarArasi,
+                              "dbsyedek.mdb"},
                       Oldurme{"yedek_kopyasi_yarida", false, A::KopyaYarisi, "dbs.mdb.yeni"},
                       Oldurme{"yedekte_iki_ad_arasi", false, A::CiftArasi, "dbs.mdb"},
                       Oldurme{"geri_kopya_yarida", true, A::KopyaYarisi, "ygs.mdb.yeni"},
@@ -732,8 +740,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DuzenlemeEngelleri : public BakimTesti, public ::testing::WithParamInterface<Engel> {};
 
-// A user's file under a name the compaction makes its own files under ("ossyedek.mdb.eski" is
-// what a Turkish user calls an old copy), which no record of an earlier run names as that run's,
+// A user's file under a name the compaction makes its own files under ("ossyedek.mdb.yeni" is what
+// a Turkish user may call a new copy), which no record of an earlier run names as that run's,
 // stays as it is: the whole run is refused before it touches anything, and runs once the name
 // is free.
 TEST_P(DuzenlemeEngelleri, RefuseTheCompactionBeforeItTouchesAnything) {
@@ -786,7 +794,7 @@ void Baglanti(const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol));
 INSTANTIATE_TEST_SUITE_P(
     Adlar, DuzenlemeEngelleri,
     ::testing::Values(
-        Engel{"a_users_ossyedek_mdb_eski", "ossyedek.mdb.eski", Dosya, false},
+        Engel{"a_users_ossyedek_mdb_yeni", "ossyedek.mdb.yeni", Dosya, false},
         Engel{"a_users_dbsyedek_mdb_yeni", "dbsyedek.mdb.yeni", Dosya, false},
         Engel{"a_users_ossjafu_mdb", "ossjafu.mdb", Dosya, false},
         Engel{"a_journal_of_the_compacted_name", "ossjafu.mdb-wal", Dosya, false},
@@ -807,23 +815,23 @@ TEST_F(BakimTesti, AKilledCompactionsRecordNamesOnlyWhatItsRunMade) {
   EXPECT_EXIT(
       {
         startup::VeritabanlariniAc(oturum);
-        BakimKancasiKur(Kanca(BakimAdimi::YedekKonduktan, "ygs.mdb", true));
+        BakimKancasiKur(Kanca(BakimAdimi::AdlandirmaOncesi, "ygs.mdb", true));
         Duzenle(std::nullopt);
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
-  const QStringList kalan{"ossjafu.mdb", "ossyedek.mdb.eski", admin::kSikistirmaKaydi};
+  const QStringList kalan{"ossjafu.mdb", "ossyedek.mdb.yeni", admin::kSikistirmaKaydi};
   ASSERT_EQ(AraDosyalar(klasor.path()), kalan);
   ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
 
-  const QString kendi = Program("dbsyedek.mdb.eski");
+  const QString kendi = Program("dbsyedek.mdb.yeni");
   Dosya(kendi);
   dialogs->clear();
   Duzenle(std::nullopt);
   EXPECT_EQ(dialogs->messages(), QStringList{admin::AdKullanimdaMesaji(kendi)});
   EXPECT_EQ(kabuk.durum, kTamamlanamadi);
-  EXPECT_EQ(AraDosyalar(klasor.path()), QStringList{"dbsyedek.mdb.eski"} + kalan);
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb.eski")), "1") << "the previous copy before the kill";
+  EXPECT_EQ(AraDosyalar(klasor.path()), QStringList{"dbsyedek.mdb.yeni"} + kalan);
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1") << "the previous copy before the kill";
 
   ASSERT_TRUE(QFile::remove(kendi));
   dialogs->clear();

@@ -675,14 +675,22 @@ TEST(CiftDegisimi, FilesTheProgramDidNotMakeAreNeverRemoved) {
   EXPECT_EQ(Cift(program), "1 | 1");
   yerinde();
 
-  // So for the names the compaction makes its files under: a user's old copy of the previous
-  // copy refuses the whole run, before either database is compacted.
+  // A user's old copy of the previous copy is no name the compaction uses: it stays through one.
   const QString eskiKopya = f.program.file("ossyedek.mdb.eski");
   ASSERT_TRUE(QFile::copy(f.program.file("ossyedek.mdb"), eskiKopya));
   kendi[eskiKopya] = Bayt(eskiKopya);
+  const Calisma sikistirilan = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}});
+  EXPECT_EQ(MesajSayisi(sikistirilan), 0) << sikistirilan.cikti.toStdString();
+  yerinde();
+
+  // So for the names the compaction makes its files under: a user's file under one refuses the
+  // whole run, before either database is compacted.
+  const QString yeniKopya = f.program.file("ossyedek.mdb.yeni");
+  ASSERT_TRUE(QFile::copy(f.program.file("ossyedek.mdb"), yeniKopya));
+  kendi[yeniKopya] = Bayt(yeniKopya);
   const QByteArray oncekiKopya = Bayt(f.program.file("ossyedek.mdb"));
   const Calisma sikistirilmayan = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}});
-  EXPECT_EQ(sikistirilmayan.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(eskiKopya));
+  EXPECT_EQ(sikistirilmayan.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(yeniKopya));
   EXPECT_EQ(Bayt(f.program.file("ossyedek.mdb")), oncekiKopya);
   EXPECT_EQ(Cift(program), "1 | 1");
   yerinde();

@@ -18,7 +18,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "admin/bakim_adimi.h"
+#include "startup/bakim_adimi.h"
 #include "app/program.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
@@ -36,13 +36,13 @@ class YaziylaMesaj : public ui::ScriptedDialogs {
 };
 
 void OldurmeKur(const QString& adim) {
-  const std::pair<const char*, admin::BakimAdimi> adimlar[] = {
-      {"KopyaYarisi", admin::BakimAdimi::KopyaYarisi},
-      {"OncekilerKonduktan", admin::BakimAdimi::OncekilerKonduktan},
-      {"CiftArasi", admin::BakimAdimi::CiftArasi}};
+  const std::pair<const char*, startup::BakimAdimi> adimlar[] = {
+      {"KopyaYarisi", startup::BakimAdimi::KopyaYarisi},
+      {"OncekilerKonduktan", startup::BakimAdimi::OncekilerKonduktan},
+      {"CiftArasi", startup::BakimAdimi::CiftArasi}};
   for (const auto& [ad, a] : adimlar)
     if (adim == QLatin1String(ad))
-      admin::BakimKancasiKur([a = a](admin::BakimAdimi b, const QString&) {
+      startup::BakimKancasiKur([a = a](startup::BakimAdimi b, const QString&) {
         if (b == a) std::raise(SIGKILL);
         return true;
       });

@@ -1,8 +1,8 @@
-#include "admin/bakim_adimi.h"
+#include "startup/bakim_adimi.h"
 
 #include <utility>
 
-namespace admin {
+namespace startup {
 
 namespace {
 BakimKancasi& Kanca() {
@@ -11,8 +11,10 @@ BakimKancasi& Kanca() {
 }
 }  // namespace
 
-BakimKancasi BakimKancasiKur(BakimKancasi kanca) { return std::exchange(Kanca(), std::move(kanca)); }
+BakimKancasi BakimKancasiKur(BakimKancasi kanca) {
+  return std::exchange(Kanca(), std::move(kanca));
+}
 
 bool AdimGecer(BakimAdimi adim, const QString& dosya) { return !Kanca() || Kanca()(adim, dosya); }
 
-}  // namespace admin
+}  // namespace startup

@@ -4,16 +4,17 @@
 #include <QString>
 #include <functional>
 
-namespace admin {
+namespace startup {
 
 enum class BakimAdimi {
-  SikistirmaOncesi,   // the database is closed; its compaction is next
-  SikistirmaSonrasi,  // the compacted copy is written, not yet verified
-  DogrulamaSonrasi,   // the compacted copy is verified; the previous copy is replaced next
-  YedekKonduktan,     // the previous copy is replaced; the compacted one takes the name next
-  KopyaYarisi,        // half of a copy is written
-  OncekilerKonduktan, // a pair's current files are kept; the first rename is next
-  CiftArasi,          // the first file of a pair is in place, the second one is next
+  SikistirmaOncesi,    // the database is closed; its compaction is next
+  SikistirmaSonrasi,   // the compacted copy is written, not yet verified
+  DogrulamaSonrasi,    // the compacted copy is verified; the live file gets its second name next
+  AdlandirmaOncesi,    // the live file has its second name; the compacted one takes its name next
+  AdlandirmalarArasi,  // the compacted file is in place; the previous copy takes its name next
+  KopyaYarisi,         // half of a copy is written
+  OncekilerKonduktan,  // a pair's current files are kept; the first rename is next
+  CiftArasi,           // the first file of a pair is in place, the second one is next
 };
 
 // `dosya` is the file the step works on (the target of a copy or a rename). A hook returns false
@@ -26,4 +27,4 @@ BakimKancasi BakimKancasiKur(BakimKancasi kanca);
 // True when the step may go on: no hook, or the hook let it.
 bool AdimGecer(BakimAdimi adim, const QString& dosya);
 
-}  // namespace admin
+}  // namespace startup

@@ -1,0 +1,54 @@
+#include "startup/degisim_denetimi.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "startup/baska_surecte_acik.h"
+#include "startup/degisim_mesajlari.h"
+#include "startup/kayit_dosyasi.h"
+
+namespace startup {
+
+QStringList Gunlukleriyle(const QString& yol) {
+  return {yol, yol + QStringLiteral("-wal"), yol + QStringLiteral("-shm")};
+}
+
+bool Var(const QString& yol, bool* duz) {
+  struct stat bilgi {};
+  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) return false;
+  if (duz) *duz = S_ISREG(bilgi.st_mode);
+  return true;
+}
+
+bool GunlukVar(const QString& yol) {
+  return Var(yol + QStringLiteral("-wal")) || Var(yol + QStringLiteral("-shm"));
+}
+
+std::optional<QString> BaskaProgramdaAcik(const QString& klasor, const QStringList& adlar) {
+  QStringList yollar;
+  for (const QString& ad : adlar) yollar << Gunlukleriyle(QDir(klasor).filePath(ad));
+  return BaskaSurecteAcik(yollar);
+}
+
+std::optional<QString> AdRed(const QString& yol) {
+  bool duz = false;
+  if (!Var(yol, &duz)) return std::nullopt;
+  return duz ? AdKullanimdaMesaji(yol) : DuzDosyaDegilMesaji(yol);
+}
+
+std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar) {
+  for (const QString& ad : adlar)
+    for (const QString& yol : Gunlukleriyle(QDir(klasor).filePath(ad)))
+      if (std::optional<QString> red = AdRed(yol)) return red;
+  return std::nullopt;
+}
+
+std::optional<QString> GeciciAdRed(const QString& kayit,
+                                   const std::function<bool(const QByteArray&)>& bizim) {
+  if (GeciciAdiBosalt(kayit, bizim)) return std::nullopt;
+  return AdRed(GeciciAd(kayit));
+}
+
+}  // namespace startup
