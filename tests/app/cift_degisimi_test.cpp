@@ -533,6 +533,8 @@ TEST(CiftDegisimi, AFileAnotherProgramHasOpenRefusesTheStepAndTouchesNothing) {
       {"restore, the kept ygs.onceki.mdb it replaces held", "Label18", false, "ygs.onceki.mdb"},
       {"compaction, ygs.mdb held", "Label17", false, "ygs.mdb"},
       {"backup copy, the backup's dbs.mdb held", "Label17", true, "dbs.mdb"},
+      // A file another program writes is never copied: the restore's source is looked at too.
+      {"restore, the backup's ygs.mdb held", "Label18", true, "ygs.mdb"},
   };
   for (const Durum_& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -549,7 +551,8 @@ TEST(CiftDegisimi, AFileAnotherProgramHasOpenRefusesTheStepAndTouchesNothing) {
     EXPECT_EQ(MesajSayisi(c), 1) << c.cikti.toStdString();
     // The compaction of a free program folder goes on; only the copy into the backup is refused.
     EXPECT_EQ(Cift(program), "1,2 | 1,2");
-    EXPECT_EQ(QFile::exists(f.program.file("ossyedek.mdb")), d.yedekte);
+    EXPECT_EQ(QFile::exists(f.program.file("ossyedek.mdb")),
+              d.yedekte && QLatin1String(d.denetim) == "Label17");
     EXPECT_EQ(f.Onceki(), "9 | 9");
     EXPECT_EQ(Cift(yedek), "1 | 1");
     EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
@@ -602,6 +605,26 @@ TEST(CiftDegisimi, AJournalAViewerLeftBesideAReplacedFileIsNeverLeftBesideItsRep
     EXPECT_FALSE(QFile::exists(yol + "-shm"));
     EXPECT_EQ(Icerik(yol), "1,2");
   }
+}
+
+// A backup whose ygs.mdb a viewer changed and then left without closing, its rows only in the
+// journal beside the file: the restore brings back the file with those rows, not the file alone.
+TEST(CiftDegisimi, ARestoreBringsBackWhatAViewerLeftInTheBackupsJournal) {
+  Klasorler f;
+  const QString program = f.program.path();
+  IzleyiciBiraktiysa(f.yedek.file("ygs.mdb"));
+  const Calisma c = Calistir(
+      program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", f.yedek.path()}});
+  EXPECT_EQ(MesajSayisi(c), 0) << c.cikti.toStdString();
+  EXPECT_EQ(Cift(program), "1 | 1");
+  sqlite3* ham = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(f.program.file("ygs.mdb")).constData(), &ham),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(ham, "SELECT x FROM izleyici", nullptr, nullptr, nullptr), SQLITE_OK)
+      << "the viewer's committed row came with the file";
+  sqlite3_close(ham);
+  EXPECT_FALSE(QFile::exists(f.yedek.file("ygs.mdb-wal")));
+  EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
 }
 
 // A disk that fails every rename from the second database's on: the restore can neither finish
