@@ -40,6 +40,15 @@ QStringList Degisenler(Saklama saklama) {
   return adlar;
 }
 
+// The files of both pairs that another program must not hold, with their journals: the source
+// pair, then the files the swap replaces.
+QStringList Bakilanlar(const QString& kaynak, const QString& klasor, Saklama saklama) {
+  QStringList yollar;
+  for (const QString& ad : Kaynaklar()) yollar << Gunlukleriyle(QDir(kaynak).filePath(ad));
+  for (const QString& ad : Degisenler(saklama)) yollar << Gunlukleriyle(QDir(klasor).filePath(ad));
+  return yollar;
+}
+
 // A plain file as it stands, to tell whether anything wrote it since: which file it is, its size
 // and when it was last written. A second name given to it changes none of these.
 struct Damga {
@@ -80,28 +89,6 @@ Okunan Oku(const QString& yol, bool saklanan) {
   Okunan o{yol, saklanan, DamgaAl(yol), std::nullopt, QString()};
   if (o.damga) o.iz = IziniAl(yol, &o.neden);
   return o;
-}
-
-// Copies the pair's file `kaynak` to `yeni`, its print into `iz`. A file another program has open,
-// or writes while it is read, is not taken. The message that refuses it; nullopt when copied.
-std::optional<QString> KaynagiKopyala(const QString& kaynak, const QString& yeni, const QString& ad,
-                                      const char* kopyaAdimi, DosyaIzi& iz) {
-  const auto yazan = [&kaynak]() -> std::optional<QString> {
-    if (std::optional<QString> acik = BaskaSurecteAcik(Gunlukleriyle(kaynak))) return acik;
-    if (GunlukVar(kaynak)) return kaynak;
-    return std::nullopt;
-  };
-  if (const std::optional<QString> acik = yazan()) return BaskaProgramdaAcikMesaji(*acik);
-  const std::optional<Damga> once = DamgaAl(kaynak);
-  QString neden;
-  if (!Kopyala(kaynak, yeni, &neden, &iz)) {
-    QString mesaj = AdimHataMesaji(ad, kopyaAdimi);
-    if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
-    return mesaj;
-  }
-  if (const std::optional<QString> acik = yazan()) return BaskaProgramdaAcikMesaji(*acik);
-  if (DamgaAl(kaynak) != once) return BaskaProgramdaAcikMesaji(kaynak);
-  return std::nullopt;
 }
 
 // "The pair may be half-changed": the undo the swap needed (`neden`) could not put back the files
@@ -159,9 +146,8 @@ std::optional<QString> CiftDegisiminiDenetle(const QString& kaynak, const QStrin
   if (saklama == Saklama::Onceki)
     for (size_t i = 0; i < adlar.size(); ++i)
       if (!Var(k.filePath(adlar[i].hedef))) return AdimHataMesaji(Ad(i), kYedekleme);
-  for (const auto& [yer, adlari] : {std::pair{kaynak, Kaynaklar()}, {klasor, Degisenler(saklama)}})
-    if (const std::optional<QString> acik = BaskaProgramdaAcik(yer, adlari))
-      return BaskaProgramdaAcikMesaji(*acik);
+  if (const std::optional<QString> acik = BaskaSurecteAcik(Bakilanlar(kaynak, klasor, saklama)))
+    return BaskaProgramdaAcikMesaji(*acik);
   // No program has them open: a journal beside one is what a viewer that ended left, and its rows
   // are the file's.
   for (const auto& [yer, adlari] : {std::pair{kaynak, Kaynaklar()}, {klasor, Degisenler(saklama)}})
@@ -192,50 +178,60 @@ CiftSonucu CiftiDegistir(const QString& kaynak, const QString& klasor, Saklama s
   if (!NiyetiYaz(klasor, niyet))
     return {false, AdimHataMesaji(Ad(0), kYedekleme), !NiyetiSil(klasor)};
 
-  // What the files the swap replaces hold is read beside the copies, not in a pass of its own.
+  // What the files the swap replaces hold is read beside the copies, not in a pass of its own; so
+  // is each copy's print, beside its check.
   std::vector<std::pair<QString, bool>> okunacak;
   for (const Yollar& d : y) {
     okunacak.push_back({d.hedef, false});
     if (!d.saklanan.isEmpty()) okunacak.push_back({d.saklanan, true});
   }
-  std::future<std::vector<Okunan>> okuma = std::async(std::launch::async, [okunacak] {
-    std::vector<Okunan> okunan;
-    for (const auto& [yol, saklanan] : okunacak) okunan.push_back(Oku(yol, saklanan));
-    return okunan;
-  });
+  std::vector<std::future<Okunan>> okumalar;
+  for (const auto& [yol, saklanan] : okunacak)
+    okumalar.push_back(std::async(std::launch::async, Oku, yol, saklanan));
   // Nothing renamed yet: what this run made goes, then the marker. The kept pair of the swap
   // before stays. When something cannot go, the marker stays and names it for the next run.
   const auto birak = [&](const QString& mesaj) {
-    if (okuma.valid()) okuma.wait();
+    for (std::future<Okunan>& o : okumalar)
+      if (o.valid()) o.wait();
     return CiftSonucu{false, mesaj, !DegisimiBirak(klasor, niyet)};
   };
 
+  // A source another program writes while it is copied is not taken: it was looked at just now,
+  // and is looked at again once the copies are made.
+  std::array<std::optional<Damga>, 2> kaynakDamgasi;
+  for (size_t i = 0; i < y.size(); ++i) kaynakDamgasi[i] = DamgaAl(y[i].kaynak);
   for (size_t i = 0; i < y.size(); ++i) {
-    DosyaIzi iz;
-    if (const std::optional<QString> red =
-            KaynagiKopyala(y[i].kaynak, y[i].yeni, Ad(i), kopyaAdimi, iz))
-      return birak(*red);
+    QString neden;
+    if (!Kopyala(y[i].kaynak, y[i].yeni, &neden)) {
+      QString mesaj = AdimHataMesaji(Ad(i), kopyaAdimi);
+      if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
+      return birak(mesaj);
+    }
+    // Its print is read back from the disk's cache while the copy is checked, which only reads a
+    // file in WAL mode; opening one that is not writes its header, and it is read again after.
     const bool wal = WalKipinde(y[i].yeni);
-    if (const std::optional<QString> sorun = denetim(i, y[i].yeni)) {
+    std::future<Okunan> izi = std::async(std::launch::async, Oku, y[i].yeni, false);
+    const std::optional<QString> sorun = denetim(i, y[i].yeni);
+    Okunan okunan = izi.get();
+    if (sorun) {
       QString mesaj = AdimHataMesaji(Ad(i), kDogrulama);
       if (!sorun->isEmpty()) mesaj += ui::SatirSonu + *sorun;
       return birak(mesaj);
     }
-    // The check opened the copy, which wrote the header of a file not in WAL mode.
-    if (!wal) {
-      QString neden;
-      const std::optional<DosyaIzi> yeniden = IziniAl(y[i].yeni, &neden);
-      if (!yeniden) return birak(Satirlar({AdimHataMesaji(Ad(i), kopyaAdimi), neden}));
-      iz = *yeniden;
-    }
-    niyet.dosyalar[i].yeni = iz;
+    if (!wal) okunan = Oku(y[i].yeni, false);
+    if (!okunan.iz) return birak(Satirlar({AdimHataMesaji(Ad(i), kopyaAdimi), okunan.neden}));
+    niyet.dosyalar[i].yeni = okunan.iz;
   }
 
   // A file written since it was read (a viewer came and went while the copies were made) is read
   // again, with what that viewer left in its journal.
-  std::vector<Okunan> okunan = okuma.get();
-  if (const std::optional<QString> acik = BaskaProgramdaAcik(klasor, Degisenler(saklama)))
+  std::vector<Okunan> okunan;
+  for (std::future<Okunan>& o : okumalar) okunan.push_back(o.get());
+  if (const std::optional<QString> acik = BaskaSurecteAcik(Bakilanlar(kaynak, klasor, saklama)))
     return birak(BaskaProgramdaAcikMesaji(*acik));
+  for (size_t i = 0; i < y.size(); ++i)
+    if (GunlukVar(y[i].kaynak) || DamgaAl(y[i].kaynak) != kaynakDamgasi[i])
+      return birak(BaskaProgramdaAcikMesaji(y[i].kaynak));
   for (Okunan& o : okunan) {
     if (GunlukVar(o.yol) && !db::Database::FoldJournal(o.yol))
       return birak(GunlukKatilamadiMesaji(o.yol));

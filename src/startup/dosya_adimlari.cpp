@@ -130,7 +130,7 @@ bool YerineKoy(const QString& kaynak, const QString& hedef) {
   return AdiDegistir(kaynak, hedef) == AdDegisimi::Oldu;
 }
 
-bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden, DosyaIzi* iz) {
+bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden) {
   int hata = 0;
   const auto basarisiz = [&](int sistemHatasi) {
     hata = sistemHatasi;
@@ -153,7 +153,6 @@ bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden, DosyaI
   const qint64 yari = qint64(bilgi.st_size) / 2;
   qint64 yazilan = 0;
   bool yariGecti = false;
-  QCryptographicHash ozet(QCryptographicHash::Sha1);
   QByteArray blok(kBlok, Qt::Uninitialized);
   while (tamam) {
     if (!yariGecti && yazilan >= yari) {
@@ -175,7 +174,6 @@ bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden, DosyaI
       break;
     }
     tamam = HepsiniYaz(cikis, blok.constData(), okunan) || basarisiz(errno);
-    if (iz) ozet.addData(QByteArrayView(blok.constData(), okunan));
     yazilan += okunan;
   }
   tamam = tamam && (::fsync(cikis) == 0 || basarisiz(errno));
@@ -186,7 +184,6 @@ bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden, DosyaI
     if (neden) *neden = hata ? text::SystemErrorText(hata) : QString();
     return false;
   }
-  if (iz) *iz = DosyaIzi{yazilan, ozet.result()};
   return true;
 }
 

@@ -46,12 +46,10 @@ AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef);
 // whether or not the rename happened.
 bool YerineKoy(const QString& kaynak, const QString& hedef);
 
-// Copies `kaynak` to the new file `hedef` and writes it to the disk; `iz`, when given, gets the
-// print of the bytes written, taken while they are written. Fails when `hedef` exists or when
-// `kaynak` changed size while it was read; after a failure no `hedef` is left, and `neden` (when
-// given) holds the system's reason (text::SystemErrorText), empty when no system call failed.
-bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden = nullptr,
-             DosyaIzi* iz = nullptr);
+// Copies `kaynak` to the new file `hedef` and writes it to the disk. Fails when `hedef` exists or
+// when `kaynak` changed size while it was read; after a failure no `hedef` is left, and `neden`
+// (when given) holds the system's reason (text::SystemErrorText), empty when no system call failed.
+bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden = nullptr);
 
 // Gives the file the second name `hedef` (which must not exist): a hard link where the file
 // system has them, otherwise a copy. After a failure no `hedef` is left.
