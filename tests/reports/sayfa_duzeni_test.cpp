@@ -694,15 +694,7 @@ class SinifBasliklari : public SayfaDuzeni {
   void SetUp() override {
     SayfaDuzeni::SetUp();
     // The names the lists look up: one for each class, and one for school 8.
-    auto g = ygs_->OpenRecordset("Gruplar");
-    ASSERT_TRUE(g);
-    for (auto [no, ad] :
-         {std::pair<const char*, const char*>{"12", "12-B Sınıfı"}, {"8", "Merkez Okulu"}}) {
-      ASSERT_TRUE(g->AddNew().ok());
-      g->Set("E_GrNo", QString(no));
-      g->Set("E_GrAd", QString::fromUtf8(ad));
-      ASSERT_TRUE(g->Update().ok());
-    }
+    GrupAdlariYaz({{"12", "12-B Sınıfı"}, {"8", "Merkez Okulu"}});
     auto t = ygs_->OpenRecordset("tani7");
     ASSERT_TRUE(t);
     // As the evaluation writes it: the class's own name on each of its students.
