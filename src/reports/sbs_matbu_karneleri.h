@@ -8,7 +8,8 @@
 //  - PreKarneFenMatbuTek: KarneFenMatbuTek, the new type with the student's topic results of
 //    `Madde<no>` (index "Bir") and `Konular` (index "E_GrNo") in its subreport. The band
 //    reaches down to the last topic row when that lies below the typed height, so a long topic
-//    table never runs into the next card.
+//    table never runs into the next card; the rows fill the stock's topic frame in two blocks,
+//    and only those past it go on to a further form, in its topic frame, under the name.
 // Every one reads the SBS values of the exam context as they are at the call: the SBS exam
 // number, institution, date and the SBS copy of the question counts, whichever type was
 // confirmed last. A missing `fen<no>` or sort index gives the not-evaluated message; a missing

@@ -126,4 +126,24 @@ inline QStringList SikiSatirlar(const report::ReportLayout& l, const report::Rep
   return bulunan;
 }
 
+// Two printed texts of a page whose letters lie over each other, whatever their sections: on a
+// printed form a row that runs on must not print over the form's other places.
+inline QStringList UstUsteYazilar(const report::ReportLayout& l, const QString& tanim) {
+  QStringList bulunan;
+  for (size_t p = 0; p < l.pages.size(); ++p) {
+    std::vector<std::pair<const report::LayoutItem*, QRect>> yazilar;
+    for (const auto& i : l.pages[p].items)
+      if (i.kind == report::LayoutItem::Kind::Text && !i.text.trimmed().isEmpty())
+        yazilar.emplace_back(&i, Harfler(l, i));
+    for (size_t a = 0; a < yazilar.size(); ++a)
+      for (size_t b = a + 1; b < yazilar.size(); ++b)
+        if (yazilar[a].second.intersects(yazilar[b].second))
+          bulunan << QString("%1 page %2: %3 \"%4\" and %5 \"%6\" print over each other")
+                         .arg(tanim, QString::number(p + 1), yazilar[a].first->object,
+                              yazilar[a].first->text, yazilar[b].first->object,
+                              yazilar[b].first->text);
+  }
+  return bulunan;
+}
+
 }  // namespace raporlartest

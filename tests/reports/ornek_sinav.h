@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -102,17 +103,7 @@ class OrnekSinav : public ::testing::Test {
     ASSERT_TRUE(ygs_ && dbs_);
     OssYaz(*ygs_, "oss7", OssOgrencileri());
     ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::GruplarDuzeni()).ok());
-    {
-      auto g = ygs_->OpenRecordset("Gruplar");
-      ASSERT_TRUE(g);
-      for (auto [no, ad] : {std::pair<const char*, const char*>{"10", "10-A Sınıfı"},
-                            {"11", "11-Fen Şubesi"}}) {
-        g->AddNew();
-        g->Set("E_GrNo", QString(no));
-        g->Set("E_GrAd", QString::fromUtf8(ad));
-        ASSERT_TRUE(g->Update().ok());
-      }
-    }
+    GrupAdlariYaz({{"10", "10-A Sınıfı"}, {"11", "11-Fen Şubesi"}});
     auto gecici = startup::TabloDuzeni(startup::Veritabani::Ygs, "gecicicevap");
     ASSERT_TRUE(gecici);
     ASSERT_TRUE(startup::TabloOlustur(*ygs_, *gecici).ok());
@@ -161,6 +152,18 @@ class OrnekSinav : public ::testing::Test {
       if (qobject_cast<report::PreviewWindow*>(w)) delete w;
     }
     QDir::setCurrent(QDir::tempPath());
+  }
+
+  // Class and school names of `Gruplar`, code and name.
+  void GrupAdlariYaz(std::initializer_list<std::pair<const char*, const char*>> adlar) {
+    auto g = ygs_->OpenRecordset("Gruplar");
+    ASSERT_TRUE(g);
+    for (auto [no, ad] : adlar) {
+      ASSERT_TRUE(g->AddNew().ok());
+      g->Set("E_GrNo", QString(no));
+      g->Set("E_GrAd", QString::fromUtf8(ad));
+      ASSERT_TRUE(g->Update().ok());
+    }
   }
 
   static void OssYaz(db::Database& v, const QString& tablo, const std::vector<OssOgrenci>& ogr) {

@@ -3,7 +3,9 @@
 // closes, none ends with a group header, and every page that goes on with a group shows that
 // group's headings (title, column captions, class) above its first line. The cards with topic
 // tables of 39 to 52 rows print every row, whole, under its student, 5 mm inside the paper and
-// inside its frame. A finding names the report, the page and what stands wrong there.
+// inside its frame; the printed-form ones on the student's own form, inside its topic frame,
+// and on a further form only past the frame's room. A finding names the report, the page and
+// what stands wrong there.
 // SINAV_RAPOR_ORNEK_KLASORU keeps each report as a PDF, to look at it.
 #include <QDir>
 #include <algorithm>
@@ -70,6 +72,7 @@ int GrupSira(int i, int k) {
 // Topic rows of student i: 39 to 52 of the 52 topics, the last ones by code (Sosyal and the
 // "Diğer" rows come last, the rows a short frame used to lose).
 int KonuSayisi(int i) { return 39 + i % 14; }
+using KonuSayilari = std::function<int(int)>;
 
 // Topic names as long as the code entry lets them be (up to 25 letters).
 QString KonuAdi(int k) {
@@ -231,11 +234,12 @@ class SayfaDuzeni : public YgsSinavi {
       baglam_.Soru(sinav::SinavTuru::TANI)[ad] = " 20";
   }
 
-  // 52 topics in `konular`: numbered codes by subject, then the fixed "Diğer" rows; and the
-  // rows of the 70 students from `ilkNo` on in `madde`.
+  // The topics of `konular`: numbered codes by subject, then the fixed "Diğer" rows; and in
+  // `madde` the last `sayi(i)` of them by code for each of the 70 students from `ilkNo` on.
   void KonulariYaz(const QString& konular, const QString& madde, int ilkNo,
                    const std::vector<std::pair<int, const char*>>& dersler,
-                   const std::vector<std::pair<const char*, const char*>>& digerler) {
+                   const std::vector<std::pair<const char*, const char*>>& digerler,
+                   const KonuSayilari& sayi) {
     auto k = ygs_->OpenRecordset(konular);
     ASSERT_TRUE(k);
     QStringList kodlar;
@@ -259,12 +263,12 @@ class SayfaDuzeni : public YgsSinavi {
       k->Set("E_Ders", QString::fromUtf8(ders));
       ASSERT_TRUE(k->Update().ok());
     }
-    ASSERT_EQ(kodlar.size(), 52);
     kodlar.sort();  // the order of the index Bir
     auto m = ygs_->OpenRecordset(madde);
     ASSERT_TRUE(m);
+    const int n = int(kodlar.size());
     for (int i = 0; i < kOgrenci; ++i)
-      for (int j = 52 - KonuSayisi(i); j < 52; ++j) {
+      for (int j = n - sayi(i); j < n; ++j) {
         const int sor = 1 + (i * 3 + j) % 12;
         ASSERT_TRUE(m->AddNew().ok());
         m->Set("E_Derno", QString::number(ilkNo + i));
@@ -276,16 +280,31 @@ class SayfaDuzeni : public YgsSinavi {
       }
   }
 
-  void KonuKarneleriniYaz() {
+  // 52 topics of each type, `fazla` more Matematik topics on top; the YGS students' rows
+  // `ygs(i)`, the SBS students' `sbs(i)`.
+  void KonuKarneleriniYaz(const KonuSayilari& ygs = KonuSayisi,
+                          const KonuSayilari& sbs = KonuSayisi, int fazla = 0) {
     KonulariYaz("KonularY", "MaddeY4", 5001,
-                {{8, "Türkçe"}, {18, "Matematik"}, {17, "Fen"}, {5, "Sosyal"}},
-                {{"F", "Fen"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}});
+                {{8, "Türkçe"}, {18 + fazla, "Matematik"}, {17, "Fen"}, {5, "Sosyal"}},
+                {{"F", "Fen"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}}, ygs);
     ASSERT_TRUE(startup::MaddeTablosuOlustur(*ygs_, "Madde5").ok());
     ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::KonularDuzeni("Konular")).ok());
     KonulariYaz(
         "Konular", "Madde5", 3001,
-        {{8, "Türkçe"}, {18, "Matematik"}, {14, "Fen"}, {4, "Sosyal"}, {3, "Yab. Dil"}},
-        {{"F", "Fen"}, {"I", "Yab. Dil"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}});
+        {{8, "Türkçe"}, {18 + fazla, "Matematik"}, {14, "Fen"}, {4, "Sosyal"}, {3, "Yab. Dil"}},
+        {{"F", "Fen"}, {"I", "Yab. Dil"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}},
+        sbs);
+  }
+
+  // The topic cards in the order of the students' numbers.
+  report::PreviewWindow* YgsKonuKarnesi(raporlar::YgsKarne karne) {
+    return raporlar::YgsKarneGoster(
+        karne, baglam_, Sira(raporlar::SiralamaListesi::YGS, "Öğrenci No"), klasor_.path());
+  }
+  report::PreviewWindow* SbsKonuKarnesi() {
+    return raporlar::SbsMatbuKarneGoster(raporlar::SbsMatbuKarne::MaddeAnalizi, baglam_,
+                                         Sira(raporlar::SiralamaListesi::SBS, "Öğrenci No"),
+                                         klasor_.path());
   }
 
   void YgsYaz70() {
@@ -356,12 +375,21 @@ QString AlanOf(const report::ReportDefinition& d, SectionKind kind, const QStrin
   return QString();
 }
 
-// The first subreport of a definition's sections.
-const report::ReportDefinition* AltRaporOf(const report::ReportDefinition& d) {
+// The first subreport object of a definition's sections.
+const report::ObjectDef* AltRaporOf(const report::ReportDefinition& d) {
   for (const report::SectionDef& s : d.sections)
     for (const report::ObjectDef& o : s.objects)
-      if (o.subreport) return o.subreport.get();
+      if (o.subreport) return &o;
   return nullptr;
+}
+
+// "section/object" of each object of a subreport's topic row.
+std::set<QString> SatirNesneleri(const report::ObjectDef& alt) {
+  std::set<QString> v;
+  for (const report::SectionDef& b : alt.subreport->sections)
+    if (b.kind == SectionKind::Details)
+      for (const report::ObjectDef& o : b.objects) v.insert(b.name + '/' + o.name);
+  return v;
 }
 
 bool KagittaMi(const QRect& kagit, const QRect& m) {
@@ -371,20 +399,20 @@ bool KagittaMi(const QRect& kagit, const QRect& m) {
 }
 
 // The cards with topic tables: every topic row of a student prints whole (all its columns on one
-// page), under that student's card or name line, on the paper 5 mm inside its edges, and no
-// text runs past its frame; each card's fixed parts stand where those of the first card stand
-// (or one typed band lower, the second card of a sheet).
+// page), under that student's card, name line or, on a further form, name, on the paper 5 mm
+// inside its edges, and no text runs past its frame; each card's fixed parts stand where those
+// of the first card stand (or one typed band lower, the second card of a sheet).
 QStringList KonuSatirlariniDenetle(const report::ReportDefinition& d, const report::ReportLayout& l,
-                                   const QString& numara, int ilkNo, int bant) {
-  const report::ReportDefinition* alt = AltRaporOf(d);
+                                   const QString& numara, const QString& adi, int ilkNo, int bant,
+                                   const KonuSayilari& konuSayisi) {
+  const report::ObjectDef* alt = AltRaporOf(d);
   const QString kart = AlanOf(d, SectionKind::Details, numara);
   const QString devam = AlanOf(d, SectionKind::RunOnHeader, numara);
-  const QString satir = alt ? AlanOf(*alt, SectionKind::Details, "{Konular.E_GrAd}") : QString();
+  const QString ad = AlanOf(d, SectionKind::Details, adi);
+  const QString satir =
+      alt ? AlanOf(*alt->subreport, SectionKind::Details, "{Konular.E_GrAd}") : QString();
   if (kart.isEmpty() || satir.isEmpty()) return {d.name + ": no card or topic field"};
-  std::set<QString> sutunAdlari;  // the objects of a topic row
-  for (const report::SectionDef& b : alt->sections)
-    if (b.kind == SectionKind::Details)
-      for (const report::ObjectDef& o : b.objects) sutunAdlari.insert(b.name + '/' + o.name);
+  const std::set<QString> sutunAdlari = SatirNesneleri(*alt);  // the objects of a topic row
   QStringList bulunan;
   constexpr int kKenar = 284;  // 5 mm
   const QRect kagit(kKenar, kKenar, l.pageWidth - 2 * kKenar, l.pageHeight - 2 * kKenar);
@@ -406,10 +434,8 @@ QStringList KonuSatirlariniDenetle(const report::ReportDefinition& d, const repo
         if (harfler.left() < i.rect.left() - 1 || harfler.right() > i.rect.right() + 1)
           bulunan << sayfa + QString("%1 \"%2\" runs past its frame").arg(i.object, i.text);
       }
-      if (nesne == kart || (!devam.isEmpty() && nesne == devam)) {
-        ogrenci = i.text;
-        baslik = true;
-      }
+      if (nesne == kart || (!devam.isEmpty() && nesne == devam)) ogrenci = i.text;
+      if (nesne == kart || nesne == ad || (!devam.isEmpty() && nesne == devam)) baslik = true;
       if (nesne == kart) {
         if (!ilkKart) ilkKart = i.rect.top();
         if (i.rect.top() != *ilkKart && i.rect.top() != *ilkKart + bant)
@@ -433,12 +459,84 @@ QStringList KonuSatirlariniDenetle(const report::ReportDefinition& d, const repo
   }
   for (int i = 0; i < kOgrenci; ++i) {
     const QString no = QString::number(ilkNo + i);
-    if (satirlar[no] != KonuSayisi(i))
+    if (satirlar[no] != konuSayisi(i))
       bulunan << QString("%1: %2 of the %3 topic rows of %4 print")
                      .arg(d.name)
                      .arg(satirlar[no])
-                     .arg(KonuSayisi(i))
+                     .arg(konuSayisi(i))
                      .arg(no);
+  }
+  return bulunan;
+}
+
+// A card with topics: the fields of its student's number and name, the first student's
+// number, the typed band (two cards a sheet), and on a printed form the rows its topic frame
+// holds (0: plain paper).
+struct KonuKarti {
+  QString numara, adi;
+  int ilkNo, bant, kapasite;
+};
+KonuKarti KonuKartiOf(const QString& tanim) {
+  if (tanim == "KarneFenMatbuTek")
+    return {"{osmaster.e_derno}", "{osmaster.e_adi}", 3001, 8130, 58};
+  return {"{osmaster.DERNO}", "{osmaster.Adi}", 5001, 0, tanim == "KarneYGSMaddeMatbu" ? 66 : 0};
+}
+
+// The printed-form cards: a student's rows fill the topic frame of the student's own form, and
+// only those past its room go on to further forms, as many as they fill, each holding nothing
+// but rows inside the frame's place and the student's name where the card prints it. No text
+// prints over another.
+QStringList FormlariDenetle(const report::ReportDefinition& d, const report::ReportLayout& l,
+                            const KonuKarti& k, const KonuSayilari& konuSayisi) {
+  const report::ObjectDef* alt = AltRaporOf(d);
+  const QString kart = AlanOf(d, SectionKind::Details, k.numara);
+  const QString ad = AlanOf(d, SectionKind::Details, k.adi);
+  if (!alt || kart.isEmpty() || ad.isEmpty()) return {d.name + ": no topic frame or name field"};
+  // Each card's band starts at the top margin: one card a sheet.
+  const QRect cerceve(d.page.left + alt->left, d.page.top + alt->top, alt->width, alt->height);
+  const std::set<QString> satir = SatirNesneleri(*alt);
+  QStringList bulunan = UstUsteYazilar(l, d.name);
+  std::map<QString, int> formlar;      // student number: the forms printed for the student
+  std::map<QString, QRect> adYerleri;  // where the student's card prints the name
+  QString ogrenci;
+  for (size_t p = 0; p < l.pages.size(); ++p) {
+    const QString sayfa = QString("%1 page %2: ").arg(d.name).arg(p + 1);
+    const auto& items = l.pages[p].items;
+    const auto no = std::find_if(items.begin(), items.end(), [&](const report::LayoutItem& i) {
+      return i.section + '/' + i.object == kart;
+    });
+    const bool ilkForm = no != items.end();
+    if (ilkForm) ogrenci = no->text;
+    ++formlar[ogrenci];
+    const QString adi = Ad(ogrenci.toInt() - k.ilkNo);
+    for (const report::LayoutItem& i : items) {
+      const QString nesne = i.section + '/' + i.object;
+      if (satir.count(nesne)) {
+        if (!cerceve.contains(Murekkep(l, i)))
+          bulunan << sayfa + QString("%1 \"%2\" of %3 outside the topic frame")
+                                 .arg(i.object, i.text, ogrenci);
+      } else if (nesne == ad && ilkForm) {
+        adYerleri[ogrenci] = i.rect;
+      } else if (nesne == ad) {
+        if (i.text != adi || i.rect != adYerleri[ogrenci])
+          bulunan << sayfa +
+                         QString("\"%1\" where the form of %2 names %3").arg(i.text, ogrenci, adi);
+      } else if (!ilkForm && !i.text.trimmed().isEmpty()) {
+        bulunan << sayfa +
+                       QString("%1 \"%2\" on a further form of %3").arg(i.object, i.text, ogrenci);
+      }
+    }
+  }
+  for (int i = 0; i < kOgrenci; ++i) {
+    const QString no = QString::number(k.ilkNo + i);
+    const int beklenen = std::max(1, (konuSayisi(i) + k.kapasite - 1) / k.kapasite);
+    if (formlar[no] != beklenen)
+      bulunan << QString("%1: %2 forms for the %3 topic rows of %4, not %5")
+                     .arg(d.name)
+                     .arg(formlar[no])
+                     .arg(konuSayisi(i))
+                     .arg(no)
+                     .arg(beklenen);
   }
   return bulunan;
 }
@@ -557,28 +655,40 @@ TEST_F(SayfaDuzeni, LongReportsBreakWhereAReaderNeedsThem) {
   HepsiniDenetle(acilislar);
 }
 
+// The topic cards' checks, with the rows of the YGS and the SBS students.
+Denetim KonuKartlari(const KonuSayilari& ygs, const KonuSayilari& sbs) {
+  return [=](const report::ReportDefinition& d, const report::ReportLayout& l) {
+    const KonuKarti k = KonuKartiOf(d.name);
+    const KonuSayilari& sayi = d.name == "KarneFenMatbuTek" ? sbs : ygs;
+    QStringList bulunan = KonuSatirlariniDenetle(d, l, k.numara, k.adi, k.ilkNo, k.bant, sayi);
+    if (k.kapasite > 0) bulunan << FormlariDenetle(d, l, k, sayi);
+    return bulunan;
+  };
+}
+
+// 39 to 52 rows a student. The plain card runs every student's rows on to a second page (140
+// pages); the printed-form cards keep them in the topic frame of the student's own form (70).
 TEST_F(SayfaDuzeni, TopicCardsPrintEveryRowOnThePaperUnderItsStudent) {
-  using namespace raporlar;
   KonuKarneleriniYaz();
-  const auto ygs = Sira(SiralamaListesi::YGS, "Öğrenci No");
-  const auto sbs = Sira(SiralamaListesi::SBS, "Öğrenci No");
-  // Every student's rows run on to a second page: 140 pages each.
+  using raporlar::YgsKarne;
   HepsiniDenetle(
-      {{"YGS card with topics",
-        [=, this] { return YgsKarneGoster(YgsKarne::A4Madde, baglam_, ygs, klasor_.path()); }, 140},
-       {"YGS printed card with topics",
-        [=, this] { return YgsKarneGoster(YgsKarne::A4MaddeMatbu, baglam_, ygs, klasor_.path()); },
-        140},
-       {"SBS printed card with topics",
-        [=, this] {
-          return SbsMatbuKarneGoster(SbsMatbuKarne::MaddeAnalizi, baglam_, sbs, klasor_.path());
-        },
-        140}},
-      [](const report::ReportDefinition& d, const report::ReportLayout& l) {
-        const bool sbsKarne = d.name == "KarneFenMatbuTek";
-        return KonuSatirlariniDenetle(d, l, sbsKarne ? "{osmaster.e_derno}" : "{osmaster.DERNO}",
-                                      sbsKarne ? 3001 : 5001, sbsKarne ? 8130 : 0);
-      });
+      {{"YGS card with topics", [this] { return YgsKonuKarnesi(YgsKarne::A4Madde); }, 140},
+       {"YGS printed card with topics", [this] { return YgsKonuKarnesi(YgsKarne::A4MaddeMatbu); },
+        70},
+       {"SBS printed card with topics", [this] { return SbsKonuKarnesi(); }, 70}},
+      KonuKartlari(KonuSayisi, KonuSayisi));
+}
+
+// Rows that fill the topic frame exactly (66 YGS, 58 SBS) take one form, one row more or a
+// table well past the frame two: 24 students one, 46 two, 116 forms each.
+TEST_F(SayfaDuzeni, PrintedFormsGoOnToAFurtherFormOnlyPastTheirTopicFrame) {
+  const KonuSayilari ygs = [](int i) { return std::vector<int>{66, 67, 80}[size_t(i % 3)]; };
+  const KonuSayilari sbs = [](int i) { return std::vector<int>{58, 59, 70}[size_t(i % 3)]; };
+  KonuKarneleriniYaz(ygs, sbs, 28);
+  HepsiniDenetle({{"YGS printed card with topics",
+                   [this] { return YgsKonuKarnesi(raporlar::YgsKarne::A4MaddeMatbu); }, 116},
+                  {"SBS printed card with topics", [this] { return SbsKonuKarnesi(); }, 116}},
+                 KonuKartlari(ygs, sbs), "form");
 }
 
 // The class names the lists print, and the schools of the SBS exam: a name stored for school
@@ -694,15 +804,7 @@ class SinifBasliklari : public SayfaDuzeni {
   void SetUp() override {
     SayfaDuzeni::SetUp();
     // The names the lists look up: one for each class, and one for school 8.
-    auto g = ygs_->OpenRecordset("Gruplar");
-    ASSERT_TRUE(g);
-    for (auto [no, ad] :
-         {std::pair<const char*, const char*>{"12", "12-B Sınıfı"}, {"8", "Merkez Okulu"}}) {
-      ASSERT_TRUE(g->AddNew().ok());
-      g->Set("E_GrNo", QString(no));
-      g->Set("E_GrAd", QString::fromUtf8(ad));
-      ASSERT_TRUE(g->Update().ok());
-    }
+    GrupAdlariYaz({{"12", "12-B Sınıfı"}, {"8", "Merkez Okulu"}});
     auto t = ygs_->OpenRecordset("tani7");
     ASSERT_TRUE(t);
     // As the evaluation writes it: the class's own name on each of its students.

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <map>
 
 #include "platform/report/layout.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -224,14 +225,7 @@ TEST_F(SbsListeleri, RowNumbersRestartPerGroupOnlyWhereTheListSaysSo) {
   }
   // Grouped by school: the number restarts at each school code. A school's students come from
   // both classes, so no class names it: the name stored for its code does (8), else the code.
-  {
-    auto g = ygs_->OpenRecordset("Gruplar");
-    ASSERT_TRUE(g);
-    ASSERT_TRUE(g->AddNew().ok());
-    g->Set("E_GrNo", QString("8"));
-    g->Set("E_GrAd", QString("Merkez Okulu"));
-    ASSERT_TRUE(g->Update().ok());
-  }
+  GrupAdlariYaz({{"8", "Merkez Okulu"}});
   report::PreviewWindow* w = Ac(SbsListe::FTToplam2, "Grup 2 (Okul)");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Degerler(w, "{@SiraNo}"), QStringList({"1", "2", "3", "1", "2"}));
@@ -567,6 +561,38 @@ TEST_F(SbsListeleri, EachLayoutExportsReadablePdf) {
     EXPECT_TRUE(metin.contains(baglam_.KurumSBS)) << pdf.toStdString();
     Kapat(w);
   }
+}
+
+// A school's title says what the list knows of it: the name stored for its code, else the
+// code, and for sheets that carry no code (none read, or the blanks of the sheet) that it is
+// missing, never a bare "Okul Kodu :".
+TEST_F(SbsListeleri, SchoolTitlesSayWhatTheListKnowsOfTheSchool) {
+  GrupAdlariYaz({{"8", "Merkez Okulu"}, {"9", " "}});
+  auto rs = ygs_->OpenRecordset("fen5");
+  ASSERT_TRUE(rs);
+  const std::map<QString, QVariant> kodlar = {{"201", QVariant()},
+                                              {"202", QString("   ")},
+                                              {"203", QString("7")},
+                                              {"204", QString("8")},
+                                              {"205", QString("9")}};
+  for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+    ASSERT_TRUE(rs->Edit().ok());
+    rs->Set("E_Gr2", kodlar.at(rs->Get("E_DERNO").toString()));
+    ASSERT_TRUE(rs->Update().ok());
+  }
+  report::PreviewWindow* w = Ac(SbsListe::FTToplam2, "Grup 2 (Okul)");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Degerler(w, "{osmaster.e_derno}"), QStringList({"201", "202", "203", "204", "205"}));
+  EXPECT_EQ(Degerler(w, "{@OkulAdi}"),
+            QStringList({"Okul kodu girilmemiş", "Okul kodu girilmemiş", "Okul Kodu : 7",
+                         "Merkez Okulu", "Okul Kodu : 9"}));
+  // On the exported page, every letter of it.
+  QTemporaryDir gecici;
+  const QString pdf = qEnvironmentVariable("SINAV_RAPOR_ORNEK_KLASORU", gecici.path()) +
+                      "/ListeFTToplam2-okulsuz.pdf";
+  ASSERT_TRUE(w->viewer()->ExportPdf(pdf).ok());
+  EXPECT_EQ(PdfMetni(pdf).count(QString::fromUtf8("Okul kodu girilmemiş")), 2);
+  Kapat(w);
 }
 
 // The results rows carry the sheet's three-column group ("10 "), `Gruplar` the code as typed

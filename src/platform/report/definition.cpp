@@ -166,6 +166,10 @@ bool ReadObject(const QJsonObject& o, const FontDef& defaultFont, const QString&
     }
     obj->grow = Bool(o, "grow");
     obj->runOn = Bool(o, "runOn");
+    obj->columns = Int(o, "columns", 1);
+    if (obj->columns < 1) return r.Fail(obj->name + ": at least one column");
+    obj->runOnForm = o.value("runOnForm").isArray();
+    for (const auto& n : o.value("runOnForm").toArray()) obj->formObjects << n.toString();
   }
   return true;
 }

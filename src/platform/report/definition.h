@@ -5,6 +5,7 @@
 // corner (for the left edge: from the page's left margin).
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,6 +94,14 @@ struct ObjectDef {
   // runOnHeader sections; the page they end on holds no other record. Elsewhere it is cut at
   // its frame.
   bool runOn = false;
+  // Subreport: its rows fill the frame in this many blocks side by side, the frame's width
+  // shared among them: down one block to the frame's bottom, then on at the top of the next.
+  int columns = 1;
+  // Run-on subreport printed onto a form ("runOnForm" in the file): the rows that run on go on
+  // to further forms, each a page on which the band takes its place as on a fresh page; the
+  // rows print inside the frame's place there, and of the band only formObjects (the name).
+  bool runOnForm = false;
+  QStringList formObjects;
   // Text and field: a text wider than its frame prints smaller, by half points down to 5, at
   // the first size that fits (5 points when none does), on the baseline it had.
   bool shrink = false;

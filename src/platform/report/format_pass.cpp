@@ -21,6 +21,22 @@ struct ObjState {
 
 class Formatter;
 
+// Rows of a subreport laid out off the page: the top of each row (band of the subreport), then
+// the last one's bottom. How many of the rows from `first` on fit a block whose first row starts
+// at `top`, down to `limit`: the index after the last that fits; with `progress`, at least the
+// rows up to the first that takes room.
+size_t RowsFitting(const std::vector<int>& tops, size_t first, int top, int limit, bool progress) {
+  const size_t rows = tops.size() - 1;
+  const int dy = top - tops[first];
+  size_t k = first;
+  while (k < rows && tops[k + 1] + dy <= limit) ++k;
+  // A row taller than a fresh page, or a form's frame, prints there alone, past its foot,
+  // rather than never.
+  if (progress)
+    while (k < rows && tops[k] == tops[first]) ++k;
+  return k;
+}
+
 class HookContext : public FormatContext {
  public:
   HookContext(Formatter& f, int section) : f_(f), section_(section) {}
@@ -148,14 +164,20 @@ class Formatter {
   void Emit(int s, int y);
   void EmitObject(int object, int x0, int y0);
   void Shrink(LayoutItem& item, const FontDef& font) const;
-  // A run-on subreport in the frame `frame`: the rows that fit above `limit` print here, the
-  // rest wait in runOn_.
-  void RunOnSubreport(CompiledObject& co, const QRect& frame);
-  // Moves the leading rows of runOn_ whose bottom, shifted by `dy`, lies at or above `limit` to
-  // the current page; with `progress`, at least one row that takes room. Returns where the
+  struct RunOnRows;
+  // A subreport laid in the column blocks of its frame, or running on, in the frame `frame` of
+  // the band that starts at `bandTop`: the rows that fit print here; those of a run-on one that
+  // do not wait in runOn_, the others are cut.
+  void FrameSubreport(CompiledObject& co, const QRect& frame, int bandTop);
+  // Moves the leading rows of `rows` that fit from `top` down to `limit` to the current page,
+  // `dx` to the right; with `progress`, at least one row that takes room. Returns where the
   // rows moved end.
-  int TakeRunOnRows(int limit, int dy, bool progress);
-  // The waiting rows of the band of `pos`, page after page under the run-on headers.
+  int TakeRows(RunOnRows& rows, int top, int limit, int dx, bool progress);
+  // Lays the leading rows of `rows` in its column blocks from `top` down to `limit`; with
+  // `progress` the first block takes at least one row. Returns the bottom of the tallest block.
+  int LayRows(RunOnRows& rows, int top, int limit, bool progress);
+  // The waiting rows of the band of `pos`, page after page under the run-on headers, or on
+  // further forms.
   void RunOn(int pos);
   std::vector<LayoutItem>& Items() { return out_.pages.back().items; }
 
@@ -175,11 +197,21 @@ class Formatter {
   struct RunOnRows {
     std::vector<LayoutItem> items;
     std::vector<int> tops;
+    int columns = 1;
+    int pitch = 0;  // from one column block to the next
+    // Printed onto a form: the subreport, its frame on the band's page and the band's top
+    // there, and the band's objects that every further form carries.
+    const ObjectDef* form = nullptr;
+    QRect frame;
+    int bandTop = 0;
+    std::vector<LayoutItem> formItems;
     // Rows that take room, or print something, are left.
     bool Waiting() const {
       return tops.size() > 1 && (tops.back() > tops.front() || !items.empty());
     }
   } runOn_;
+  // The objects of the band emitted last that printed, each with its item on the page.
+  std::vector<std::pair<int, size_t>> emitted_;
   bool runOnAllowed_ = false;  // a body band is being emitted
   bool ranOn_ = false;         // the current page ends the rows of a band that ran on
   struct Keep {
@@ -353,48 +385,70 @@ void Formatter::PlaceBody(int s, int pos) {
   if (!d.underlay) y_ += h;
   pageHasBody_ = true;
   lastPos_ = pos;
-  if (runOn_.Waiting()) RunOn(pos);
+  if (runOn_.Waiting()) {
+    if (runOn_.form) {
+      for (const auto& [o, item] : emitted_)
+        if (runOn_.form->formObjects.contains(im_.objects[size_t(o)].def->name,
+                                              Qt::CaseInsensitive))
+          runOn_.formItems.push_back(Items()[item]);
+    }
+    RunOn(pos);
+  }
   if (d.newPageAfter || Condition(im_.sections[size_t(s)].newPageAfterIf)) pendingBreak_ = true;
 }
 
-void Formatter::RunOnSubreport(CompiledObject& co, const QRect& frame) {
+void Formatter::FrameSubreport(CompiledObject& co, const QRect& frame, int bandTop) {
   ReportLayout scratch;
   scratch.pages.emplace_back();
   const QRect open(frame.left(), frame.top(), frame.width(), 1 << 28);
-  std::vector<int> tops;
-  const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()), &tops);
-  if (tops.empty()) return;
-  tops.push_back(frame.top() + printed);
-  runOn_.items = std::move(scratch.pages.front().items);
-  for (LayoutItem& item : runOn_.items)
-    item.font = out_.FontIndex(scratch.fonts[size_t(item.font)]);
-  runOn_.tops = std::move(tops);
-  const int limit =
-      co.def->grow ? bottomLimit_ : std::min(bottomLimit_, frame.top() + frame.height());
-  TakeRunOnRows(limit, 0, false);
+  RunOnRows rows;
+  const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()), &rows.tops);
+  if (rows.tops.empty()) return;
+  rows.tops.push_back(frame.top() + printed);
+  rows.items = std::move(scratch.pages.front().items);
+  for (LayoutItem& item : rows.items) item.font = out_.FontIndex(scratch.fonts[size_t(item.font)]);
+  rows.columns = co.def->columns;
+  rows.pitch = frame.width() / co.def->columns;
+  const bool runOn = co.def->runOn && runOnAllowed_;
+  // Column blocks keep to the frame; a growing frame of one column reaches the page's foot.
+  int limit = frame.top() + frame.height();
+  if (runOn)
+    limit = co.def->grow && rows.columns == 1 ? bottomLimit_ : std::min(bottomLimit_, limit);
+  LayRows(rows, frame.top(), limit, false);
+  if (!runOn || !rows.Waiting()) return;
+  if (co.def->runOnForm) {
+    rows.form = co.def;
+    rows.frame = frame;
+    rows.bandTop = bandTop;
+  }
+  runOn_ = std::move(rows);
 }
 
-int Formatter::TakeRunOnRows(int limit, int dy, bool progress) {
-  std::vector<int>& tops = runOn_.tops;
-  const size_t rows = tops.size() - 1;
-  size_t k = 0;
-  while (k < rows && tops[k + 1] + dy <= limit) ++k;
-  // A row taller than a fresh page prints there alone, past its foot, rather than never.
-  if (progress)
-    while (k < rows && tops[k] == tops.front()) ++k;
+int Formatter::TakeRows(RunOnRows& rows, int top, int limit, int dx, bool progress) {
+  std::vector<int>& tops = rows.tops;
+  const int dy = top - tops.front();
+  const size_t k = RowsFitting(tops, 0, top, limit, progress);
   const int end = tops[k];
-  const bool all = k == rows;
+  const bool all = k + 1 == tops.size();
   auto rest =
-      std::stable_partition(runOn_.items.begin(), runOn_.items.end(),
+      std::stable_partition(rows.items.begin(), rows.items.end(),
                             [end, all](const LayoutItem& i) { return all || i.rect.top() < end; });
-  for (auto it = runOn_.items.begin(); it != rest; ++it) {
-    it->rect.translate(0, dy);
+  for (auto it = rows.items.begin(); it != rest; ++it) {
+    it->rect.translate(dx, dy);
     Items().push_back(std::move(*it));
   }
-  runOn_.items.erase(runOn_.items.begin(), rest);
+  rows.items.erase(rows.items.begin(), rest);
   tops.erase(tops.begin(), tops.begin() + long(k));
-  if (!runOn_.Waiting()) runOn_ = RunOnRows();
+  if (!rows.Waiting()) rows = RunOnRows();
   return end + dy;
+}
+
+int Formatter::LayRows(RunOnRows& rows, int top, int limit, bool progress) {
+  int bottom = top;
+  const int columns = rows.columns, pitch = rows.pitch;
+  for (int c = 0; c < columns && rows.Waiting(); ++c)
+    bottom = std::max(bottom, TakeRows(rows, top, limit, c * pitch, progress && c == 0));
+  return bottom;
 }
 
 void Formatter::RunOn(int pos) {
@@ -407,7 +461,19 @@ void Formatter::RunOn(int pos) {
       Emit(s, y_);
       y_ += height_[size_t(s)];
     }
-    y_ = TakeRunOnRows(bottomLimit_, y_ - runOn_.tops.front(), true);
+    if (runOn_.form) {
+      // A further form: the band's place as on a fresh page, its named objects where they
+      // printed on the band, the rows inside the frame's place.
+      const int dy = y_ - runOn_.bandTop;
+      for (LayoutItem item : runOn_.formItems) {
+        item.rect.translate(0, dy);
+        Items().push_back(std::move(item));
+      }
+      const int top = runOn_.frame.top() + dy;
+      y_ = LayRows(runOn_, top, std::min(bottomLimit_, top + runOn_.frame.height()), true);
+    } else {
+      y_ = LayRows(runOn_, y_, bottomLimit_, true);
+    }
     pageHasBody_ = true;
   }
   RestartKeep();
@@ -496,6 +562,21 @@ int Formatter::Grown(int s, int height) {
     ReportLayout scratch;
     scratch.pages.emplace_back();
     const QRect open(st.left, 0, st.width, 1 << 28);
+    if (co.def->columns > 1) {
+      // Column blocks keep to the frame: the section reaches down to the tallest block.
+      std::vector<int> tops;
+      const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()), &tops);
+      if (tops.empty()) continue;
+      tops.push_back(printed);
+      int bottom = 0;
+      for (size_t first = 0, c = 0; c < size_t(co.def->columns) && first + 1 < tops.size(); ++c) {
+        const size_t k = RowsFitting(tops, first, 0, st.height, false);
+        bottom = std::max(bottom, tops[k] - tops[first]);
+        first = k;
+      }
+      if (bottom > 0) height = std::max(height, st.top + bottom);
+      continue;
+    }
     const int printed = co.sub->impl()->Format(scratch, &open, int(out_.pages.size()));
     if (printed <= 0) continue;
     st.height = printed;
@@ -517,7 +598,13 @@ void Formatter::FeedSubreport(CompiledObject& co) {
 
 void Formatter::Emit(int s, int y) {
   const int x0 = embedded_ ? frame_.left() : im_.def->page.left;
-  for (int o : im_.sections[size_t(s)].objects) EmitObject(o, x0, y);
+  emitted_.clear();
+  for (int o : im_.sections[size_t(s)].objects) {
+    const size_t before = Items().size();
+    EmitObject(o, x0, y);
+    if (im_.objects[size_t(o)].def->type != ObjectType::Subreport && Items().size() > before)
+      emitted_.emplace_back(o, before);
+  }
 }
 
 void Formatter::EmitObject(int object, int x0, int y0) {
@@ -611,8 +698,8 @@ void Formatter::EmitObject(int object, int x0, int y0) {
     }
     case ObjectType::Subreport:
       FeedSubreport(co);
-      if (co.def->runOn && runOnAllowed_) {
-        RunOnSubreport(co, item.rect);
+      if ((co.def->runOn && runOnAllowed_) || co.def->columns > 1) {
+        FrameSubreport(co, item.rect, y0);
       } else {
         co.sub->impl()->Format(out_, &item.rect, int(out_.pages.size()));
       }

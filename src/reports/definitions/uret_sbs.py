@@ -302,8 +302,10 @@ def liste_toplam(name, kind):
         d.field("{%s.E_Gr2}" % T, name_end - 450, 20, 420, 220, align="right", name="Field45")
     def okul_adi(d):
         # A school group is titled by the name stored for its code, else by the code itself:
-        # its rows come from any class, so no class names it.
-        d.formula("OkulAdi", ["if IsNull ({gruplar.E_Grad}) or Trim ({gruplar.E_Grad}) = \"\" then",
+        # its rows come from any class, so no class names it. Sheets without a code say so.
+        d.formula("OkulAdi", ["if IsNull ({%s.E_Gr2}) or Trim ({%s.E_Gr2}) = \"\" then" % (T, T),
+                              "\"Okul kodu girilmemiş\"",
+                              "else if IsNull ({gruplar.E_Grad}) or Trim ({gruplar.E_Grad}) = \"\" then",
                               "\"Okul Kodu : \" + Trim ({%s.E_Gr2})" % T, "else",
                               "{gruplar.E_Grad}"])
     if kind == "tek":

@@ -207,14 +207,15 @@ def topic_subreport(d):
     """MadAn: the card's own student's rows of Madde<no>, one line per topic, by topic code."""
     font = A(10, False)
     # The counts, 300 apart, at 9 points: two-digit counts (a "Diğer" row) a digit's width apart;
-    # 18 lower, on the names' baseline.
+    # 18 lower, on the names' baseline. A digit's room and more after the wrong count ("0" then
+    # "100" reads "0100" else) and after the percentage, before the next block's lesson: a line
+    # ends at 5,410 of the block's 5,520.
     line = [("Field2", "{Konular.E_Ders}", 0, 1060, 226, None, font),
             ("Field3", "{Konular.E_GrAd}", 1120, 2880, 226, None, font),
-            ("Field4", "{Madde.Sor}", 4160, 300, 228, 0, A(9, False)),
-            ("Field5", "{Madde.Dog}", 4460, 300, 228, 0, A(9, False)),
-            ("Field6", "{Madde.Yan}", 4760, 300, 228, 0, A(9, False)),
-            # A blank's room and more after the wrong count: "0" then "100" reads "0100" else.
-            ("Field1", "{@Yuzdesi}", 5160, 400, 204, 0, A(9, False))]
+            ("Field4", "{Madde.Sor}", 4100, 300, 228, 0, A(9, False)),
+            ("Field5", "{Madde.Dog}", 4400, 300, 228, 0, A(9, False)),
+            ("Field6", "{Madde.Yan}", 4700, 300, 228, 0, A(9, False)),
+            ("Field1", "{@Yuzdesi}", 5040, 370, 204, 0, A(9, False))]
     details = []
     for name, value, left, width, height, dec, f in line:
         top = 18 if name in ("Field4", "Field5", "Field6") else 0
@@ -253,26 +254,14 @@ def topic_subreport(d):
             dict(name="ReportFooterSection1", kind="reportFooter", height=0, **hidden),
             dict(name="ReportFooterSection2", kind="reportFooter", height=0, **hidden)]}
     # The topic rows lie under the card, below any band the user types: the subreport grows with
-    # its rows and takes the band with it, so the next card never prints over them. Rows below
-    # the sheet's foot go on to the next sheet, under the student's name line.
+    # its rows and takes the band with it, so the next card never prints over them. They fill the
+    # stock's topic frame in two blocks side by side (58 rows); the rest go on to a further form,
+    # inside its topic frame, under the student's name in the form's name field.
     d.sec["objects"].append({
         "name": "Subreport1", "type": "subreport", "left": 0, "top": 8520, "width": 11040,
-        "height": 6720, "grow": True, "runOn": True,
+        "height": 6720, "grow": True, "runOn": True, "columns": 2, "runOnForm": ["Field2"],
         "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.e_derno}"}],
         "report": sub})
-
-
-def name_line(d):
-    """The student's line over the topic rows that run on to a sheet of their own, as far down
-    as the card's first line at the proposed offset."""
-    d.section("Section10", "runOnHeader", 900)
-    d.text("SOYADI ADI :", 120, 520, 1400, 230, font=A(10), align="left", name="Text110")
-    d.field("{osmaster.e_adi}", 1560, 520, 3840, 230, font=A(10), name="Field110")
-    d.text("ÖĞRENCİ NO :", 5520, 520, 1480, 230, font=A(10), align="left", name="Text111")
-    d.field("{osmaster.e_derno}", 7080, 520, 800, 230, font=A(10), align="left",
-            name="Field111")
-    d.text("KONU ANALİZİ (DEVAMI)", 7960, 520, 3000, 230, font=A(10), align="right",
-           name="Text112")
 
 
 def karne_fen_matbu_tek():
@@ -280,7 +269,6 @@ def karne_fen_matbu_tek():
     formulas(d, True)
     sections(d, 15480, (228, field_names_header),
              lambda d: (new_type_card(d), topic_subreport(d)))
-    name_line(d)
     d.write()
 
 

@@ -445,7 +445,10 @@ def karne_ygs_yarim(name, main_subjects):
     card_end(d)
 
 
-def topic_subreport(d, l, t, w, h, lefts, count_font=None):
+def topic_subreport(d, l, t, w, h, lefts, count_font=None, last_width=560, form=None):
+    """The student's topic rows in the frame l, t, w, h, one column left of each of `lefts`.
+    `form` is the printed-form card's name field: there the rows fill the stock's topic frame
+    in three blocks side by side and the rest go on to a further form."""
     sub = {
         "name": "Subreport1",
         "tables": [{"number": 1, "name": "Madde"}, {"number": 2, "name": "Konular"}],
@@ -471,39 +474,38 @@ def topic_subreport(d, l, t, w, h, lefts, count_font=None):
             ("Field305", "{Madde.Yan}", "right", 0), ("Field306", "{@Yuzdesi}", "right", 0)]
     details = sub["sections"][2]["objects"]
     for i, (name, value, align, dec) in enumerate(cols):
-        right = lefts[i + 1] if i + 1 < len(lefts) else lefts[i] + 600
+        width = lefts[i + 1] - lefts[i] - 40 if i + 1 < len(lefts) else last_width
         o = {"name": name, "type": "field", "value": value, "left": lefts[i], "top": 0,
-             "width": right - lefts[i] - 40, "height": 220, "align": align}
+             "width": width, "height": 220, "align": align}
         if dec is not None:
             o["decimals"] = dec
         if name == "Field302":
             o["shrink"] = True  # a 25-letter name stays clear of the question count
-        if count_font and name in ("Field303", "Field304", "Field305"):
+        if count_font and name in ("Field303", "Field304", "Field305", "Field306"):
             # A point smaller and 20 lower: its digits stand on the line's baseline.
             o.update(top=20, height=200, font=count_font)
         details.append(o)
-    # The rows that the frame cannot hold go on to the next page, under the name line.
-    d.sec["objects"].append({
-        "name": "Subreport1", "type": "subreport", "left": l, "top": t, "width": w, "height": h,
-        "runOn": True,
-        "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
-        "report": sub})
+    # The rows that the frame cannot hold go on to the next page, under the name line; those of
+    # a printed form to a further form.
+    o = {"name": "Subreport1", "type": "subreport", "left": l, "top": t, "width": w, "height": h,
+         "runOn": True}
+    if form:
+        o.update(columns=3, runOnForm=[form])
+    o.update(links=[{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}], report=sub)
+    d.sec["objects"].append(o)
 
 
-def name_line(rule):
+def name_line(d):
     """The student's line over the topic rows that run on to a page of their own."""
-    def section(d):
-        w = d.width
-        d.section("Section10", "runOnHeader", 480)
-        for x, cap, cw, value, vw in ((120, "SOYADI ADI", 1150, "Adi", 3100),
-                                      (4500, "ÖĞRENCİ NO", 1300, "DERNO", 1000)):
-            d.text(cap, x, 60, cw, 220, font=B)
-            d.text(":", x + cw, 60, 80, 220, font=B)
-            d.field("{osmaster.%s}" % value, x + cw + 120, 60, vw, 220, dec=0, align="left")
-        d.text("KONU ANALİZİ (DEVAMI)", w - 3120, 60, 3000, 220, font=B, align="right")
-        if rule:
-            d.hline(0, 360, w, 10)
-    return section
+    w = d.width
+    d.section("Section10", "runOnHeader", 480)
+    for x, cap, cw, value, vw in ((120, "SOYADI ADI", 1150, "Adi", 3100),
+                                  (4500, "ÖĞRENCİ NO", 1300, "DERNO", 1000)):
+        d.text(cap, x, 60, cw, 220, font=B)
+        d.text(":", x + cw, 60, 80, 220, font=B)
+        d.field("{osmaster.%s}" % value, x + cw + 120, 60, vw, 220, dec=0, align="left")
+    d.text("KONU ANALİZİ (DEVAMI)", w - 3120, 60, 3000, 220, font=B, align="right")
+    d.hline(0, 360, w, 10)
 
 
 def karne_ygs_madde():
@@ -511,7 +513,7 @@ def karne_ygs_madde():
     half_card_body(d, False)
     topic_subreport(d, 0, 7880, d.width, 14025 - 7880 - 60,
                     [150, 1120, 4160, 4460, 4760, 5060])
-    card_end(d, name_line(True))
+    card_end(d, name_line)
 
 
 def karne_ygs_madde_matbu():
@@ -523,7 +525,7 @@ def karne_ygs_madde_matbu():
     d.text("", 240, 240, 6720, 240, font=B, name="Text32")
     d.text("YGS SINAV KARNESİ", 7200, 240, 2400, 240, font=B)
     d.field(v("KT"), 10560, 240, 300, 220, align="left")
-    d.field(v("Adi"), 1080, 650, 3500, 220, align="left")
+    name = d.field(v("Adi"), 1080, 650, 3500, 220, align="left")["name"]
     d.field(v("Grno"), 4760, 650, 800, 220, align="left")
     d.field(v("DERNO"), 7320, 650, 1000, 220, align="left")
     d.field(v("Kimlik"), 4760, 880, 1500, 220, align="left")
@@ -570,11 +572,13 @@ def karne_ygs_madde_matbu():
         d.field("{@%s}" % f, 900, t, 8600, 224, font=MONO, align="left")
     d.text(NOTE, 240, 7192, 5640, 220, font={"size": 6})
     # The lesson column holds "Matematik" or "Coğrafya" at the subreport's 8 points, a digit's
-    # width before the topic. The stock's count columns stand 240 apart: their counts print at
-    # 7 points, so that two-digit counts stand a digit's width apart there.
-    topic_subreport(d, 0, 8340, 10680, 5280, [0, 840, 2600, 2840, 3080, 3320],
-                    count_font={"name": "Arial", "size": 7})
-    card_end(d, name_line(False))
+    # width before the topic. The stock's count columns stand 240 apart: their counts and the
+    # percentage print at 7 points, so that two-digit counts stand a digit's width apart there,
+    # and a line ends at 3,440, a digit's width and more before the next of the three blocks
+    # (3,560 apart) of the topic frame.
+    topic_subreport(d, 0, 8340, 10680, 5280, [0, 840, 2440, 2680, 2920, 3160],
+                    count_font={"name": "Arial", "size": 7}, last_width=280, form=name)
+    card_end(d)
 
 
 def uret():

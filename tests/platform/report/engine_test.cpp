@@ -627,6 +627,8 @@ TEST(Engine, DefinitionErrorsNameTheMemberAtFault) {
       {R"({"sections": [{"name": "Section6", "kind": "groupHeader", "group": 1}]})", "Section6"},
       {R"({"selection": "Count({t.a}) > 1", "tables": [{"number": 1, "name": "t"}]})", "Count"},
       {R"({"formulas": {"toplam": "1", "Toplam": "2"}})", "twice"},
+      {R"({"sections": [{"name": "Section3", "kind": "details", "objects": [{"name": "Subreport1", "type": "subreport", "columns": 0, "report": {}}]}]})",
+       "column"},
       {"not json", "JSON"},
   };
   for (const auto& c : cases) {

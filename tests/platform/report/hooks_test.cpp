@@ -4,11 +4,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <tuple>
 
 #include "report_test_util.h"
 
 using reporttest::Lines;
 using reporttest::Make;
+using reporttest::Places;
+using reporttest::PlacesOf;
 using reporttest::Table;
 
 namespace {
@@ -225,25 +228,18 @@ TEST(Subreports, MarkedToGrowPrintEveryRowAndTakeTheirBandDown) {
     r->AltRaporuAc("Subreport1")->BindSnapshot(Table({"E_Derno", "Sec_Kod"}, rows), 1);
     return r->Format();
   };
-  auto places = [](const report::ReportLayout& l, const QString& object) {
-    std::vector<std::pair<int, int>> v;
-    for (size_t p = 0; p < l.pages.size(); ++p)
-      for (const auto& i : l.pages[p].items)
-        if (i.object == object) v.emplace_back(int(p) + 1, i.rect.top());
-    return v;
-  };
   const report::ReportLayout grown = layoutOf(true);
   // Card 1 reaches 800 + 5 x 250 below its top, card 2 800 + 250; card 3 keeps the hook's 1000;
   // card 4 no longer fits under them and starts the next page whole.
-  EXPECT_EQ(places(grown, "Field1"),
-            (std::vector<std::pair<int, int>>{{1, 720}, {1, 720 + 2050}, {1, 720 + 2050 + 1050},
-                                              {2, 720}}));
+  EXPECT_EQ(PlacesOf(grown, "Field1"),
+            (std::vector<std::pair<int, int>>{
+                {1, 720}, {1, 720 + 2050}, {1, 720 + 2050 + 1050}, {2, 720}}));
   EXPECT_EQ(grown.Texts("Field9"),
             QStringList({"K0", "K1", "K2", "K3", "K4", "K9", "K0", "K1", "K2", "K3", "K4"}));
-  EXPECT_EQ(places(grown, "Field9").back(), std::make_pair(2, 720 + 800 + 4 * 250));
+  EXPECT_EQ(PlacesOf(grown, "Field9").back(), std::make_pair(2, 720 + 800 + 4 * 250));
   // Unmarked, the subreport keeps to its frame (one row) and the band to the hook's height.
   const report::ReportLayout cut = layoutOf(false);
-  EXPECT_EQ(places(cut, "Field1"),
+  EXPECT_EQ(PlacesOf(cut, "Field1"),
             (std::vector<std::pair<int, int>>{{1, 720}, {1, 1720}, {1, 2720}, {1, 3720}}));
   EXPECT_EQ(cut.Texts("Field9"), QStringList({"K0", "K9", "K0"}));
 }
@@ -279,7 +275,6 @@ TEST(Subreports, MarkedToRunOnPrintEveryRowOnTheNextPagesUnderTheNameLine) {
       rows.push_back({derno, QString("K%1-%2").arg(derno).arg(i)});
       all << rows.back()[1].toString();
     }
-  using Places = std::vector<std::pair<int, int>>;
   struct Case {
     bool grow;
     int row;
@@ -333,6 +328,128 @@ TEST(Subreports, MarkedToRunOnPrintEveryRowOnTheNextPagesUnderTheNameLine) {
     EXPECT_EQ(nameLine, c.nameLine);
     EXPECT_EQ(l.Texts("Field20"), QStringList(int(c.nameLine.size()), "Veli"));
     EXPECT_EQ(rowsOnPage, c.rowsOnPage);
+  }
+}
+
+// Cards of a 6000-twip page (rows down to 5280) whose topic frame, 1000 high at 800, holds three
+// blocks of four rows side by side, 2000 apart. Ali has 2 rows, Veli 14, Can none: Veli's last
+// two rows run on to a further form, go on under the run-on header, or are cut.
+TEST(Subreports, InColumnBlocksFillTheirFrameAndRunOnToAFurtherForm) {
+  const char* kForm = R"J({
+    "name": "KarneForm",
+    "page": {"height": 6000, "margins": {"top": 720, "bottom": 720, "left": 0, "right": 0}},
+    "tables": [{"number": 1, "name": "osmaster"}],
+    "sections": [
+      {"name": "Section3", "kind": "details", "height": 4000, "objects": [
+        {"name": "Field1", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240},
+        {"name": "Text2", "type": "text", "text": "Okulu", "left": 3000, "width": 2000, "height": 240},
+        {"name": "Subreport1", "type": "subreport", "top": 800, "width": 6000, "height": 1000,
+         "columns": 3, OPTIONS,
+         "links": [{"parameter": "Pm-Madde.E_Derno", "value": "{osmaster.DERNO}"}],
+         "report": {
+           "name": "MadAn",
+           "tables": [{"number": 1, "name": "Madde"}],
+           "parameters": [{"name": "Pm-Madde.E_Derno"}],
+           "selection": "{Madde.E_Derno}={?Pm-Madde.E_Derno}",
+           "sections": [{"name": "D", "kind": "details", "height": 250, "objects": [
+             {"name": "Field9", "type": "field", "value": "{Madde.Sec_Kod}", "width": 900, "height": 240}]}]
+         }}]},
+      {"name": "Section10", "kind": "runOnHeader", "height": 400, "suppress": NOHEADER, "objects": [
+        {"name": "Field20", "type": "field", "value": "{osmaster.Adi}", "width": 2000, "height": 240}]}]
+  })J";
+  std::vector<std::vector<QVariant>> rows;
+  for (const auto& [derno, count] : {std::pair{"1", 2}, std::pair{"2", 14}})
+    for (int i = 0; i < count; ++i) rows.push_back({derno, QString("K%1-%2").arg(derno).arg(i)});
+  struct Case {
+    const char* name;
+    const char* options;
+    bool header;            // the run-on header prints
+    bool grow;              // a hook sets the band to 1000, the subreport grows
+    Places cards;           // Field1: page and top
+    Places okulu;           // Text2, a fixed part of the form
+    Places nameLine;        // Field20
+    int veliPage, veliTop;  // where Veli's first twelve rows start: three blocks of four
+    int restPage, restTop;  // where his last two go (page 0: cut)
+  } cases[] = {
+      // A further form: the band's place on a fresh page, the name where it printed, the two
+      // rows at the top of the frame's first block, nothing else of the form.
+      {"form",
+       R"("runOn": true, "runOnForm": ["Field1"])",
+       false,
+       false,
+       {{1, 720}, {2, 720}, {3, 720}, {4, 720}},
+       {{1, 720}, {2, 720}, {4, 720}},
+       {},
+       2,
+       720 + 800,
+       3,
+       720 + 800},
+      // Grown, the band reaches the tallest block: Veli fits under Ali; his form takes the top
+      // of page 2, as his card would there.
+      {"growing form",
+       R"("runOn": true, "grow": true, "runOnForm": ["Field1"])",
+       false,
+       true,
+       {{1, 720}, {1, 720 + 1300}, {2, 720}, {3, 720}},
+       {{1, 720}, {1, 720 + 1300}, {3, 720}},
+       {},
+       1,
+       720 + 1300 + 800,
+       2,
+       720 + 800},
+      // Not a form: the rows go on under the run-on header, still in blocks.
+      {"run-on",
+       R"("runOn": true)",
+       true,
+       false,
+       {{1, 720}, {2, 720}, {4, 720}},
+       {{1, 720}, {2, 720}, {4, 720}},
+       {{3, 720}},
+       2,
+       720 + 800,
+       3,
+       720 + 400},
+      {"cut",
+       R"("runOn": false)",
+       true,
+       false,
+       {{1, 720}, {2, 720}, {3, 720}},
+       {{1, 720}, {2, 720}, {3, 720}},
+       {},
+       2,
+       720 + 800,
+       0,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Make(QString(kForm)
+                      .replace("OPTIONS", c.options)
+                      .replace("NOHEADER", c.header ? "false" : "true")
+                      .toUtf8()
+                      .constData());
+    ASSERT_TRUE(r);
+    if (c.grow) r->OnFormat("Section3", [](report::FormatContext& f) { f.BolumYuksekligi(1000); });
+    r->BindSnapshot(Table({"Adi", "DERNO"}, {{"Ali", "1"}, {"Veli", "2"}, {"Can", "3"}}), 1);
+    r->AltRaporuAc("Subreport1")->BindSnapshot(Table({"E_Derno", "Sec_Kod"}, rows), 1);
+    const report::ReportLayout l = r->Format();
+    EXPECT_EQ(PlacesOf(l, "Field1"), c.cards);
+    EXPECT_EQ(PlacesOf(l, "Text2"), c.okulu);
+    EXPECT_EQ(PlacesOf(l, "Field20"), c.nameLine);
+    // Each row: its text, page, left and top.
+    std::vector<std::tuple<QString, int, int, int>> expected, printed;
+    for (int j = 0; j < 2; ++j)
+      expected.emplace_back(QString("K1-%1").arg(j), 1, 0, 1520 + j * 250);
+    for (int j = 0; j < 12; ++j)
+      expected.emplace_back(QString("K2-%1").arg(j), c.veliPage, j / 4 * 2000,
+                            c.veliTop + j % 4 * 250);
+    for (int j = 12; j < 14 && c.restPage; ++j)
+      expected.emplace_back(QString("K2-%1").arg(j), c.restPage, 0, c.restTop + (j - 12) * 250);
+    for (size_t p = 0; p < l.pages.size(); ++p)
+      for (const auto& i : l.pages[p].items)
+        if (i.object == "Field9")
+          printed.emplace_back(i.text, int(p) + 1, i.rect.left(), i.rect.top());
+    EXPECT_EQ(printed, expected);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/report/report.h"
 
@@ -33,5 +35,15 @@ inline std::unique_ptr<report::Report> Make(const char* json, db::Status* status
 }
 
 inline std::string Lines(const QStringList& lines) { return lines.join('\n').toStdString(); }
+
+// Page (from 1) and top of each printed item of `object`, in print order.
+using Places = std::vector<std::pair<int, int>>;
+inline Places PlacesOf(const report::ReportLayout& l, const QString& object) {
+  Places v;
+  for (size_t p = 0; p < l.pages.size(); ++p)
+    for (const auto& i : l.pages[p].items)
+      if (i.object == object) v.emplace_back(int(p) + 1, i.rect.top());
+  return v;
+}
 
 }  // namespace reporttest
