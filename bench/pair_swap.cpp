@@ -16,7 +16,7 @@
 #include "admin/dogrulama.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/text/codepage.h"
+#include "reader_file.h"
 #include "sheets/kagit_dosyasi.h"
 #include "startup/cifti_degistir.h"
 #include "startup/dosya_adimlari.h"
@@ -31,26 +31,6 @@ constexpr int kRounds = 3;
 double Ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
       .count();
-}
-
-QByteArray ReaderFile() {
-  const char* names[] = {"ŞİMŞEK AYŞE", "ÇELİK MEHMET", "ÖZTÜRK İSMAİL", "GÜNEŞ ÜMİT",
-                         "YILDIZ IRMAK"};
-  const QString options = QStringLiteral("ABCDE ");
-  QString text;
-  text.reserve(qsizetype(kSheets) * 281);
-  for (int i = 0; i < kSheets; ++i) {
-    QString line = QString::fromUtf8(names[i % 5]).leftJustified(18, u' ');
-    line += QString::number(100 + i % 30).rightJustified(3, u'0');
-    line += QString::number(i % 100000).rightJustified(5, u'0');
-    line += QChar(u'A' + i % 5);
-    line += u'1';
-    line += QString::number(10000000000LL + i);
-    for (int q = 0; q < 240; ++q) line += options[(i * 7 + q * 3) % 6];
-    text += line;
-    text += QLatin1String("\r\n");
-  }
-  return text::ToCp1254(text);
 }
 
 // A program folder whose ygs.mdb holds the sheets, with the kept pair of an earlier restore.
@@ -91,7 +71,7 @@ int main(int argc, char** argv) {
   const QString reader = dir.filePath(QStringLiteral("oss.dat"));
   {
     QFile f(reader);
-    const QByteArray bytes = ReaderFile();
+    const QByteArray bytes = bench::ReaderFile(kSheets);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 1;
   }
   if (!ProgramFolder(program, reader) || !QDir().mkpath(backup)) return 1;

@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/codepage.h"
+#include "reader_file.h"
 #include "sheets/kagit_dosyasi.h"
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
@@ -30,25 +31,6 @@ constexpr int kSheets = 100000;
 
 double Ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-QByteArray ReaderFile() {
-  const char* names[] = {"ŞİMŞEK AYŞE", "ÇELİK MEHMET", "ÖZTÜRK İSMAİL", "GÜNEŞ ÜMİT", "YILDIZ IRMAK"};
-  const QString options = QStringLiteral("ABCDE ");
-  QString text;
-  text.reserve(qsizetype(kSheets) * 281);
-  for (int i = 0; i < kSheets; ++i) {
-    QString line = QString::fromUtf8(names[i % 5]).leftJustified(18, u' ');
-    line += QString::number(100 + i % 30).rightJustified(3, u'0');
-    line += QString::number(i % 100000).rightJustified(5, u'0');
-    line += QChar(u'A' + i % 5);
-    line += u'1';
-    line += QString::number(10000000000LL + i);
-    for (int q = 0; q < 240; ++q) line += options[(i * 7 + q * 3) % 6];
-    text += line;
-    text += QLatin1String("\r\n");
-  }
-  return text::ToCp1254(text);
 }
 
 // One round of every measurement, on a database of its own so that the first load finds the
@@ -162,7 +144,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("oss.dat"));
-  const QByteArray bytes = ReaderFile();
+  const QByteArray bytes = bench::ReaderFile(kSheets);
   {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 1;

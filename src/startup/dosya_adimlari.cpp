@@ -47,20 +47,6 @@ bool Esitle(const QString& yol, int bayrak) {
   return tamam;
 }
 
-// Writes all of `n` bytes; false (errno set) when the disk takes no more.
-bool HepsiniYaz(int fd, const char* veri, qint64 n) {
-  for (qint64 bas = 0; bas < n;) {
-    const ssize_t yazilan = ::write(fd, veri + bas, size_t(n - bas));
-    if (yazilan < 0 && errno == EINTR) continue;
-    if (yazilan <= 0) {
-      if (yazilan == 0) errno = ENOSPC;
-      return false;
-    }
-    bas += yazilan;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden) {
@@ -86,6 +72,19 @@ std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden) {
   }
   ::close(fd);
   return DosyaIzi{boyut, ozet.result()};
+}
+
+bool HepsiniYaz(int fd, const char* veri, qint64 n) {
+  for (qint64 bas = 0; bas < n;) {
+    const ssize_t yazilan = ::write(fd, veri + bas, size_t(n - bas));
+    if (yazilan < 0 && errno == EINTR) continue;
+    if (yazilan <= 0) {
+      if (yazilan == 0) errno = ENOSPC;
+      return false;
+    }
+    bas += yazilan;
+  }
+  return true;
 }
 
 bool VeritabaniDosyasiniSil(const QString& yol) {

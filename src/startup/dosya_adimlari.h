@@ -38,6 +38,10 @@ enum class AdDegisimi {
                    // power cut may bring the old names back
 };
 
+// Writes all `n` bytes of `veri` to the descriptor `fd`. False (errno set, ENOSPC when the disk
+// takes no more) when it could not.
+bool HepsiniYaz(int fd, const char* veri, qint64 n);
+
 // Renames `kaynak` to `hedef` in one step, replacing an existing `hedef`, then writes the folder
 // to the disk. Both must lie in one folder (or one file system).
 AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef);

@@ -11,6 +11,7 @@
 
 #include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
+#include "startup/dosya_adimlari.h"
 
 namespace startup {
 
@@ -30,20 +31,6 @@ const char kBaskaAdlariVar[] =
 // shared lock for microseconds, a program that runs holds it for good.
 constexpr int kKilitDenemesi = 20;
 constexpr useconds_t kKilitBeklemesi = 10000;
-
-bool HepsiniYaz(int fd, const QByteArray& metin) {
-  qsizetype yazilan = 0;
-  while (yazilan < metin.size()) {
-    const ssize_t n = ::write(fd, metin.constData() + yazilan, size_t(metin.size() - yazilan));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    yazilan += n;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -94,7 +81,7 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
   // The process id, for whoever looks at the folder. A disk that cannot take these few bytes
   // could not take the databases' writes either.
   const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-  if (::ftruncate(fd_, 0) != 0 || !HepsiniYaz(fd_, pid)) {
+  if (::ftruncate(fd_, 0) != 0 || !HepsiniYaz(fd_, pid.constData(), pid.size())) {
     birak(text::SystemErrorText(errno));
     return;
   }

@@ -9,6 +9,8 @@
 
 #include "admin/admin_gorevleri.h"
 #include "admin/bakim.h"
+#include "admin/dosya_duzenle.h"
+#include "admin/yedekten_geri_yukle.h"
 #include "startup/bakim_adimi.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -32,6 +34,13 @@ inline QString Icerik(const QString& yol) {
   for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext()) nolar << sabit->Get("s_no").toString();
   return nolar.join(u',');
 }
+
+// The status lines the steps end with.
+inline const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
+inline const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);
+inline const QString kYedekYok = QString::fromUtf8(admin::kDuzenlendiYedekYok);
+inline const QString kGeriTamamlandi = QString::fromUtf8(admin::kGeriYuklemeTamamlandi);
+inline const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlanamadi);
 
 class BakimTesti : public testsupport::OturumTesti {
  public:

@@ -19,11 +19,6 @@ using admin::AdimHataMesaji;
 using startup::BakimAdimi;
 using startup::BakimKancasiKur;
 
-const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
-const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);
-const QString kYedekYok = QString::fromUtf8(admin::kDuzenlendiYedekYok);
-const QString kGeriTamamlandi = QString::fromUtf8(admin::kGeriYuklemeTamamlandi);
-const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlanamadi);
 
 // Files the steps make on their way, which a finished run leaves none of.
 QStringList AraDosyalar(const QString& klasor) {

@@ -23,10 +23,6 @@ using startup::BakimAdimi;
 using startup::BakimKancasiKur;
 using testsupport::IzleyiciSureci;
 
-const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
-const QString kYedekYok = QString::fromUtf8(admin::kDuzenlendiYedekYok);
-const QString kGeriTamamlandi = QString::fromUtf8(admin::kGeriYuklemeTamamlandi);
-const QString kGeriTamamlanamadi = QString::fromUtf8(admin::kGeriYuklemeTamamlanamadi);
 
 // Whether the database at `yol` holds the row a viewer wrote (its journal read too).
 bool IzleyicininSatiri(const QString& yol) {
