@@ -212,15 +212,15 @@ CiftSonucu CiftiDegistir(const QString& kaynak, const QString& klasor, Saklama s
     const bool wal = WalKipinde(y[i].yeni);
     std::future<Okunan> izi = std::async(std::launch::async, Oku, y[i].yeni, false);
     const std::optional<QString> sorun = denetim(i, y[i].yeni);
-    Okunan okunan = izi.get();
+    Okunan kopyaIzi = izi.get();
     if (sorun) {
       QString mesaj = AdimHataMesaji(Ad(i), kDogrulama);
       if (!sorun->isEmpty()) mesaj += ui::SatirSonu + *sorun;
       return birak(mesaj);
     }
-    if (!wal) okunan = Oku(y[i].yeni, false);
-    if (!okunan.iz) return birak(Satirlar({AdimHataMesaji(Ad(i), kopyaAdimi), okunan.neden}));
-    niyet.dosyalar[i].yeni = okunan.iz;
+    if (!wal) kopyaIzi = Oku(y[i].yeni, false);
+    if (!kopyaIzi.iz) return birak(Satirlar({AdimHataMesaji(Ad(i), kopyaAdimi), kopyaIzi.neden}));
+    niyet.dosyalar[i].yeni = kopyaIzi.iz;
   }
 
   // A file written since it was read (a viewer came and went while the copies were made) is read
