@@ -47,7 +47,7 @@ struct Hal {
 };
 // The current files "Y" and "D", the new ones "YN" and "DN", a restore's earlier kept pair "SY"
 // and "SD": copying; nothing renamed; the first file in place; both; both kept; the first one
-// put back.
+// put back; both in place and the second put back by an undo.
 const std::array<Hal, 2> kHaller[] = {
     {{{"Y", "Y", nullptr, "SY"}, {nullptr, "D", nullptr, "SD"}}},
     {{{"YN", "Y", "Y", "SY"}, {"DN", "D", "D", "SD"}}},
@@ -55,6 +55,7 @@ const std::array<Hal, 2> kHaller[] = {
     {{{nullptr, "YN", "Y", "SY"}, {nullptr, "DN", "D", "SD"}}},
     {{{nullptr, "YN", nullptr, "Y"}, {nullptr, "DN", nullptr, "D"}}},
     {{{nullptr, "Y", nullptr, "SY"}, {"DN", "D", "D", "SD"}}},
+    {{{nullptr, "YN", "Y", "SY"}, {nullptr, "D", nullptr, "SD"}}},
 };
 
 }  // namespace
