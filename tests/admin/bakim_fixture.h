@@ -84,6 +84,19 @@ class BakimTesti : public testsupport::OturumTesti {
     kabuk.gorevler.YedektenGeriYukle();
   }
 
+  // A program folder with exams 1 and 3 whose kept pair (an earlier restore's) holds 1 and 2, and
+  // a backup folder holding 1; the prompts and status lines so far forgotten.
+  void OncekiCiftiHazirla() {
+    SinavEkle("1");
+    Duzenle(yedek.path());
+    SinavEkle("2");
+    GeriYukle(yedek.path());
+    ASSERT_EQ(Cift(), "1 | 1");
+    SinavEkle("3");
+    dialogs->clear();
+    kabuk.durumlar.clear();
+  }
+
   // Every shared recordset start-up opens is open on the files of the program folder.
   void OturumAcik() {
     for (db::Recordset* rs :

@@ -343,14 +343,8 @@ void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
 class GeriYuklemeHatalari : public BakimTesti, public ::testing::WithParamInterface<GeriYuklemeHatasi> {};
 
 TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
-  SinavEkle("1");
-  Duzenle(yedek.path());
-  SinavEkle("2");
   // An earlier restore, whose kept pair outlives every restore that fails.
-  GeriYukle(yedek.path());
-  ASSERT_EQ(Cift(), "1 | 1");
-  SinavEkle("3");
-  dialogs->clear();
+  OncekiCiftiHazirla();
   GetParam().hazirla(*this);
   GeriYukle(yedek.path());
   QString mesaj = GetParam().mesaj;
@@ -579,12 +573,7 @@ class YarimKalanlar : public BakimTesti, public ::testing::WithParamInterface<Ya
 // the program ends without opening the pair. The next start puts the pair right.
 TEST_P(YarimKalanlar, KeepTheMarkerAndEveryCopyAndEndTheProgram) {
   const Yarim& y = GetParam();
-  SinavEkle("1");
-  Duzenle(yedek.path());
-  SinavEkle("2");
-  GeriYukle(yedek.path());  // an earlier restore, whose kept pair holds exams 1 and 2
-  SinavEkle("3");
-  dialogs->clear();
+  OncekiCiftiHazirla();
   startup::AdKancasiKur(BozulanAdlar(y.ilk, y.sonra));
   GeriYukle(yedek.path());
   startup::AdKancasiKur({});
@@ -687,11 +676,7 @@ class Engeller : public BakimTesti, public ::testing::WithParamInterface<Engel> 
 // touches nothing, so that it never reports a swap it could not finish.
 TEST_P(Engeller, RefuseTheRestoreBeforeItTouchesAnything) {
   const Engel& e = GetParam();
-  SinavEkle("1");
-  Duzenle(yedek.path());
-  SinavEkle("2");
-  GeriYukle(yedek.path());
-  SinavEkle("3");
+  OncekiCiftiHazirla();
   const QString yol = Program(e.dosya);
   QFile::remove(yol);
   e.koy(yol);

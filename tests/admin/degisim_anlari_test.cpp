@@ -56,18 +56,6 @@ QStringList Artiklar(const QString& klasor) {
 
 class DegisimAnlari : public BakimTesti {
  public:
-  // A program folder with exams 1 and 3 whose kept pair (an earlier restore's) holds 1 and 2, and
-  // a backup folder holding 1.
-  void Hazirla() {
-    SinavEkle("1");
-    Duzenle(yedek.path());
-    SinavEkle("2");
-    GeriYukle(yedek.path());
-    ASSERT_EQ(Cift(), "1 | 1");
-    SinavEkle("3");
-    dialogs->clear();
-    kabuk.durumlar.clear();
-  }
   // Whether a prompt with the text `metin` was shown.
   bool Soruldu(const char* metin) {
     for (const ui::Prompt& p : dialogs->prompts())
@@ -100,7 +88,7 @@ class Gelenler : public DegisimAnlari, public ::testing::WithParamInterface<Gele
 // is in its file, and the run does not say it finished.
 TEST_P(Gelenler, HaveTheSwapRefusedOrUndoneAndKeepTheirRows) {
   const Gelen& g = GetParam();
-  Hazirla();
+  OncekiCiftiHazirla();
   const QString yol = g.yedekte ? Yedek(g.dosya) : Program(g.dosya);
   std::unique_ptr<IzleyiciSureci> izleyici;
   BakimKancasiKur([&](BakimAdimi a, const QString&) {
@@ -157,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // written into the file it opened before the swap looks at it last; the swap then goes on, and
 // the rows are in the kept pair.
 TEST_F(DegisimAnlari, AViewerGoneBeforeTheLastLookHasItsRowsKept) {
-  Hazirla();
+  OncekiCiftiHazirla();
   bool geldi = false;
   BakimKancasiKur([&](BakimAdimi a, const QString&) {
     if (a == BakimAdimi::KopyaYarisi && !geldi) {
@@ -226,7 +214,7 @@ class Retler : public DegisimAnlari, public ::testing::WithParamInterface<Ret> {
 // What refuses the step is said before the user is asked to go on, and nothing is touched.
 TEST_P(Retler, ComeBeforeTheQuestion) {
   const Ret& r = GetParam();
-  Hazirla();
+  OncekiCiftiHazirla();
   std::unique_ptr<IzleyiciSureci> baska;
   const QString mesaj = r.hazirla(*this, baska);
   if (baska) {
@@ -309,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A leftover of the program's own under a record's temporary name, a writer cut off, goes; a
 // user's file there refuses the step and stays.
 TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
-  Hazirla();
+  OncekiCiftiHazirla();
   const QByteArray marker =
       startup::NiyetMetni({startup::Saklama::Onceki, startup::Evre::Kopya, {}});
   const QByteArray kayit = "sikistirma\nygs.mdb\nossjafu.mdb\nossyedek.mdb.yeni\n";
@@ -350,7 +338,7 @@ TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
 // the new one: the next start undoes the swap instead, so the journal is read into its own file.
 TEST_F(DegisimAnlari, AJournalBesideANewFileHasTheCutOffSwapUndone) {
   GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
-  Hazirla();
+  OncekiCiftiHazirla();
   admin::VeritabanlariniKapat(oturum);
   EXPECT_EXIT(
       {
@@ -403,7 +391,7 @@ class Bozulmalar : public DegisimAnlari, public ::testing::WithParamInterface<Bo
 // the same step run again finishes.
 TEST_P(Bozulmalar, LoseNothingAndNeverReportSuccess) {
   const Bozulma& b = GetParam();
-  Hazirla();
+  OncekiCiftiHazirla();
   const QString hedefKlasor =
       QFileInfo(b.islem == Islem::Yedekleme ? yedek.path() : ProgramKlasoru()).canonicalFilePath();
   int sayi = 0;
