@@ -50,7 +50,6 @@ using startup::AdKullanimdaMesaji;
 using startup::BaskaProgramdaAcikMesaji;
 using startup::CiftSonucu;
 using startup::DuzDosyaDegilMesaji;
-using startup::GunlukKatilamadiMesaji;
 using startup::kDogrulama;
 using startup::KlasordeProgramAcikMesaji;
 using startup::kSikistirma;

@@ -40,12 +40,18 @@ QStringList Degisenler(Saklama saklama) {
   return adlar;
 }
 
-// The files of both pairs that another program must not hold, with their journals: the source
-// pair, then the files the swap replaces.
+// The files of both pairs a swap reads: the source pair, then the files it replaces.
+QStringList Dosyalar(const QString& kaynak, const QString& klasor, Saklama saklama) {
+  QStringList yollar;
+  for (const QString& ad : Kaynaklar()) yollar << QDir(kaynak).filePath(ad);
+  for (const QString& ad : Degisenler(saklama)) yollar << QDir(klasor).filePath(ad);
+  return yollar;
+}
+
+// Those that another program must not hold, with their journals.
 QStringList Bakilanlar(const QString& kaynak, const QString& klasor, Saklama saklama) {
   QStringList yollar;
-  for (const QString& ad : Kaynaklar()) yollar << Gunlukleriyle(QDir(kaynak).filePath(ad));
-  for (const QString& ad : Degisenler(saklama)) yollar << Gunlukleriyle(QDir(klasor).filePath(ad));
+  for (const QString& yol : Dosyalar(kaynak, klasor, saklama)) yollar << Gunlukleriyle(yol);
   return yollar;
 }
 
@@ -150,11 +156,8 @@ std::optional<QString> CiftDegisiminiDenetle(const QString& kaynak, const QStrin
     return BaskaProgramdaAcikMesaji(*acik);
   // No program has them open: a journal beside one is what a viewer that ended left, and its rows
   // are the file's.
-  for (const auto& [yer, adlari] : {std::pair{kaynak, Kaynaklar()}, {klasor, Degisenler(saklama)}})
-    for (const QString& ad : adlari) {
-      const QString yol = QDir(yer).filePath(ad);
-      if (Var(yol) && !db::Database::FoldJournal(yol)) return GunlukKatilamadiMesaji(yol);
-    }
+  for (const QString& yol : Dosyalar(kaynak, klasor, saklama))
+    if (Var(yol) && !db::Database::FoldJournal(yol)) return GunlukKatilamadiMesaji(yol);
   return std::nullopt;
 }
 

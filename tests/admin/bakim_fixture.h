@@ -35,6 +35,16 @@ inline QString Icerik(const QString& yol) {
   return nolar.join(u',');
 }
 
+// Files the steps make on their way, which a finished run leaves none of.
+inline QStringList AraDosyalar(const QString& klasor) {
+  QStringList kalan;
+  for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") ||
+        ad == startup::kCiftDegisimi || ad.startsWith(admin::kSikistirmaKaydi))
+      kalan << ad;
+  return kalan;
+}
+
 // The status lines the steps end with.
 inline const QString kTamamlandi = QString::fromUtf8(admin::kDuzenlemeTamamlandi);
 inline const QString kTamamlanamadi = QString::fromUtf8(admin::kDuzenlemeTamamlanamadi);

@@ -19,17 +19,6 @@ using admin::AdimHataMesaji;
 using startup::BakimAdimi;
 using startup::BakimKancasiKur;
 
-
-// Files the steps make on their way, which a finished run leaves none of.
-QStringList AraDosyalar(const QString& klasor) {
-  QStringList kalan;
-  for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") ||
-        ad == startup::kCiftDegisimi || ad.startsWith(admin::kSikistirmaKaydi))
-      kalan << ad;
-  return kalan;
-}
-
 // What a swap of the pair leaves on its way: its marker, the new files not yet renamed, the
 // current files' second names.
 QStringList DegisimArtiklari(const QString& klasor) {

@@ -42,18 +42,6 @@ void Dosya(const QString& yol) {
   f.write("kullanicinin");
 }
 
-// Names a run leaves on its way: markers and records with their temporary names, copies,
-// second names.
-QStringList Artiklar(const QString& klasor) {
-  QStringList kalan;
-  for (const QString& ad :
-       QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
-    if (ad.endsWith(".yeni") || ad == startup::kCiftDegisimi || ad == admin::kSikistirmaKaydi ||
-        ad == admin::kSikistirilmis)
-      kalan << ad;
-  return kalan;
-}
-
 class DegisimAnlari : public BakimTesti {
  public:
   // Whether a prompt with the text `metin` was shown.
@@ -116,9 +104,9 @@ TEST_P(Gelenler, HaveTheSwapRefusedOrUndoneAndKeepTheirRows) {
   EXPECT_EQ(Cift(), "1,3 | 1,3");
   EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
   EXPECT_EQ(YedekCifti(), "1 | 1");
-  EXPECT_TRUE(Artiklar(ProgramKlasoru()).isEmpty())
-      << Artiklar(ProgramKlasoru()).join(' ').toStdString();
-  EXPECT_TRUE(Artiklar(yedek.path()).isEmpty()) << Artiklar(yedek.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
+      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
   OturumAcik();
 }
 
@@ -193,8 +181,8 @@ TEST_F(DegisimAnlari, AViewerThatComesToTheLiveFileBeforeItIsReplacedHasItPutBac
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1") << "the previous copy stays as it was";
   EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2") << "dbs.mdb went on";
-  EXPECT_TRUE(Artiklar(ProgramKlasoru()).isEmpty())
-      << Artiklar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
+      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
   OturumAcik();
 }
 
@@ -365,8 +353,8 @@ TEST_F(DegisimAnlari, AJournalBesideANewFileHasTheCutOffSwapUndone) {
   EXPECT_EQ(Cift(), "1,3 | 1,3");
   EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
   EXPECT_TRUE(IzleyicininSatiri(Program("ygs.mdb")));
-  EXPECT_TRUE(Artiklar(ProgramKlasoru()).isEmpty())
-      << Artiklar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
+      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
 }
 
 // --- A disk that stops taking renames or syncs --------------------------------------------------
@@ -430,7 +418,7 @@ TEST_P(Bozulmalar, LoseNothingAndNeverReportSuccess) {
 
   ASSERT_TRUE(startup::YarimKalanDegisimiBitir(hedefKlasor).ok());
   if (b.islem != Islem::Sikistirma) {
-    EXPECT_TRUE(Artiklar(hedefKlasor).isEmpty()) << Artiklar(hedefKlasor).join(' ').toStdString();
+    EXPECT_TRUE(AraDosyalar(hedefKlasor).isEmpty()) << AraDosyalar(hedefKlasor).join(' ').toStdString();
   }
   switch (b.islem) {
     case Islem::GeriYukleme: {
@@ -481,9 +469,9 @@ TEST_P(Bozulmalar, LoseNothingAndNeverReportSuccess) {
       break;
   }
   EXPECT_EQ(kabuk.durum, basari) << dialogs->messages().join('|').toStdString();
-  EXPECT_TRUE(Artiklar(ProgramKlasoru()).isEmpty())
-      << Artiklar(ProgramKlasoru()).join(' ').toStdString();
-  EXPECT_TRUE(Artiklar(yedek.path()).isEmpty()) << Artiklar(yedek.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
+      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
 }
 
 // Each from every rename, and every sync, the step makes when nothing fails.
@@ -543,8 +531,8 @@ TEST_F(DegisimAnlari, ACompactionWhoseRenamesFailFromTheThirdOnKeepsTheEarlierPr
   EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
   EXPECT_EQ(kabuk.durum, kTamamlandi);
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
-  EXPECT_TRUE(Artiklar(ProgramKlasoru()).isEmpty())
-      << Artiklar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
+      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 namespace apptest {
 namespace {
 
+using admintest::AraDosyalar;
 using admintest::Icerik;
 
 void SinavEkle(const QString& klasor, const char* no) {
@@ -72,16 +73,6 @@ Calisma Calistir(const QString& klasor, const std::map<QString, QString>& ortam,
 }
 
 Calisma Baslat(const QString& klasor) { return Calistir(klasor, {{"SINAV_DENEME_BITIR", "1"}}); }
-
-// The files a swap makes on its way, which a resolved one leaves none of.
-QStringList AraDosyalar(const QString& klasor) {
-  QStringList kalan;
-  for (const QString& ad : QDir(klasor).entryList(QDir::Files))
-    if (ad.endsWith(".yeni") || ad.endsWith(".eski") || ad == startup::kCiftDegisimi ||
-        ad == admin::kSikistirmaKaydi || ad == admin::kSikistirilmis)
-      kalan << ad;
-  return kalan;
-}
 
 QByteArray Bayt(const QString& yol) {
   QFile f(yol);
