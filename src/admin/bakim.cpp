@@ -8,7 +8,6 @@
 #include "platform/ui/dialogs.h"
 #include "shell/kabuk.h"
 #include "startup/baslat.h"
-#include "startup/klasor_kilidi.h"
 #include "startup/oturum.h"
 
 namespace admin {
@@ -39,14 +38,6 @@ bool VeritabanlariniYenidenAc(shell::Kabuk& kabuk) {
   return false;
 }
 
-QString KlasorHataMesaji(const char* kapanis) {
-  return QStringList{QStringLiteral("Bir hata oluştu. Muhtemel sebepler:"),
-                     QStringLiteral("1 - Sürücü hazır değil ya da dolu olabilir"),
-                     QStringLiteral("2 - Girmiş olduğunuz klasör adı yanlış olabilir"),
-                     QString::fromUtf8(kapanis)}
-      .join(ui::SatirSonu);
-}
-
 QString YedekKlasoru(const QString& girilen, const QString& programKlasoru) {
   const QFileInfo klasor(QDir(programKlasoru).filePath(girilen));
   if (!klasor.isDir()) return QString();
@@ -55,31 +46,10 @@ QString YedekKlasoru(const QString& girilen, const QString& programKlasoru) {
   return yol;
 }
 
-std::optional<QString> CalisanProgramKlasoru(const QString& klasor, const char* kapanis) {
-  if (!startup::KilitTutuluyor(klasor)) return std::nullopt;
-  return KlasordeProgramAcikMesaji(klasor) + ui::SatirSonu + QString::fromUtf8(kapanis);
-}
-
-std::optional<QString> YedekKlasorunuHazirla(const QString& klasor, const char* kapanis) {
-  const db::Status s = startup::YarimKalanDegisimiBitir(klasor);
-  if (s) return std::nullopt;
-  return s.message() + ui::SatirSonu + QString::fromUtf8(kapanis);
-}
-
-std::optional<QString> DegisimReddi(const QString& kaynak, const QString& klasor, Saklama saklama,
-                                    const char* kapanis) {
-  // The backup folder is another program folder, that program's own while it runs: not even its
-  // marker is resolved.
-  const QString& yedek = saklama == Saklama::Onceki ? kaynak : klasor;
-  if (std::optional<QString> red = CalisanProgramKlasoru(yedek, kapanis)) return red;
-  // A swap of either folder's pair cut off earlier is resolved before anything here reads or
-  // replaces a pair.
-  for (const QString& k : {kaynak, klasor})
-    if (std::optional<QString> red = YedekKlasorunuHazirla(k, kapanis)) return red;
-  for (const VeritabaniDosyasi& v : kVeritabanlari)
-    if (!QFileInfo(QDir(kaynak).filePath(QString::fromUtf8(v.ad))).isFile())
-      return KlasorHataMesaji(kapanis);
-  return startup::CiftDegisiminiDenetle(kaynak, klasor, saklama);
+QString KullanilamayanKlasorMesaji(const QString& girilen, const QString& programKlasoru,
+                                   const char* kapanis) {
+  const QString yol = QDir(programKlasoru).filePath(girilen);
+  return KlasorHataMesaji(QFileInfo(yol).isDir() ? QString() : QDir::cleanPath(yol), kapanis);
 }
 
 }  // namespace admin

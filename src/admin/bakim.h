@@ -1,8 +1,8 @@
 #pragma once
 // What compaction and restore share: the pair of databases, the guard against other windows'
-// connections, closing and reopening the session, and the messages. The file steps themselves,
-// and their order, are start-up's (startup/cifti_degistir.h, startup/sikistirma.h), which also
-// finishes a swap a crash cut off.
+// connections, closing and reopening the session, and the messages. The steps themselves, and
+// their order, are start-up's (startup/cifti_degistir.h, startup/sikistirma.h), which also
+// settles a swap a crash cut off.
 #include <QString>
 #include <array>
 #include <optional>
@@ -42,16 +42,16 @@ void VeritabanlariniKapat(startup::Oturum& oturum);
 // (Kabuk::ProgramiBitir) and returns false; the caller then touches nothing more.
 bool VeritabanlariniYenidenAc(shell::Kabuk& kabuk);
 
-// The message of a backup folder that cannot be used, closed by `kapanis`.
-QString KlasorHataMesaji(const char* kapanis);
-
+using startup::AdimBasarisiz;
 using startup::AdimHataMesaji;
 using startup::AdKullanimdaMesaji;
 using startup::BaskaProgramdaAcikMesaji;
 using startup::CiftSonucu;
 using startup::DuzDosyaDegilMesaji;
 using startup::kDogrulama;
+using startup::kGeriYukleme;
 using startup::KlasordeProgramAcikMesaji;
+using startup::KlasorHataMesaji;
 using startup::kSikistirma;
 using startup::kYedekleme;
 using startup::kYerineKoyma;
@@ -61,20 +61,9 @@ using startup::Saklama;
 // name is taken in the program folder. Empty when it cannot be used.
 QString YedekKlasoru(const QString& girilen, const QString& programKlasoru);
 
-// The refusal of a folder whose lock a running program holds, closed by `kapanis`; nullopt when
-// none holds it.
-std::optional<QString> CalisanProgramKlasoru(const QString& klasor, const char* kapanis);
-
-// Finishes or undoes the swap the marker of the backup folder `klasor` shows was cut off, before
-// the folder is read or written. nullopt when that is done (or there was none); else the message
-// that refuses the folder, closed by `kapanis`.
-std::optional<QString> YedekKlasorunuHazirla(const QString& klasor, const char* kapanis);
-
-// Everything that can refuse a swap of the pair of `kaynak` into `klasor` before the user is
-// asked: a backup folder a running program holds, a cut-off swap of either folder that cannot be
-// resolved (both closed by `kapanis`), a source without both files (KlasorHataMesaji), and
-// startup::CiftDegisiminiDenetle. nullopt when the swap can be asked.
-std::optional<QString> DegisimReddi(const QString& kaynak, const QString& klasor, Saklama saklama,
-                                    const char* kapanis);
+// The refusal of a typed backup folder YedekKlasoru could not use, closed by `kapanis`: the
+// failure message, naming the folder when there is none of that name.
+QString KullanilamayanKlasorMesaji(const QString& girilen, const QString& programKlasoru,
+                                   const char* kapanis);
 
 }  // namespace admin

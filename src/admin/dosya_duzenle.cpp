@@ -27,19 +27,22 @@ startup::Veritabani Turu(const QString& ad) {
   return startup::Veritabani::Ygs;
 }
 
-// Copies both databases to the backup folder `girilen`: both copies complete and verified under
-// temporary names, then both renamed into place. False after a failure, whose message it shows.
+// Copies both databases into the backup folder `girilen`, both or neither. False after a
+// failure, whose message it showed.
 bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
   QWidget* pencere = kabuk.Pencere();
   const QString programKlasoru = kabuk.Oturum().programKlasoru;
   const QString klasorYolu = YedekKlasoru(girilen, programKlasoru);
   if (klasorYolu.isEmpty()) {
-    ui::Mesaj(pencere, KlasorHataMesaji(kYedekAlinamadi));
+    ui::Mesaj(pencere, KullanilamayanKlasorMesaji(girilen, programKlasoru, kYedekAlinamadi));
     return false;
   }
-  // Whatever can refuse the copy does so before the user is asked.
-  if (const std::optional<QString> red =
-          DegisimReddi(programKlasoru, klasorYolu, Saklama::Eski, kYedekAlinamadi)) {
+  // Whatever can refuse the copy does so before the user is asked; the backup folder stays
+  // locked until the copy ends.
+  startup::CiftiDegistirme degisim(programKlasoru, klasorYolu, Saklama::Eski);
+  const std::optional<QString> red = degisim.Denetle(kYedekAlinamadi);
+  for (const QString& bildirim : degisim.Bildirimler()) ui::Mesaj(pencere, bildirim);
+  if (red) {
     ui::Mesaj(pencere, *red);
     return false;
   }
@@ -49,13 +52,7 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
     varOlan = varOlan || QFileInfo::exists(klasor.filePath(QString::fromUtf8(v.ad)));
   if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return true;
 
-  // The marker lives beside the pair it swaps: a start of the program never waits on this drive.
-  const auto denetim = [](size_t i, const QString& yeni) -> std::optional<QString> {
-    if (VeritabaniSaglam(yeni, kVeritabanlari[i].tur)) return std::nullopt;
-    return QString();
-  };
-  const CiftSonucu sonuc =
-      startup::CiftiDegistir(programKlasoru, klasorYolu, Saklama::Eski, kYedekleme, denetim);
+  const CiftSonucu sonuc = degisim.Degistir(kYedekleme, YedeklemeDenetimi());
   if (!sonuc.tamam) {
     const QString kalanMesaji = QString::fromUtf8(kYedekteDegisimKaldi);
     ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + kalanMesaji : sonuc.mesaj);
@@ -68,21 +65,16 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
 startup::SikistirmaSonucu VeritabaniSikistir(const QString& klasor, const Sikistirilan& s) {
   const startup::Veritabani tur = Turu(QString::fromUtf8(s.ad));
   return startup::Sikistir(
-      klasor, s, [tur](const QString& kaynak, const QString& hedef) -> const char* {
-        TabloSayilari sayilar;
-        {
-          std::unique_ptr<db::Database> veritabani = db::Database::Open(kaynak);
-          if (!veritabani) return kSikistirma;
-          std::optional<TabloSayilari> okunan = TabloSayilariniOku(*veritabani);
-          if (!okunan || !startup::AdimGecer(startup::BakimAdimi::SikistirmaOncesi, kaynak) ||
-              !veritabani->CompactTo(hedef).ok())
-            return kSikistirma;
-          sayilar = std::move(*okunan);
-        }
+      klasor, s, [tur](db::Database& veritabani, const QString& hedef) -> const char* {
+        std::optional<TabloSayilari> sayilar = TabloSayilariniOku(veritabani);
+        if (!sayilar ||
+            !startup::AdimGecer(startup::BakimAdimi::SikistirmaOncesi, veritabani.Path()) ||
+            !veritabani.CompactTo(hedef).ok())
+          return kSikistirma;
         if (!startup::DosyayiEsitle(hedef) ||
             !startup::AdimGecer(startup::BakimAdimi::SikistirmaSonrasi, hedef))
           return kSikistirma;
-        if (!VeritabaniSaglam(hedef, tur, &sayilar) ||
+        if (!VeritabaniSaglam(hedef, tur, &*sayilar) ||
             !startup::AdimGecer(startup::BakimAdimi::DogrulamaSonrasi, hedef))
           return kDogrulama;
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// "Dosya Dü&zenleme": compacts ygs.mdb and dbs.mdb, keeps each one's previous state as
-// ossyedek.mdb and dbsyedek.mdb, and copies both to a backup folder the user names.
+// "Dosya Dü&zenleme": compacts ygs.mdb and dbs.mdb, keeps a copy of each one's rows as they were
+// at its compaction as ossyedek.mdb and dbsyedek.mdb, and copies both to a backup folder the user
+// names.
 //
 // Each database's compaction is start-up's (startup/sikistirma.h): a database whose compaction
 // fails stays as it was, with its old previous copy, and the run goes on with the other one. The
@@ -31,15 +32,15 @@ inline constexpr char kDuzenlendiYedekYok[] =
     "Dosya Düzenleme işlemi tamamlandı ancak yedek alınamadı.";
 using startup::kSikistirilmis;
 using startup::kSikistirmaKaydi;
-// Closes the message of a backup copy that leaves its marker in the backup folder.
+// Closes the message of a backup copy that leaves its record in the backup folder.
 inline constexpr char kYedekteDegisimKaldi[] =
     "Yedek klasöründeki yarım kalan değişim, o klasör bir sonraki yedeklemede ya da geri "
     "yüklemede tamamlanır ya da geri alınır.";
 
 void DosyaDuzenle(shell::Kabuk& kabuk);
 
-// Compacts one database of the program folder `klasor` (the session closed): `s.ad` becomes the
-// compacted file and `s.yedekAdi` the file as it was (startup::Sikistir, with the compacted copy
+// Compacts one database of the program folder `klasor` (the session closed): `s.ad` and then its
+// previous copy `s.yedekAdi` get the compacted content (startup::Sikistir, with the compacted copy
 // checked to hold every table and row of the database).
 startup::SikistirmaSonucu VeritabaniSikistir(const QString& klasor, const startup::Sikistirilan& s);
 

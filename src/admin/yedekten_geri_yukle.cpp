@@ -17,7 +17,7 @@ namespace {
 enum class Sonuc {
   Tamam,   // everything it was asked (a cancelled prompt or a "Hayır" asks nothing)
   Olmadi,  // a failure, whose message it showed; the program folder's pair is as it was
-  Durdu,   // the swap's marker stays in the program folder: the pair is not opened before the
+  Durdu,   // the swap's record stays in the program folder: the pair is not opened before the
            // next start resolves it
 };
 
@@ -31,25 +31,22 @@ Sonuc GeriYukle(shell::Kabuk& kabuk) {
   const QString programKlasoru = kabuk.Oturum().programKlasoru;
   const QString yedekYolu = YedekKlasoru(*girilen, programKlasoru);
   if (yedekYolu.isEmpty()) {
-    ui::Mesaj(pencere, KlasorHataMesaji(kYedekGeriYuklenemedi));
+    ui::Mesaj(pencere, KullanilamayanKlasorMesaji(*girilen, programKlasoru, kYedekGeriYuklenemedi));
     return Sonuc::Olmadi;
   }
-  const QDir yedek(yedekYolu);
-  // Whatever can refuse the restore does so before the user is asked.
-  if (const std::optional<QString> red =
-          DegisimReddi(yedekYolu, programKlasoru, Saklama::Onceki, kYedekGeriYuklenemedi)) {
+  // Whatever can refuse the restore does so before the user is asked; the backup folder stays
+  // locked for reading until the restore ends.
+  startup::CiftiDegistirme degisim(yedekYolu, programKlasoru, Saklama::Onceki);
+  const std::optional<QString> red = degisim.Denetle(kYedekGeriYuklenemedi);
+  for (const QString& bildirim : degisim.Bildirimler()) ui::Mesaj(pencere, bildirim);
+  if (red) {
     ui::Mesaj(pencere, *red);
     return Sonuc::Olmadi;
   }
   if (!ui::EvetMi(pencere, QString::fromUtf8(kGeriYuklemeSorusu))) return Sonuc::Tamam;
 
-  // Each copy must pass what start-up will ask of it, or the school could not start again.
-  const auto denetim = [&yedek](size_t i, const QString& yeni) {
-    const QString ad = QString::fromUtf8(kVeritabanlari[i].ad);
-    return VeritabaniSorunu(yeni, yedek.filePath(ad), kVeritabanlari[i].tur);
-  };
-  const CiftSonucu sonuc =
-      startup::CiftiDegistir(yedekYolu, programKlasoru, Saklama::Onceki, kYerineKoyma, denetim);
+  // Each source must pass what start-up will ask of it, or the school could not start again.
+  const CiftSonucu sonuc = degisim.Degistir(kGeriYukleme, GeriYuklemeDenetimi(yedekYolu));
   if (sonuc.tamam) return Sonuc::Tamam;
   const QString durduMesaji = QString::fromUtf8(kDegisimSonrakiAcilista);
   ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + durduMesaji : sonuc.mesaj);

@@ -1,20 +1,20 @@
 #pragma once
 // "&Yedekten Geri Yükle": brings ygs.mdb and dbs.mdb back from a backup folder that "Dosya
-// Dü&zenleme" wrote, both or neither.
+// Dü&zenleme" wrote, both or neither (startup::CiftiDegistirme).
 //
-// Everything that can refuse the restore does so before the user is asked: a source folder a
-// running program holds, a cut-off swap of either folder that cannot be finished or undone, a
-// file of either pair another program has open, a journal that cannot be written into its file,
-// a name the swap needs that is taken. Then the swap (startup::CiftiDegistir) checks again and
-// runs: nothing changes before both copies, taken into the program folder, are complete and pass
-// start-up's own checks (a backup start-up would refuse is refused, naming the backup file, the
-// table and the field); a journal a viewer left beside a backup file is part of what is restored.
-// The current pair is kept as ygs.onceki.mdb and dbs.onceki.mdb (replacing the kept pair of the
-// restore before only once the new pair is in place). A failed copy names the system's reason.
-// Refused while another window has either file open. The exam context stays as it was; the
-// session is open again on the files now in place, unless the swap could neither finish nor be
-// undone: its marker then stays, the message says which file holds what, and the program ends so
-// that the next start resolves the pair before it is opened.
+// Everything that can refuse the restore does so before the user is asked: a backup folder
+// another program works with, a program folder that cannot be written, a cut-off swap of either
+// folder that cannot be settled (one that is settled is said first), a backup without both files,
+// a name the swap writes that holds no plain file or is taken, another program that has a file
+// of either pair open, a backup file SQLite cannot read whole. The backup is read through SQLite
+// as it is, on a write-protected drive too, with whatever a viewer left in its journal; each
+// file must pass start-up's own checks (a backup start-up would refuse is refused, naming the
+// backup file, the table and the field) before anything is committed. The current pair is kept
+// as ygs.onceki.mdb and dbs.onceki.mdb. Refused while another window has either file open. The
+// exam context stays as it was; the session is open again on the files now in place, unless the
+// swap could be settled neither at once nor by its record: the record then stays, the message
+// says what each file holds, and the program ends so that the next start settles the pair before
+// it is opened.
 #include <QString>
 
 namespace shell {
@@ -32,7 +32,7 @@ inline constexpr char kGeriYuklemeSorusu[] =
     "Program klasöründeki ygs.mdb ve dbs.mdb yedekteki kopyalarla değiştirilecek. Devam edilsin "
     "mi?";
 inline constexpr char kYedekGeriYuklenemedi[] = "Yedek geri yüklenemedi";
-// Closes the message of a restore that leaves its marker: the program then ends.
+// Closes the message of a restore that leaves its record: the program then ends.
 inline constexpr char kDegisimSonrakiAcilista[] =
     "Program kapatılacak; yeniden açıldığında yarım kalan değişim tamamlanır ya da geri alınır.";
 

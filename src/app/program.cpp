@@ -28,11 +28,14 @@ int ProgramiCalistir() {
     return 1;
   }
 
-  if (const db::Status s = startup::KlasoruHazirla(klasor); !s) {
+  QString bildirim;  // what settling a cut-off swap of the pair did
+  if (const db::Status s = startup::KlasoruHazirla(klasor, QStringLiteral(":/seed"), &bildirim);
+      !s) {
     ui::Mesaj(nullptr, QString::fromUtf8(kKlasorHazirlanamadi) + "\n" + s.message(),
               ui::Icon::Critical);
     return 1;
   }
+  if (!bildirim.isEmpty()) ui::Mesaj(nullptr, bildirim, ui::Icon::Information);
 
   // Declared before the window so that it outlives it.
   startup::Oturum oturum;

@@ -1,15 +1,22 @@
 #include "startup/cift_degisimi.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <memory>
+#include <vector>
 
+#include "platform/db/backup.h"
+#include "platform/db/database.h"
 #include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
 #include "startup/degisim_denetimi.h"
+#include "startup/degisim_mesajlari.h"
 #include "startup/dosya_adimlari.h"
 #include "startup/kayit_dosyasi.h"
 
@@ -17,104 +24,173 @@ namespace startup {
 
 namespace {
 
-const char* const kEvreler[] = {"kopya", "ileri", "geri"};  // in the order of Evre
-const char kYok[] = "-";
+const char* const kTurler[] = {"geri_yukleme", "yedekleme"};  // in the order of Saklama
+const char kYok[] = "yok";
 
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
 QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
 
-db::Status Hata(const QString& dosya) {
-  return db::Status::Error(
-      QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(dosya));
+db::Status Hata(const QString& dosya, const QString& neden = QString()) {
+  QString mesaj = QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(Yerel(dosya));
+  if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
+  return db::Status::Error(mesaj);
 }
 
-QByteArray IzMetni(const std::optional<DosyaIzi>& iz) {
-  if (!iz) return kYok;
-  return QByteArray::number(iz->boyut) + ' ' + iz->ozet.toHex();
+QByteArray SurumMetni(const std::optional<int>& surum, const char* yoksa) {
+  return surum ? QByteArray::number(*surum) : QByteArray(yoksa);
 }
 
-// The print of a line exactly as IzMetni writes it; `yok` when the line says there is none.
-bool IzCoz(const QByteArray& satir, std::optional<DosyaIzi>& iz) {
-  if (satir == kYok) {
-    iz.reset();
+// A version exactly as SurumMetni writes it; `yoksa` for none.
+bool SurumCoz(const QByteArray& metin, const char* yoksa, std::optional<int>& surum) {
+  if (metin == yoksa) {
+    surum.reset();
     return true;
   }
-  const QList<QByteArray> p = satir.split(' ');
-  if (p.size() != 2 || p[0].isEmpty() || p[0].size() > 18 || p[1].size() != 40) return false;
-  if (p[0].size() > 1 && p[0][0] == '0') return false;
-  for (char c : p[0])
+  if (metin.isEmpty() || metin.size() > 10 || (metin.size() > 1 && metin[0] == '0')) return false;
+  for (char c : metin)
     if (c < '0' || c > '9') return false;
-  for (char c : p[1])
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  iz = DosyaIzi{p[0].toLongLong(), QByteArray::fromHex(p[1])};
+  const qint64 deger = metin.toLongLong();
+  if (deger > std::numeric_limits<int>::max()) return false;
+  surum = int(deger);
   return true;
 }
 
-// One name of the folder as it is found; the print is read only when the size matches.
-class Bakis {
- public:
-  explicit Bakis(const QString& yol) : yol_(yol) {
-    struct stat bilgi {};
-    if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) return;
-    var_ = true;
-    duz_ = S_ISREG(bilgi.st_mode);
-    boyut_ = bilgi.st_size;
+// Whether the file `yol`, that held version `once` when the swap locked it (nullopt: there was no
+// file, and the swap made an empty one), now holds what the swap committed into it: a commit of a
+// copy leaves the version one higher than it found it. nullopt when the file cannot be what the
+// swap left, or cannot be read, `neden` then saying why.
+std::optional<bool> Yazildi(const QString& yol, const Surum& once, QString* neden) {
+  neden->clear();
+  struct stat bilgi {};
+  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) {
+    if (errno == ENOENT && !once) return false;
+    if (errno != ENOENT) *neden = text::SystemErrorText(errno);
+    return std::nullopt;
   }
-  bool Yok() const { return !var_; }
-  bool Duz() const { return duz_; }
-  // Holds what `iz` says: that file, or nothing when `iz` is none.
-  bool Tutar(const std::optional<DosyaIzi>& iz) {
-    if (!iz) return !var_;
-    if (!duz_ || boyut_ != iz->boyut) return false;
-    if (!okundu_) {
-      okundu_ = true;
-      izi_ = IziniAl(yol_);
+  if (!S_ISREG(bilgi.st_mode)) return std::nullopt;
+  db::Status durum;
+  const std::optional<int> surum = db::CommittedSchemaVersion(yol, &durum);
+  if (!surum) {
+    *neden = durum.message();
+    return std::nullopt;
+  }
+  const int eski = once.value_or(0);
+  if (*surum == eski) return false;
+  if (*surum == eski + 1) return true;
+  return std::nullopt;
+}
+
+// The content of the database `kaynak` written into `hedef`, whole and committed.
+db::Status Yaz(const QString& kaynak, const QString& hedef) {
+  db::Status durum;
+  std::unique_ptr<db::Database> okunan = db::Database::OpenSnapshot(kaynak, &durum);
+  if (!okunan) return durum;
+  std::unique_ptr<db::Backup> kopya = db::Backup::Begin(*okunan, hedef, &durum);
+  if (!kopya) return durum;
+  return kopya->Commit();
+}
+
+// What the swap made on its way that a whole pair no longer needs: the copies of the new
+// content, and a file it made that never got its content (`saklandi`, `yazildi`: which did).
+bool Temizle(const QString& klasor, const CiftNiyeti& n, const std::array<bool, 2>& saklandi,
+             const std::array<bool, 2>& yazildi) {
+  bool tamam = true;
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const DosyaNiyeti& d = n.dosyalar[i];
+    tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].yeni)) && tamam;
+    if (n.saklama == Saklama::Onceki && !d.saklanan && !saklandi[i])
+      tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].saklanan)) && tamam;
+    if (!d.hedef && !yazildi[i])
+      tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].hedef)) && tamam;
+  }
+  return tamam;
+}
+
+QString Bildirim(const QString& klasor, Saklama saklama, bool yeni, bool yedekVardi) {
+  const QString k = Yerel(klasor);
+  if (saklama == Saklama::Onceki)
+    return yeni ? QStringLiteral(
+                      "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile "
+                      "dbs.mdb yedekteki hâlinde.")
+                      .arg(k)
+                : QStringLiteral(
+                      "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile "
+                      "dbs.mdb geri yüklemeden önceki hâlinde.")
+                      .arg(k);
+  if (yeni)
+    return QStringLiteral(
+               "Yarım kalan yedekleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb "
+               "yeni yedeğin hâlinde.")
+        .arg(k);
+  if (!yedekVardi)
+    return QStringLiteral("Yarım kalan yedekleme geri alındı: %1 klasörüne yedek yazılmadı.")
+        .arg(k);
+  return QStringLiteral(
+             "Yarım kalan yedekleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb "
+             "önceki yedeğin hâlinde.")
+      .arg(k);
+}
+
+// Which of a swap's commits the files of `klasor` show made, in the order the swap makes them:
+// the copies of the new content, the kept copies, then the pair.
+struct Yazilanlar {
+  std::array<bool, 2> yeni{}, saklandi{}, yazildi{};
+};
+
+std::optional<Yazilanlar> Oku(const QString& klasor, const CiftNiyeti& n, QString* dosya,
+                              QString* neden) {
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  Yazilanlar y;
+  std::vector<std::pair<QString, bool>> sira;
+  const auto oku = [&](const QString& ad, const Surum& once, bool& yazildi) {
+    const std::optional<bool> sonuc = Yazildi(Yol(klasor, ad), once, neden);
+    if (!sonuc) {
+      *dosya = ad;
+      return false;
     }
-    return izi_ && *izi_ == *iz;
-  }
-  // Nothing, or as much of `iz`'s file as a copy cut off can have written.
-  bool ParcasiOlabilir(const std::optional<DosyaIzi>& iz) const {
-    return !var_ || (iz && duz_ && boyut_ <= iz->boyut);
-  }
-
- private:
-  QString yol_;
-  bool var_ = false, duz_ = false, okundu_ = false;
-  qint64 boyut_ = 0;
-  std::optional<DosyaIzi> izi_;
-};
-
-// The states one file of the pair can be in, as its swap leaves them.
-struct Asamalar {
-  bool kopya = false;      // Kopya: nothing renamed or given a second name, a copy being made
-  bool once = false;       // nothing renamed: the new file and its current one's second name there
-  bool birakildi = false;  // nothing renamed, and what the swap made on its way gone
-  bool konmus = false;     // the new file in place, the replaced one under its second name
-  bool bitmis = false;     // the replaced one kept (or gone), its second name gone
-  bool yabanciGunluk = false;  // a journal beside the new file in place: another program's
-};
-
-Asamalar AsamalariBul(const QString& klasor, const Degisim& d, const DosyaNiyeti& n,
-                      Saklama saklama) {
-  Bakis yeni(Yol(klasor, d.yeni)), hedef(Yol(klasor, d.hedef)), ikinci(Yol(klasor, d.ikinci));
-  std::optional<Bakis> saklanan;
-  if (saklama == Saklama::Onceki) saklanan.emplace(Yol(klasor, d.saklanan));
-  const auto saklananAyni = [&] { return !saklanan || saklanan->Tutar(n.saklanan); };
-  Asamalar a;
-  // What the files held was not known yet while copying: only the names are looked at. A restore
-  // runs in a program folder, which always holds both files.
-  a.kopya = (saklama == Saklama::Eski || hedef.Duz()) && ikinci.Yok() && (yeni.Yok() || yeni.Duz());
-  // Its marker naming one as not there once the copies are made is none of its own.
-  if (saklama == Saklama::Onceki && !n.hedef) return a;
-  a.once = yeni.Tutar(n.yeni) && hedef.Tutar(n.hedef) && ikinci.ParcasiOlabilir(n.hedef) &&
-           saklananAyni();
-  a.birakildi = yeni.Yok() && ikinci.Yok() && hedef.Tutar(n.hedef) && saklananAyni();
-  const bool yerinde = n.yeni && yeni.Yok() && hedef.Tutar(n.yeni);
-  a.konmus = yerinde && ikinci.Tutar(n.hedef) && saklananAyni();
-  a.bitmis = yerinde && ikinci.Yok() && (!saklanan || saklanan->Tutar(n.hedef));
-  a.yabanciGunluk = (a.konmus || a.bitmis) && GunlukVar(Yol(klasor, d.hedef));
-  return a;
+    yazildi = *sonuc;
+    sira.push_back({ad, *sonuc});
+    return true;
+  };
+  for (size_t i = 0; i < cift.size(); ++i)
+    if (!oku(cift[i].yeni, std::nullopt, y.yeni[i])) return std::nullopt;
+  if (n.saklama == Saklama::Onceki)
+    for (size_t i = 0; i < cift.size(); ++i)
+      if (!oku(cift[i].saklanan, n.dosyalar[i].saklanan, y.saklandi[i])) return std::nullopt;
+  // A restore writes into the program folder, which always holds both files.
+  if (n.saklama == Saklama::Onceki)
+    for (size_t i = 0; i < cift.size(); ++i)
+      if (!n.dosyalar[i].hedef) {
+        *dosya = cift[i].hedef;
+        neden->clear();
+        return std::nullopt;
+      }
+  for (size_t i = 0; i < cift.size(); ++i)
+    if (!oku(cift[i].hedef, n.dosyalar[i].hedef, y.yazildi[i])) return std::nullopt;
+  // The copies beside the pair go before the record, once the pair is whole again: one that is
+  // gone was committed when anything after it was, and has done its work. The second is needed
+  // while the first file alone is written.
+  for (size_t i = cift.size(); i-- > 0;)
+    if (!Var(Yol(klasor, cift[i].yeni))) {
+      if (i == 1 && y.yazildi[0] && !y.yazildi[1]) {
+        *dosya = cift[i].yeni;
+        neden->clear();
+        return std::nullopt;
+      }
+      y.yeni[i] = sira[i].second = std::any_of(sira.begin() + qsizetype(i) + 1, sira.end(),
+                                               [](const auto& x) { return x.second; });
+    }
+  // The commits are made one after another: a later one made without an earlier one is no state
+  // the swap leaves.
+  for (size_t j = 1; j < sira.size(); ++j)
+    if (sira[j].second && !sira[j - 1].second) {
+      *dosya = sira[j].first;
+      neden->clear();
+      return std::nullopt;
+    }
+  return y;
 }
 
 }  // namespace
@@ -125,27 +201,20 @@ std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
   for (size_t i = 0; i < cift.size(); ++i) {
     const QString kok = QString::fromLatin1(kokler[i]);
     const QString hedef = kok + QStringLiteral(".mdb");
-    if (saklama == Saklama::Onceki) {
-      const QString saklanan = kok + QStringLiteral(".onceki.mdb");
-      cift[i] = {hedef + QStringLiteral(".yeni"), hedef, saklanan + QStringLiteral(".yeni"),
-                 saklanan};
-    } else {
-      cift[i] = {hedef + QStringLiteral(".yeni"), hedef, hedef + QStringLiteral(".eski.yeni"),
-                 QString()};
-    }
+    cift[i] = {hedef + QStringLiteral(".yeni"), hedef,
+               saklama == Saklama::Onceki ? kok + QStringLiteral(".onceki.mdb") : QString()};
   }
   return cift;
 }
 
 QByteArray NiyetMetni(const CiftNiyeti& n) {
-  QList<QByteArray> satirlar{kEvreler[int(n.evre)]};
+  QList<QByteArray> satirlar{kTurler[int(n.saklama)]};
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
   for (size_t i = 0; i < cift.size(); ++i) {
     const DosyaNiyeti& d = n.dosyalar[i];
-    satirlar << cift[i].yeni.toLatin1() << IzMetni(n.evre == Evre::Kopya ? std::nullopt : d.yeni)
-             << cift[i].hedef.toLatin1() << IzMetni(d.hedef);
     if (n.saklama == Saklama::Onceki)
-      satirlar << cift[i].saklanan.toLatin1() << IzMetni(d.saklanan);
+      satirlar << cift[i].saklanan.toLatin1() + ' ' + SurumMetni(d.saklanan, kYok);
+    satirlar << cift[i].hedef.toLatin1() + ' ' + SurumMetni(d.hedef, kYok);
   }
   return satirlar.join('\n') + '\n';
 }
@@ -153,31 +222,26 @@ QByteArray NiyetMetni(const CiftNiyeti& n) {
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
   if (metin.size() > kEnUzunKayit || !metin.endsWith('\n')) return std::nullopt;
   const QList<QByteArray> s = metin.chopped(1).split('\n');
-  CiftNiyeti n;
-  bool evreVar = false;
-  for (int e = 0; e < 3; ++e)
-    if (s[0] == kEvreler[e]) {
-      n.evre = Evre(e);
-      evreVar = true;
-    }
-  if (!evreVar) return std::nullopt;
-  for (Saklama saklama : {Saklama::Onceki, Saklama::Eski}) {
-    const qsizetype satirBasina = saklama == Saklama::Onceki ? 6 : 4;
-    if (s.size() != 1 + 2 * satirBasina) continue;
-    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
-    n.saklama = saklama;
-    bool uyar = true;
-    for (size_t i = 0; i < cift.size() && uyar; ++i) {
+  for (int t = 0; t < 2; ++t) {
+    if (s[0] != kTurler[t]) continue;
+    CiftNiyeti n;
+    n.saklama = Saklama(t);
+    const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+    const qsizetype satirBasina = n.saklama == Saklama::Onceki ? 2 : 1;
+    if (s.size() != 1 + 2 * satirBasina) return std::nullopt;
+    // One line "<name> <version>" exactly as NiyetMetni writes it.
+    const auto oku = [&](qsizetype satir, const QString& ad, Surum& surum) {
+      const QList<QByteArray> p = s[satir].split(' ');
+      return p.size() == 2 && p[0] == ad.toLatin1() && SurumCoz(p[1], kYok, surum);
+    };
+    for (size_t i = 0; i < cift.size(); ++i) {
       const qsizetype b = 1 + satirBasina * qsizetype(i);
       DosyaNiyeti& d = n.dosyalar[i];
-      uyar = s[b] == cift[i].yeni.toLatin1() && IzCoz(s[b + 1], d.yeni) &&
-             s[b + 2] == cift[i].hedef.toLatin1() && IzCoz(s[b + 3], d.hedef);
-      if (uyar && saklama == Saklama::Onceki)
-        uyar = s[b + 4] == cift[i].saklanan.toLatin1() && IzCoz(s[b + 5], d.saklanan);
-      // The new files are known once they are whole, and only then.
-      uyar = uyar && (n.evre == Evre::Kopya) == !d.yeni;
+      if (n.saklama == Saklama::Onceki && !oku(b, cift[i].saklanan, d.saklanan))
+        return std::nullopt;
+      if (!oku(b + satirBasina - 1, cift[i].hedef, d.hedef)) return std::nullopt;
     }
-    if (uyar) return n;
+    return n;
   }
   return std::nullopt;
 }
@@ -187,38 +251,6 @@ bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
 }
 
 bool NiyetiSil(const QString& klasor) { return KaydiSil(NiyetYolu(klasor)); }
-
-bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet) {
-  const std::array<Degisim, 2> cift = CiftAdlari(niyet.saklama);
-  // The second names first: while a new file is there, the marker reads as "nothing renamed".
-  bool tamam = true;
-  for (const Degisim& d : cift) tamam = VeritabaniDosyasiniSil(Yol(klasor, d.ikinci)) && tamam;
-  for (const Degisim& d : cift) tamam = VeritabaniDosyasiniSil(Yol(klasor, d.yeni)) && tamam;
-  return tamam && NiyetiSil(klasor);
-}
-
-bool GeriKoy(const QString& klasor, const CiftNiyeti& niyet, size_t i) {
-  const Degisim d = CiftAdlari(niyet.saklama)[i];
-  const QString hedef = Yol(klasor, d.hedef);
-  // The new file alone goes: the journal beside it is the old file's, which comes back to it.
-  return niyet.dosyalar[i].hedef ? YerineKoy(Yol(klasor, d.ikinci), hedef)
-                                 : QFile::remove(hedef) && KlasoruEsitle(klasor);
-}
-
-db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& n) {
-  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  for (size_t i = 0; i < cift.size(); ++i) {
-    const QString ikinci = Yol(klasor, cift[i].ikinci);
-    if (n.saklama == Saklama::Eski) {
-      if (!VeritabaniDosyasiniSil(ikinci)) return Hata(ikinci);
-      continue;
-    }
-    const QString saklanan = Yol(klasor, cift[i].saklanan);
-    if (Var(ikinci) && !YerineKoy(ikinci, saklanan)) return Hata(saklanan);
-  }
-  if (!NiyetiSil(klasor)) return Hata(NiyetYolu(klasor));
-  return db::Status::Ok();
-}
 
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
   return QStringList{
@@ -231,87 +263,86 @@ QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
       .join(ui::SatirSonu);
 }
 
-db::Status YarimKalanDegisimiBitir(const QString& klasor) {
+db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
+  Cozum bos;
+  Cozum& c = cozum ? *cozum : bos;
+  c = Cozum();
   const QString yol = NiyetYolu(klasor);
   struct stat bilgi {};
   if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT)
     return db::Status::Ok();
-  QString neden;  // when the marker cannot be looked at, KaydiOku says why
+  QString neden;  // when the record cannot be looked at, KaydiOku says why
   const std::optional<QByteArray> metin = KaydiOku(yol, neden);
   std::optional<CiftNiyeti> okunan;
   if (metin) {
     okunan = NiyetiCoz(*metin);
-    // Written whole under another name and renamed, a marker of ours never reads half.
+    // Written whole under another name and renamed, a record of ours never reads half.
     if (!okunan)
       neden = QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
   }
   if (!okunan) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
   const CiftNiyeti& n = *okunan;
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  const Asamalar a = AsamalariBul(klasor, cift[0], n.dosyalar[0], n.saklama);
-  const Asamalar b = AsamalariBul(klasor, cift[1], n.dosyalar[1], n.saklama);
+  QString dosya;
+  std::optional<Yazilanlar> y = Oku(klasor, n, &dosya, &neden);
+  if (!y) {
+    QString metin = QStringLiteral(
+                        "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
+                        "değişimin bırakabileceği durumda değil.")
+                        .arg(dosya);
+    if (!neden.isEmpty()) metin += ui::SatirSonu + neden;
+    return db::Status::Error(KullanilamayanNiyetMesaji(yol, metin));
+  }
+  c.vardi = true;
+  const bool yedekVardi = n.dosyalar[0].hedef || n.dosyalar[1].hedef;
 
-  // Which state of its swap the folder is in: the first file is put in place before the second,
-  // and the kept ones after both; an undo puts the second one back first.
-  const auto oncesi = [](const Asamalar& x) { return x.once || x.birakildi; };
-  const bool yabanci = a.yabanciGunluk || b.yabanciGunluk;
-  bool birak = false, ikinciyiKoy = false, tamamla = false;
-  std::array<bool, 2> geriKoy{};
-  switch (n.evre) {
-    case Evre::Kopya:
-      birak = a.kopya && b.kopya;
-      break;
-    case Evre::Ileri:
-      birak = oncesi(a) && oncesi(b);
-      // A new file another program's journal lies beside is never opened: undone while its old
-      // file is at hand, left alone where it is not.
-      if (yabanci && !birak) {
-        geriKoy = {a.konmus && (b.konmus || oncesi(b)), b.konmus && a.konmus};
-        birak = geriKoy[0];
-        break;
-      }
-      ikinciyiKoy = !birak && a.konmus && b.once;
-      tamamla = ikinciyiKoy || (a.konmus && b.konmus) || (a.bitmis && (b.konmus || b.bitmis));
-      break;
-    case Evre::Geri:
-      geriKoy = {a.konmus && (b.konmus || oncesi(b)), b.konmus && a.konmus};
-      birak = geriKoy[0] || (a.birakildi && oncesi(b));
-      break;
+  if (y->yazildi[0]) {
+    // The first file has its new content, and the second's is whole beside it.
+    if (!y->yazildi[1]) {
+      if (db::Status s = Yaz(Yol(klasor, cift[1].yeni), Yol(klasor, cift[1].hedef)); !s)
+        return Hata(Yol(klasor, cift[1].hedef), s.message());
+      y->yazildi[1] = true;
+    }
+    if (!Temizle(klasor, n, y->saklandi, y->yazildi)) return Hata(Yol(klasor, cift[0].yeni));
+    if (!NiyetiSil(klasor)) return Hata(yol);
+    c.yeni = true;
+    c.saklandi = n.saklama == Saklama::Onceki;
+    c.bildirim = Bildirim(klasor, n.saklama, true, yedekVardi);
+    return db::Status::Ok();
   }
-  if (!birak && !tamamla) {
-    if (yabanci && n.evre == Evre::Ileri)
-      return db::Status::Error(KullanilamayanNiyetMesaji(
-          yol, QStringLiteral("Klasördeki %1 dosyasının yanında başka bir programın yazdığı bir "
-                              "günlük dosyası (-wal, -shm) var; değişim geri alınamıyor.")
-                   .arg(a.yabanciGunluk ? cift[0].hedef : cift[1].hedef)));
-    // Named: the first file that fits no state of its own, else the second.
-    const auto uyar = [&n](const Asamalar& x) {
-      switch (n.evre) {
-        case Evre::Kopya:
-          return x.kopya;
-        case Evre::Ileri:
-          return x.once || x.birakildi || x.konmus || x.bitmis;
-        case Evre::Geri:
-          return x.konmus || x.birakildi;
-      }
-      return false;
-    };
-    const QString dosya = uyar(a) ? cift[1].hedef : cift[0].hedef;
-    return db::Status::Error(KullanilamayanNiyetMesaji(
-        yol, QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
-                            "bırakabileceği durumda değil.")
-                 .arg(dosya)));
+  // Nothing of the pair was written. A kept pair half written is made the pair's whole copy:
+  // the earlier one is gone in part already.
+  if (n.saklama == Saklama::Onceki && y->saklandi[0] && !y->saklandi[1]) {
+    if (db::Status s = Yaz(Yol(klasor, cift[1].hedef), Yol(klasor, cift[1].saklanan)); !s)
+      return Hata(Yol(klasor, cift[1].saklanan), s.message());
+    y->saklandi[1] = true;
   }
-  if (tamamla) {
-    const auto yolu = [&](const QString& ad) { return Yol(klasor, ad); };
-    if (ikinciyiKoy && !YerineKoy(yolu(cift[1].yeni), yolu(cift[1].hedef)))
-      return Hata(yolu(cift[1].hedef));
-    return CiftiTamamla(klasor, n);
-  }
-  for (size_t i = cift.size(); i-- > 0;)
-    if (geriKoy[i] && !GeriKoy(klasor, n, i)) return Hata(Yol(klasor, cift[i].hedef));
-  if (!DegisimiBirak(klasor, n)) return Hata(yol);
+  if (!Temizle(klasor, n, y->saklandi, y->yazildi)) return Hata(Yol(klasor, cift[0].yeni));
+  if (!NiyetiSil(klasor)) return Hata(yol);
+  c.saklandi = n.saklama == Saklama::Onceki && y->saklandi[0];
+  c.bildirim = Bildirim(klasor, n.saklama, false, yedekVardi);
   return db::Status::Ok();
+}
+
+QStringList NeYerde(const QString& klasor) {
+  QString neden, dosya;
+  const std::optional<QByteArray> metin = KaydiOku(NiyetYolu(klasor), neden);
+  const std::optional<CiftNiyeti> n = metin ? NiyetiCoz(*metin) : std::nullopt;
+  const std::optional<Yazilanlar> y = n ? Oku(klasor, *n, &dosya, &neden) : std::nullopt;
+  if (!y) return {};
+  const std::array<Degisim, 2> cift = CiftAdlari(n->saklama);
+  QStringList satirlar;
+  for (size_t i = 0; i < cift.size(); ++i) {
+    satirlar << QStringLiteral("%1: %2").arg(
+        cift[i].hedef, y->yazildi[i] ? QStringLiteral("yeni hâli") : QStringLiteral("eski hâli"));
+    if (y->yeni[i] && Var(Yol(klasor, cift[i].yeni)))
+      satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
+    if (n->saklama == Saklama::Onceki)
+      satirlar << (y->saklandi[i] ? QStringLiteral("%1: %2 dosyasının eski hâli")
+                                        .arg(cift[i].saklanan, cift[i].hedef)
+                                  : QStringLiteral("%1: değişmedi").arg(cift[i].saklanan));
+  }
+  return satirlar;
 }
 
 }  // namespace startup

@@ -1,108 +1,102 @@
 #pragma once
-// A pair of database files replaced both or neither, across a crash too. The step that swaps a
-// pair writes its intent to a small marker file in the pair's own folder (written and synced under
-// a temporary name, then renamed) before it makes its first file, and again before its first
-// rename. The marker names nothing but that folder's fixed files, by bare name, each with what the
-// swap found or made under it (size and a digest of the bytes, which any copy of the folder
-// keeps), so a folder that is moved or copied still recovers its own pair and nothing else, and a
-// marker is carried out only where the folder is in a state its swap can have left. The next start
-// (for the program folder), or the next restore or backup (for a backup folder), finishes or
-// undoes a swap the marker shows was cut off, before anything reads the pair. Without a marker
-// nothing is removed: only a marker names a file as made by its swap.
+// A pair of database files replaced both or neither, across a crash too. Every database file is
+// written only through SQLite (platform/db/backup.h), one whole database a commit, so each file
+// reads wholly as it was or wholly as its copy at any instant, whoever else has it open. What
+// makes the two a pair is a small record the swap writes in the pair's own folder (written and
+// synced under a temporary name, then renamed) after it has locked the files it writes and before
+// its first commit. It names nothing but that folder's fixed files, by bare name, each with the
+// schema version SQLite had committed in it when the swap locked it: a commit of a copy leaves
+// that number one higher, so the files themselves tell which of the swap's commits were made, in
+// any copy of the folder too.
+//
+// A swap commits in one order: first the new content into copies of its own beside the pair
+// (ygs.mdb.yeni, dbs.mdb.yeni), then, for a restore, what the pair holds into the kept pair
+// (ygs.onceki.mdb, dbs.onceki.mdb), then each file of the pair. Once the first file of the pair
+// is written, the new content is whole beside it, so a cut-off swap is always finished, never
+// undone: nothing another program wrote into the new content is lost. The next start (for the
+// program folder), or the next restore or backup copy of that folder (for a backup folder),
+// brings a cut-off swap's pair to one whole state and says which: all new once the first file
+// was written, else all old. Only the record names a file as made by its swap.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
 #include "platform/db/status.h"
-#include "startup/dosya_adimlari.h"
 
 namespace startup {
 
 inline constexpr char kCiftDegisimi[] = "cift_degisimi.txt";
 
-// One file of a pair, by bare name in the pair's folder: `yeni` (complete and verified) takes the
-// name `hedef`; the file that bore it has the second name `ikinci` while the swap runs, which then
-// becomes `saklanan` (a restore's kept file) or goes (the backup copies; `saklanan` empty).
-struct Degisim {
-  QString yeni, hedef, ikinci, saklanan;
-};
-
-// What becomes of the pair that is replaced.
+// What becomes of the content a swap replaces.
 enum class Saklama {
-  Onceki,  // kept as `saklanan` (a restore's ygs.onceki.mdb, dbs.onceki.mdb), replacing the
-           // kept pair of the swap before only once the new pair is in place
-  Eski,    // removed once the new pair is in place (the backup copies)
+  Onceki,  // kept as `saklanan` (a restore's ygs.onceki.mdb, dbs.onceki.mdb)
+  Eski,    // replaced (the backup copy)
 };
 
-// The only names a swap uses: ygs.mdb then dbs.mdb, each new file as "<hedef>.yeni", the file it
-// replaces as "ygs.onceki.mdb.yeni" then "ygs.onceki.mdb" (Onceki) or as "ygs.mdb.eski.yeni"
-// (Eski), and so for dbs.
+// One file of a pair, by bare name in the pair's folder: the new content is first written whole
+// into `yeni`, then into `hedef`; what `hedef` held goes into `saklanan` (empty for Eski).
+struct Degisim {
+  QString yeni, hedef, saklanan;
+};
+
+// ygs.mdb then dbs.mdb, each with "<hedef>.yeni"; kept as "ygs.onceki.mdb" (Onceki), and so for
+// dbs.
 std::array<Degisim, 2> CiftAdlari(Saklama saklama);
 
-// Where a swap stands.
-enum class Evre {
-  Kopya,  // the new files are being copied in; nothing else is made or renamed yet
-  Ileri,  // both new files are complete and verified; they are being put in place
-  Geri,   // the swap is being undone: each file in place gets its old one back, the second first
-};
+// A file's schema version as committed; nullopt: no file bore the name.
+using Surum = std::optional<int>;
 
-// What the swap found or made under the names of one file of the pair; nullopt: no file. While
-// copying (Kopya) nothing is known yet: what the files hold is taken while the copies are written
-// and recorded with the next stage, and a Kopya marker's prints are not looked at. `saklanan` is
-// a restore's earlier kept file.
+// What the record says of one file of the pair: its version, and its kept file's (Onceki), when
+// the swap locked them.
 struct DosyaNiyeti {
-  std::optional<DosyaIzi> yeni, hedef, saklanan;
+  Surum saklanan, hedef;
 };
 
 struct CiftNiyeti {
   Saklama saklama = Saklama::Onceki;
-  Evre evre = Evre::Kopya;
   std::array<DosyaNiyeti, 2> dosyalar{};
 };
 
-// The marker's text, one fact a line; and the intent of a marker's text, nullopt unless the text
+// The record's text, one file a line; and the intent of a record's text, nullopt unless the text
 // is exactly what NiyetMetni writes (CiftAdlari's names only).
 QByteArray NiyetMetni(const CiftNiyeti& niyet);
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin);
 
-// Writes the marker of the folder `klasor`, replacing the one there. False when it could not be
-// written and synced; the marker there before then stays as it was.
+// Writes the record of the folder `klasor`, replacing the one there. False when it could not be
+// written and synced; the record there before then stays as it was, unless only the folder's
+// sync failed.
 bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet);
 
-// Removes the marker and writes the folder to the disk. False when the marker is still there.
+// Removes the record and writes the folder to the disk. False when that could not be done.
 bool NiyetiSil(const QString& klasor);
-
-// Undoes a swap none of whose new files holds its `hedef` (Kopya; Ileri before the first rename;
-// Geri once every file is back): the second names go, then the new files, then the marker.
-// False when one of them could not be removed; the marker then stays.
-bool DegisimiBirak(const QString& klasor, const CiftNiyeti& niyet);
-
-// A step of the undo, the marker saying Geri: the `hedef` of file `i` (0: ygs.mdb, 1: dbs.mdb),
-// which holds its new file, gets its old file back from its second name, or goes when there was
-// none. False when that could not be done or did not reach the disk.
-bool GeriKoy(const QString& klasor, const CiftNiyeti& niyet, size_t i);
-
-// The last steps of a swap whose both new files are in place: each replaced file takes the kept
-// file's name (Onceki; a restore's program folder always held both) or goes (Eski), then the
-// marker goes. Fails naming the file it could not put in place,
-// the marker kept, so that the next start does the rest.
-db::Status CiftiTamamla(const QString& klasor, const CiftNiyeti& niyet);
 
 // "<yol> ... kullanılamıyor" with `neden` on the next line and what it means for the pair.
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
 
-// Resolves the swap the marker of `klasor` records. The pair becomes all new once the first new
-// file has taken its name (the second one was verified before the marker said so), all old
-// otherwise or when the marker says Geri; then the files the swap made on its way go, the marker
-// last. While the marker stands the program has not opened a new file, so a journal beside one
-// (-wal, -shm) is another program's, written for the file it replaced: such a swap is undone,
-// which puts the journal beside its own file again, and where it can no longer be undone nothing
-// is touched. Ok when there is no marker (nothing is touched then) or the swap is resolved. A
-// marker that is there but cannot be used (unreadable, not a plain file, damaged, naming other
+// What resolving a record did.
+struct Cozum {
+  bool vardi = false;     // there was a record
+  bool yeni = false;      // the pair holds the new content; else as it was before the swap
+  bool saklandi = false;  // Onceki, the pair as before: its content is also in the kept pair
+  QString bildirim;       // what the user is told (empty when there was no record)
+};
+
+// Resolves the swap the record of `klasor` shows was cut off: all new once the first file of the
+// pair was written (the second then gets the new content from its copy beside it), else all old
+// (the kept pair of a restore then whole too, holding either its earlier content or the pair's);
+// what the swap made on its way goes, the record last.
+// Ok when there is no record (nothing is touched) or the pair is whole again; `cozum` says which.
+// A record that is there but cannot be used (unreadable, not a plain file, damaged, naming other
 // files, or describing files the folder does not hold as its swap can have left them) changes
 // nothing: the result fails with KullanilamayanNiyetMesaji. Fails too naming the file it could not
-// put in place, the marker kept.
-db::Status YarimKalanDegisimiBitir(const QString& klasor);
+// write or remove, the record kept for the next try.
+db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr);
+
+// What each file of a swap the record of `klasor` describes holds now, a line a file ("ygs.mdb:
+// yeni hâli"), for a message that says so when the swap can neither finish nor be undone. Empty
+// when the record or the files cannot be read.
+QStringList NeYerde(const QString& klasor);
 
 }  // namespace startup

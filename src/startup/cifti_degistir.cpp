@@ -1,15 +1,19 @@
 #include "startup/cifti_degistir.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <future>
+#include <limits>
+#include <utility>
 #include <vector>
 
+#include "platform/db/backup.h"
 #include "platform/db/database.h"
 #include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
@@ -18,316 +22,265 @@
 #include "startup/degisim_denetimi.h"
 #include "startup/degisim_mesajlari.h"
 #include "startup/dosya_adimlari.h"
+#include "startup/klasor_kilidi.h"
 
 namespace startup {
 
 namespace {
 
-QString Satirlar(const QStringList& satirlar) { return satirlar.join(ui::SatirSonu); }
+QString Satirlar(const QStringList& satirlar) {
+  QStringList dolu;
+  for (const QString& s : satirlar)
+    if (!s.isEmpty()) dolu << s;
+  return dolu.join(ui::SatirSonu);
+}
 
 // "ygs.mdb", "dbs.mdb": the names the user knows the pair by.
 QString Ad(size_t i) { return CiftAdlari(Saklama::Eski)[i].hedef; }
 
-QStringList Kaynaklar() { return {Ad(0), Ad(1)}; }
-
-// The files a swap replaces, by bare name, whose journals are looked at with them.
-QStringList Degisenler(Saklama saklama) {
-  QStringList adlar;
-  for (const Degisim& d : CiftAdlari(saklama)) {
-    adlar << d.hedef;
-    if (!d.saklanan.isEmpty()) adlar << d.saklanan;
-  }
-  return adlar;
+// The refusal of a source SQLite cannot read whole, or that is no database of the program.
+QString OkunamayanKaynak(size_t i, const db::Status& durum) {
+  return Satirlar({AdimHataMesaji(Ad(i), kDogrulama), durum.message()});
 }
 
-// The files of both pairs a swap reads: the source pair, then the files it replaces.
-QStringList Dosyalar(const QString& kaynak, const QString& klasor, Saklama saklama) {
-  QStringList yollar;
-  for (const QString& ad : Kaynaklar()) yollar << QDir(kaynak).filePath(ad);
-  for (const QString& ad : Degisenler(saklama)) yollar << QDir(klasor).filePath(ad);
-  return yollar;
-}
-
-// Those that another program must not hold, with their journals.
-QStringList Bakilanlar(const QString& kaynak, const QString& klasor, Saklama saklama) {
-  QStringList yollar;
-  for (const QString& yol : Dosyalar(kaynak, klasor, saklama)) yollar << Gunlukleriyle(yol);
-  return yollar;
-}
-
-// A plain file as it stands, to tell whether anything wrote it since: which file it is, its size
-// and when it was last written. A second name given to it changes none of these.
-struct Damga {
-  Dugum dugum;
-  qint64 boyut = 0, saniye = 0, nanosaniye = 0;
-  friend bool operator==(const Damga&, const Damga&) = default;
-};
-
-std::optional<Damga> DamgaAl(const QString& yol) {
-  struct stat bilgi {};
-  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 || !S_ISREG(bilgi.st_mode))
-    return std::nullopt;
-  return Damga{{bilgi.st_dev, bilgi.st_ino},
-               qint64(bilgi.st_size),
-               qint64(bilgi.st_mtim.tv_sec),
-               qint64(bilgi.st_mtim.tv_nsec)};
-}
-
-// Whether the SQLite file at `yol` is in WAL mode (bytes 18 and 19 of its header are 2): opening
-// one that is not writes its header.
-bool WalKipinde(const QString& yol) {
-  QFile f(yol);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bas = f.read(20);
-  return bas.size() == 20 && bas[18] == 2 && bas[19] == 2;
-}
-
-// What a file the swap replaces holds, read while the copies are written.
-struct Okunan {
-  QString yol;
-  bool saklanan = false;       // a restore's earlier kept file, which the swap replaces last
-  std::optional<Damga> damga;  // as it stood when it was read; nullopt: no file
-  std::optional<DosyaIzi> iz;
-  QString neden;  // why a file that is there could not be read
-};
-
-Okunan Oku(const QString& yol, bool saklanan) {
-  Okunan o{yol, saklanan, DamgaAl(yol), std::nullopt, QString()};
-  if (o.damga) o.iz = IziniAl(yol, &o.neden);
-  return o;
-}
-
-// "The pair may be half-changed": the undo the swap needed (`neden`) could not put back the files
-// still new (`konmus`). Which file holds what, every copy kept.
-QString YarimCiftMesaji(const QString& klasor, const CiftNiyeti& niyet,
-                        const std::array<bool, 2>& konmus, const QString& neden) {
-  const std::array<Degisim, 2> adlar = CiftAdlari(niyet.saklama);
-  QStringList yeniKalan;
-  for (size_t i = 0; i < adlar.size(); ++i)
-    if (konmus[i]) yeniKalan << adlar[i].hedef;
-  QStringList s{
-      QStringLiteral("%1 ve %2 eski hâline döndürülemedi.").arg(neden, yeniKalan.join(" ile ")),
-      QStringLiteral("%1 klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:")
-          .arg(Yerel(klasor))};
-  for (size_t i = 0; i < adlar.size(); ++i) {
-    const Degisim& d = adlar[i];
-    const bool eskisiVardi = niyet.dosyalar[i].hedef.has_value();
-    if (konmus[i]) {
-      s << QStringLiteral("%1: yerine konan yeni dosya").arg(d.hedef);
-      if (eskisiVardi) s << QStringLiteral("%1: %2 dosyasının eski hâli").arg(d.ikinci, d.hedef);
-    } else {
-      if (eskisiVardi) s << QStringLiteral("%1: eski hâli, değişmedi").arg(d.hedef);
-      s << QStringLiteral("%1: yerine konamayan yeni dosya").arg(d.yeni);
+// The files of a swap, in the folders they lie in (`saklanan` empty for the backup copy).
+struct Yollar {
+  std::array<QString, 2> kaynak, yeni, hedef, saklanan;
+  Yollar(const QString& kaynakKlasoru, const QString& klasor, Saklama saklama) {
+    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
+    for (size_t i = 0; i < cift.size(); ++i) {
+      kaynak[i] = QDir(kaynakKlasoru).filePath(cift[i].hedef);
+      yeni[i] = QDir(klasor).filePath(cift[i].yeni);
+      hedef[i] = QDir(klasor).filePath(cift[i].hedef);
+      if (!cift[i].saklanan.isEmpty()) saklanan[i] = QDir(klasor).filePath(cift[i].saklanan);
     }
   }
-  s << QStringLiteral("Hiçbir dosya silinmedi.");
-  return Satirlar(s);
-}
+};
 
 }  // namespace
 
-std::optional<QString> CiftDegisiminiDenetle(const QString& kaynak, const QString& klasor,
-                                             Saklama saklama) {
-  const QDir k(klasor);
-  const std::array<Degisim, 2> adlar = CiftAdlari(saklama);
-  // What the swap replaces holds a plain file or nothing; what it makes its files under is free,
-  // journals too (a stray one would be read into the file put there).
-  for (const Degisim& d : adlar) {
-    for (const QString& ad : {d.hedef, d.saklanan}) {
-      if (ad.isEmpty()) continue;
-      const QString yol = k.filePath(ad);
-      bool duz = false;
-      if (Var(yol, &duz) && !duz) return DuzDosyaDegilMesaji(yol);
-      if (!Var(yol))
-        for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
-          if (std::optional<QString> red = AdRed(gunluk)) return red;
-    }
-    if (std::optional<QString> red = AlinmisAd(klasor, {d.yeni, d.ikinci})) return red;
+CiftiDegistirme::CiftiDegistirme(QString kaynak, QString klasor, Saklama saklama)
+    : kaynak_(std::move(kaynak)), klasor_(std::move(klasor)), saklama_(saklama) {}
+
+CiftiDegistirme::~CiftiDegistirme() = default;
+
+std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
+  const bool onceki = saklama_ == Saklama::Onceki;
+  const QString& yedek = onceki ? kaynak_ : klasor_;
+  const QString dokunulmadi = onceki ? Dokunulmadi() : Dokunulmadi(klasor_);
+  const auto kapat = [kapanis](const QString& mesaj) {
+    return mesaj + ui::SatirSonu + QString::fromUtf8(kapanis);
+  };
+
+  // Exclusive first, for whatever a cut-off swap there needs; a restore then only reads.
+  kilit_ = std::make_unique<YedekKilidi>(yedek, YedekKilidi::Tur::Ozel);
+  if (!kilit_->Alindi())
+    return kapat(kilit_->Tutuluyor() ? KlasordeProgramAcikMesaji(yedek, dokunulmadi)
+                                     : KilitHatasiMesaji(yedek, kilit_->Neden()));
+  if (::access(QFile::encodeName(klasor_).constData(), W_OK) != 0)
+    return kapat(KlasoreYazilamiyorMesaji(klasor_, text::SystemErrorText(errno), dokunulmadi));
+  for (const QString& k : {kaynak_, klasor_}) {
+    Cozum cozum;
+    if (const db::Status s = YarimKalanDegisimiBitir(k, &cozum); !s) return kapat(s.message());
+    if (!cozum.bildirim.isEmpty()) bildirimler_ << cozum.bildirim;
   }
-  const auto niyetMi = [](const QByteArray& metin) { return NiyetiCoz(metin).has_value(); };
-  if (std::optional<QString> red =
-          GeciciAdRed(k.filePath(QString::fromLatin1(kCiftDegisimi)), niyetMi))
+  if (onceki && !kilit_->Paylas())
+    return kapat(KilitHatasiMesaji(yedek, text::SystemErrorText(errno)));
+
+  const Yollar y(kaynak_, klasor_, saklama_);
+  for (const QString& yol : y.kaynak)
+    if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
+  // The names the swap writes hold a plain file or nothing, and a file it makes has no journal
+  // of another beside it, which SQLite would read into it.
+  const auto bos = [&](const QString& yol) -> std::optional<QString> {
+    bool duz = false;
+    if (Var(yol, &duz)) {
+      if (!duz) return DuzDosyaDegilMesaji(yol, dokunulmadi);
+      return std::nullopt;
+    }
+    for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
+      if (std::optional<QString> red = AdRed(gunluk, dokunulmadi)) return red;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < y.hedef.size(); ++i) {
+    if (std::optional<QString> red = bos(y.hedef[i])) return red;
+    // A restore replaces the program folder's pair, which is whole while the program runs.
+    if (onceki && !Var(y.hedef[i])) return AdimHataMesaji(Ad(i), kGeriYukleme);
+    if (onceki)
+      if (std::optional<QString> red = bos(y.saklanan[i])) return red;
+    if (std::optional<QString> red =
+            AlinmisAd(klasor_, {QFileInfo(y.yeni[i]).fileName()}, dokunulmadi))
+      return red;
+  }
+  const auto bizim = [](const QByteArray& metin) { return NiyetiCoz(metin).has_value(); };
+  if (std::optional<QString> red = GeciciAdRed(
+          QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)), bizim, dokunulmadi))
     return red;
-  // A restore replaces the program folder's pair, which is whole while the program runs.
-  if (saklama == Saklama::Onceki)
-    for (size_t i = 0; i < adlar.size(); ++i)
-      if (!Var(k.filePath(adlar[i].hedef))) return AdimHataMesaji(Ad(i), kYedekleme);
-  if (const std::optional<QString> acik = BaskaSurecteAcik(Bakilanlar(kaynak, klasor, saklama)))
-    return BaskaProgramdaAcikMesaji(*acik);
-  // No program has them open: a journal beside one is what a viewer that ended left, and its rows
-  // are the file's.
-  for (const QString& yol : Dosyalar(kaynak, klasor, saklama))
-    if (Var(yol) && !db::Database::FoldJournal(yol)) return GunlukKatilamadiMesaji(yol);
+
+  // Naming the program that has a file open helps the user; the swap itself does not rely on it.
+  QStringList bakilanlar;
+  for (const std::array<QString, 2>* yollar : {&y.kaynak, &y.hedef, &y.saklanan})
+    for (const QString& yol : *yollar)
+      if (!yol.isEmpty()) bakilanlar << Gunlukleriyle(yol);
+  if (const std::optional<QString> acik = BaskaSurecteAcik(bakilanlar))
+    return BaskaProgramdaAcikMesaji(*acik, dokunulmadi);
+
+  for (size_t i = 0; i < y.kaynak.size(); ++i) {
+    db::Status durum;
+    if (!db::Database::OpenSnapshot(y.kaynak[i], &durum)) return OkunamayanKaynak(i, durum);
+  }
   return std::nullopt;
 }
 
-CiftSonucu CiftiDegistir(const QString& kaynak, const QString& klasor, Saklama saklama,
-                         const char* kopyaAdimi, const KopyaDenetimi& denetim) {
-  if (const std::optional<QString> red = CiftDegisiminiDenetle(kaynak, klasor, saklama))
-    return {false, *red, false};
-  const QDir k(klasor);
-  const std::array<Degisim, 2> adlar = CiftAdlari(saklama);
-  struct Yollar {
-    QString kaynak, yeni, hedef, ikinci, saklanan;  // `saklanan` empty for the backup copies
+CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& denetim) {
+  const bool onceki = saklama_ == Saklama::Onceki;
+  const Yollar y(kaynak_, klasor_, saklama_);
+  // Each source twice in one snapshot, one for its checks and one for its copies, so that both run
+  // at once; and the pair's files as they stood when locked.
+  std::array<std::unique_ptr<db::Database>, 2> kaynak, denetlenen, eski;
+  // Into the pair's files, into the copies of the new content beside them, into the kept pair;
+  // and the kept pair's copies once committed, closed in the background.
+  std::array<std::unique_ptr<db::Backup>, 2> hedef, yeni, saklanan;
+  std::future<void> kapanis;
+  db::Status durum;
+
+  for (size_t i = 0; i < kaynak.size(); ++i) {
+    std::vector<std::unique_ptr<db::Database>> iki =
+        db::Database::OpenSnapshots(y.kaynak[i], 2, &durum);
+    if (iki.empty()) return {false, OkunamayanKaynak(i, durum), false};
+    denetlenen[i] = std::move(iki[0]);
+    kaynak[i] = std::move(iki[1]);
+  }
+
+  // Once the record is written, a failure is resolved from the files as the next start would
+  // resolve a crash: everything this run holds is let go first, which rolls back what it has not
+  // committed.
+  bool kayitVar = false;
+  const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
+    if (kapanis.valid()) kapanis.wait();
+    for (auto* kopyalar : {&saklanan, &yeni, &hedef})
+      for (std::unique_ptr<db::Backup>& k : *kopyalar) k.reset();
+    for (auto* okunanlar : {&eski, &kaynak, &denetlenen})
+      for (std::unique_ptr<db::Database>& o : *okunanlar) o.reset();
+    if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
+    Cozum cozum;
+    const db::Status s = YarimKalanDegisimiBitir(klasor_, &cozum);
+    if (!s) {
+      QStringList satirlar{AdimBasarisiz(Ad(i), hangi), neden, s.message()};
+      const QStringList neYerde = NeYerde(klasor_);
+      if (!neYerde.isEmpty())
+        satirlar << QStringLiteral("%1 klasöründe dosyalar şu hâlde:").arg(Yerel(klasor_))
+                 << neYerde;
+      return {false, Satirlar(satirlar), true};
+    }
+    // Once the first file of the pair held its new content, the second got it from its copy: the
+    // swap ended whole after all.
+    if (cozum.yeni) return {};
+    if (!cozum.saklandi) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
+    return {
+        false,
+        Satirlar({AdimBasarisiz(Ad(i), hangi), neden,
+                  QStringLiteral("ygs.mdb ile dbs.mdb olduğu gibi bırakıldı; ygs.onceki.mdb ile "
+                                 "dbs.onceki.mdb onların kopyası.")}),
+        false};
   };
-  std::array<Yollar, 2> y;
-  for (size_t i = 0; i < y.size(); ++i)
-    y[i] = {QDir(kaynak).filePath(adlar[i].hedef), k.filePath(adlar[i].yeni),
-            k.filePath(adlar[i].hedef), k.filePath(adlar[i].ikinci),
-            adlar[i].saklanan.isEmpty() ? QString() : k.filePath(adlar[i].saklanan)};
+  const auto bitir = [&](size_t i, const QString& neden) { return sonlandir(i, adim, neden); };
 
-  // The marker first: only it tells the next start that the copies made next are this swap's.
-  CiftNiyeti niyet{saklama, Evre::Kopya, {}};
-  if (!NiyetiYaz(klasor, niyet))
-    return {false, AdimHataMesaji(Ad(0), kYedekleme), !NiyetiSil(klasor)};
-
-  // What the files the swap replaces hold is read beside the copies, not in a pass of its own; so
-  // is each copy's print, beside its check.
-  std::vector<std::pair<QString, bool>> okunacak;
-  for (const Yollar& d : y) {
-    okunacak.push_back({d.hedef, false});
-    if (!d.saklanan.isEmpty()) okunacak.push_back({d.saklanan, true});
+  // The pair's files are locked before anything reads what they hold, so that nobody commits to
+  // them in between: what they hold now is what is kept, and what another program writes from
+  // here on waits and lands in the new content.
+  CiftNiyeti niyet{saklama_, {}};
+  for (size_t i = 0; i < hedef.size(); ++i) {
+    if (!Var(y.hedef[i])) continue;
+    hedef[i] = db::Backup::Begin(*kaynak[i], y.hedef[i], &durum);
+    if (!hedef[i]) return bitir(i, durum.message());
+    niyet.dosyalar[i].hedef = hedef[i]->VersionBefore();
   }
-  std::vector<std::future<Okunan>> okumalar;
-  for (const auto& [yol, saklanan] : okunacak)
-    okumalar.push_back(std::async(std::launch::async, Oku, yol, saklanan));
-  // Nothing renamed yet: what this run made goes, then the marker. The kept pair of the swap
-  // before stays. When something cannot go, the marker stays and names it for the next run.
-  const auto birak = [&](const QString& mesaj) {
-    for (std::future<Okunan>& o : okumalar)
-      if (o.valid()) o.wait();
-    return CiftSonucu{false, mesaj, !DegisimiBirak(klasor, niyet)};
-  };
+  for (size_t i = 0; i < saklanan.size() && onceki; ++i) {
+    eski[i] = db::Database::OpenSnapshot(y.hedef[i], &durum);
+    if (!eski[i]) return bitir(i, durum.message());
+    if (!Var(y.saklanan[i])) continue;
+    saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
+    if (!saklanan[i]) return bitir(i, durum.message());
+    niyet.dosyalar[i].saklanan = saklanan[i]->VersionBefore();
+  }
+  // The record before the first file is made or committed; where its writing failed, one may
+  // still stand.
+  if (!NiyetiYaz(klasor_, niyet)) {
+    kayitVar = Var(QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)));
+    return bitir(0, QString());
+  }
+  kayitVar = true;
+  for (size_t i = 0; i < hedef.size(); ++i) {
+    if (!hedef[i]) hedef[i] = db::Backup::Begin(*kaynak[i], y.hedef[i], &durum);
+    if (hedef[i]) yeni[i] = db::Backup::Begin(*kaynak[i], y.yeni[i], &durum);
+    if (hedef[i] && yeni[i] && onceki && !saklanan[i])
+      saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
+    if (!hedef[i] || !yeni[i] || (onceki && !saklanan[i])) return bitir(i, durum.message());
+  }
+  if (!AdimGecer(BakimAdimi::KayitSonrasi, y.hedef[0])) return bitir(0, QString());
 
-  // A source another program writes while it is copied is not taken: it was looked at just now,
-  // and is looked at again once the copies are made.
-  std::array<std::optional<Damga>, 2> kaynakDamgasi;
-  for (size_t i = 0; i < y.size(); ++i) kaynakDamgasi[i] = DamgaAl(y[i].kaynak);
-  for (size_t i = 0; i < y.size(); ++i) {
-    QString neden;
-    if (!Kopyala(y[i].kaynak, y[i].yeni, &neden)) {
-      QString mesaj = AdimHataMesaji(Ad(i), kopyaAdimi);
-      if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
-      return birak(mesaj);
+  // Each source is checked on a thread of its own while here its content is written beside the
+  // pair, the pair's content into the kept pair, and, where readers of the pair's files read past
+  // the lock (WAL), the new content into the pair itself; nothing is committed unless both pass.
+  std::array<std::future<std::optional<QString>>, 2> sorunlar;
+  for (size_t i = 0; i < sorunlar.size(); ++i)
+    sorunlar[i] = std::async(std::launch::async,
+                             [&denetim, &denetlenen, i] { return denetim(i, *denetlenen[i]); });
+  const bool onceden =
+      std::all_of(hedef.begin(), hedef.end(), [](const auto& h) { return h->Wal(); });
+  std::vector<std::pair<size_t, db::Backup*>> kopyalar;
+  for (size_t i = 0; i < yeni.size(); ++i) kopyalar.push_back({i, yeni[i].get()});
+  for (size_t i = 0; i < saklanan.size() && onceki; ++i) kopyalar.push_back({i, saklanan[i].get()});
+  for (size_t i = 0; i < hedef.size() && onceden; ++i) kopyalar.push_back({i, hedef[i].get()});
+  std::optional<std::pair<size_t, db::Status>> kopyaHatasi;
+  for (const auto& [i, kopya] : kopyalar)
+    if (db::Status s = SayfalariYaz(*kopya); !s) {
+      kopyaHatasi = {i, s};
+      break;
     }
-    // Its print is read back from the disk's cache while the copy is checked, which only reads a
-    // file in WAL mode; opening one that is not writes its header, and it is read again after.
-    const bool wal = WalKipinde(y[i].yeni);
-    std::future<Okunan> izi = std::async(std::launch::async, Oku, y[i].yeni, false);
-    const std::optional<QString> sorun = denetim(i, y[i].yeni);
-    Okunan kopyaIzi = izi.get();
-    if (sorun) {
-      QString mesaj = AdimHataMesaji(Ad(i), kDogrulama);
-      if (!sorun->isEmpty()) mesaj += ui::SatirSonu + *sorun;
-      return birak(mesaj);
-    }
-    if (!wal) kopyaIzi = Oku(y[i].yeni, false);
-    if (!kopyaIzi.iz) return birak(Satirlar({AdimHataMesaji(Ad(i), kopyaAdimi), kopyaIzi.neden}));
-    niyet.dosyalar[i].yeni = kopyaIzi.iz;
+  std::array<std::optional<QString>, 2> sorun;
+  for (size_t i = 0; i < sorunlar.size(); ++i) sorun[i] = sorunlar[i].get();
+  for (std::unique_ptr<db::Database>& o : denetlenen) o.reset();
+  for (size_t i = 0; i < sorun.size(); ++i)
+    if (sorun[i]) return sonlandir(i, kDogrulama, *sorun[i]);
+  if (kopyaHatasi) return bitir(kopyaHatasi->first, kopyaHatasi->second.message());
+
+  // The commits, in the order the record is read in: the new content beside the pair, the kept
+  // pair, then the pair itself.
+  if (!AdimGecer(BakimAdimi::SaklananlarOncesi, y.yeni[0])) return bitir(0, QString());
+  for (size_t i = 0; i < yeni.size(); ++i) {
+    if (db::Status s = yeni[i]->Commit(); !s) return bitir(i, s.message());
+    yeni[i].reset();
+    if (i == 0 && !AdimGecer(BakimAdimi::YenilerArasi, y.yeni[1])) return bitir(1, QString());
   }
-
-  // A file written since it was read (a viewer came and went while the copies were made) is read
-  // again, with what that viewer left in its journal.
-  std::vector<Okunan> okunan;
-  for (std::future<Okunan>& o : okumalar) okunan.push_back(o.get());
-  if (const std::optional<QString> acik = BaskaSurecteAcik(Bakilanlar(kaynak, klasor, saklama)))
-    return birak(BaskaProgramdaAcikMesaji(*acik));
-  for (size_t i = 0; i < y.size(); ++i)
-    if (GunlukVar(y[i].kaynak) || DamgaAl(y[i].kaynak) != kaynakDamgasi[i])
-      return birak(BaskaProgramdaAcikMesaji(y[i].kaynak));
-  for (Okunan& o : okunan) {
-    if (GunlukVar(o.yol) && !db::Database::FoldJournal(o.yol))
-      return birak(GunlukKatilamadiMesaji(o.yol));
-    if (DamgaAl(o.yol) != o.damga) o = Oku(o.yol, o.saklanan);
-    if (o.damga && !o.iz)
-      return birak(Satirlar({AdimHataMesaji(QFileInfo(o.yol).fileName(), kYedekleme), o.neden}));
+  for (size_t i = 0; i < saklanan.size() && onceki; ++i) {
+    if (db::Status s = saklanan[i]->Commit(); !s) return bitir(i, s.message());
+    if (i == 0 && !AdimGecer(BakimAdimi::SaklananlarArasi, y.saklanan[1]))
+      return bitir(1, QString());
   }
-  for (size_t i = 0, j = 0; i < y.size(); ++i) {
-    niyet.dosyalar[i].hedef = okunan[j++].iz;
-    if (!y[i].saklanan.isEmpty()) niyet.dosyalar[i].saklanan = okunan[j++].iz;
+  // Closing a copy writes its journal back into its file: the kept pair's is done meanwhile.
+  kapanis = std::async(std::launch::async, [&saklanan] {
+    for (std::unique_ptr<db::Backup>& k : saklanan) k.reset();
+  });
+  // The pair's readers let go before its files are written.
+  for (std::unique_ptr<db::Database>& o : eski) o.reset();
+  if (!AdimGecer(BakimAdimi::OncekilerKonduktan, y.hedef[0])) return bitir(0, QString());
+  for (size_t i = 0; i < hedef.size() && !onceden; ++i)
+    if (db::Status s = SayfalariYaz(*hedef[i]); !s) return bitir(i, s.message());
+  for (size_t i = 0; i < hedef.size(); ++i) {
+    if (db::Status s = hedef[i]->Commit(); !s) return bitir(i, s.message());
+    if (i == 0 && !AdimGecer(BakimAdimi::CiftArasi, y.hedef[1])) return bitir(1, QString());
   }
-  niyet.evre = Evre::Ileri;
-  if (!NiyetiYaz(klasor, niyet)) return birak(AdimHataMesaji(Ad(0), kYedekleme));
-  for (size_t i = 0; i < y.size(); ++i)
-    if (niyet.dosyalar[i].hedef && !IkinciAd(y[i].hedef, y[i].ikinci))
-      return birak(AdimHataMesaji(Ad(i), kYedekleme));
+  if (!AdimGecer(BakimAdimi::CiftSonrasi, y.hedef[1])) return bitir(1, QString());
+  for (std::unique_ptr<db::Backup>& k : hedef) k.reset();
+  for (std::unique_ptr<db::Database>& o : kaynak) o.reset();
+  kapanis.wait();
 
-  // The last look, right before the first rename: no other program has come to a file the renames
-  // replace, and none of them was written since it was read. Each one is known again by the
-  // system's number for it, whatever name it bears after the renames.
-  if (const std::optional<QString> acik = BaskaProgramdaAcik(klasor, Degisenler(saklama)))
-    return birak(BaskaProgramdaAcikMesaji(*acik));
-  std::vector<TutulanDosya> tutulanlar;
-  std::vector<Dugum> eskiler, eskiSaklananlar;
-  QStringList eskiAdlari, saklananAdlari;
-  for (const Okunan& o : okunan) {
-    if (GunlukVar(o.yol) || DamgaAl(o.yol) != o.damga)
-      return birak(BaskaProgramdaAcikMesaji(o.yol));
-    if (!o.damga) continue;
-    tutulanlar.emplace_back(o.yol);
-    if (tutulanlar.back().dugum() != o.damga->dugum) return birak(BaskaProgramdaAcikMesaji(o.yol));
-    eskiler.push_back(o.damga->dugum);
-    eskiAdlari << o.yol;
-    if (o.saklanan) {
-      eskiSaklananlar.push_back(o.damga->dugum);
-      saklananAdlari << o.yol;
-    }
-  }
-
-  // Undoes the renames done so far, the second file first. `mesaj` says it all when the undo
-  // ends; `neden` starts the sentence of one that does not.
-  std::array<bool, 2> konmus{};
-  const auto geriAl = [&](const QString& mesaj, const QString& neden) {
-    niyet.evre = Evre::Geri;
-    bool temiz = NiyetiYaz(klasor, niyet);
-    for (size_t i = konmus.size(); temiz && i-- > 0;)
-      if (konmus[i]) {
-        temiz = GeriKoy(klasor, niyet, i);
-        // A put-back the disk did not take has still been made.
-        konmus[i] = niyet.dosyalar[i].hedef ? Var(y[i].ikinci) : Var(y[i].hedef);
-      }
-    if (konmus[0] || konmus[1])
-      return CiftSonucu{false, YarimCiftMesaji(klasor, niyet, konmus, neden), true};
-    if (!temiz) return CiftSonucu{false, mesaj, true};
-    return birak(mesaj);
-  };
-
-  for (size_t i = 0; i < y.size(); ++i) {
-    const BakimAdimi adim = i == 0 ? BakimAdimi::OncekilerKonduktan : BakimAdimi::CiftArasi;
-    const AdDegisimi sonuc =
-        AdimGecer(adim, y[i].hedef) ? AdiDegistir(y[i].yeni, y[i].hedef) : AdDegisimi::Olmadi;
-    const int hata = errno;
-    if (sonuc == AdDegisimi::Olmadi) {
-      if (i == 0) return birak(AdimHataMesaji(Ad(0), kYerineKoyma));
-      return geriAl(AdimHataMesaji(Ad(1), kYerineKoyma),
-                    QStringLiteral("%1 yerine konamadı").arg(Ad(1)));
-    }
-    konmus[i] = true;
-    if (sonuc == AdDegisimi::DiskeYazilmadi)
-      return geriAl(Satirlar({AdimHataMesaji(Ad(i), kYerineKoyma),
-                              DiskeYazilamadiMesaji(klasor, text::SystemErrorText(hata))}),
-                    DiskeYazilmadiCumlesi(Ad(i)));
-  }
-
-  // Right after the renames: a program that came to a replaced file in between, or wrote a journal
-  // beside a new file, has the swap undone, and its journal is beside its own file again.
-  if (const std::optional<size_t> j = BaskaSurecteAcik(eskiler))
-    return geriAl(DegisimSirasindaAcildiMesaji(eskiAdlari[*j]), AcildiCumlesi(eskiAdlari[*j]));
-  for (const Okunan& o : okunan)
-    for (const QString& gunluk : Gunlukleriyle(o.yol).mid(1))
-      if (Var(gunluk)) return geriAl(DegisimSirasindaAcildiMesaji(gunluk), AcildiCumlesi(gunluk));
-
-  // The pair is new. Kept files that cannot take their names keep the marker, and the next start
-  // puts them in place.
-  if (const db::Status s = CiftiTamamla(klasor, niyet); !s) return {false, s.message(), true};
-  // A kept file replaced last is gone once replaced: a program that came to it meanwhile can only
-  // be told of.
-  if (const std::optional<size_t> j = BaskaSurecteAcik(eskiSaklananlar))
-    return {false, SonradanAcildiMesaji(saklananAdlari[*j]), false};
-  for (const Yollar& d : y)
-    if (!d.saklanan.isEmpty())
-      for (const QString& gunluk : Gunlukleriyle(d.saklanan).mid(1))
-        if (Var(gunluk)) return {false, SonradanAcildiMesaji(gunluk), false};
+  // The pair is new: the copies beside it go, then the record.
+  bool temiz = true;
+  for (const QString& yol : y.yeni) temiz = VeritabaniDosyasiniSil(yol) && temiz;
+  if (!temiz || !NiyetiSil(klasor_)) return bitir(1, text::SystemErrorText(errno));
   return {};
 }
 

@@ -12,7 +12,8 @@
 namespace startup {
 
 QStringList Gunlukleriyle(const QString& yol) {
-  return {yol, yol + QStringLiteral("-wal"), yol + QStringLiteral("-shm")};
+  return {yol, yol + QStringLiteral("-wal"), yol + QStringLiteral("-shm"),
+          yol + QStringLiteral("-journal")};
 }
 
 bool Var(const QString& yol, bool* duz) {
@@ -22,33 +23,31 @@ bool Var(const QString& yol, bool* duz) {
   return true;
 }
 
-bool GunlukVar(const QString& yol) {
-  return Var(yol + QStringLiteral("-wal")) || Var(yol + QStringLiteral("-shm"));
-}
-
 std::optional<QString> BaskaProgramdaAcik(const QString& klasor, const QStringList& adlar) {
   QStringList yollar;
   for (const QString& ad : adlar) yollar << Gunlukleriyle(QDir(klasor).filePath(ad));
   return BaskaSurecteAcik(yollar);
 }
 
-std::optional<QString> AdRed(const QString& yol) {
+std::optional<QString> AdRed(const QString& yol, const QString& dokunulmadi) {
   bool duz = false;
   if (!Var(yol, &duz)) return std::nullopt;
-  return duz ? AdKullanimdaMesaji(yol) : DuzDosyaDegilMesaji(yol);
+  return duz ? AdKullanimdaMesaji(yol, dokunulmadi) : DuzDosyaDegilMesaji(yol, dokunulmadi);
 }
 
-std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar) {
+std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar,
+                                 const QString& dokunulmadi) {
   for (const QString& ad : adlar)
     for (const QString& yol : Gunlukleriyle(QDir(klasor).filePath(ad)))
-      if (std::optional<QString> red = AdRed(yol)) return red;
+      if (std::optional<QString> red = AdRed(yol, dokunulmadi)) return red;
   return std::nullopt;
 }
 
 std::optional<QString> GeciciAdRed(const QString& kayit,
-                                   const std::function<bool(const QByteArray&)>& bizim) {
+                                   const std::function<bool(const QByteArray&)>& bizim,
+                                   const QString& dokunulmadi) {
   if (GeciciAdiBosalt(kayit, bizim)) return std::nullopt;
-  return AdRed(GeciciAd(kayit));
+  return AdRed(GeciciAd(kayit), dokunulmadi);
 }
 
 }  // namespace startup

@@ -8,33 +8,34 @@
 #include <functional>
 #include <optional>
 
+#include "startup/degisim_mesajlari.h"
+
 namespace startup {
 
-// A database file and the journal files SQLite keeps beside it.
+// A database file and the journal files SQLite pairs with it by name (-wal, -shm, -journal).
 QStringList Gunlukleriyle(const QString& yol);
 
 // Whether anything bears the name, a link that leads nowhere too; `duz`, when given, whether it
 // is a plain file.
 bool Var(const QString& yol, bool* duz = nullptr);
 
-// Whether a journal (-wal, -shm) lies beside the file `yol`.
-bool GunlukVar(const QString& yol);
-
 // The first of `adlar`, with their journals, that another program has open, as a full path;
 // nullopt when none is. This program's own connections aside.
 std::optional<QString> BaskaProgramdaAcik(const QString& klasor, const QStringList& adlar);
 
 // The refusal of the full path `yol` that something bears where a step needs the name free:
-// AdKullanimdaMesaji for a plain file, DuzDosyaDegilMesaji for anything else; nullopt when
-// nothing bears it.
-std::optional<QString> AdRed(const QString& yol);
+// AdKullanimdaMesaji for a plain file, DuzDosyaDegilMesaji for anything else, each closed by
+// `dokunulmadi`; nullopt when nothing bears it.
+std::optional<QString> AdRed(const QString& yol, const QString& dokunulmadi = Dokunulmadi());
 
 // AdRed of the first of `adlar` (each with its journals) that something bears.
-std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar);
+std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar,
+                                 const QString& dokunulmadi = Dokunulmadi());
 
 // AdRed of the temporary name a record `kayit` is written under, once a leftover a writer cut
 // off (a text `bizim` knows as this program's) is removed.
 std::optional<QString> GeciciAdRed(const QString& kayit,
-                                   const std::function<bool(const QByteArray&)>& bizim);
+                                   const std::function<bool(const QByteArray&)>& bizim,
+                                   const QString& dokunulmadi = Dokunulmadi());
 
 }  // namespace startup

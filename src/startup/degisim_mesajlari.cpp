@@ -11,75 +11,78 @@ namespace {
 
 QString Satirlar(const QStringList& satirlar) { return satirlar.join(ui::SatirSonu); }
 
+// What Dokunulmadi says, as a sentence of its own. A folder's path starts as it is written.
+QString Cumle(const QString& dokunulmadi) {
+  const QString hicbir = QStringLiteral("hiçbir");
+  QString cumle = dokunulmadi;
+  if (cumle.startsWith(hicbir)) cumle.replace(0, 1, QStringLiteral("H"));
+  return cumle + QLatin1Char('.');
+}
+
 // The second line of both refusals of a name the step needs.
-QString AdiKaldirin() {
-  return QStringLiteral(
-      "Dosya değişimi bu adı kullanır; onu kaldırıp yeniden deneyiniz. "
-      "Hiçbir dosyaya dokunulmadı.");
+QString AdiKaldirin(const QString& dokunulmadi) {
+  return QStringLiteral("Dosya değişimi bu adı kullanır; onu kaldırıp yeniden deneyiniz. %1")
+      .arg(Cumle(dokunulmadi));
 }
 
 }  // namespace
 
 QString Yerel(const QString& yol) { return QDir::toNativeSeparators(yol); }
 
+QString AdimBasarisiz(const QString& dosya, const char* adim) {
+  return QStringLiteral("%1: %2 başarısız.").arg(dosya, QString::fromUtf8(adim));
+}
+
 QString AdimHataMesaji(const QString& dosya, const char* adim) {
-  return QStringLiteral("%1: %2 başarısız. Dosya olduğu gibi bırakıldı.")
-      .arg(dosya, QString::fromUtf8(adim));
+  return AdimBasarisiz(dosya, adim) + QStringLiteral(" Dosya olduğu gibi bırakıldı.");
 }
 
-QString BaskaProgramdaAcikMesaji(const QString& yol) {
-  return Satirlar({QStringLiteral("%1 dosyası başka bir programda açık.").arg(Yerel(yol)),
-                   QStringLiteral("Lütfen o programı kapatıp yeniden deneyiniz; hiçbir dosyaya "
-                                  "dokunulmadı.")});
+QString Dokunulmadi(const QString& klasor) {
+  if (klasor.isEmpty()) return QStringLiteral("hiçbir dosyaya dokunulmadı");
+  return QStringLiteral("%1 klasöründeki dosyalara dokunulmadı").arg(Yerel(klasor));
 }
 
-QString DuzDosyaDegilMesaji(const QString& yol) {
+QString BaskaProgramdaAcikMesaji(const QString& yol, const QString& dokunulmadi) {
+  return Satirlar(
+      {QStringLiteral("%1 dosyası başka bir programda açık.").arg(Yerel(yol)),
+       QStringLiteral("Lütfen o programı kapatıp yeniden deneyiniz; %1.").arg(dokunulmadi)});
+}
+
+QString DuzDosyaDegilMesaji(const QString& yol, const QString& dokunulmadi) {
   return Satirlar({QStringLiteral("%1 adını düz bir dosya değil, bir klasör, kısayol ya da özel "
                                   "bir dosya taşıyor.")
                        .arg(Yerel(yol)),
-                   AdiKaldirin()});
+                   AdiKaldirin(dokunulmadi)});
 }
 
-QString AdKullanimdaMesaji(const QString& yol) {
+QString AdKullanimdaMesaji(const QString& yol, const QString& dokunulmadi) {
   return Satirlar({QStringLiteral("%1 dosyası zaten var ve onu bu programın yaptığını gösteren "
                                   "bir kayıt yok.")
                        .arg(Yerel(yol)),
-                   AdiKaldirin()});
+                   AdiKaldirin(dokunulmadi)});
 }
 
-QString GunlukKatilamadiMesaji(const QString& yol) {
-  return Satirlar({QStringLiteral("%1 dosyasının yanındaki günlük dosyası (-wal, -shm) "
-                                  "veritabanına katılamadı.")
-                       .arg(Yerel(yol)),
-                   QStringLiteral("Hiçbir dosyaya dokunulmadı.")});
-}
-
-QString KlasordeProgramAcikMesaji(const QString& klasor) {
-  return Satirlar({QStringLiteral("%1 klasöründe program şu anda açık.").arg(Yerel(klasor)),
-                   QStringLiteral("Lütfen önce o programı kapatınız; bu klasördeki dosyalara "
-                                  "dokunulmadı.")});
-}
-
-QString DegisimSirasindaAcildiMesaji(const QString& yol) {
+QString KlasordeProgramAcikMesaji(const QString& klasor, const QString& dokunulmadi) {
   return Satirlar(
-      {QStringLiteral("%1 dosyası değişim sırasında başka bir programda açıldı.").arg(Yerel(yol)),
-       QStringLiteral("Değişim geri alındı, dosyalar eski hâlinde. Lütfen o programı kapatıp "
-                      "yeniden deneyiniz.")});
+      {QStringLiteral("%1 klasöründe ya da o klasörle şu anda başka bir program çalışıyor.")
+           .arg(Yerel(klasor)),
+       QStringLiteral("Lütfen o program kapanınca ya da işini bitirince yeniden deneyiniz; %1.")
+           .arg(dokunulmadi)});
 }
 
-QString SonradanAcildiMesaji(const QString& yol) {
+QString KlasoreYazilamiyorMesaji(const QString& klasor, const QString& neden,
+                                 const QString& dokunulmadi) {
   return Satirlar(
-      {QStringLiteral("%1 dosyası değişim sırasında başka bir programda açıldı.").arg(Yerel(yol)),
-       QStringLiteral("Yeni dosyalar yerine kondu; o program bu dosyanın eski hâlini kullanıyor, "
-                      "yazdıkları ona gider. Lütfen o programı kapatınız.")});
+      {QStringLiteral("%1 klasörüne yazılamıyor.").arg(Yerel(klasor)), neden, Cumle(dokunulmadi)});
 }
 
-QString AcildiCumlesi(const QString& yol) {
-  return QStringLiteral("%1 dosyası değişim sırasında başka bir programda açıldı").arg(Yerel(yol));
-}
-
-QString DiskeYazilmadiCumlesi(const QString& ad) {
-  return QStringLiteral("%1 yerine kondu, ancak klasör diske yazılamadı").arg(ad);
+QString KlasorHataMesaji(const QString& bulunamayan, const char* kapanis) {
+  QStringList s{QStringLiteral("Bir hata oluştu. Muhtemel sebepler:"),
+                QStringLiteral("1 - Sürücü hazır değil ya da dolu olabilir"),
+                QStringLiteral("2 - Girmiş olduğunuz klasör adı yanlış olabilir")};
+  if (!bulunamayan.isEmpty()) s << QStringLiteral("%1 bulunamadı.").arg(Yerel(bulunamayan));
+  s << QString::fromUtf8(kapanis);
+  return Satirlar(s);
 }
 
 QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden) {

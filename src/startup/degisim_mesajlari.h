@@ -10,34 +10,35 @@ namespace startup {
 inline constexpr char kSikistirma[] = "sıkıştırma";
 inline constexpr char kDogrulama[] = "doğrulama";
 inline constexpr char kYedekleme[] = "yedekleme";
+inline constexpr char kGeriYukleme[] = "geri yükleme";
 inline constexpr char kYerineKoyma[] = "yerine koyma";
 
+// "<dosya>: <adim> başarısız."
+QString AdimBasarisiz(const QString& dosya, const char* adim);
 // "<dosya>: <adim> başarısız. Dosya olduğu gibi bırakıldı."
 QString AdimHataMesaji(const QString& dosya, const char* adim);
 
-// Why a step cannot start; nothing was touched.
+// What a refusal says was left alone: nothing at all, or (`klasor` given) the files of that
+// folder, when a step before it has changed others (the compaction before the backup copy).
+QString Dokunulmadi(const QString& klasor = QString());
+
+// Why a step cannot start; `dokunulmadi` closes the second line.
 // Another program has the file open:
-QString BaskaProgramdaAcikMesaji(const QString& yol);
+QString BaskaProgramdaAcikMesaji(const QString& yol, const QString& dokunulmadi = Dokunulmadi());
 // A name the step must replace is a folder, a link or a special file:
-QString DuzDosyaDegilMesaji(const QString& yol);
+QString DuzDosyaDegilMesaji(const QString& yol, const QString& dokunulmadi = Dokunulmadi());
 // A name the step makes its own files under is taken, by a file no record names as the step's:
-QString AdKullanimdaMesaji(const QString& yol);
-// A journal a viewer left beside a file the step replaces or reads could not be written into it:
-QString GunlukKatilamadiMesaji(const QString& yol);
-// A folder whose lock a running program holds (a restore's source, a backup folder):
-QString KlasordeProgramAcikMesaji(const QString& klasor);
+QString AdKullanimdaMesaji(const QString& yol, const QString& dokunulmadi = Dokunulmadi());
+// Another program works with the folder: it runs there, or writes or reads its pair:
+QString KlasordeProgramAcikMesaji(const QString& klasor,
+                                  const QString& dokunulmadi = Dokunulmadi());
+// The folder the step must write into cannot be written (`neden`: the system's reason):
+QString KlasoreYazilamiyorMesaji(const QString& klasor, const QString& neden,
+                                 const QString& dokunulmadi = Dokunulmadi());
 
-// Another program opened `yol` (a file the step replaced, or a journal beside the file that
-// replaced it) while the files were being renamed; the step was undone. Second line says so.
-QString DegisimSirasindaAcildiMesaji(const QString& yol);
-// The same for a file that could no longer be put back (a kept copy replaced last): the new files
-// are in place, and the user is told to close that program.
-QString SonradanAcildiMesaji(const QString& yol);
-
-// The cause of an undo that could not end, as the start of the sentence that names what stays new:
-// another program came to `yol`; the file `ad` was renamed but the disk did not take it.
-QString AcildiCumlesi(const QString& yol);
-QString DiskeYazilmadiCumlesi(const QString& ad);
+// The failure message of a folder that cannot be used ("Bir hata oluştu. Muhtemel sebepler:"),
+// naming what was not found, closed by `kapanis`.
+QString KlasorHataMesaji(const QString& bulunamayan, const char* kapanis);
 
 // A rename in `klasor` the disk did not take (the folder could not be written to it), with the
 // system's reason.

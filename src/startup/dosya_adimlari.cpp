@@ -4,23 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 
-#include "platform/text/system_error.h"
-#include "startup/bakim_adimi.h"
-#include "startup/kayit_dosyasi.h"
-
 namespace startup {
 
 namespace {
-
-constexpr qint64 kBlok = 1 << 20;
 
 bool Sil(const QString& yol) {
   if (!QFileInfo::exists(yol) && !QFileInfo(yol).isSymLink()) return true;
@@ -49,31 +41,6 @@ bool Esitle(const QString& yol, int bayrak) {
 
 }  // namespace
 
-std::optional<DosyaIzi> IziniAl(const QString& yol, QString* neden) {
-  const int fd = DuzDosyaAc(yol);
-  if (fd < 0) {
-    if (neden) *neden = text::SystemErrorText(errno);
-    return std::nullopt;
-  }
-  QCryptographicHash ozet(QCryptographicHash::Sha1);
-  QByteArray blok(kBlok, Qt::Uninitialized);
-  qint64 boyut = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, blok.data(), size_t(blok.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (neden) *neden = text::SystemErrorText(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    ozet.addData(QByteArrayView(blok.constData(), n));
-    boyut += n;
-  }
-  ::close(fd);
-  return DosyaIzi{boyut, ozet.result()};
-}
-
 bool HepsiniYaz(int fd, const char* veri, qint64 n) {
   for (qint64 bas = 0; bas < n;) {
     const ssize_t yazilan = ::write(fd, veri + bas, size_t(n - bas));
@@ -88,10 +55,13 @@ bool HepsiniYaz(int fd, const char* veri, qint64 n) {
 }
 
 bool VeritabaniDosyasiniSil(const QString& yol) {
+  // The journals first: cut off in between, what is left is a database with its record, never a
+  // journal without its file, which SQLite would read into a file made there next.
   bool tamam = true;
-  for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+  for (const QString& ek :
+       {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
     tamam = Sil(yol + ek) && tamam;
-  return tamam;
+  return Sil(yol) && tamam;
 }
 
 bool DosyayiEsitle(const QString& yol) { return Esitle(yol, O_RDONLY); }
@@ -117,8 +87,8 @@ AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef) {
   }
   if (std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) != 0)
     return AdDegisimi::Olmadi;
-  // Two names of one file (a run killed after giving the second name) make rename a no-op that
-  // reports success; the old name then has to go by hand.
+  // Two names of one file make rename a no-op that reports success; the old name then has to go
+  // by hand.
   if (QFileInfo::exists(kaynak) && !QFile::remove(kaynak)) return AdDegisimi::Olmadi;
   // Without the folder on the disk a power cut can bring the old names back.
   if (!KlasoruEsitle(QFileInfo(hedef).absolutePath())) return AdDegisimi::DiskeYazilmadi;
@@ -127,71 +97,6 @@ AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef) {
 
 bool YerineKoy(const QString& kaynak, const QString& hedef) {
   return AdiDegistir(kaynak, hedef) == AdDegisimi::Oldu;
-}
-
-bool Kopyala(const QString& kaynak, const QString& hedef, QString* neden) {
-  int hata = 0;
-  const auto basarisiz = [&](int sistemHatasi) {
-    hata = sistemHatasi;
-    return false;
-  };
-  const int giris = ::open(QFile::encodeName(kaynak).constData(), O_RDONLY | O_CLOEXEC);
-  if (giris < 0) {
-    if (neden) *neden = text::SystemErrorText(errno);
-    return false;
-  }
-  const QByteArray hedefAdi = QFile::encodeName(hedef);
-  const int cikis = ::open(hedefAdi.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (cikis < 0) {
-    if (neden) *neden = text::SystemErrorText(errno);
-    ::close(giris);
-    return false;
-  }
-  struct stat bilgi {};
-  bool tamam = ::fstat(giris, &bilgi) == 0 || basarisiz(errno);
-  const qint64 yari = qint64(bilgi.st_size) / 2;
-  qint64 yazilan = 0;
-  bool yariGecti = false;
-  QByteArray blok(kBlok, Qt::Uninitialized);
-  while (tamam) {
-    if (!yariGecti && yazilan >= yari) {
-      yariGecti = true;
-      if (!AdimGecer(BakimAdimi::KopyaYarisi, hedef)) {
-        tamam = false;
-        break;
-      }
-    }
-    const qint64 istek = yariGecti ? kBlok : std::min(kBlok, yari - yazilan);
-    const ssize_t okunan = ::read(giris, blok.data(), size_t(istek));
-    if (okunan < 0 && errno == EINTR) continue;
-    if (okunan < 0) {
-      tamam = basarisiz(errno);
-      break;
-    }
-    if (okunan == 0) {
-      tamam = yazilan == qint64(bilgi.st_size);  // a source that changed while it was copied
-      break;
-    }
-    tamam = HepsiniYaz(cikis, blok.constData(), okunan) || basarisiz(errno);
-    yazilan += okunan;
-  }
-  tamam = tamam && (::fsync(cikis) == 0 || basarisiz(errno));
-  tamam = (::close(cikis) == 0 || basarisiz(errno)) && tamam;
-  ::close(giris);
-  if (!tamam) {
-    ::unlink(hedefAdi.constData());
-    if (neden) *neden = hata ? text::SystemErrorText(hata) : QString();
-    return false;
-  }
-  return true;
-}
-
-bool IkinciAd(const QString& kaynak, const QString& hedef) {
-  if (QFileInfo::exists(hedef)) return false;
-  if (::link(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) == 0)
-    return true;
-  // FAT and some network drives have no hard links.
-  return Kopyala(kaynak, hedef);
 }
 
 }  // namespace startup

@@ -31,6 +31,22 @@ const char kBaskaAdlariVar[] =
 // shared lock for microseconds, a program that runs holds it for good.
 constexpr int kKilitDenemesi = 20;
 constexpr useconds_t kKilitBeklemesi = 10000;
+// A swap of another program on a backup folder takes seconds; one that comes meanwhile waits two
+// of them before it is refused.
+constexpr int kYedekDenemesi = 200;
+
+// flock with `islem` and LOCK_NB, asked again `deneme` times 10 ms apart while another holds it.
+// 0, or the errno of the last refusal.
+int Kilitle(int fd, int islem, int deneme) {
+  for (int i = 0;; ++i) {
+    int sonuc;
+    do sonuc = ::flock(fd, islem | LOCK_NB);
+    while (sonuc != 0 && errno == EINTR);
+    if (sonuc == 0) return 0;
+    if (errno != EWOULDBLOCK || i == deneme) return errno;
+    ::usleep(kKilitBeklemesi);
+  }
+}
 
 }  // namespace
 
@@ -65,15 +81,7 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
   }
   // Another program that only looks whether a program runs here (KilitTutuluyor) holds a shared
   // lock for a moment: a lock refused is asked for again a little while before it counts as held.
-  int sonuc;
-  for (int deneme = 0;; ++deneme) {
-    do sonuc = ::flock(fd_, LOCK_EX | LOCK_NB);
-    while (sonuc != 0 && errno == EINTR);
-    if (sonuc == 0 || errno != EWOULDBLOCK || deneme == kKilitDenemesi) break;
-    ::usleep(kKilitBeklemesi);
-  }
-  if (sonuc != 0) {
-    const int hata = errno;
+  if (const int hata = Kilitle(fd_, LOCK_EX, kKilitDenemesi); hata != 0) {
     if (hata == EWOULDBLOCK) durum_ = Durum::ZatenAcik;
     birak(hata == EWOULDBLOCK ? QString() : text::SystemErrorText(hata));
     return;
@@ -121,6 +129,40 @@ QString KlasorKilidi::Mesaj() const {
       break;
   }
   return KilitHatasiMesaji(klasor_, neden_);
+}
+
+YedekKilidi::YedekKilidi(const QString& klasor, Tur tur) {
+  const QByteArray yol =
+      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
+  // A flock needs no right to write: a write-protected drive's own file is locked read-only.
+  fd_ = ::open(yol.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd_ < 0 && (errno == EROFS || errno == EACCES))
+    fd_ = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd_ < 0) {
+    const int hata = errno;
+    alindi_ = hata == ENOENT;  // a folder nothing can write, and no lock in it
+    if (!alindi_)
+      neden_ = hata == ELOOP ? QString::fromUtf8(kDuzDosyaDegil) : text::SystemErrorText(hata);
+    return;
+  }
+  struct stat bilgi {};
+  if (::fstat(fd_, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
+    neden_ = QString::fromUtf8(kDuzDosyaDegil);
+    return;
+  }
+  const int hata = Kilitle(fd_, tur == Tur::Ozel ? LOCK_EX : LOCK_SH, kYedekDenemesi);
+  tutuluyor_ = hata == EWOULDBLOCK;
+  if (hata != 0 && !tutuluyor_) neden_ = text::SystemErrorText(hata);
+  alindi_ = hata == 0;
+}
+
+YedekKilidi::~YedekKilidi() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool YedekKilidi::Paylas() {
+  if (fd_ < 0) return alindi_;
+  return Kilitle(fd_, LOCK_SH, 0) == 0;
 }
 
 }  // namespace startup

@@ -48,4 +48,35 @@ class KlasorKilidi {
   int fd_ = -1;
 };
 
+// The lock of a backup folder while a swap works with its pair, on the same `sinav.lock` a program
+// that runs there holds: a restore holds it shared while it reads the pair, the backup copy
+// exclusively while it writes it, so that two programs never write one folder's pair at once nor
+// one reads it while another writes it. A lock held otherwise is asked for again for a short
+// while before it counts as held. Nothing is written to the file.
+class YedekKilidi {
+ public:
+  enum class Tur { Paylasilan, Ozel };
+
+  // Takes the lock of the folder `klasor`; Alindi() says whether it holds it. The file is made
+  // when missing; a folder nobody can write that has none is read without one, since no program
+  // can write it either.
+  YedekKilidi(const QString& klasor, Tur tur);
+  ~YedekKilidi();
+  YedekKilidi(const YedekKilidi&) = delete;
+  YedekKilidi& operator=(const YedekKilidi&) = delete;
+
+  bool Alindi() const { return alindi_; }
+  // True when it was refused because another program holds the lock; else, when not taken, the
+  // system's reason is in Neden().
+  bool Tutuluyor() const { return tutuluyor_; }
+  const QString& Neden() const { return neden_; }
+  // An exclusive lock held becomes a shared one; false when the system refused.
+  bool Paylas();
+
+ private:
+  int fd_ = -1;
+  bool alindi_ = false, tutuluyor_ = false;
+  QString neden_;
+};
+
 }  // namespace startup

@@ -9,9 +9,9 @@
 
 #include "platform/db/database.h"
 #include "startup/cift_degisimi.h"
-#include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
 #include "startup/konular_hazirla.h"
+#include "startup/tablo_olustur.h"
 
 namespace startup {
 
@@ -83,11 +83,13 @@ db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
   return Kur(*veritabani, tur);
 }
 
-db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak) {
+db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak, QString* bildirim) {
   const QDir klasor(programKlasoru);
   // A pair swap a crash cut off is finished or undone before any database is looked at; a pair
   // that stays mixed must never be opened.
-  if (db::Status s = YarimKalanDegisimiBitir(programKlasoru); !s) return s;
+  Cozum cozum;
+  if (db::Status s = YarimKalanDegisimiBitir(programKlasoru, &cozum); !s) return s;
+  if (bildirim) *bildirim = cozum.bildirim;
   db::Status ilkHata;
   auto not_et = [&ilkHata](const db::Status& s) {
     if (!s.ok() && ilkHata.ok()) ilkHata = s;

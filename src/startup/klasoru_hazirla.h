@@ -19,7 +19,8 @@ QString ProgramKlasoru();
 
 // Prepares the program folder before start-up:
 //  - first, a swap of a database pair that a crash cut off is finished or undone
-//    (YarimKalanDegisimiBitir); when that fails nothing else is done and its failure returned;
+//    (YarimKalanDegisimiBitir), and `bildirim` (when given) says which; when that fails nothing
+//    else is done and its failure returned;
 //  - neither ygs.mdb nor dbs.mdb: both are built with every shipped table in its current layout
 //    and the one row of each working key table; a folder with only one of them is left alone
 //    (start-up then ends with its message);
@@ -27,7 +28,8 @@ QString ProgramKlasoru();
 //  - every file under `kaynak` (recursively, sub-folders kept) that the folder lacks is copied in.
 // A database is built under a temporary name and renamed only when complete, so a failed build
 // leaves no half-made database behind. Returns the first failure; the steps after it still run.
-db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak = ":/seed");
+db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak = ":/seed",
+                          QString* bildirim = nullptr);
 
 // Builds a new database file with every shipped table of that database, the working key rows and
 // (ygs.mdb) the catch-all topics. Fails when the file exists.

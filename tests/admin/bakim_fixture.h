@@ -6,20 +6,29 @@
 #include <QFileInfo>
 #include <csignal>
 #include <memory>
+#include <ostream>
 
 #include "admin/admin_gorevleri.h"
 #include "admin/bakim.h"
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
-#include "startup/bakim_adimi.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "startup/bakim_adimi.h"
+#include "startup/cift_degisimi.h"
 #include "startup/dosya_adimlari.h"
 #include "support/oturum_testi.h"
 #include "support/sahte_kabuk.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace admintest {
+
+// A text as a test prints it.
+inline std::string Metin(const QString& s) { return s.toStdString(); }
+inline std::string Metin(const QStringList& s) { return s.join(" | ").toStdString(); }
 
 // What a database file holds, as far as the tests tell states apart: the exam numbers of its
 // constants table `sabit`, in insertion order ("5,7"); "!" when the file is missing, does not
@@ -31,16 +40,17 @@ inline QString Icerik(const QString& yol) {
   std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
   if (!sabit) return QStringLiteral("!");
   QStringList nolar;
-  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext()) nolar << sabit->Get("s_no").toString();
+  for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext())
+    nolar << sabit->Get("s_no").toString();
   return nolar.join(u',');
 }
 
-// Files the steps make on their way, which a finished run leaves none of.
+// Files the steps make on their way, journals too, which a finished run leaves none of.
 inline QStringList AraDosyalar(const QString& klasor) {
   QStringList kalan;
   for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-    if (ad == "ossjafu.mdb" || ad.endsWith(".yeni") || ad.endsWith(".eski") ||
-        ad == startup::kCiftDegisimi || ad.startsWith(admin::kSikistirmaKaydi))
+    if (ad.startsWith("ossjafu.mdb") || ad.contains(".yeni") ||
+        ad.startsWith(startup::kCiftDegisimi) || ad.startsWith(admin::kSikistirmaKaydi))
       kalan << ad;
   return kalan;
 }
@@ -88,7 +98,8 @@ class BakimTesti : public testsupport::OturumTesti {
     for (ui::Answer c : cevaplar) dialogs->Answer(c);
     kabuk.gorevler.DosyaDuzenle();
   }
-  void GeriYukle(std::optional<QString> klasorAdi, std::initializer_list<ui::Answer> cevaplar = {ui::Answer::Yes}) {
+  void GeriYukle(std::optional<QString> klasorAdi,
+                 std::initializer_list<ui::Answer> cevaplar = {ui::Answer::Yes}) {
     dialogs->Text(std::move(klasorAdi));
     for (ui::Answer c : cevaplar) dialogs->Answer(c);
     kabuk.gorevler.YedektenGeriYukle();
@@ -107,14 +118,21 @@ class BakimTesti : public testsupport::OturumTesti {
     kabuk.durumlar.clear();
   }
 
+  // Whether a prompt with the text `metin` was shown.
+  bool Soruldu(const char* metin) {
+    for (const ui::Prompt& p : dialogs->prompts())
+      if (p.text == QString::fromUtf8(metin)) return true;
+    return false;
+  }
+
   // Every shared recordset start-up opens is open on the files of the program folder.
   void OturumAcik() {
     for (db::Recordset* rs :
-         {oturum.TabloFengenel.get(), oturum.TabloSabit.get(), oturum.TabloDbsSabit.get(), oturum.TabloSabit2.get(),
-          oturum.TabloSabit7.get(), oturum.TabloCevap.get(), oturum.TabloDbsCevap.get(), oturum.TabloCevap2.get(),
-          oturum.TabloCevap7.get(), oturum.TabloFrekans1f.get(), oturum.TabloOssgenel.get(),
-          oturum.TabloDbsOssgenel.get(), oturum.TabloOSGECICI.get(), oturum.TabloDbsOgrenci.get(),
-          oturum.TabloTGecici.get()}) {
+         {oturum.TabloFengenel.get(), oturum.TabloSabit.get(), oturum.TabloDbsSabit.get(),
+          oturum.TabloSabit2.get(), oturum.TabloSabit7.get(), oturum.TabloCevap.get(),
+          oturum.TabloDbsCevap.get(), oturum.TabloCevap2.get(), oturum.TabloCevap7.get(),
+          oturum.TabloFrekans1f.get(), oturum.TabloOssgenel.get(), oturum.TabloDbsOssgenel.get(),
+          oturum.TabloOSGECICI.get(), oturum.TabloDbsOgrenci.get(), oturum.TabloTGecici.get()}) {
       ASSERT_NE(rs, nullptr);
       EXPECT_TRUE(rs->IsOpen()) << rs->TableName().toStdString();
     }
@@ -128,12 +146,15 @@ class BakimTesti : public testsupport::OturumTesti {
   ui::ScopedScriptedDialogs dialogs;
 };
 
-// A hook that fails (or, with `oldur`, kills the process at) the first step `adim` whose file
-// name is `dosya`; the other steps go on.
+// A hook that fails (or, with `oldur`, kills the process at) the first step `adim` whose file is
+// `dosya` (a bare name, or a full path); the other steps go on.
 inline startup::BakimKancasi Kanca(startup::BakimAdimi adim, QString dosya, bool oldur = false) {
   auto kalan = std::make_shared<int>(1);
   return [adim, dosya, oldur, kalan](startup::BakimAdimi a, const QString& yol) {
-    if (a != adim || QFileInfo(yol).fileName() != dosya || *kalan == 0) return true;
+    const bool o = QFileInfo(dosya).isAbsolute()
+                       ? QFileInfo(yol).absoluteFilePath() == QFileInfo(dosya).absoluteFilePath()
+                       : QFileInfo(yol).fileName() == dosya;
+    if (a != adim || !o || *kalan == 0) return true;
     --*kalan;
     if (oldur) raise(SIGKILL);
     return false;

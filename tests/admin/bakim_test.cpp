@@ -1,5 +1,5 @@
 // Compaction with backup and restore from a backup: the live pair is whole and never mixed after
-// any failure or kill, failures say so, and the session works on afterwards.
+// any failure or kill, failures say what the files hold, and the session works on afterwards.
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@
 #include "admin/yedekten_geri_yukle.h"
 #include "bakim_fixture.h"
 #include "startup/baslat.h"
-#include "startup/cift_degisimi.h"
+#include "support/bozuk_disk.h"
 
 namespace admintest {
 namespace {
@@ -18,35 +18,28 @@ namespace {
 using admin::AdimHataMesaji;
 using startup::BakimAdimi;
 using startup::BakimKancasiKur;
+using testsupport::BozukDisk;
 
-// What a swap of the pair leaves on its way: its marker, the new files not yet renamed, the
-// current files' second names.
-QStringList DegisimArtiklari(const QString& klasor) {
-  QStringList kalan;
-  for (const QString& ad :
-       QDir(klasor).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
-    if (ad.startsWith(startup::kCiftDegisimi) || ad.endsWith(".eski.yeni") ||
-        QStringList{"ygs.mdb.yeni", "dbs.mdb.yeni", "ygs.onceki.mdb.yeni", "dbs.onceki.mdb.yeni"}
-            .contains(ad))
-      kalan << ad;
-  return kalan;
-}
+const QString kDegismedi = QStringLiteral(
+    "ygs.mdb ile dbs.mdb olduğu gibi bırakıldı; ygs.onceki.mdb ile dbs.onceki.mdb onların "
+    "kopyası.");
 
 // --- Compaction --------------------------------------------------------------------------------
 
 TEST_F(BakimTesti, CompactionKeepsThePreviousFilesAndCopiesBothToTheBackupFolder) {
   SinavEkle("1");
   Duzenle(yedek.path());
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   EXPECT_EQ(Cift(), "1 | 1");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
   EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1");
   EXPECT_EQ(YedekCifti(), "1 | 1");
-  EXPECT_EQ(kabuk.durumlar, QStringList({QString::fromUtf8(admin::kDuzenlemeYapiliyor), kTamamlandi}));
+  EXPECT_EQ(kabuk.durumlar,
+            QStringList({QString::fromUtf8(admin::kDuzenlemeYapiliyor), kTamamlandi}));
   EXPECT_FALSE(kabuk.kilitli);
   EXPECT_EQ(kabuk.kilitlemeler, 1);
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty());
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
   OturumAcik();
 
   // The second run replaces the previous copies with the database as the first run left it, and
@@ -79,16 +72,18 @@ TEST_F(BakimTesti, CancelOrNoAtTheBackupStillCompactsAndCopiesNothing) {
   EXPECT_EQ(kabuk.durum, kTamamlandi);
 }
 
+// A folder that does not exist is named; the program folder itself is no backup folder.
 TEST_F(BakimTesti, AFolderThatCannotTakeTheBackupIsAFailureAfterTheCompaction) {
   SinavEkle("1");
   for (const QString& girilen : {yedek.file("yok"), klasor.path(), QStringLiteral(".")}) {
     dialogs->clear();
     Duzenle(girilen);
-    const QString mesaj = QStringList{"Bir hata oluştu. Muhtemel sebepler:", "1 - Sürücü hazır değil ya da dolu olabilir",
-                                      "2 - Girmiş olduğunuz klasör adı yanlış olabilir",
-                                      "Dosya düzenlendi ancak yedek alınamadı"}
-                              .join(ui::SatirSonu);
-    EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << girilen.toStdString();
+    QStringList satirlar{
+        "Bir hata oluştu. Muhtemel sebepler:", "1 - Sürücü hazır değil ya da dolu olabilir",
+        "2 - Girmiş olduğunuz klasör adı yanlış olabilir"};
+    if (girilen.endsWith("yok")) satirlar << yedek.file("yok") + " bulunamadı.";
+    satirlar << "Dosya düzenlendi ancak yedek alınamadı";
+    EXPECT_EQ(dialogs->messages(), QStringList{satirlar.join(ui::SatirSonu)}) << Metin(girilen);
     EXPECT_EQ(kabuk.durum, kYedekYok) << "the line says what the message says";
     EXPECT_EQ(Cift(), "1 | 1");
     EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
@@ -107,7 +102,8 @@ TEST_F(BakimTesti, AnotherConnectionOnADatabaseRefusesBothSteps) {
     const QString red = QString::fromUtf8(admin::kBaskaPenceredeAcik);
     EXPECT_EQ(dialogs->messages(), QStringList({red, red})) << ad;
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
-    EXPECT_EQ(kabuk.durumlar.mid(kabuk.durumlar.size() - 2), QStringList({kTamamlanamadi, kGeriTamamlanamadi}));
+    EXPECT_EQ(kabuk.durumlar.mid(kabuk.durumlar.size() - 2),
+              QStringList({kTamamlanamadi, kGeriTamamlanamadi}));
     EXPECT_FALSE(QFileInfo::exists(Program("ossyedek.mdb")));
     EXPECT_FALSE(kabuk.kilitli);
     // The session was never closed.
@@ -137,7 +133,8 @@ TEST_F(BakimTesti, AReopeningThatFailsShowsTheStartUpMessageAndEndsTheProgram) {
   });
   Duzenle(yedek.path());
   ASSERT_FALSE(dialogs->messages().isEmpty());
-  EXPECT_TRUE(dialogs->messages().back().startsWith(QString::fromUtf8(startup::kOnemliDosyaSilinmis)));
+  EXPECT_TRUE(
+      dialogs->messages().back().startsWith(QString::fromUtf8(startup::kOnemliDosyaSilinmis)));
   EXPECT_EQ(kabuk.programBitirmeler, 1);
   EXPECT_NE(kabuk.durum, kTamamlandi);
   EXPECT_TRUE(kabuk.kilitli);  // nothing may run on the closed session
@@ -164,17 +161,16 @@ TEST_F(BakimTesti, ACompactedCopyThatLostARowIsNeverPutInPlace) {
   EXPECT_EQ(kabuk.durum, kTamamlanamadi);
 }
 
-// --- Injected failures ----------------------------------------------------------------------------
+// --- Injected failures
+// ----------------------------------------------------------------------------
 
 struct Hata {
   const char* ad;
   BakimAdimi adim;
-  const char* dosya;      // the file the failing step names
-  const char* mesajDosyasi;
-  const char* mesajAdimi;
+  const char* dosya;      // the file the failing step names; a backup folder's file starts with "/"
+  QString mesaj;          // the message it leaves
   bool ygsEski, dbsEski;  // that database's compaction failed: its previous copy stays old
   bool yedekEski;         // the copies in the backup folder stay the old pair
-  bool engel = false;     // a folder where the copy would go: the swap refuses it by name
 };
 
 void PrintTo(const Hata& h, std::ostream* os) { *os << h.ad; }
@@ -189,63 +185,79 @@ TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
   SinavEkle("2");
   dialogs->clear();
   kabuk.durumlar.clear();
-  if (QString::fromUtf8(h.ad) == "salt okunur hedef") {
-    // Where the copy would go, something the program cannot write over.
-    ASSERT_TRUE(QDir(yedek.path()).mkpath("ygs.mdb.yeni/dolu"));
-  } else {
-    BakimKancasiKur(Kanca(h.adim, QString::fromUtf8(h.dosya)));
-  }
+  QString dosya = QString::fromUtf8(h.dosya);
+  if (dosya.startsWith('/')) dosya = Yedek(h.dosya + 1);
+  BakimKancasiKur(Kanca(h.adim, dosya));
   Duzenle(yedek.path(), {ui::Answer::Yes});
 
-  const QString beklenen = h.engel ? admin::DuzDosyaDegilMesaji(Yedek("ygs.mdb.yeni"))
-                                   : AdimHataMesaji(h.mesajDosyasi, h.mesajAdimi);
-  EXPECT_TRUE(dialogs->messages().contains(beklenen))
-      << dialogs->messages().join('|').toStdString();
+  if (!h.mesaj.isEmpty()) {
+    EXPECT_TRUE(dialogs->messages().contains(h.mesaj)) << Metin(dialogs->messages());
+  } else {
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
+  }
   // Compacted, only the copy failing: the line says so, as the message does.
-  EXPECT_EQ(kabuk.durum, h.ygsEski || h.dbsEski ? kTamamlanamadi : kYedekYok);
-  EXPECT_FALSE(kabuk.durumlar.contains(kTamamlandi));
+  const bool yedekAlindi = !h.yedekEski;
+  EXPECT_EQ(kabuk.durum, h.ygsEski || h.dbsEski ? kTamamlanamadi
+                         : yedekAlindi          ? kTamamlandi
+                                                : kYedekYok);
   EXPECT_FALSE(kabuk.kilitli);
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")), h.ygsEski ? "1" : "1,2");
   EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), h.dbsEski ? "1" : "1,2");
   EXPECT_EQ(YedekCifti(), h.yedekEski ? "1 | 1" : "1,2 | 1,2");
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
-  QStringList yedekteKalan = AraDosyalar(yedek.path());
-  yedekteKalan.removeAll("ygs.mdb.yeni");  // the planted obstacle
-  EXPECT_TRUE(yedekteKalan.isEmpty()) << yedekteKalan.join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
   OturumAcik();
 }
 
 using A = BakimAdimi;
+QString Sikistirildi(const char* ad, const char* yedek) {
+  return QStringLiteral(
+             "%1 sıkıştırıldı, ancak önceki kopyası %2 yazılamadı; %2 bir önceki Dosya "
+             "Düzenleme'deki hâlinde kaldı.")
+      .arg(ad, yedek);
+}
 INSTANTIATE_TEST_SUITE_P(
     Adimlar, DuzenlemeHatasi,
-    ::testing::Values(Hata{"ygs sikistirma oncesi", A::SikistirmaOncesi, "ygs.mdb", "ygs.mdb",
-                           admin::kSikistirma, true, false, false},
-                      Hata{"dbs sikistirma oncesi", A::SikistirmaOncesi, "dbs.mdb", "dbs.mdb",
-                           admin::kSikistirma, false, true, false},
-                      Hata{"sikistirma sonrasi", A::SikistirmaSonrasi, "ossjafu.mdb", "ygs.mdb",
-                           admin::kSikistirma, true, false, false},
-                      Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb", "ygs.mdb",
-                           admin::kDogrulama, true, false, false},
-                      Hata{"ygs adlandirmalar arasi", A::AdlandirmaOncesi, "ygs.mdb", "ygs.mdb",
-                           admin::kYerineKoyma, true, false, false},
-                      Hata{"dbs adlandirmalar arasi", A::AdlandirmaOncesi, "dbs.mdb", "dbs.mdb",
-                           admin::kYerineKoyma, false, true, false},
-                      // The live file is compacted already: it gets its earlier state back.
-                      Hata{"ygs onceki kopya oncesi", A::AdlandirmalarArasi, "ossyedek.mdb",
-                           "ygs.mdb", admin::kYedekleme, true, false, false},
-                      Hata{"dbs onceki kopya oncesi", A::AdlandirmalarArasi, "dbsyedek.mdb",
-                           "dbs.mdb", admin::kYedekleme, false, true, false},
-                      Hata{"ygs kopyasi yarida", A::KopyaYarisi, "ygs.mdb.yeni", "ygs.mdb",
-                           admin::kYedekleme, false, false, true},
-                      Hata{"dbs kopyasi yarida", A::KopyaYarisi, "dbs.mdb.yeni", "dbs.mdb",
-                           admin::kYedekleme, false, false, true},
-                      Hata{"yedekte ilk ad", A::OncekilerKonduktan, "ygs.mdb", "ygs.mdb",
-                           admin::kYerineKoyma, false, false, true},
-                      Hata{"yedekte iki ad arasi", A::CiftArasi, "dbs.mdb", "dbs.mdb",
-                           admin::kYerineKoyma, false, false, true},
-                      Hata{"salt okunur hedef", A::KopyaYarisi, "", "ygs.mdb", admin::kYedekleme,
-                           false, false, true, true}),
+    ::testing::Values(
+        Hata{"ygs sikistirma oncesi", A::SikistirmaOncesi, "ygs.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kSikistirma), true, false, false},
+        Hata{"dbs sikistirma oncesi", A::SikistirmaOncesi, "dbs.mdb",
+             AdimHataMesaji("dbs.mdb", admin::kSikistirma), false, true, false},
+        Hata{"sikistirma sonrasi", A::SikistirmaSonrasi, "ossjafu.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kSikistirma), true, false, false},
+        Hata{"dogrulama sonrasi", A::DogrulamaSonrasi, "ossjafu.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kDogrulama), true, false, false},
+        Hata{"ygs canli oncesi", A::CanliOncesi, "ygs.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kYerineKoyma), true, false, false},
+        Hata{"dbs canli oncesi", A::CanliOncesi, "dbs.mdb",
+             AdimHataMesaji("dbs.mdb", admin::kYerineKoyma), false, true, false},
+        Hata{"ygs canli kopyasi yarida", A::KopyaYarisi, "ygs.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kYerineKoyma), true, false, false},
+        // The live file is compacted already: only its previous copy keeps its old state.
+        Hata{"ygs onceki kopya oncesi", A::OncekiKopyaOncesi, "ossyedek.mdb",
+             Sikistirildi("ygs.mdb", "ossyedek.mdb"), true, false, false},
+        Hata{"dbs onceki kopya oncesi", A::OncekiKopyaOncesi, "dbsyedek.mdb",
+             Sikistirildi("dbs.mdb", "dbsyedek.mdb"), false, true, false},
+        Hata{"dbs onceki kopyasi yarida", A::KopyaYarisi, "dbsyedek.mdb",
+             Sikistirildi("dbs.mdb", "dbsyedek.mdb"), false, true, false},
+        // The backup copy: before the first file of the backup folder holds its new content,
+        // that folder's pair stays the old one.
+        Hata{"yedekte kayit sonrasi", A::KayitSonrasi, "/ygs.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kYedekleme), false, false, true},
+        Hata{"yedek kopyasi yarida", A::KopyaYarisi, "/dbs.mdb",
+             AdimHataMesaji("dbs.mdb", admin::kYedekleme), false, false, true},
+        Hata{"yedekte kopyalar yazildiktan sonra", A::SaklananlarOncesi, "/ygs.mdb.yeni",
+             AdimHataMesaji("ygs.mdb", admin::kYedekleme), false, false, true},
+        Hata{"yedekte yeni kopyalar arasi", A::YenilerArasi, "/dbs.mdb.yeni",
+             AdimHataMesaji("dbs.mdb", admin::kYedekleme), false, false, true},
+        Hata{"yedekte ilk dosya oncesi", A::OncekilerKonduktan, "/ygs.mdb",
+             AdimHataMesaji("ygs.mdb", admin::kYedekleme), false, false, true},
+        // Once the first file holds its new content the second gets it from its copy: the copy
+        // ends whole and says nothing of the failure it got over.
+        Hata{"yedekte iki dosya arasi", A::CiftArasi, "/dbs.mdb", QString(), false, false, false},
+        Hata{"yedekte iki dosyadan sonra", A::CiftSonrasi, "/dbs.mdb", QString(), false, false,
+             false}),
     [](const auto& bilgi) {
       std::string ad = bilgi.param.ad;
       for (char& c : ad)
@@ -253,7 +265,25 @@ INSTANTIATE_TEST_SUITE_P(
       return ad;
     });
 
-// --- Restore ----------------------------------------------------------------------------------------
+// A name the backup copy writes its copy of the new content under holds a folder: refused by
+// name, before the question, saying only the backup folder was left alone (the compaction ran).
+TEST_F(BakimTesti, ABackupCopyWhoseNameIsAFolderIsRefusedAndSaysWhatWasLeftAlone) {
+  SinavEkle("1");
+  Duzenle(yedek.path());
+  SinavEkle("2");
+  ASSERT_TRUE(QDir(yedek.path()).mkpath("ygs.mdb.yeni/dolu"));
+  dialogs->clear();
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  EXPECT_EQ(dialogs->messages(), QStringList{admin::DuzDosyaDegilMesaji(
+                                     Yedek("ygs.mdb.yeni"), startup::Dokunulmadi(yedek.path()))});
+  EXPECT_FALSE(Soruldu(admin::kYedekUzerineYaz));
+  EXPECT_EQ(kabuk.durum, kYedekYok);
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1,2") << "compacted all the same";
+  EXPECT_EQ(YedekCifti(), "1 | 1");
+}
+
+// --- Restore
+// ----------------------------------------------------------------------------------------
 
 TEST_F(BakimTesti, ARestoreRightAfterABackupGivesBackTheCompactedDatabases) {
   SinavEkle("1");
@@ -266,14 +296,14 @@ TEST_F(BakimTesti, ARestoreRightAfterABackupGivesBackTheCompactedDatabases) {
   EXPECT_EQ(dialogs->prompts().at(1).text, QString::fromUtf8(admin::kGeriYuklemeSorusu));
   EXPECT_TRUE(dialogs->messages().isEmpty());
   EXPECT_EQ(Cift(), "1 | 1");
-  EXPECT_EQ(Icerik(Program("ygs.onceki.mdb")) + " | " + Icerik(Program("dbs.onceki.mdb")), "1,2 | 1,2");
+  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");  // untouched
   EXPECT_EQ(YedekCifti(), "1 | 1");
   EXPECT_EQ(kabuk.durumlar.mid(kabuk.durumlar.size() - 2),
             QStringList({QString::fromUtf8(admin::kGeriYukleniyor), kGeriTamamlandi}));
   EXPECT_EQ(kabuk.baglam.SinavNoOSS, baglamOncesi);
   EXPECT_FALSE(kabuk.kilitli);
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty());
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
   OturumAcik();
   // The session reads the restored file.
   oturum.TabloSabit->MoveLast();
@@ -294,7 +324,7 @@ TEST_F(BakimTesti, ARestoreTakesABackupWithoutTheTablesStartUpMakesItself) {
   SinavEkle("2");
   dialogs->clear();
   GeriYukle(yedek.path());
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(" | ").toStdString();
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   EXPECT_EQ(Cift(), "1 | 1");
   EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
   OturumAcik();
@@ -323,32 +353,51 @@ struct GeriYuklemeHatasi {
   // A backup file refused by the checks: its name and the reason line, with %1 for its path.
   const char* yedekDosyasi = nullptr;
   const char* neden = nullptr;
-  // A name of the program folder the swap refuses because something not a plain file bears it.
-  const char* duzDegil = nullptr;
+  // The kept pair after the failure: the earlier one, unless the content of the pair was written
+  // into it before the failure.
+  const char* onceki = "1,2 | 1,2";
+  // The message names a backup file that is not there; or only begins with `mesaj`.
+  const char* bulunamayan = nullptr;
+  bool yalnizBasi = false;
 };
 
 void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
 
-class GeriYuklemeHatalari : public BakimTesti, public ::testing::WithParamInterface<GeriYuklemeHatasi> {};
+class GeriYuklemeHatalari : public BakimTesti,
+                            public ::testing::WithParamInterface<GeriYuklemeHatasi> {};
+
+QString GeriYuklenemedi(const QString& bulunamayan) {
+  return QStringList{
+      "Bir hata oluştu. Muhtemel sebepler:", "1 - Sürücü hazır değil ya da dolu olabilir",
+      "2 - Girmiş olduğunuz klasör adı yanlış olabilir", bulunamayan + " bulunamadı.",
+      "Yedek geri yüklenemedi"}
+      .join(ui::SatirSonu);
+}
+
+QString Basarisiz(const char* dosya) { return admin::AdimHataMesaji(dosya, admin::kGeriYukleme); }
 
 TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
-  // An earlier restore, whose kept pair outlives every restore that fails.
+  // An earlier restore, whose kept pair outlives every restore that fails before the pair's
+  // content is written into it.
   OncekiCiftiHazirla();
   GetParam().hazirla(*this);
   GeriYukle(yedek.path());
+  QDir(Program("dbs.onceki.mdb-wal")).removeRecursively();  // a planted obstacle
   QString mesaj = GetParam().mesaj;
-  if (GetParam().duzDegil) mesaj = admin::DuzDosyaDegilMesaji(Program(GetParam().duzDegil));
+  if (GetParam().bulunamayan) mesaj = GeriYuklenemedi(Yedek(GetParam().bulunamayan));
   if (GetParam().neden)
     mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
-  EXPECT_EQ(dialogs->messages(), QStringList{mesaj})
-      << dialogs->messages().join(" | ").toStdString();
+  if (GetParam().yalnizBasi) {
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(mesaj)) << Metin(dialogs->messages());
+  } else {
+    EXPECT_EQ(dialogs->messages(), QStringList{mesaj}) << Metin(dialogs->messages());
+  }
   EXPECT_EQ(Cift(), "1,3 | 1,3");
   EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
   EXPECT_FALSE(kabuk.kilitli);
-  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
-  QStringList kalan = AraDosyalar(klasor.path());
-  kalan.removeAll("dbs.mdb.yeni");  // the planted obstacle
-  EXPECT_TRUE(kalan.isEmpty()) << kalan.join(' ').toStdString();
+  EXPECT_EQ(OncekiCift(), GetParam().onceki);
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
   OturumAcik();
 }
 
@@ -360,17 +409,11 @@ void Sql(const QString& yol, const char* sql) {
   sqlite3_close(ham);
 }
 
-const QString kGeriYuklenemedi = QStringList{"Bir hata oluştu. Muhtemel sebepler:",
-                                             "1 - Sürücü hazır değil ya da dolu olabilir",
-                                             "2 - Girmiş olduğunuz klasör adı yanlış olabilir",
-                                             "Yedek geri yüklenemedi"}
-                                     .join(ui::SatirSonu);
-
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, GeriYuklemeHatalari,
     ::testing::Values(
         GeriYuklemeHatasi{"yalniz_ygs", [](BakimTesti& t) { QFile::remove(t.Yedek("dbs.mdb")); },
-                          kGeriYuklenemedi},
+                          QString(), nullptr, nullptr, "1,2 | 1,2", "dbs.mdb"},
         GeriYuklemeHatasi{"veritabani_olmayan_dbs",
                           [](BakimTesti& t) {
                             QFile f(t.Yedek("dbs.mdb"));
@@ -386,170 +429,224 @@ INSTANTIATE_TEST_SUITE_P(
             [](BakimTesti& t) { Sql(t.Yedek("ygs.mdb"), "ALTER TABLE sabit DROP COLUMN dy"); },
             AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb",
             "%1: sabit tablosunda dy alanı yok"},
-        GeriYuklemeHatasi{"dbs_cevap_yok",
-                          [](BakimTesti& t) {
-                            ASSERT_TRUE(db::Database::Open(t.Yedek("dbs.mdb"))->DeleteTable("cevap").ok());
-                          },
-                          AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb",
-                          "%1: cevap tablosu yok"},
+        GeriYuklemeHatasi{
+            "dbs_cevap_yok",
+            [](BakimTesti& t) {
+              ASSERT_TRUE(db::Database::Open(t.Yedek("dbs.mdb"))->DeleteTable("cevap").ok());
+            },
+            AdimHataMesaji("dbs.mdb", admin::kDogrulama), "dbs.mdb", "%1: cevap tablosu yok"},
         GeriYuklemeHatasi{"kagit_tablosunda_fazla_alan",
                           [](BakimTesti& t) {
                             Sql(t.Yedek("ygs.mdb"), "ALTER TABLE OSGECICI ADD COLUMN fazla TEXT");
                           },
                           AdimHataMesaji("ygs.mdb", admin::kDogrulama), "ygs.mdb",
                           "%1: OSGECICI tablosunda fazladan fazla alanı var"},
+        // Failures at each step before the pair is written: whatever was not committed is as
+        // it was.
         GeriYuklemeHatasi{
-            "ygs_kopyasi_yarida",
-            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb.yeni")); },
-            AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
+            "kayit_sonrasi",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KayitSonrasi, "ygs.mdb")); },
+            Basarisiz("ygs.mdb")},
         GeriYuklemeHatasi{
-            "dbs_kopyasi_yarida",
-            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "dbs.mdb.yeni")); },
-            AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{
-            "ilk_ad_oncesi",
-            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::OncekilerKonduktan, "ygs.mdb")); },
-            AdimHataMesaji("ygs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{
-            "iki_ad_arasi",
-            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::CiftArasi, "dbs.mdb")); },
-            AdimHataMesaji("dbs.mdb", admin::kYerineKoyma)},
-        GeriYuklemeHatasi{"yazilamayan_hedef",
-                          [](BakimTesti& t) {
-                            ASSERT_TRUE(QDir(t.ProgramKlasoru()).mkpath("dbs.mdb.yeni/dolu"));
+            "saklanan_kopyasi_yarida",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.onceki.mdb")); },
+            Basarisiz("ygs.mdb")},
+        GeriYuklemeHatasi{"kopyalar_yazildiktan_sonra",
+                          [](BakimTesti&) {
+                            BakimKancasiKur(Kanca(BakimAdimi::SaklananlarOncesi, "ygs.mdb.yeni"));
                           },
-                          QString(), nullptr, nullptr, "dbs.mdb.yeni"}),
+                          Basarisiz("ygs.mdb")},
+        GeriYuklemeHatasi{
+            "yeni_kopyalar_arasi",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::YenilerArasi, "dbs.mdb.yeni")); },
+            Basarisiz("dbs.mdb")},
+        // Once the pair's content is in part of the kept pair, the kept pair takes it whole.
+        GeriYuklemeHatasi{
+            "saklananlar_arasi",
+            [](BakimTesti&) {
+              BakimKancasiKur(Kanca(BakimAdimi::SaklananlarArasi, "dbs.onceki.mdb"));
+            },
+            admin::AdimBasarisiz("dbs.mdb", admin::kGeriYukleme) + ui::SatirSonu + kDegismedi,
+            nullptr, nullptr, "1,3 | 1,3"},
+        GeriYuklemeHatasi{
+            "ilk_dosya_oncesi",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::OncekilerKonduktan, "ygs.mdb")); },
+            admin::AdimBasarisiz("ygs.mdb", admin::kGeriYukleme) + ui::SatirSonu + kDegismedi,
+            nullptr, nullptr, "1,3 | 1,3"},
+        // The pair's pages are written while the sources are checked, before any commit.
+        GeriYuklemeHatasi{
+            "ilk_dosyanin_kopyasi_yarida",
+            [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb")); },
+            Basarisiz("ygs.mdb")},
+        // A kept file SQLite cannot write into: its -wal name is a folder.
+        GeriYuklemeHatasi{"yazilamayan_saklanan",
+                          [](BakimTesti& t) {
+                            ASSERT_TRUE(QDir(t.ProgramKlasoru()).mkpath("dbs.onceki.mdb-wal/dolu"));
+                          },
+                          Basarisiz("dbs.mdb"), nullptr, nullptr, "1,2 | 1,2", nullptr, true}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// --- Hard kills -----------------------------------------------------------------------------------
+// A failure once the first file holds its new content: the second gets it from its copy, and the
+// restore ends whole as if nothing had failed.
+class AradaHatalar : public BakimTesti, public ::testing::WithParamInterface<BakimAdimi> {};
+
+TEST_P(AradaHatalar, AreGotOverAndTheRestoreEndsWhole) {
+  OncekiCiftiHazirla();
+  BakimKancasiKur(Kanca(GetParam(), "dbs.mdb"));
+  GeriYukle(yedek.path());
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(OncekiCift(), "1,3 | 1,3");
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
+  OturumAcik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adimlar, AradaHatalar,
+                         ::testing::Values(BakimAdimi::CiftArasi, BakimAdimi::CiftSonrasi));
+
+// --- Hard kills
+// -----------------------------------------------------------------------------------
+
+enum class Islem { GeriYukleme, Yedekleme, Sikistirma };
 
 struct Oldurme {
   const char* ad;
-  bool geriYukleme;  // the restore; else the compaction with backup
+  Islem islem;
   BakimAdimi adim;
-  const char* dosya;
+  const char* dosya;                 // a backup folder's file starts with "/"
+  bool yeni;                         // the swapped pair ends new; else old
+  const char* onceki = "1,2 | 1,2";  // a restore's kept pair once it is resolved
 };
 
 void PrintTo(const Oldurme& o, std::ostream* os) { *os << o.ad; }
 
 class Oldurmeler : public BakimTesti, public ::testing::WithParamInterface<Oldurme> {};
 
-TEST_P(Oldurmeler, LeaveBothDatabasesWholeEachOldOrNew) {
+TEST_P(Oldurmeler, LeaveEveryPairWholeAndTheNextStepFinishes) {
   GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
   const Oldurme& o = GetParam();
   SinavEkle("1");
   Duzenle(yedek.path());
   SinavEkle("2");
-  if (o.geriYukleme) {
-    // An earlier restore, whose kept pair stays until this one has put its own in place.
+  const bool geri = o.islem == Islem::GeriYukleme;
+  if (geri) {
+    // An earlier restore, whose kept pair stays until this one writes the pair's content into it.
     GeriYukle(yedek.path());
     ASSERT_EQ(OncekiCift(), "1,2 | 1,2");
     SinavEkle("3");
   }
+  QString dosya = QString::fromUtf8(o.dosya);
+  if (dosya.startsWith('/')) dosya = Yedek(o.dosya + 1);
   // The child opens the session of its own; the parent holds no connection across the fork.
   admin::VeritabanlariniKapat(oturum);
   EXPECT_EXIT(
       {
         startup::VeritabanlariniAc(oturum);
-        BakimKancasiKur(Kanca(o.adim, QString::fromUtf8(o.dosya), true));
-        if (o.geriYukleme) GeriYukle(yedek.path());
-        else Duzenle(yedek.path(), {ui::Answer::Yes});
+        BakimKancasiKur(Kanca(o.adim, dosya, true));
+        if (geri)
+          GeriYukle(yedek.path());
+        else
+          Duzenle(yedek.path(), {ui::Answer::Yes});
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
 
-  // A compaction cut off within a database leaves its record, which names what it made on its
-  // way; the backup copy starts once both records are gone.
-  const bool sikistirirkenKesildi =
-      !o.geriYukleme && o.adim != BakimAdimi::KopyaYarisi && o.adim != BakimAdimi::CiftArasi;
-  EXPECT_EQ(QFileInfo::exists(Program(admin::kSikistirmaKaydi)), sikistirirkenKesildi);
-
-  // The next start first finishes or undoes a swap the kill cut off, and removes what the swap
-  // left on its way, also a copy made before its marker; the pair is never mixed.
-  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
-  EXPECT_TRUE(DegisimArtiklari(ProgramKlasoru()).isEmpty())
-      << DegisimArtiklari(ProgramKlasoru()).join(' ').toStdString();
-  const QString ygs = Icerik(Program("ygs.mdb")), dbs = Icerik(Program("dbs.mdb"));
-  const QStringList olabilir = o.geriYukleme ? QStringList{"1", "1,3"} : QStringList{"1,2"};
-  EXPECT_TRUE(olabilir.contains(ygs)) << ygs.toStdString();
-  EXPECT_EQ(ygs, dbs);
-  if (o.geriYukleme) {
-    EXPECT_EQ(OncekiCift(), ygs == "1" ? "1,3 | 1,3" : "1,2 | 1,2");
-    if (o.adim == BakimAdimi::CiftArasi) {
-      EXPECT_EQ(ygs, "1") << "the verified second file is put beside the first";
-    }
-  }
-  // The start never looks at a backup drive: a swap cut off there (its marker is written before
-  // its copies) waits for the next step that reads or writes that folder.
-  const bool yedekteKesildi =
-      !o.geriYukleme && (o.adim == BakimAdimi::CiftArasi || o.adim == BakimAdimi::KopyaYarisi);
-  EXPECT_EQ(QFileInfo::exists(Yedek(startup::kCiftDegisimi)), yedekteKesildi);
-  if (!yedekteKesildi) {
-    EXPECT_EQ(Icerik(Yedek("ygs.mdb")), Icerik(Yedek("dbs.mdb")))
-        << "the backup pair is one pair too";
-  }
-  EXPECT_NE(Icerik(Program("ossyedek.mdb")), "!");
-  EXPECT_NE(Icerik(Program("dbsyedek.mdb")), "!");
-
-  // The program starts on what is left, and the same step run again finishes it.
-  const startup::BaslangicSonucu sonuc = startup::VeritabanlariniAc(oturum);
-  ASSERT_TRUE(sonuc.tamam) << sonuc.Mesaj().toStdString();
-  if (o.geriYukleme) {
-    GeriYukle(yedek.path());
-    EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
-    EXPECT_EQ(Cift(), "1 | 1");
-    EXPECT_EQ(OncekiCift(), ygs == "1" ? "1 | 1" : "1,3 | 1,3");
+  // A compaction cut off leaves its record, which names what it made on its way.
+  EXPECT_EQ(QFileInfo::exists(Program(admin::kSikistirmaKaydi)), o.islem == Islem::Sikistirma);
+  // The next start first settles a swap the kill cut off, and removes what the swap made on its
+  // way; each pair is whole.
+  startup::Cozum cozum;
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru(), &cozum).ok());
+  EXPECT_EQ(cozum.vardi, geri);
+  if (geri) {
+    EXPECT_EQ(cozum.yeni, o.yeni);
+    EXPECT_EQ(Cift(), o.yeni ? "1 | 1" : "1,3 | 1,3");
+    EXPECT_EQ(OncekiCift(), o.onceki);
+    EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
   } else {
-    // The next compaction removes what the record names and keeps the pair as it found it.
-    Duzenle(yedek.path(), {ui::Answer::Yes});
-    EXPECT_EQ(kabuk.durum, kTamamlandi);
     EXPECT_EQ(Cift(), "1,2 | 1,2");
+    EXPECT_NE(Icerik(Program("ossyedek.mdb")), "!");
+    EXPECT_NE(Icerik(Program("dbsyedek.mdb")), "!");
+  }
+  // A backup folder's swap is settled by the next step that uses that folder, never at start.
+  EXPECT_EQ(QFileInfo::exists(Yedek(startup::kCiftDegisimi)), o.islem == Islem::Yedekleme);
+
+  const startup::BaslangicSonucu sonuc = startup::VeritabanlariniAc(oturum);
+  ASSERT_TRUE(sonuc.tamam) << Metin(sonuc.Mesaj());
+  if (o.islem == Islem::Yedekleme) {
+    // The restore that reads the backup folder settles it first and says which pair it holds.
+    GeriYukle(yedek.path());
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().back().startsWith(o.yeni ? "Yarım kalan yedekleme tamamlandı"
+                                                             : "Yarım kalan yedekleme geri alındı"))
+        << Metin(dialogs->messages());
+    EXPECT_EQ(Cift(), o.yeni ? "1,2 | 1,2" : "1 | 1");
+  } else if (geri) {
+    GeriYukle(yedek.path());
+    EXPECT_EQ(Cift(), "1 | 1");
+  } else {
+    Duzenle(std::nullopt);
     EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")),
               "1,2 | 1,2");
-    EXPECT_EQ(YedekCifti(), "1,2 | 1,2");
   }
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << AraDosyalar(klasor.path()).join(' ').toStdString();
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
+  EXPECT_EQ(kabuk.durum, geri || o.islem == Islem::Yedekleme ? kGeriTamamlandi : kTamamlandi)
+      << Metin(dialogs->messages());
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Adimlar, Oldurmeler,
-    ::testing::Values(Oldurme{"sikistirma_oncesi", false, A::SikistirmaOncesi, "ygs.mdb"},
-                      Oldurme{"sikistirma_sonrasi", false, A::SikistirmaSonrasi, "ossjafu.mdb"},
-                      Oldurme{"dogrulama_sonrasi", false, A::DogrulamaSonrasi, "ossjafu.mdb"},
-                      Oldurme{"adlandirmalar_arasi", false, A::AdlandirmaOncesi, "ygs.mdb"},
-                      Oldurme{"onceki_kopya_oncesi", false, A::AdlandirmalarArasi, "ossyedek.mdb"},
-                      Oldurme{"dbs_sikistirma_oncesi", false, A::SikistirmaOncesi, "dbs.mdb"},
-                      Oldurme{"dbs_adlandirmalar_arasi", false, A::AdlandirmaOncesi, "dbs.mdb"},
-                      Oldurme{"dbs_onceki_kopya_oncesi", false, A::AdlandirmalarArasi,
-                              "dbsyedek.mdb"},
-                      Oldurme{"yedek_kopyasi_yarida", false, A::KopyaYarisi, "dbs.mdb.yeni"},
-                      Oldurme{"yedekte_iki_ad_arasi", false, A::CiftArasi, "dbs.mdb"},
-                      Oldurme{"geri_kopya_yarida", true, A::KopyaYarisi, "ygs.mdb.yeni"},
-                      Oldurme{"geri_ilk_ad_oncesi", true, A::OncekilerKonduktan, "ygs.mdb"},
-                      Oldurme{"geri_iki_ad_arasi", true, A::CiftArasi, "dbs.mdb"}),
+    ::testing::Values(
+        Oldurme{"sikistirma_oncesi", Islem::Sikistirma, A::SikistirmaOncesi, "ygs.mdb", false},
+        Oldurme{"sikistirma_sonrasi", Islem::Sikistirma, A::SikistirmaSonrasi, "ossjafu.mdb",
+                false},
+        Oldurme{"dogrulama_sonrasi", Islem::Sikistirma, A::DogrulamaSonrasi, "ossjafu.mdb", false},
+        Oldurme{"canli_oncesi", Islem::Sikistirma, A::CanliOncesi, "ygs.mdb", false},
+        Oldurme{"canli_kopyasi_yarida", Islem::Sikistirma, A::KopyaYarisi, "ygs.mdb", false},
+        Oldurme{"onceki_kopya_oncesi", Islem::Sikistirma, A::OncekiKopyaOncesi, "ossyedek.mdb",
+                false},
+        Oldurme{"onceki_kopyasi_yarida", Islem::Sikistirma, A::KopyaYarisi, "ossyedek.mdb", false},
+        Oldurme{"dbs_canli_oncesi", Islem::Sikistirma, A::CanliOncesi, "dbs.mdb", false},
+        Oldurme{"dbs_onceki_kopya_oncesi", Islem::Sikistirma, A::OncekiKopyaOncesi, "dbsyedek.mdb",
+                false},
+        Oldurme{"yedek_kayit_sonrasi", Islem::Yedekleme, A::KayitSonrasi, "/ygs.mdb", false},
+        Oldurme{"yedek_kopyalar_yazildi", Islem::Yedekleme, A::SaklananlarOncesi, "/ygs.mdb.yeni",
+                false},
+        Oldurme{"yedek_yeni_kopyalar_arasi", Islem::Yedekleme, A::YenilerArasi, "/dbs.mdb.yeni",
+                false},
+        Oldurme{"yedek_ilk_dosya_oncesi", Islem::Yedekleme, A::OncekilerKonduktan, "/ygs.mdb",
+                false},
+        Oldurme{"yedek_dosyasi_yarida", Islem::Yedekleme, A::KopyaYarisi, "/dbs.mdb", false},
+        Oldurme{"yedek_iki_dosya_arasi", Islem::Yedekleme, A::CiftArasi, "/dbs.mdb", true},
+        Oldurme{"yedek_iki_dosyadan_sonra", Islem::Yedekleme, A::CiftSonrasi, "/dbs.mdb", true},
+        Oldurme{"geri_kayit_sonrasi", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb", false},
+        Oldurme{"geri_saklanan_yarida", Islem::GeriYukleme, A::KopyaYarisi, "ygs.onceki.mdb",
+                false},
+        Oldurme{"geri_kopyalar_yazildi", Islem::GeriYukleme, A::SaklananlarOncesi, "ygs.mdb.yeni",
+                false},
+        Oldurme{"geri_yeni_kopyalar_arasi", Islem::GeriYukleme, A::YenilerArasi, "dbs.mdb.yeni",
+                false},
+        Oldurme{"geri_saklananlar_arasi", Islem::GeriYukleme, A::SaklananlarArasi, "dbs.onceki.mdb",
+                false, "1,3 | 1,3"},
+        Oldurme{"geri_ilk_dosya_oncesi", Islem::GeriYukleme, A::OncekilerKonduktan, "ygs.mdb",
+                false, "1,3 | 1,3"},
+        Oldurme{"geri_dosya_yarida", Islem::GeriYukleme, A::KopyaYarisi, "ygs.mdb", false},
+        Oldurme{"geri_iki_dosya_arasi", Islem::GeriYukleme, A::CiftArasi, "dbs.mdb", true,
+                "1,3 | 1,3"},
+        Oldurme{"geri_iki_dosyadan_sonra", Islem::GeriYukleme, A::CiftSonrasi, "dbs.mdb", true,
+                "1,3 | 1,3"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// --- A swap that cannot finish
-// ----------------------------------------------------------------------
-
-// Renames that fail as on a disk that starts failing: from the first one onto `ilk` (a bare name,
-// or a full path) on, every rename onto one of the names `sonra` (every rename, when it is empty).
-startup::AdKancasi BozulanAdlar(QString ilk, QStringList sonra = {}) {
-  return [ilk, sonra, bozuk = false](const QString&, const QString& hedef) mutable {
-    const QString ad = QFileInfo(hedef).fileName();
-    bozuk = bozuk || ad == ilk || hedef == ilk;
-    return !bozuk || (!sonra.isEmpty() && !sonra.contains(ad));
-  };
-}
+// --- A swap whose disk stops taking writes
+// ----------------------------------------------------------
 
 struct Yarim {
   const char* ad;
-  QString ilk;
-  QStringList sonra;
-  const char* kesikCift;  // "ygs | dbs" the restore leaves
-  bool yarimMesaji;       // the pair may be half-changed; else the kept files' names failed
-  const char* sonCift;    // once the next start has resolved it
+  BakimAdimi adim;  // from here on every write fails
+  const char* dosya;
+  const char* sonCift;  // once the next start has settled it
   const char* sonOnceki;
 };
 
@@ -557,93 +654,89 @@ void PrintTo(const Yarim& y, std::ostream* os) { *os << y.ad; }
 
 class YarimKalanlar : public BakimTesti, public ::testing::WithParamInterface<Yarim> {};
 
-// A restore whose swap can neither finish nor be undone, or whose kept files cannot take their
-// names, never says it finished: its marker stays, every copy is kept, the message says so, and
-// the program ends without opening the pair. The next start puts the pair right.
-TEST_P(YarimKalanlar, KeepTheMarkerAndEveryCopyAndEndTheProgram) {
+// A restore whose disk stops taking writes half way can be settled neither at once nor by an
+// undo: it never says it finished, its record stays, the message says what each file holds, and
+// the program ends without opening the pair. The next start, on a sound disk, settles it.
+TEST_P(YarimKalanlar, KeepTheRecordSayWhatEachFileHoldsAndEndTheProgram) {
   const Yarim& y = GetParam();
   OncekiCiftiHazirla();
-  startup::AdKancasiKur(BozulanAdlar(y.ilk, y.sonra));
-  GeriYukle(yedek.path());
-  startup::AdKancasiKur({});
-
-  const QString kapanis = QString::fromUtf8(admin::kDegisimSonrakiAcilista);
-  const QString mesaj =
-      y.yarimMesaji
-          ? QStringList{"dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi.",
-                        ProgramKlasoru() +
-                            " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:",
-                        "ygs.mdb: yerine konan yeni dosya",
-                        "ygs.onceki.mdb.yeni: ygs.mdb dosyasının eski hâli",
-                        "dbs.mdb: eski hâli, değişmedi",
-                        "dbs.mdb.yeni: yerine konamayan yeni dosya",
-                        "Hiçbir dosya silinmedi.",
-                        kapanis}
-                .join(ui::SatirSonu)
-          : "Yarım kalan dosya değişimi tamamlanamadı: " + Program("ygs.onceki.mdb") +
-                ui::SatirSonu + kapanis;
-  EXPECT_EQ(dialogs->messages(), QStringList{mesaj});
+  {
+    BozukDisk disk(ProgramKlasoru(), BozukDisk::Tur::Yazma);
+    BakimKancasiKur([&](BakimAdimi a, const QString& yol) {
+      if (a == y.adim && QFileInfo(yol).fileName() == y.dosya) disk.Boz();
+      return true;
+    });
+    GeriYukle(yedek.path());
+    BakimKancasiKur({});
+  }
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  const QString& mesaj = dialogs->messages()[0];
+  EXPECT_TRUE(mesaj.startsWith(admin::AdimBasarisiz("dbs.mdb", admin::kGeriYukleme)))
+      << Metin(mesaj);
+  EXPECT_TRUE(mesaj.contains("Yarım kalan dosya değişimi tamamlanamadı")) << Metin(mesaj);
+  EXPECT_TRUE(mesaj.contains(ProgramKlasoru() + " klasöründe dosyalar şu hâlde:")) << Metin(mesaj);
+  EXPECT_TRUE(mesaj.endsWith(ui::SatirSonu + QString::fromUtf8(admin::kDegisimSonrakiAcilista)))
+      << Metin(mesaj);
   EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
   EXPECT_EQ(kabuk.programBitirmeler, 1);
   EXPECT_TRUE(kabuk.kilitli) << "nothing may run on the closed session";
   EXPECT_FALSE(oturum.VeriTabaniYgs) << "the pair is not opened";
   EXPECT_TRUE(QFile::exists(Program(startup::kCiftDegisimi)));
-  EXPECT_EQ(Cift(), y.kesikCift);
 
-  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
+  startup::Cozum cozum;
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru(), &cozum).ok());
   EXPECT_EQ(Cift(), y.sonCift);
   EXPECT_EQ(OncekiCift(), y.sonOnceki);
-  EXPECT_TRUE(DegisimArtiklari(ProgramKlasoru()).isEmpty())
-      << DegisimArtiklari(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Adlar, YarimKalanlar,
+    Adimlar, YarimKalanlar,
     ::testing::Values(
-        // The undo's marker cannot be written either: the marker left says "finish".
-        Yarim{"geri_alma_yazilamadi", "dbs.mdb", {}, "1 | 1,3", true, "1 | 1", "1,3 | 1,3"},
-        // The undo is written but the first file cannot go back: the next start undoes it.
-        Yarim{"ilki_geri_konamadi",
-              "dbs.mdb",
-              {"dbs.mdb", "ygs.mdb"},
-              "1 | 1,3",
-              true,
-              "1,3 | 1,3",
-              "1,2 | 1,2"},
-        Yarim{"saklananlar_konamadi", "ygs.onceki.mdb", {}, "1 | 1", false, "1 | 1", "1,3 | 1,3"}),
+        // The first file holds its new content: the second gets it at the next start.
+        Yarim{"ikinci_dosya_yazilamadi", BakimAdimi::CiftArasi, "dbs.mdb", "1 | 1", "1,3 | 1,3"},
+        // Half the kept pair holds the pair's content: the other half gets it at the next start.
+        Yarim{"ikinci_saklanan_yazilamadi", BakimAdimi::SaklananlarArasi, "dbs.onceki.mdb",
+              "1,3 | 1,3", "1,3 | 1,3"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // The same in a backup folder: the program folder's pair was never touched, so the session goes
-// on; the backup folder's marker waits for the next step that uses that folder.
-TEST_F(BakimTesti, ABackupCopyThatCanNeitherFinishNorBeUndoneLeavesItsMarkerThere) {
+// on; the backup folder's record waits for the next step that uses that folder, which settles it
+// and says so.
+TEST_F(BakimTesti, ABackupCopyWhoseDiskFailsHalfWayLeavesItsRecordThere) {
   SinavEkle("1");
   Duzenle(yedek.path());
   SinavEkle("2");
   dialogs->clear();
-  startup::AdKancasiKur(BozulanAdlar(Yedek("dbs.mdb")));
-  Duzenle(yedek.path(), {ui::Answer::Yes});
-  startup::AdKancasiKur({});
+  {
+    BozukDisk disk(yedek.path(), BozukDisk::Tur::Yazma);
+    BakimKancasiKur([&](BakimAdimi a, const QString&) {
+      if (a == BakimAdimi::CiftArasi) disk.Boz();
+      return true;
+    });
+    Duzenle(yedek.path(), {ui::Answer::Yes});
+    BakimKancasiKur({});
+  }
   ASSERT_EQ(dialogs->messages().size(), 1);
-  EXPECT_TRUE(dialogs->messages()[0].startsWith(
-      "dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi." + ui::SatirSonu +
-      yedek.path() + " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:"))
-      << dialogs->messages()[0].toStdString();
+  EXPECT_TRUE(dialogs->messages()[0].startsWith(admin::AdimBasarisiz("dbs.mdb", admin::kYedekleme)))
+      << Metin(dialogs->messages());
   EXPECT_TRUE(dialogs->messages()[0].endsWith(ui::SatirSonu +
                                               QString::fromUtf8(admin::kYedekteDegisimKaldi)));
   EXPECT_EQ(kabuk.durum, kYedekYok);
   EXPECT_EQ(kabuk.programBitirmeler, 0);
   OturumAcik();
-  EXPECT_EQ(YedekCifti(), "1,2 | 1");
   EXPECT_TRUE(QFile::exists(Yedek(startup::kCiftDegisimi)));
 
-  // The next backup finishes the one cut off, then writes its own.
+  // The next backup finishes the one cut off, says so, then writes its own.
   SinavEkle("3");
   dialogs->clear();
   Duzenle(yedek.path(), {ui::Answer::Yes});
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"Yarım kalan yedekleme tamamlandı: " + yedek.path() +
+                        " klasöründeki ygs.mdb ile dbs.mdb yeni yedeğin hâlinde."});
   EXPECT_EQ(YedekCifti(), "1,2,3 | 1,2,3");
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty())
-      << AraDosyalar(yedek.path()).join(' ').toStdString();
+  EXPECT_EQ(kabuk.durum, kTamamlandi);
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
 }
 
 // --- Names the swap must have to itself
@@ -653,19 +746,23 @@ struct Engel {
   const char* ad;
   const char* dosya;  // in the program folder
   std::function<void(const QString& yol)> koy;
-  bool duzDegil;  // refused as no plain file; else as a file no marker names as the swap's
+  bool duzDegil;  // refused as no plain file; else as a file no record names as the swap's
+  const char* kaldir = nullptr;  // a file removed first
 };
 
 void PrintTo(const Engel& e, std::ostream* os) { *os << e.ad; }
 
 class Engeller : public BakimTesti, public ::testing::WithParamInterface<Engel> {};
 
-// Before its first copy the restore makes sure that every name it replaces holds a plain file or
-// nothing, and that the names it makes its own files under are free: otherwise it says which and
-// touches nothing, so that it never reports a swap it could not finish.
+// Before anything is touched the restore makes sure that every name it writes holds a plain file
+// or nothing, that no journal of another file lies beside a name it makes a file under, and that
+// the names of its own copies are free: otherwise it says which and touches nothing.
 TEST_P(Engeller, RefuseTheRestoreBeforeItTouchesAnything) {
   const Engel& e = GetParam();
   OncekiCiftiHazirla();
+  if (e.kaldir) {
+    ASSERT_TRUE(QFile::remove(Program(e.kaldir)));
+  }
   const QString yol = Program(e.dosya);
   QFile::remove(yol);
   e.koy(yol);
@@ -675,6 +772,7 @@ TEST_P(Engeller, RefuseTheRestoreBeforeItTouchesAnything) {
   GeriYukle(yedek.path());
   EXPECT_EQ(dialogs->messages(), QStringList{e.duzDegil ? admin::DuzDosyaDegilMesaji(yol)
                                                         : admin::AdKullanimdaMesaji(yol)});
+  EXPECT_FALSE(Soruldu(admin::kGeriYuklemeSorusu));
   EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
   EXPECT_EQ(Cift(), "1,3 | 1,3");
   struct stat sonra {};
@@ -700,8 +798,10 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol)); },
                             true},
                       Engel{"a_users_ygs_mdb_yeni", "ygs.mdb.yeni", Dosya, false},
-                      Engel{"a_journal_of_the_new_name", "dbs.mdb.yeni-wal", Dosya, false},
-                      Engel{"a_users_second_name", "ygs.onceki.mdb.yeni", Dosya, false}),
+                      Engel{"a_journal_of_the_new_copys_name", "dbs.mdb.yeni-wal", Dosya, false},
+                      // SQLite would read it into the kept file the restore makes there.
+                      Engel{"a_stray_journal_where_a_kept_file_is_made", "dbs.onceki.mdb-journal",
+                            Dosya, false, "dbs.onceki.mdb"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- Names the compaction must have to itself
@@ -709,15 +809,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DuzenlemeEngelleri : public BakimTesti, public ::testing::WithParamInterface<Engel> {};
 
-// A user's file under a name the compaction makes its own files under ("ossyedek.mdb.yeni" is what
-// a Turkish user may call a new copy), which no record of an earlier run names as that run's,
-// stays as it is: the whole run is refused before it touches anything, and runs once the name
-// is free.
+// A user's file under a name the compaction makes its own files under, which no record of an
+// earlier run names as that run's, stays as it is: the whole run is refused before it touches
+// anything, and runs once the name is free.
 TEST_P(DuzenlemeEngelleri, RefuseTheCompactionBeforeItTouchesAnything) {
   const Engel& e = GetParam();
   SinavEkle("1");
   Duzenle(yedek.path());
   SinavEkle("2");
+  if (e.kaldir) {
+    ASSERT_TRUE(QFile::remove(Program(e.kaldir)));
+  }
   const QString yol = Program(e.dosya);
   e.koy(yol);
   struct stat once {};
@@ -744,18 +846,16 @@ TEST_P(DuzenlemeEngelleri, RefuseTheCompactionBeforeItTouchesAnything) {
   EXPECT_EQ(QDir(klasor.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             adlarOnce);
   EXPECT_EQ(Cift(), "1,2 | 1,2");
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1 | 1");
   EXPECT_EQ(YedekCifti(), "1 | 1");
   OturumAcik();
 
   ASSERT_TRUE(QFileInfo(yol).isDir() ? QDir(yol).removeRecursively() : QFile::remove(yol));
   dialogs->clear();
   Duzenle(yedek.path(), {ui::Answer::Yes});
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   EXPECT_EQ(kabuk.durum, kTamamlandi);
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty())
-      << AraDosyalar(klasor.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty()) << Metin(AraDosyalar(klasor.path()));
 }
 
 void Baglanti(const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol)); }
@@ -763,19 +863,21 @@ void Baglanti(const QString& yol) { ASSERT_TRUE(QFile::link(yol + ".yok", yol));
 INSTANTIATE_TEST_SUITE_P(
     Adlar, DuzenlemeEngelleri,
     ::testing::Values(
-        Engel{"a_users_ossyedek_mdb_yeni", "ossyedek.mdb.yeni", Dosya, false},
-        Engel{"a_users_dbsyedek_mdb_yeni", "dbsyedek.mdb.yeni", Dosya, false},
         Engel{"a_users_ossjafu_mdb", "ossjafu.mdb", Dosya, false},
         Engel{"a_journal_of_the_compacted_name", "ossjafu.mdb-wal", Dosya, false},
         Engel{"a_folder_under_the_compacted_name", "ossjafu.mdb", Klasor, true},
         Engel{"a_users_file_under_the_records_name", admin::kSikistirmaKaydi, Dosya, false},
-        Engel{"a_link_under_the_records_name", admin::kSikistirmaKaydi, Baglanti, true}),
+        Engel{"a_link_under_the_records_name", admin::kSikistirmaKaydi, Baglanti, true},
+        Engel{"a_folder_under_a_previous_copys_name", "dbsyedek.mdb", Klasor, true, "dbsyedek.mdb"},
+        // SQLite would read it into the previous copy the compaction makes there.
+        Engel{"a_stray_journal_where_a_previous_copy_is_made", "ossyedek.mdb-wal", Dosya, false,
+              "ossyedek.mdb"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// The record a killed run leaves names what that run made for its own database, no more: a
-// user's file under the other database's names refuses the next run, which then leaves what the
-// killed run made too; once the name is free the run removes those and compacts.
-TEST_F(BakimTesti, AKilledCompactionsRecordNamesOnlyWhatItsRunMade) {
+// The record a killed run leaves names what that run made: the next run removes it and compacts,
+// and a user's file under a name the compaction does not use ("ossyedek.mdb.yeni" is what a
+// Turkish user may call a new copy) stays.
+TEST_F(BakimTesti, AKilledCompactionsLeftoversGoAndAUsersFileStays) {
   GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
   SinavEkle("1");
   Duzenle(std::nullopt);
@@ -784,33 +886,28 @@ TEST_F(BakimTesti, AKilledCompactionsRecordNamesOnlyWhatItsRunMade) {
   EXPECT_EXIT(
       {
         startup::VeritabanlariniAc(oturum);
-        BakimKancasiKur(Kanca(BakimAdimi::AdlandirmaOncesi, "ygs.mdb", true));
+        BakimKancasiKur(Kanca(BakimAdimi::CanliOncesi, "ygs.mdb", true));
         Duzenle(std::nullopt);
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
-  const QStringList kalan{"ossjafu.mdb", "ossyedek.mdb.yeni", admin::kSikistirmaKaydi};
+  const QStringList kalan{"ossjafu.mdb", "ossjafu.mdb-shm", "ossjafu.mdb-wal",
+                          admin::kSikistirmaKaydi};
   ASSERT_EQ(AraDosyalar(klasor.path()), kalan);
   ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
 
-  const QString kendi = Program("dbsyedek.mdb.yeni");
+  const QString kendi = Program("ossyedek.mdb.yeni");
   Dosya(kendi);
   dialogs->clear();
   Duzenle(std::nullopt);
-  EXPECT_EQ(dialogs->messages(), QStringList{admin::AdKullanimdaMesaji(kendi)});
-  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
-  EXPECT_EQ(AraDosyalar(klasor.path()), QStringList{"dbsyedek.mdb.yeni"} + kalan);
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1") << "the previous copy before the kill";
-
-  ASSERT_TRUE(QFile::remove(kendi));
-  dialogs->clear();
-  Duzenle(std::nullopt);
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   EXPECT_EQ(kabuk.durum, kTamamlandi);
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
-  EXPECT_TRUE(AraDosyalar(klasor.path()).isEmpty())
-      << AraDosyalar(klasor.path()).join(' ').toStdString();
+  EXPECT_EQ(AraDosyalar(klasor.path()), QStringList{"ossyedek.mdb.yeni"});
+  QFile f(kendi);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "kullanicinin");
   OturumAcik();
 }
 

@@ -1,18 +1,18 @@
-// A swap of the database pair, and a compaction, look for another program at the moment they act:
-// a viewer that comes to a file while the copies are made, or in the instant before the renames,
-// never has its journal read as the new file's, and the run never says it finished. Whatever can
-// refuse a step does so before the user is asked. A disk that stops taking renames or syncs at any
-// step loses no file, and the run that met it says so.
+// Another program at any moment of a maintenance step, and a disk that starts failing at any
+// step: no row another program committed is lost, no database is left damaged, and the run never
+// says the opposite of what the files hold. Whatever can refuse a step does so before the user is
+// asked.
 #include <sqlite3.h>
 
+#include <mutex>
 #include <ostream>
 #include <vector>
 
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
 #include "bakim_fixture.h"
-#include "startup/cift_degisimi.h"
 #include "startup/klasor_kilidi.h"
+#include "support/bozuk_disk.h"
 #include "support/izleyici_sureci.h"
 
 namespace admintest {
@@ -21,18 +21,24 @@ namespace {
 using admin::AdimHataMesaji;
 using startup::BakimAdimi;
 using startup::BakimKancasiKur;
+using testsupport::BozukDisk;
 using testsupport::IzleyiciSureci;
 
-
-// Whether the database at `yol` holds the row a viewer wrote (its journal read too).
-bool IzleyicininSatiri(const QString& yol) {
+// How many rows the viewer wrote into the database at `yol` (its journal read too); -1 when its
+// table is not there.
+int IzleyicininSatirlari(const QString& yol) {
   sqlite3* ham = nullptr;
-  bool var = false;
+  int sayi = -1;
   if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
-      SQLITE_OK)
-    var = sqlite3_exec(ham, "SELECT x FROM izleyici", nullptr, nullptr, nullptr) == SQLITE_OK;
+      SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(ham, "SELECT count(*) FROM izleyici", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      sayi = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
   sqlite3_close(ham);
-  return var;
+  return sayi;
 }
 
 // A user's own file.
@@ -42,149 +48,274 @@ void Dosya(const QString& yol) {
   f.write("kullanicinin");
 }
 
+enum class Islem { GeriYukleme, Yedekleme, Sikistirma };
+
 class DegisimAnlari : public BakimTesti {
  public:
-  // Whether a prompt with the text `metin` was shown.
-  bool Soruldu(const char* metin) {
-    for (const ui::Prompt& p : dialogs->prompts())
-      if (p.text == QString::fromUtf8(metin)) return true;
-    return false;
+  // A file of the program folder, or of the backup folder when written "/name".
+  QString Yol(const char* ad) const { return ad[0] == '/' ? Yedek(ad + 1) : Program(ad); }
+  void Calistir(Islem islem) {
+    switch (islem) {
+      case Islem::GeriYukleme:
+        GeriYukle(yedek.path());
+        break;
+      case Islem::Yedekleme:
+        Duzenle(yedek.path(), {ui::Answer::Yes});
+        break;
+      case Islem::Sikistirma:
+        Duzenle(std::nullopt);
+        break;
+    }
   }
 };
 
-// --- A viewer that comes while the copies are made ---------------------------------------------
+// --- A viewer that comes at a step ---------------------------------------------------------------
 
 struct Gelen {
   const char* ad;
-  bool geriYukleme;  // the restore; else the backup copy of "Dosya Düzenleme"
-  BakimAdimi adim;   // where the viewer comes
-  const char* dosya;
-  bool yedekte;              // the file it opens is the backup folder's
-  bool oldur;                // it ends without closing, its journal left beside the file
-  const char* mesajDosyasi;  // the file the message names, in the same folder
-  bool geriAlindi;           // the renames were made, then undone
+  Islem islem;
+  BakimAdimi adim;
+  const char* adimDosyasi;  // the file the step names
+  const char* dosya;        // the one the viewer opens and writes
+  bool bekle;     // the step holds no lock the viewer waits for: its rows are in before it goes on
+  bool oldur;     // the viewer ends without closing once its rows are in
+  QString mesaj;  // what the run says; empty: it says nothing, it finished
+  const char* cift;  // what the swapped pair (or the compacted one) holds after
 };
 
 void PrintTo(const Gelen& g, std::ostream* os) { *os << g.ad; }
 
 class Gelenler : public DegisimAnlari, public ::testing::WithParamInterface<Gelen> {};
 
-// The copies take seconds for a large folder. A viewer that opens a file the swap replaces in
-// that time is found at the last look and the swap is refused; one that opens it in the instant
-// between that look and the renames is found right after them, and the swap is undone, so that
-// its journal is beside its own file again. Either way the folder is as it was, the viewer's row
-// is in its file, and the run does not say it finished.
-TEST_P(Gelenler, HaveTheSwapRefusedOrUndoneAndKeepTheirRows) {
+// A viewer may open and write any file of either pair at any step. What it commits is never lost
+// and lands in the file it opened: in the content the file holds then, or, while the step holds
+// the file's lock, in the new content once the step lets go. Every database stays whole, and the
+// run says what happened.
+TEST_P(Gelenler, NeverLoseTheirRowsAndTheRunSaysWhatHappened) {
   const Gelen& g = GetParam();
   OncekiCiftiHazirla();
-  const QString yol = g.yedekte ? Yedek(g.dosya) : Program(g.dosya);
+  const QString yol = Yol(g.dosya), adimDosyasi = Yol(g.adimDosyasi);
   std::unique_ptr<IzleyiciSureci> izleyici;
-  BakimKancasiKur([&](BakimAdimi a, const QString&) {
-    if (a == g.adim && !izleyici) {
-      izleyici = std::make_unique<IzleyiciSureci>(yol);
-      EXPECT_TRUE(izleyici->hazir());
-      if (g.oldur) izleyici->Oldur();
+  BakimKancasiKur([&](BakimAdimi a, const QString& dosya) {
+    if (a == g.adim && !izleyici &&
+        QFileInfo(dosya).absoluteFilePath() == QFileInfo(adimDosyasi).absoluteFilePath()) {
+      izleyici = std::make_unique<IzleyiciSureci>(yol, IzleyiciSureci::Tur::Veritabani, g.bekle);
+      if (g.bekle) {
+        EXPECT_TRUE(izleyici->Hazir());
+      }
     }
     return true;
   });
-  if (g.geriYukleme) {
-    GeriYukle(yedek.path());
-  } else {
-    Duzenle(yedek.path(), {ui::Answer::Yes});
-  }
+  Calistir(g.islem);
   BakimKancasiKur({});
-  ASSERT_TRUE(izleyici);
-  const QString adi = (g.yedekte ? yedek : klasor).file(g.mesajDosyasi);
-  EXPECT_EQ(dialogs->messages(),
-            QStringList{g.geriAlindi ? startup::DegisimSirasindaAcildiMesaji(adi)
-                                     : admin::BaskaProgramdaAcikMesaji(adi)});
-  EXPECT_EQ(kabuk.durum, g.geriYukleme ? kGeriTamamlanamadi : kYedekYok);
+  ASSERT_TRUE(izleyici) << "the step never came";
+  EXPECT_TRUE(izleyici->Hazir()) << "the viewer's write waited for the lock and then went in";
+  if (g.oldur) izleyici->Oldur();
   izleyici.reset();
-  EXPECT_TRUE(IzleyicininSatiri(yol)) << "the viewer's row is in the file it wrote it for";
-  EXPECT_EQ(Cift(), "1,3 | 1,3");
-  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
-  EXPECT_EQ(YedekCifti(), "1 | 1");
-  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
-      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
+
+  EXPECT_EQ(dialogs->messages(), g.mesaj.isEmpty() ? QStringList() : QStringList{g.mesaj});
+  EXPECT_EQ(IzleyicininSatirlari(yol), 1) << "the viewer's row is in the file it wrote it to";
+  switch (g.islem) {
+    case Islem::GeriYukleme:
+      EXPECT_EQ(kabuk.durum, g.mesaj.isEmpty() ? kGeriTamamlandi : kGeriTamamlanamadi);
+      EXPECT_EQ(Cift(), g.cift);
+      EXPECT_EQ(OncekiCift(), QString(g.cift) == "1 | 1" ? "1,3 | 1,3" : "1,2 | 1,2");
+      EXPECT_EQ(YedekCifti(), "1 | 1");
+      break;
+    case Islem::Yedekleme:
+      EXPECT_EQ(kabuk.durum, g.mesaj.isEmpty() ? kTamamlandi : kYedekYok);
+      EXPECT_EQ(YedekCifti(), g.cift);
+      EXPECT_EQ(Cift(), "1,3 | 1,3");
+      break;
+    case Islem::Sikistirma:
+      EXPECT_EQ(kabuk.durum, g.mesaj.isEmpty() ? kTamamlandi : kTamamlanamadi);
+      EXPECT_EQ(Cift(), "1,3 | 1,3");
+      EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), g.cift);
+      break;
+  }
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
   OturumAcik();
 }
 
 using A = BakimAdimi;
+const QString kOnaYazildi = AdimHataMesaji("ygs.mdb", admin::kYerineKoyma) + ui::SatirSonu + "%1" +
+                            " sıkıştırılırken başka bir program ona yazdı; lütfen o programı "
+                            "kapatıp yeniden deneyiniz.";
 INSTANTIATE_TEST_SUITE_P(
     Anlar, Gelenler,
-    ::testing::Values(Gelen{"restore_while_copying", true, A::KopyaYarisi, "ygs.mdb", false, false,
-                            "ygs.mdb", false},
-                      Gelen{"restore_while_copying_the_kept_file", true, A::KopyaYarisi,
-                            "dbs.onceki.mdb", false, false, "dbs.onceki.mdb", false},
-                      Gelen{"backup_while_copying", false, A::KopyaYarisi, "dbs.mdb", true, false,
-                            "dbs.mdb", false},
-                      Gelen{"restore_before_the_renames", true, A::OncekilerKonduktan, "ygs.mdb",
-                            false, false, "ygs.mdb", true},
-                      Gelen{"restore_before_the_renames_journal_left", true, A::OncekilerKonduktan,
-                            "ygs.mdb", false, true, "ygs.mdb-wal", true},
-                      Gelen{"backup_before_the_renames", false, A::OncekilerKonduktan, "ygs.mdb",
-                            true, false, "ygs.mdb", true},
-                      Gelen{"backup_before_the_renames_journal_left", false, A::OncekilerKonduktan,
-                            "dbs.mdb", true, true, "dbs.mdb-wal", true}),
+    ::testing::Values(
+        // The restore: a viewer on the program folder's pair lands in the new content.
+        Gelen{"restore_the_live_file_once_locked", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb",
+              "ygs.mdb", false, false, QString(), "1 | 1"},
+        Gelen{"restore_the_live_file_while_copying", Islem::GeriYukleme, A::KopyaYarisi,
+              "ygs.onceki.mdb", "dbs.mdb", false, true, QString(), "1 | 1"},
+        Gelen{"restore_the_live_file_before_it_is_written", Islem::GeriYukleme,
+              A::OncekilerKonduktan, "ygs.mdb", "ygs.mdb", false, false, QString(), "1 | 1"},
+        // Between the two files: the first holds its new content already, and is never undone.
+        Gelen{"restore_the_first_file_between_the_two", Islem::GeriYukleme, A::CiftArasi, "dbs.mdb",
+              "ygs.mdb", true, true, QString(), "1 | 1"},
+        Gelen{"restore_the_second_file_between_the_two", Islem::GeriYukleme, A::CiftArasi,
+              "dbs.mdb", "dbs.mdb", false, false, QString(), "1 | 1"},
+        Gelen{"restore_the_kept_file", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb",
+              "ygs.onceki.mdb", false, false, QString(), "1 | 1"},
+        // The source is read in one snapshot: a viewer writes it meanwhile as it likes.
+        Gelen{"restore_the_backups_file", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb",
+              "/ygs.mdb", true, true, QString(), "1 | 1"},
+        // The backup copy.
+        Gelen{"backup_the_backups_file_once_locked", Islem::Yedekleme, A::KayitSonrasi, "/ygs.mdb",
+              "/dbs.mdb", false, false, QString(), "1,3 | 1,3"},
+        Gelen{"backup_the_first_file_between_the_two", Islem::Yedekleme, A::CiftArasi, "/dbs.mdb",
+              "/ygs.mdb", true, false, QString(), "1,3 | 1,3"},
+        Gelen{"backup_the_program_folders_file", Islem::Yedekleme, A::KopyaYarisi, "/ygs.mdb",
+              "ygs.mdb", true, true, QString(), "1,3 | 1,3"},
+        // The compaction: a viewer that writes before the lock has nothing put in place; one that
+        // comes after it lands in the compacted content.
+        Gelen{"compaction_once_locked", Islem::Sikistirma, A::CanliOncesi, "ygs.mdb", "ygs.mdb",
+              false, false, QString(), "1,3 | 1,3"},
+        Gelen{"compaction_the_previous_copy", Islem::Sikistirma, A::KopyaYarisi, "ossyedek.mdb",
+              "ossyedek.mdb", false, true, QString(), "1,3 | 1,3"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// A viewer that came and went while the copies were made, leaving its journal, has its rows
-// written into the file it opened before the swap looks at it last; the swap then goes on, and
-// the rows are in the kept pair.
-TEST_F(DegisimAnlari, AViewerGoneBeforeTheLastLookHasItsRowsKept) {
+// The compaction before the lock: what the run says names the file the viewer wrote.
+TEST_F(DegisimAnlari, AViewerThatWritesBeforeTheCompactionsLockHasNothingPutInPlace) {
   OncekiCiftiHazirla();
-  bool geldi = false;
-  BakimKancasiKur([&](BakimAdimi a, const QString&) {
-    if (a == BakimAdimi::KopyaYarisi && !geldi) {
-      geldi = true;
-      IzleyiciSureci izleyici(Program("ygs.mdb"));
-      EXPECT_TRUE(izleyici.hazir());
-      izleyici.Oldur();
-    }
-    return true;
-  });
-  GeriYukle(yedek.path());
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
-  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
-  EXPECT_EQ(Cift(), "1 | 1");
-  EXPECT_EQ(OncekiCift(), "1,3 | 1,3");
-  EXPECT_TRUE(IzleyicininSatiri(Program("ygs.onceki.mdb")));
-  EXPECT_FALSE(QFile::exists(Program("ygs.onceki.mdb-wal")));
-  OturumAcik();
-}
-
-// The compaction looks right before and right after the rename of the live file: a viewer that
-// comes in between has the live file put back.
-TEST_F(DegisimAnlari, AViewerThatComesToTheLiveFileBeforeItIsReplacedHasItPutBack) {
-  SinavEkle("1");
-  Duzenle(std::nullopt);
-  SinavEkle("2");
-  dialogs->clear();
   std::unique_ptr<IzleyiciSureci> izleyici;
-  BakimKancasiKur([&](BakimAdimi a, const QString& yol) {
-    if (a == BakimAdimi::AdlandirmaOncesi && !izleyici) {
-      izleyici = std::make_unique<IzleyiciSureci>(yol);
-      EXPECT_TRUE(izleyici->hazir());
-    }
+  BakimKancasiKur([&](BakimAdimi a, const QString&) {
+    if (a == BakimAdimi::DogrulamaSonrasi && !izleyici)
+      izleyici = std::make_unique<IzleyiciSureci>(Program("ygs.mdb"));
     return true;
   });
   Duzenle(std::nullopt);
   BakimKancasiKur({});
-  ASSERT_TRUE(izleyici);
-  EXPECT_EQ(dialogs->messages(),
-            QStringList{AdimHataMesaji("ygs.mdb", admin::kYerineKoyma) + ui::SatirSonu +
-                        startup::DegisimSirasindaAcildiMesaji(Program("ygs.mdb"))});
-  EXPECT_EQ(kabuk.durum, QString::fromUtf8(admin::kDuzenlemeTamamlanamadi));
+  ASSERT_TRUE(izleyici && izleyici->Hazir());
+  EXPECT_EQ(dialogs->messages(), QStringList{kOnaYazildi.arg(Program("ygs.mdb"))});
+  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
   izleyici.reset();
-  EXPECT_TRUE(IzleyicininSatiri(Program("ygs.mdb")));
-  EXPECT_EQ(Cift(), "1,2 | 1,2");
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1") << "the previous copy stays as it was";
-  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2") << "dbs.mdb went on";
-  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
-      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
+  EXPECT_EQ(IzleyicininSatirlari(Program("ygs.mdb")), 1);
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
+  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,3") << "dbs.mdb went on";
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
   OturumAcik();
 }
+
+// --- A viewer that keeps a write transaction ---------------------------------------------------
+
+// Answers the restore's question, and lets a viewer in right then, after every look before it.
+class SoruldugundaGelen : public ui::ScriptedDialogs {
+ public:
+  explicit SoruldugundaGelen(std::function<void()> gel) : gel_(std::move(gel)) {}
+  ui::Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
+                 ui::Answer defaultAnswer) override {
+    if (gel_) std::exchange(gel_, {})();
+    return ui::ScriptedDialogs::Ask(parent, text, title, withCancel, defaultAnswer);
+  }
+
+ private:
+  std::function<void()> gel_;
+};
+
+// One that holds the write lock of a file the step writes, past the wait a write waits: the run is
+// refused naming the file, and nothing is changed.
+TEST_F(DegisimAnlari, AViewerThatKeepsWritingPastTheWaitHasTheRunRefusedNamingTheFile) {
+  OncekiCiftiHazirla();
+  std::unique_ptr<IzleyiciSureci> izleyici;
+  auto soran = std::make_unique<SoruldugundaGelen>([&] {
+    izleyici =
+        std::make_unique<IzleyiciSureci>(Program("dbs.mdb"), IzleyiciSureci::Tur::YazmaIslemi);
+  });
+  ui::ScriptedDialogs* ekran = soran.get();
+  ekran->Text(yedek.path()).Answer(ui::Answer::Yes);
+  std::unique_ptr<ui::DialogService> onceki = ui::InstallDialogs(std::move(soran));
+  kabuk.gorevler.YedektenGeriYukle();
+  const QStringList mesajlar = ekran->messages();
+  ui::InstallDialogs(std::move(onceki));
+  ASSERT_TRUE(izleyici && izleyici->Hazir());
+  ASSERT_EQ(mesajlar.size(), 1);
+  EXPECT_EQ(mesajlar[0], AdimHataMesaji("dbs.mdb", admin::kGeriYukleme) + ui::SatirSonu +
+                             Program("dbs.mdb") + ": " + QString::fromUtf8(db::kBusyMessage));
+  EXPECT_EQ(kabuk.durum, kGeriTamamlanamadi);
+  izleyici.reset();  // its transaction was never committed
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
+  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  OturumAcik();
+}
+
+// --- A writer killed inside its commit -----------------------------------------------------------
+
+// Puts the database at `yol` in rollback-journal mode, then writes a table in a transaction big
+// enough to spill into the file, and is killed before it commits: a hot journal stays beside the
+// file, which holds pages that were never committed.
+void KesilenYazar(const QString& yol) {
+  static const char* const kBetik = R"(
+import os, signal, sqlite3, sys
+t = sqlite3.connect(sys.argv[1], isolation_level=None)
+t.execute('PRAGMA journal_mode=DELETE')
+t.execute('PRAGMA cache_size=4')
+t.execute('BEGIN')
+t.execute('CREATE TABLE kesik(x)')
+for i in range(400):
+    t.execute('INSERT INTO kesik VALUES (?)', ('y' * 900,))
+t.execute("UPDATE sabit SET s_no = '99'")
+os.kill(os.getpid(), signal.SIGKILL)
+)";
+  QProcess p;
+  p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kBetik), yol});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAllStandardError().toStdString();
+  ASSERT_TRUE(QFile::exists(yol + "-journal"));
+}
+
+// Whether the database at `yol` holds the table the killed writer never committed.
+bool KesikTabloVar(const QString& yol) {
+  sqlite3* ham = nullptr;
+  bool var = false;
+  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
+      SQLITE_OK)
+    var = sqlite3_exec(ham, "SELECT x FROM kesik", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(ham);
+  return var;
+}
+
+struct Kesik {
+  const char* ad;
+  Islem islem;
+  const char* dosya;
+};
+
+void PrintTo(const Kesik& k, std::ostream* os) { *os << k.ad; }
+
+class KesikYazarlar : public DegisimAnlari, public ::testing::WithParamInterface<Kesik> {};
+
+// A source with such a journal is read as SQLite reads it, rolled back; a file the step writes
+// with one beside it is rolled back before it is written. No uncommitted row is ever taken, no
+// hot journal is left beside a file the step wrote, and the backup is not called damaged.
+TEST_P(KesikYazarlar, HaveTheirJournalRolledBackNeverTaken) {
+  const Kesik& k = GetParam();
+  OncekiCiftiHazirla();
+  KesilenYazar(Yol(k.dosya));
+  Calistir(k.islem);
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
+  for (const char* ad : {"ygs.mdb", "ygs.onceki.mdb", "/ygs.mdb"}) {
+    EXPECT_FALSE(QFile::exists(Yol(ad) + "-journal")) << ad;
+    EXPECT_FALSE(KesikTabloVar(Yol(ad))) << ad;
+    EXPECT_NE(Icerik(Yol(ad)), "!") << ad;
+  }
+  if (k.islem == Islem::GeriYukleme) {
+    EXPECT_EQ(Cift(), "1 | 1");
+    EXPECT_EQ(OncekiCift(), "1,3 | 1,3");
+  } else {
+    EXPECT_EQ(YedekCifti(), "1,3 | 1,3");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, KesikYazarlar,
+    ::testing::Values(Kesik{"the_restores_source", Islem::GeriYukleme, "/ygs.mdb"},
+                      Kesik{"the_restores_kept_file", Islem::GeriYukleme, "ygs.onceki.mdb"},
+                      Kesik{"the_backup_copys_file", Islem::Yedekleme, "/ygs.mdb"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- Every refusal before the question ---------------------------------------------------------
 
@@ -206,7 +337,7 @@ TEST_P(Retler, ComeBeforeTheQuestion) {
   std::unique_ptr<IzleyiciSureci> baska;
   const QString mesaj = r.hazirla(*this, baska);
   if (baska) {
-    ASSERT_TRUE(baska->hazir());
+    ASSERT_TRUE(baska->Hazir());
   }
   const QStringList programOnce = QDir(ProgramKlasoru()).entryList(QDir::AllEntries | QDir::System);
   if (r.geriYukleme) {
@@ -232,65 +363,77 @@ QString Kapanis(const char* kapanis) { return ui::SatirSonu + QString::fromUtf8(
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, Retler,
-    ::testing::Values(Ret{"restore_a_viewer_on_the_live_file", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
-                            b = std::make_unique<IzleyiciSureci>(t.Program("ygs.mdb"));
-                            return admin::BaskaProgramdaAcikMesaji(t.Program("ygs.mdb"));
-                          }},
-                      Ret{"restore_a_viewer_on_the_backup", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
-                            b = std::make_unique<IzleyiciSureci>(t.Yedek("dbs.mdb"));
-                            return admin::BaskaProgramdaAcikMesaji(t.Yedek("dbs.mdb"));
-                          }},
-                      Ret{"restore_a_program_running_on_the_backup", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
-                            b = std::make_unique<IzleyiciSureci>(t.Yedek(startup::kKilitDosyasi),
-                                                                 IzleyiciSureci::Tur::Kilit);
-                            return admin::KlasordeProgramAcikMesaji(t.yedek.path()) +
-                                   Kapanis(admin::kYedekGeriYuklenemedi);
-                          }},
-                      Ret{"restore_a_users_file_under_a_name_it_needs", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
-                            Dosya(t.Program("ygs.mdb.yeni"));
-                            return admin::AdKullanimdaMesaji(t.Program("ygs.mdb.yeni"));
-                          }},
-                      Ret{"restore_a_users_file_under_the_markers_temporary_name", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
-                            Dosya(t.Program("cift_degisimi.txt.yeni"));
-                            return admin::AdKullanimdaMesaji(t.Program("cift_degisimi.txt.yeni"));
-                          }},
-                      Ret{"restore_an_unusable_marker_in_the_backup", true,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
-                            QFile m(t.Yedek(startup::kCiftDegisimi));
-                            EXPECT_TRUE(m.open(QIODevice::WriteOnly));
-                            m.write("bozuk\n");
-                            return startup::KullanilamayanNiyetMesaji(
-                                       m.fileName(),
-                                       "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde "
-                                       "değil.") +
-                                   Kapanis(admin::kYedekGeriYuklenemedi);
-                          }},
-                      Ret{"backup_a_viewer_on_the_backup", false,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
-                            b = std::make_unique<IzleyiciSureci>(t.Yedek("ygs.mdb"));
-                            return admin::BaskaProgramdaAcikMesaji(t.Yedek("ygs.mdb"));
-                          }},
-                      Ret{"backup_a_users_file_under_the_markers_temporary_name", false,
-                          [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
-                            Dosya(t.Yedek("cift_degisimi.txt.yeni"));
-                            return admin::AdKullanimdaMesaji(t.Yedek("cift_degisimi.txt.yeni"));
-                          }}),
+    ::testing::Values(
+        Ret{"restore_a_viewer_on_the_live_file", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
+              b = std::make_unique<IzleyiciSureci>(t.Program("ygs.mdb"));
+              return admin::BaskaProgramdaAcikMesaji(t.Program("ygs.mdb"));
+            }},
+        Ret{"restore_a_viewer_on_the_backup", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
+              b = std::make_unique<IzleyiciSureci>(t.Yedek("dbs.mdb"));
+              return admin::BaskaProgramdaAcikMesaji(t.Yedek("dbs.mdb"));
+            }},
+        Ret{"restore_a_program_running_on_the_backup", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
+              b = std::make_unique<IzleyiciSureci>(t.Yedek(startup::kKilitDosyasi),
+                                                   IzleyiciSureci::Tur::Kilit);
+              return admin::KlasordeProgramAcikMesaji(t.yedek.path()) +
+                     Kapanis(admin::kYedekGeriYuklenemedi);
+            }},
+        Ret{"restore_a_users_file_under_a_name_it_needs", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
+              Dosya(t.Program("ygs.mdb.yeni"));
+              return admin::AdKullanimdaMesaji(t.Program("ygs.mdb.yeni"));
+            }},
+        Ret{"restore_a_users_file_under_the_records_temporary_name", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
+              Dosya(t.Program("cift_degisimi.txt.yeni"));
+              return admin::AdKullanimdaMesaji(t.Program("cift_degisimi.txt.yeni"));
+            }},
+        Ret{"restore_an_unusable_record_in_the_backup", true,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
+              QFile m(t.Yedek(startup::kCiftDegisimi));
+              EXPECT_TRUE(m.open(QIODevice::WriteOnly));
+              m.write("bozuk\n");
+              return startup::KullanilamayanNiyetMesaji(
+                         m.fileName(),
+                         "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.") +
+                     Kapanis(admin::kYedekGeriYuklenemedi);
+            }},
+        // The backup copy runs after the compaction: what it refuses says the backup folder, not
+        // every file, was left alone.
+        Ret{"backup_a_viewer_on_the_backup", false,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
+              b = std::make_unique<IzleyiciSureci>(t.Yedek("ygs.mdb"));
+              return admin::BaskaProgramdaAcikMesaji(t.Yedek("ygs.mdb"),
+                                                     startup::Dokunulmadi(t.yedek.path()));
+            }},
+        Ret{"backup_a_users_file_under_the_records_temporary_name", false,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>&) {
+              Dosya(t.Yedek("cift_degisimi.txt.yeni"));
+              return admin::AdKullanimdaMesaji(t.Yedek("cift_degisimi.txt.yeni"),
+                                               startup::Dokunulmadi(t.yedek.path()));
+            }},
+        // Another program reads the backup folder (a restore from it holds its lock shared).
+        Ret{"backup_another_program_reading_the_backup_folder", false,
+            [](DegisimAnlari& t, std::unique_ptr<IzleyiciSureci>& b) {
+              b = std::make_unique<IzleyiciSureci>(t.Yedek(startup::kKilitDosyasi),
+                                                   IzleyiciSureci::Tur::PaylasilanKilit);
+              return admin::KlasordeProgramAcikMesaji(t.yedek.path(),
+                                                      startup::Dokunulmadi(t.yedek.path())) +
+                     Kapanis(admin::kYedekAlinamadi);
+            }}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // A leftover of the program's own under a record's temporary name, a writer cut off, goes; a
 // user's file there refuses the step and stays.
 TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
   OncekiCiftiHazirla();
-  const QByteArray marker =
-      startup::NiyetMetni({startup::Saklama::Onceki, startup::Evre::Kopya, {}});
-  const QByteArray kayit = "sikistirma\nygs.mdb\nossjafu.mdb\nossyedek.mdb.yeni\n";
-  for (const auto& [ad, metin] :
-       {std::pair{"cift_degisimi.txt.yeni", marker}, std::pair{"sikistirma.txt.yeni", kayit}}) {
+  const QByteArray kayitMetni = startup::NiyetMetni({startup::Saklama::Onceki, {}});
+  const QByteArray sikistirma = "sikistirma\nygs.mdb\nossjafu.mdb\n";
+  for (const auto& [ad, metin] : {std::pair{"cift_degisimi.txt.yeni", kayitMetni},
+                                  std::pair{"sikistirma.txt.yeni", sikistirma}}) {
     SCOPED_TRACE(ad);
     QFile f(Program(ad));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -304,7 +447,7 @@ TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
       Duzenle(std::nullopt);
       EXPECT_EQ(kabuk.durum, kTamamlandi);
     }
-    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
     EXPECT_FALSE(QFile::exists(Program(ad)));
   }
   // The user's own file under the record's temporary name stays, and the compaction with it.
@@ -319,131 +462,115 @@ TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
   OturumAcik();
 }
 
-// --- A marker whose new file has another program's journal beside it ---------------------------
+// --- A disk that starts failing ----------------------------------------------------------------
 
-// The kill between a restore's renames leaves the first new file in place and a marker that says
-// to finish. Another program that wrote to the old file in that instant left its journal beside
-// the new one: the next start undoes the swap instead, so the journal is read into its own file.
-TEST_F(DegisimAnlari, AJournalBesideANewFileHasTheCutOffSwapUndone) {
-  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
-  OncekiCiftiHazirla();
-  admin::VeritabanlariniKapat(oturum);
-  EXPECT_EXIT(
-      {
-        startup::VeritabanlariniAc(oturum);
-        BakimKancasiKur(Kanca(BakimAdimi::CiftArasi, "dbs.mdb", true));
-        GeriYukle(yedek.path());
-        std::_Exit(0);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
-  ASSERT_EQ(Cift(), "1 | 1,3");
-  // What the viewer wrote for the old ygs.mdb, now under its second name, without changing it.
-  testsupport::TempFolder baska;
-  const QString eski = Program("ygs.onceki.mdb.yeni");
-  ASSERT_TRUE(QFile::copy(eski, baska.file("d")));
-  {
-    IzleyiciSureci izleyici(baska.file("d"));
-    ASSERT_TRUE(izleyici.hazir());
-    izleyici.Oldur();
-  }
-  for (const char* ek : {"-wal", "-shm"})
-    ASSERT_TRUE(QFile::copy(baska.file("d") + ek, Program("ygs.mdb") + ek));
-
-  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru()).ok());
-  EXPECT_EQ(Cift(), "1,3 | 1,3");
-  EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
-  EXPECT_TRUE(IzleyicininSatiri(Program("ygs.mdb")));
-  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
-      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
-}
-
-// --- A disk that stops taking renames or syncs --------------------------------------------------
-
-enum class Islem { GeriYukleme, Yedekleme, Sikistirma };
+enum class Ariza { Yazma, Esitleme, Adlandirma };
 
 struct Bozulma {
   Islem islem;
-  bool esitleme;  // the folder syncs fail; else the renames
-  int ilk;        // from this call on (1: the first)
+  Ariza ariza;
+  int ilk;  // from this call on (1: the first)
 };
 
 void PrintTo(const Bozulma& b, std::ostream* os) {
-  *os << int(b.islem) << (b.esitleme ? "/sync/" : "/rename/") << b.ilk;
+  *os << int(b.islem) << '/' << int(b.ariza) << '/' << b.ilk;
 }
 
 class Bozulmalar : public DegisimAnlari, public ::testing::WithParamInterface<Bozulma> {};
 
-// From the n-th rename or folder sync on, every one fails, as on a disk that starts failing. The
-// run says it finished only when none failed; after it, and once a marker left behind is
-// resolved, each pair is all old or all new, the kept pair and every previous copy are whole, and
-// the same step run again finishes.
-TEST_P(Bozulmalar, LoseNothingAndNeverReportSuccess) {
+// From the n-th write SQLite makes, or the n-th sync (of a database or of a folder), or the n-th
+// rename of a record, every one fails, as on a disk that starts failing. The run says it finished
+// only when the files hold the new pair; after it, and once a record left behind is settled, each
+// pair is all old or all new, the kept pair and every previous copy are whole, and the same step
+// run again finishes.
+TEST_P(Bozulmalar, LoseNothingAndNeverSayTheOpposite) {
   const Bozulma& b = GetParam();
   OncekiCiftiHazirla();
   const QString hedefKlasor =
       QFileInfo(b.islem == Islem::Yedekleme ? yedek.path() : ProgramKlasoru()).canonicalFilePath();
+  std::mutex kilit;
   int sayi = 0;
   bool bozuldu = false;
-  const auto bozuk = [&](const QString& yol) {
-    const QFileInfo bilgi(yol);
-    if (QFileInfo(bilgi.isDir() ? yol : bilgi.absolutePath()).canonicalFilePath() != hedefKlasor)
-      return false;
-    bozuldu = bozuldu || ++sayi >= b.ilk;
-    return sayi >= b.ilk;
+  const auto bozuk = [&] {
+    const std::lock_guard<std::mutex> k(kilit);
+    const bool bu = ++sayi >= b.ilk;
+    bozuldu = bozuldu || bu;
+    return bu;
   };
-  if (b.esitleme)
-    startup::EsitlemeKancasiKur([&](const QString& k) { return !bozuk(k); });
-  else
-    startup::AdKancasiKur([&](const QString&, const QString& hedef) { return !bozuk(hedef); });
-  switch (b.islem) {
-    case Islem::GeriYukleme:
-      GeriYukle(yedek.path());
-      break;
-    case Islem::Yedekleme:
-      Duzenle(yedek.path(), {ui::Answer::Yes});
-      break;
-    case Islem::Sikistirma:
-      Duzenle(std::nullopt);
-      break;
+  const auto bizim = [&](const QString& yol) {
+    const QFileInfo bilgi(yol);
+    return QFileInfo(bilgi.isDir() ? yol : bilgi.absolutePath()).canonicalFilePath() == hedefKlasor;
+  };
+  {
+    BozukDisk disk(hedefKlasor, [&](BozukDisk::Tur t) {
+      const bool izlenen = (b.ariza == Ariza::Yazma && t == BozukDisk::Tur::Yazma) ||
+                           (b.ariza == Ariza::Esitleme && t == BozukDisk::Tur::Esitleme);
+      return izlenen && bozuk();
+    });
+    if (b.ariza == Ariza::Esitleme)
+      startup::EsitlemeKancasiKur([&](const QString& k) { return !bizim(k) || !bozuk(); });
+    if (b.ariza == Ariza::Adlandirma)
+      startup::AdKancasiKur(
+          [&](const QString&, const QString& h) { return !bizim(h) || !bozuk(); });
+    Calistir(b.islem);
+    startup::EsitlemeKancasiKur({});
+    startup::AdKancasiKur({});
   }
-  startup::EsitlemeKancasiKur({});
-  startup::AdKancasiKur({});
   const QString basari = b.islem == Islem::GeriYukleme ? kGeriTamamlandi : kTamamlandi;
   const bool tamam = kabuk.durum == basari;
-  EXPECT_FALSE(tamam && bozuldu) << "a run that met a failure said it finished";
-  EXPECT_TRUE(tamam || bozuldu) << dialogs->messages().join('|').toStdString();
-  if (bozuldu) {
+  EXPECT_TRUE(tamam || bozuldu) << Metin(dialogs->messages());
+  if (!tamam) {
     EXPECT_FALSE(dialogs->messages().isEmpty()) << "a failure without a message";
   }
-
-  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(hedefKlasor).ok());
-  if (b.islem != Islem::Sikistirma) {
-    EXPECT_TRUE(AraDosyalar(hedefKlasor).isEmpty()) << AraDosyalar(hedefKlasor).join(' ').toStdString();
+  const bool kayitKaldi = QFile::exists(QDir(hedefKlasor).filePath(startup::kCiftDegisimi));
+  if (tamam) {
+    EXPECT_FALSE(kayitKaldi) << "a run that said it finished left its record";
   }
+  switch (b.islem) {
+    case Islem::GeriYukleme:
+      if (tamam) {
+        EXPECT_EQ(Cift(), "1 | 1") << "it said it finished";
+      }
+      break;
+    case Islem::Yedekleme:
+      if (tamam) {
+        EXPECT_EQ(YedekCifti(), "1,3 | 1,3") << "it said it finished";
+      }
+      break;
+    case Islem::Sikistirma:
+      if (tamam) {
+        EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")),
+                  "1,3 | 1,3");
+      }
+      break;
+  }
+
+  startup::Cozum cozum;
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(hedefKlasor, &cozum).ok());
+  EXPECT_EQ(cozum.vardi, kayitKaldi);
   switch (b.islem) {
     case Islem::GeriYukleme: {
       const QString cift = Cift();
-      EXPECT_TRUE(cift == "1 | 1" || cift == "1,3 | 1,3") << cift.toStdString();
-      EXPECT_EQ(OncekiCift(), cift == "1 | 1" ? "1,3 | 1,3" : "1,2 | 1,2");
-      if (tamam) {
-        EXPECT_EQ(cift, "1 | 1");
+      EXPECT_TRUE(cift == "1 | 1" || cift == "1,3 | 1,3") << Metin(cift);
+      const QString onceki = OncekiCift();
+      if (cift == "1 | 1") {
+        EXPECT_EQ(onceki, "1,3 | 1,3");
+      } else {
+        EXPECT_TRUE(onceki == "1,2 | 1,2" || onceki == "1,3 | 1,3") << Metin(onceki);
       }
       break;
     }
     case Islem::Yedekleme: {
       EXPECT_EQ(Cift(), "1,3 | 1,3");
       const QString cift = YedekCifti();
-      EXPECT_TRUE(cift == "1 | 1" || cift == "1,3 | 1,3") << cift.toStdString();
-      if (tamam) {
-        EXPECT_EQ(cift, "1,3 | 1,3");
-      }
+      EXPECT_TRUE(cift == "1 | 1" || cift == "1,3 | 1,3") << Metin(cift);
       break;
     }
     case Islem::Sikistirma:
       EXPECT_EQ(Cift(), "1,3 | 1,3");
       for (const char* onceki : {"ossyedek.mdb", "dbsyedek.mdb"}) {
         const QString icerik = Icerik(Program(onceki));
-        EXPECT_TRUE(icerik == "1" || icerik == "1,3") << onceki << ": " << icerik.toStdString();
+        EXPECT_TRUE(icerik == "1" || icerik == "1,3") << onceki << ": " << Metin(icerik);
       }
       break;
   }
@@ -453,87 +580,49 @@ TEST_P(Bozulmalar, LoseNothingAndNeverReportSuccess) {
     ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
   }
   dialogs->clear();
+  Calistir(b.islem);
+  EXPECT_EQ(kabuk.durum, basari) << Metin(dialogs->messages());
   switch (b.islem) {
     case Islem::GeriYukleme:
-      GeriYukle(yedek.path());
       EXPECT_EQ(Cift(), "1 | 1");
       break;
     case Islem::Yedekleme:
-      Duzenle(yedek.path(), {ui::Answer::Yes});
       EXPECT_EQ(YedekCifti(), "1,3 | 1,3");
       break;
     case Islem::Sikistirma:
-      Duzenle(std::nullopt);
       EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")),
                 "1,3 | 1,3");
       break;
   }
-  EXPECT_EQ(kabuk.durum, basari) << dialogs->messages().join('|').toStdString();
-  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
-      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
-  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << AraDosyalar(yedek.path()).join(' ').toStdString();
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty()) << Metin(AraDosyalar(yedek.path()));
 }
 
-// Each from every rename, and every sync, the step makes when nothing fails.
+// Each operation with each kind of failure from a spread of calls on: every rename of a record
+// and every sync one by one (a restore makes 24, a backup copy 16, a compaction 30 on a sound
+// disk), the writes (a thousand or two) further and further apart, and beyond the last, where
+// nothing fails.
 std::vector<Bozulma> TumBozulmalar() {
-  struct Sayi {
-    Islem islem;
-    int ad, esitleme;
-  } const sayilar[] = {
-      {Islem::GeriYukleme, 6, 7}, {Islem::Yedekleme, 4, 5}, {Islem::Sikistirma, 6, 8}};
   std::vector<Bozulma> hepsi;
-  for (const Sayi& s : sayilar)
-    for (bool esitleme : {false, true})
-      for (int ilk = 1; ilk <= (esitleme ? s.esitleme : s.ad); ++ilk)
-        hepsi.push_back({s.islem, esitleme, ilk});
+  const std::pair<Islem, int> esitlemeler[] = {
+      {Islem::GeriYukleme, 24}, {Islem::Yedekleme, 16}, {Islem::Sikistirma, 30}};
+  for (const auto& [islem, esitleme] : esitlemeler) {
+    for (int ilk = 1; ilk <= 3; ++ilk) hepsi.push_back({islem, Ariza::Adlandirma, ilk});
+    for (int ilk = 1; ilk <= esitleme + 1; ++ilk) hepsi.push_back({islem, Ariza::Esitleme, ilk});
+    for (int ilk : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610, 987, 1597, 4000})
+      hepsi.push_back({islem, Ariza::Yazma, ilk});
+  }
   return hepsi;
 }
 
 std::string BozulmaAdi(const ::testing::TestParamInfo<Bozulma>& bilgi) {
   const char* islemler[] = {"restore", "backup", "compaction"};
-  return std::string(islemler[int(bilgi.param.islem)]) +
-         (bilgi.param.esitleme ? "_sync_" : "_rename_") + std::to_string(bilgi.param.ilk);
+  const char* arizalar[] = {"_write_", "_sync_", "_rename_"};
+  return std::string(islemler[int(bilgi.param.islem)]) + arizalar[int(bilgi.param.ariza)] +
+         std::to_string(bilgi.param.ilk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adimlar, Bozulmalar, ::testing::ValuesIn(TumBozulmalar()), BozulmaAdi);
-
-// The case as a user met it: a compaction whose renames fail from the third on. The live file of
-// ygs.mdb is compacted already when the previous copy cannot take its name, nor the live file go
-// back; the earlier previous copy, the only copy of the state before the last compaction, stays,
-// and the next run puts the pre-compaction state in its place.
-TEST_F(DegisimAnlari, ACompactionWhoseRenamesFailFromTheThirdOnKeepsTheEarlierPreviousCopy) {
-  SinavEkle("1");
-  Duzenle(std::nullopt);
-  SinavEkle("2");
-  dialogs->clear();
-  int sayi = 0;
-  startup::AdKancasiKur([&](const QString&, const QString&) { return ++sayi < 3; });
-  Duzenle(std::nullopt);
-  startup::AdKancasiKur({});
-  ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
-  EXPECT_EQ(dialogs->messages()[0],
-            QStringList({"ossyedek.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi.",
-                         "ygs.mdb: sıkıştırılmış yeni dosya",
-                         "ossyedek.mdb.yeni: ygs.mdb dosyasının sıkıştırılmadan önceki hâli; bir "
-                         "sonraki Dosya Düzenleme onu ossyedek.mdb yapar",
-                         "ossyedek.mdb: önceki kopya, değişmedi", "Hiçbir dosya silinmedi."})
-                .join(ui::SatirSonu));
-  EXPECT_TRUE(dialogs->messages()[1].startsWith(AdimHataMesaji("dbs.mdb", admin::kSikistirma)));
-  EXPECT_EQ(kabuk.durum, QString::fromUtf8(admin::kDuzenlemeTamamlanamadi));
-  EXPECT_EQ(Cift(), "1,2 | 1,2");
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb.yeni")), "1,2");
-  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1");
-  OturumAcik();
-
-  dialogs->clear();
-  Duzenle(std::nullopt);
-  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
-  EXPECT_EQ(kabuk.durum, kTamamlandi);
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")) + " | " + Icerik(Program("dbsyedek.mdb")), "1,2 | 1,2");
-  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty())
-      << AraDosyalar(ProgramKlasoru()).join(' ').toStdString();
-}
 
 }  // namespace
 }  // namespace admintest

@@ -1,7 +1,8 @@
-// A pair of databases is replaced both or neither: the real program killed between the two
-// renames of a restore or of the backup copy of "Dosya Düzenleme" leaves a pair that is put right
-// before anything reads it. A marker of such a swap that was put on the disk by other means, or
-// that the disk no longer gives back whole, changes nothing.
+// A pair of databases is replaced both or neither: the real program killed at a step of a restore
+// or of the backup copy of "Dosya Düzenleme" leaves a pair that is put right before anything
+// reads it, and the next start says which way. A record of such a swap that was put on the disk by
+// other means, or that does not fit the files, changes nothing. A viewer, a full disk, a
+// write-protected drive and a second program on the same backup folder lose nothing either.
 #include "startup/cift_degisimi.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "admin/bakim.h"
 #include "admin/bakim_fixture.h"
@@ -24,6 +28,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/system_error.h"
+#include "startup/degisim_mesajlari.h"
 #include "startup/klasor_kilidi.h"
 #include "startup/klasoru_hazirla.h"
 #include "support/temp_folder.h"
@@ -112,15 +117,16 @@ struct Kesinti {
   const char* adim;       // where the process dies
   bool yedekte;           // the pair that is swapped is the backup folder's
   const char* kesikCift;  // "ygs | dbs" of the swapped pair right after the kill
-  const char* sonCift;    // ... once it is resolved
+  const char* sonCift;    // ... once it is settled
   const char* onceki;     // the program folder's kept pair then
+  const char* bildirim;   // how what settles it says so
 };
 
 void PrintTo(const Kesinti& k, std::ostream* os) { *os << k.ad; }
 
 class CiftDegisimi : public ::testing::TestWithParam<Kesinti> {};
 
-TEST_P(CiftDegisimi, AKilledSwapIsFinishedOrUndoneBeforeThePairIsRead) {
+TEST_P(CiftDegisimi, AKilledSwapIsSettledBeforeThePairIsReadAndSaysSo) {
   const Kesinti& k = GetParam();
   Klasorler f;
   const QString program = f.program.path(), yedek = f.yedek.path();
@@ -134,45 +140,65 @@ TEST_P(CiftDegisimi, AKilledSwapIsFinishedOrUndoneBeforeThePairIsRead) {
   const Calisma sonraki = Baslat(program);
   EXPECT_EQ(sonraki.cikis, QProcess::NormalExit);
   EXPECT_EQ(sonraki.kod, 0);
-  EXPECT_FALSE(sonraki.cikti.contains("MESAJ:")) << sonraki.cikti.toStdString();
+  const QString bildirim = QString::fromUtf8(k.bildirim).arg(cift);
+  if (k.yedekte) {
+    EXPECT_FALSE(sonraki.cikti.contains("MESAJ:")) << sonraki.cikti.toStdString();
+  } else {
+    EXPECT_EQ(sonraki.cikti.trimmed(), "MESAJ: " + bildirim);
+  }
   EXPECT_EQ(Icerik(f.program.file("ygs.mdb")), Icerik(f.program.file("dbs.mdb")));
   EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
   EXPECT_EQ(f.Onceki(), k.onceki);
   if (k.yedekte) {
-    // The start never waits on a backup drive: the backup's own swap is resolved by the next
-    // step that reads that folder, here a restore, which then brings back the whole pair.
+    // The start never waits on a backup drive: the backup's own swap is settled by the next
+    // step that reads that folder, here a restore, which says so and then brings back the whole
+    // pair.
     EXPECT_EQ(Cift(yedek), k.kesikCift);
     EXPECT_TRUE(QFile::exists(f.yedek.file(startup::kCiftDegisimi)));
     const Calisma geri =
         Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", yedek}});
-    EXPECT_FALSE(geri.cikti.contains("MESAJ:")) << geri.cikti.toStdString();
+    EXPECT_EQ(geri.cikti.trimmed(), "MESAJ: " + bildirim) << geri.cikti.toStdString();
     EXPECT_EQ(Cift(program), k.sonCift);
   }
   EXPECT_EQ(Cift(cift), k.sonCift);
   EXPECT_TRUE(AraDosyalar(yedek).isEmpty()) << AraDosyalar(yedek).join(' ').toStdString();
 }
 
+const char kGeriAlindi[] =
+    "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb geri yüklemeden "
+    "önceki hâlinde.";
+const char kTamamlandi[] =
+    "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yedekteki hâlinde.";
+const char kYedekTamamlandi[] =
+    "Yarım kalan yedekleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yeni yedeğin hâlinde.";
+const char kYedekGeriAlindi[] =
+    "Yarım kalan yedekleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb önceki yedeğin "
+    "hâlinde.";
+
 INSTANTIATE_TEST_SUITE_P(
     Kesintiler, CiftDegisimi,
     ::testing::Values(
-        // Between the renames the first file is new and the second, verified, is at hand: both
-        // new, and the pair they replaced becomes the kept one.
-        Kesinti{"geri_yukleme_iki_ad_arasi", "Label18", "CiftArasi", false, "1 | 1,2", "1 | 1",
-                "1,2 | 1,2"},
-        Kesinti{"yedekleme_iki_ad_arasi", "Label17", "CiftArasi", true, "1,2 | 1", "1,2 | 1,2",
-                "9 | 9"},
-        // Before the first rename nothing is in place yet: both old, the copies gone, the
-        // earlier kept pair still there.
-        Kesinti{"geri_yukleme_ilk_ad_oncesi", "Label18", "OncekilerKonduktan", false, "1,2 | 1,2",
-                "1,2 | 1,2", "9 | 9"},
-        // Killed in its copy: the marker written before the copies names them, and they go.
+        // Between the two files the first holds its new content and the second's is whole beside
+        // it: both new, and the pair they replaced is the kept one.
+        Kesinti{"geri_yukleme_iki_dosya_arasi", "Label18", "CiftArasi", false, "1 | 1,2", "1 | 1",
+                "1,2 | 1,2", kTamamlandi},
+        Kesinti{"yedekleme_iki_dosya_arasi", "Label17", "CiftArasi", true, "1,2 | 1", "1,2 | 1,2",
+                "9 | 9", kYedekTamamlandi},
+        // Before the first file is written nothing of the pair is new: both old. The kept pair
+        // holds the pair's content once it was written, else the earlier one.
+        Kesinti{"geri_yukleme_ilk_dosya_oncesi", "Label18", "OncekilerKonduktan", false,
+                "1,2 | 1,2", "1,2 | 1,2", "1,2 | 1,2", kGeriAlindi},
+        Kesinti{"geri_yukleme_saklananlar_arasi", "Label18", "SaklananlarArasi", false, "1,2 | 1,2",
+                "1,2 | 1,2", "1,2 | 1,2", kGeriAlindi},
         Kesinti{"geri_yukleme_kopya_yarisi", "Label18", "KopyaYarisi", false, "1,2 | 1,2",
-                "1,2 | 1,2", "9 | 9"}),
+                "1,2 | 1,2", "9 | 9", kGeriAlindi},
+        Kesinti{"yedekleme_ilk_dosya_oncesi", "Label17", "OncekilerKonduktan", true, "1 | 1",
+                "1 | 1", "9 | 9", kYedekGeriAlindi}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// A program folder copied (or moved) while its restore was cut off holds its own marker: each
-// copy resolves its own pair, and neither touches the other.
-TEST(CiftDegisimi, ACopiedFolderResolvesItsOwnPairAndNothingElse) {
+// A program folder copied (or moved) while its restore was cut off holds its own record: each
+// copy settles its own pair, and neither touches the other.
+TEST(CiftDegisimi, ACopiedFolderSettlesItsOwnPairAndNothingElse) {
   Klasorler f;
   const Calisma kesilen = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label18"},
                                                       {"SINAV_DENEME_METIN", f.yedek.path()},
@@ -182,7 +208,7 @@ TEST(CiftDegisimi, ACopiedFolderResolvesItsOwnPairAndNothingElse) {
   ASSERT_EQ(QProcess::execute("cp", {"-a", f.program.path() + "/.", kopya.path()}), 0);
 
   const Calisma acilis = Baslat(kopya.path());
-  EXPECT_FALSE(acilis.cikti.contains("MESAJ:")) << acilis.cikti.toStdString();
+  EXPECT_EQ(acilis.cikti.trimmed(), "MESAJ: " + QString::fromUtf8(kTamamlandi).arg(kopya.path()));
   EXPECT_EQ(Cift(kopya.path()), "1 | 1");
   EXPECT_EQ(Icerik(kopya.file("ygs.onceki.mdb")), "1,2");
   EXPECT_TRUE(AraDosyalar(kopya.path()).isEmpty());
@@ -194,6 +220,34 @@ TEST(CiftDegisimi, ACopiedFolderResolvesItsOwnPairAndNothingElse) {
 }
 
 // What a folder holds, file by file: kind, permissions and bytes.
+// What a database holds as SQLite reads it (its journals applied): its schema version, then every
+// table with its rows.
+QByteArray VeritabaniDokumu(const QString& yol) {
+  sqlite3* ham = nullptr;
+  QByteArray dokum;
+  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
+      SQLITE_OK) {
+    const auto ekle = [](void* hedef, int n, char** degerler, char**) {
+      for (int i = 0; i < n; ++i)
+        *static_cast<QByteArray*>(hedef) += QByteArray(degerler[i] ? degerler[i] : "∅") + '|';
+      *static_cast<QByteArray*>(hedef) += '\n';
+      return 0;
+    };
+    sqlite3_exec(ham, "PRAGMA schema_version", ekle, &dokum, nullptr);
+    QByteArray tablolar;
+    sqlite3_exec(ham, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", ekle,
+                 &tablolar, nullptr);
+    for (const QByteArray& tablo : tablolar.split('\n'))
+      if (!tablo.isEmpty())
+        sqlite3_exec(ham, ("SELECT * FROM \"" + tablo.chopped(1) + "\"").constData(), ekle, &dokum,
+                     nullptr);
+  }
+  sqlite3_close(ham);
+  return dokum;
+}
+
+// What a folder holds, file by file: kind, permissions and bytes; a database by what it holds as
+// SQLite reads it, since reading it may write what its journal holds into it.
 std::map<QString, QByteArray> Durum(const QString& klasor) {
   std::map<QString, QByteArray> d;
   QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -201,12 +255,15 @@ std::map<QString, QByteArray> Durum(const QString& klasor) {
   while (it.hasNext()) {
     const QString yol = it.next();
     if (it.fileName() == QLatin1String(startup::kKilitDosyasi)) continue;  // each run's own
+    if (yol.endsWith("-wal") || yol.endsWith("-shm")) continue;            // SQLite's
     struct stat bilgi {};
     ::lstat(QFile::encodeName(yol).constData(), &bilgi);
     QByteArray icerik = QByteArray::number(bilgi.st_mode, 8) + ":";
     if (S_ISREG(bilgi.st_mode)) {
       QFile f(yol);
       if (f.open(QIODevice::ReadOnly)) icerik += f.readAll();
+      if (icerik.mid(icerik.indexOf(':') + 1).startsWith(QByteArray("SQLite format 3\0", 16)))
+        icerik = "veritabani:" + VeritabaniDokumu(yol);
     }
     d[yol] = icerik;
   }
@@ -219,8 +276,7 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
   const QString bozuk =
       QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
   const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
-  const QByteArray gecerli =
-      startup::NiyetMetni({startup::Saklama::Onceki, startup::Evre::Ileri, {}});
+  const QByteArray gecerli = startup::NiyetMetni({startup::Saklama::Onceki, {}});
   const QString uyusmuyor = QStringLiteral(
       "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği durumda "
       "değil.");
@@ -293,7 +349,7 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
        duzDegil},
       {"a folder", [](const QString& m, const QString&) { ASSERT_TRUE(QDir().mkpath(m)); },
        duzDegil},
-      // Written as this program writes it, but not for the files the folder holds: markers that
+      // Written as this program writes it, but not for the files the folder holds: records that
       // come with copied files or by hand.
       {"as written, but the first file was not there before the swap",
        [&](const QString& m, const QString&) {
@@ -302,50 +358,27 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
          yaz(m, startup::NiyetMetni(n));
        },
        uyusmuyor.arg("ygs.mdb")},
-      {"an undo as written, the first file not there before, in a folder with a whole pair",
+      // The first file holds its new content: the second's, beside it, is what finishes the swap.
+      {"as written, its copy of the new dbs.mdb gone",
        [&](const QString& m, const QString&) {
-         startup::CiftNiyeti n = kesileninNiyeti();
-         n.evre = startup::Evre::Geri;
-         n.dosyalar[0].hedef.reset();
-         yaz(m, startup::NiyetMetni(n));
+         yaz(m, kesilenin);
+         ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
        },
-       uyusmuyor.arg("ygs.mdb")},
-      {"neither file there before, beside an earlier kept pair",
-       [&](const QString& m, const QString&) {
-         startup::CiftNiyeti n = kesileninNiyeti();
-         for (startup::DosyaNiyeti& d : n.dosyalar) {
-           d.hedef.reset();
-           d.saklanan.reset();
-         }
-         yaz(m, startup::NiyetMetni(n));
-       },
-       uyusmuyor.arg("ygs.mdb")},
+       uyusmuyor.arg("dbs.mdb.yeni")},
       {"its own, beside a stray dbs.mdb.yeni of another pair",
        [&](const QString& m, const QString& yan) {
          yaz(m, kesilenin);
          const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
          ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
        },
-       uyusmuyor.arg("dbs.mdb")},
-      {"its own, beside a dbs.mdb.yeni of its length but other bytes",
+       uyusmuyor.arg("dbs.mdb.yeni")},
+      {"the record of another folder's swap, its versions none of these files'",
        [&](const QString& m, const QString&) {
-         yaz(m, kesilenin);
-         QFile yeni(QFileInfo(m).dir().filePath("dbs.mdb.yeni"));
-         ASSERT_TRUE(yeni.open(QIODevice::ReadWrite));
-         ASSERT_TRUE(yeni.seek(yeni.size() - 1));
-         const char son = yeni.read(1).at(0);
-         ASSERT_TRUE(yeni.seek(yeni.size() - 1));
-         yeni.write(QByteArray(1, char(son ^ 1)));
-       },
-       uyusmuyor.arg("dbs.mdb")},
-      {"the marker of another folder's swap",
-       [&](const QString& m, const QString& yan) {
          startup::CiftNiyeti n = kesileninNiyeti();
-         for (startup::DosyaNiyeti& d : n.dosyalar)
-           d.yeni = d.hedef = startup::IziniAl(yan + "/ygs.mdb");
+         for (startup::DosyaNiyeti& d : n.dosyalar) d.hedef = d.saklanan = 1000;
          yaz(m, startup::NiyetMetni(n));
        },
-       uyusmuyor.arg("ygs.mdb")},
+       uyusmuyor.arg("ygs.onceki.mdb")},
       {"as the version before wrote it, without what the files hold",
        [&](const QString& m, const QString&) {
          yaz(m,
@@ -372,7 +405,7 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
   for (const Durum_& d : durumlar) {
     SCOPED_TRACE(d.ad);
     if (d.yetkisiz && !yetkisizOlur) continue;
-    // A restore cut off between its renames, whose marker is then lost or spoilt; a folder beside
+    // A restore cut off between its two files, whose record is then lost or spoilt; a folder beside
     // it holds files of the same names.
     Klasorler f;
     const QString program = f.program.path();
@@ -475,9 +508,10 @@ TEST(CiftDegisimi, ARestoreThatFillsTheDiskGivesTheSystemsReason) {
                           QStringLiteral(SINAV_DENEME_PROGRAMI)});
   ASSERT_TRUE(surec.waitForFinished(120000));
   const QString cikti = QString::fromUtf8(surec.readAllStandardOutput());
+  // The copy of the new content is what does not fit, beside the pair.
   EXPECT_EQ(cikti.trimmed(),
-            "MESAJ: ygs.mdb: yerine koyma başarısız. Dosya olduğu gibi bırakıldı.\n" +
-                text::SystemErrorText(ENOSPC))
+            "MESAJ: ygs.mdb: geri yükleme başarısız. Dosya olduğu gibi bırakıldı.\n" + disk.path() +
+                "/ygs.mdb.yeni: " + text::SystemErrorText(ENOSPC))
       << surec.readAllStandardError().toStdString();
   EXPECT_EQ(Cift(sonra.path()), "1,2 | 1,2");
   QFile liste(sonra.file("liste"));
@@ -509,9 +543,9 @@ class Izleyici {
 
 int MesajSayisi(const Calisma& c) { return int(c.cikti.count("MESAJ: ")); }
 
-// A restore, a compaction or a backup copy never renames a file in beside one another program
-// has open: the new file would take over that program's journal, and the program would go on
-// writing to a file that is gone. It says which file and touches nothing.
+// Another program that has a file open is named before the user is asked, and the step is not
+// taken. The step would lose nothing of what that program writes, but the user learns which
+// program to close.
 TEST(CiftDegisimi, AFileAnotherProgramHasOpenRefusesTheStepAndTouchesNothing) {
   struct Durum_ {
     const char* ad;
@@ -537,8 +571,11 @@ TEST(CiftDegisimi, AFileAnotherProgramHasOpenRefusesTheStepAndTouchesNothing) {
       Izleyici izleyici(tutulan);
       c = Calistir(program, {{"SINAV_DENEME_TIKLA", d.denetim}, {"SINAV_DENEME_METIN", yedek}});
     }
-    EXPECT_TRUE(c.cikti.contains("MESAJ: " + admin::BaskaProgramdaAcikMesaji(tutulan) + "\n"))
-        << c.cikti.toStdString();
+    // The backup copy comes after the compaction: it says the backup folder was left alone.
+    const bool yedekleme = d.yedekte && QLatin1String(d.denetim) == "Label17";
+    const QString mesaj = admin::BaskaProgramdaAcikMesaji(
+        tutulan, yedekleme ? startup::Dokunulmadi(yedek) : startup::Dokunulmadi());
+    EXPECT_TRUE(c.cikti.contains("MESAJ: " + mesaj + "\n")) << c.cikti.toStdString();
     EXPECT_EQ(MesajSayisi(c), 1) << c.cikti.toStdString();
     // The compaction of a free program folder goes on; only the copy into the backup is refused.
     EXPECT_EQ(Cift(program), "1,2 | 1,2");
@@ -618,31 +655,36 @@ TEST(CiftDegisimi, ARestoreBringsBackWhatAViewerLeftInTheBackupsJournal) {
   EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
 }
 
-// A disk that fails every rename from the second database's on: the restore can neither finish
-// nor be undone. Its marker stays, the message says which file holds what, the program ends
-// without opening the pair, and the next start finishes the swap; no copy is ever lost.
-TEST(CiftDegisimi, ASwapThatCanNeitherFinishNorBeUndoneKeepsEveryCopyAndItsMarker) {
+// A disk that fails every write from the moment the second file of the pair is to be written:
+// the restore can be settled neither at once nor by an undo. Its record stays, the message says
+// what each file holds, the program ends without opening the pair, and the next start finishes
+// the swap and says so; no copy is ever lost.
+TEST(CiftDegisimi, ASwapWhoseDiskFailsHalfWayKeepsItsRecordAndTheNextStartFinishesIt) {
   Klasorler f;
   const QString program = f.program.path();
   const Calisma c = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"},
                                        {"SINAV_DENEME_METIN", f.yedek.path()},
-                                       {"SINAV_DENEME_AD_HATASI", "dbs.mdb"}});
+                                       {"SINAV_DENEME_BOZ", "CiftArasi"}});
+  const QString hata = text::SystemErrorText(EIO);
   EXPECT_EQ(c.cikti.trimmed(),
-            "MESAJ: dbs.mdb yerine konamadı ve ygs.mdb eski hâline döndürülemedi.\n" + program +
-                " klasöründeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir:\n"
-                "ygs.mdb: yerine konan yeni dosya\n"
-                "ygs.onceki.mdb.yeni: ygs.mdb dosyasının eski hâli\n"
-                "dbs.mdb: eski hâli, değişmedi\n"
-                "dbs.mdb.yeni: yerine konamayan yeni dosya\n"
-                "Hiçbir dosya silinmedi.\n"
+            "MESAJ: dbs.mdb: geri yükleme başarısız.\n" + program + "/dbs.mdb: " + hata +
+                "\nYarım kalan dosya değişimi tamamlanamadı: " + program + "/dbs.mdb\n" + program +
+                "/dbs.mdb: " + hata + "\n" + program +
+                " klasöründe dosyalar şu hâlde:\n"
+                "ygs.mdb: yeni hâli\n"
+                "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli\n"
+                "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli\n"
+                "dbs.mdb: eski hâli\n"
+                "dbs.mdb.yeni: dbs.mdb dosyasının yeni hâli\n"
+                "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli\n"
                 "Program kapatılacak; yeniden açıldığında yarım kalan değişim tamamlanır ya da "
                 "geri alınır.");
   EXPECT_EQ(Cift(program), "1 | 1,2");
   EXPECT_TRUE(QFile::exists(f.program.file(startup::kCiftDegisimi)));
-  EXPECT_EQ(f.Onceki(), "9 | 9");
+  EXPECT_EQ(f.Onceki(), "1,2 | 1,2");
 
   const Calisma sonraki = Baslat(program);
-  EXPECT_EQ(MesajSayisi(sonraki), 0) << sonraki.cikti.toStdString();
+  EXPECT_EQ(sonraki.cikti.trimmed(), "MESAJ: " + QString::fromUtf8(kTamamlandi).arg(program));
   EXPECT_EQ(Cift(program), "1 | 1");
   EXPECT_EQ(f.Onceki(), "1,2 | 1,2") << "the old pair is kept";
   EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
@@ -697,15 +739,13 @@ TEST(CiftDegisimi, FilesTheProgramDidNotMakeAreNeverRemoved) {
   EXPECT_EQ(MesajSayisi(sikistirilan), 0) << sikistirilan.cikti.toStdString();
   yerinde();
 
-  // So for the names the compaction makes its files under: a user's file under one refuses the
-  // whole run, before either database is compacted.
+  // Nor is "ossyedek.mdb.yeni", what a user may call a new one: the compaction writes its previous
+  // copy through SQLite, under no second name.
   const QString yeniKopya = f.program.file("ossyedek.mdb.yeni");
   ASSERT_TRUE(QFile::copy(f.program.file("ossyedek.mdb"), yeniKopya));
   kendi[yeniKopya] = Bayt(yeniKopya);
-  const QByteArray oncekiKopya = Bayt(f.program.file("ossyedek.mdb"));
-  const Calisma sikistirilmayan = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}});
-  EXPECT_EQ(sikistirilmayan.cikti.trimmed(), "MESAJ: " + admin::AdKullanimdaMesaji(yeniKopya));
-  EXPECT_EQ(Bayt(f.program.file("ossyedek.mdb")), oncekiKopya);
+  const Calisma yeniyle = Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}});
+  EXPECT_EQ(MesajSayisi(yeniyle), 0) << yeniyle.cikti.toStdString();
   EXPECT_EQ(Cift(program), "1 | 1");
   yerinde();
 }
@@ -740,8 +780,10 @@ TEST(CiftDegisimi, AFolderARunningProgramHoldsIsNoBackupFolder) {
             "MESAJ: " + acik + "\n" + QString::fromUtf8(admin::kYedekGeriYuklenemedi));
   const Calisma duzenle =
       Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}, {"SINAV_DENEME_METIN", yedek}});
+  // The backup copy comes after the compaction: only the backup folder was left alone.
   EXPECT_EQ(duzenle.cikti.trimmed(),
-            "MESAJ: " + acik + "\n" + QString::fromUtf8(admin::kYedekAlinamadi));
+            "MESAJ: " + admin::KlasordeProgramAcikMesaji(yedek, startup::Dokunulmadi(yedek)) +
+                "\n" + QString::fromUtf8(admin::kYedekAlinamadi));
   EXPECT_TRUE(dosyalar() == once) << "the running program's folder changed";
   EXPECT_EQ(Cift(program), "1,2 | 1,2");
   EXPECT_EQ(calisan.state(), QProcess::Running);
@@ -752,6 +794,159 @@ TEST(CiftDegisimi, AFolderARunningProgramHoldsIsNoBackupFolder) {
       Calistir(program, {{"SINAV_DENEME_TIKLA", "Label17"}, {"SINAV_DENEME_METIN", yedek}});
   EXPECT_EQ(MesajSayisi(sonra), 0) << sonra.cikti.toStdString();
   EXPECT_EQ(Cift(yedek), "1,2 | 1,2");
+}
+
+// Two program folders backing up into one backup folder at the same moment: the one that comes
+// second waits for the first, or is refused saying that another program works with that folder.
+// The backup folder always ends with one program's whole pair, and no program says it wrote a
+// backup it did not.
+TEST(CiftDegisimi, TwoProgramsBackingUpIntoOneFolderNeverMixTheirPairs) {
+  testsupport::TempFolder birinci, ikinci, yedek;
+  for (const testsupport::TempFolder* k : {&birinci, &ikinci})
+    ASSERT_TRUE(startup::KlasoruHazirla(k->path(), k->file("yok")).ok());
+  SinavEkle(birinci.path(), "1");
+  SinavEkle(ikinci.path(), "2");
+  const QString ret = "MESAJ: " + admin::KlasordeProgramAcikMesaji(
+                                      yedek.path(), startup::Dokunulmadi(yedek.path()));
+  for (int tur = 0; tur < 20; ++tur) {
+    SCOPED_TRACE(tur);
+    std::array<std::unique_ptr<QProcess>, 2> surecler;
+    const std::array<const testsupport::TempFolder*, 2> klasorler{&birinci, &ikinci};
+    for (size_t i = 0; i < surecler.size(); ++i) {
+      surecler[i] = std::make_unique<QProcess>();
+      QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+      e.insert("SINAV_KLASORU", klasorler[i]->path());
+      e.insert("QT_QPA_PLATFORM", "offscreen");
+      e.insert("SINAV_DENEME_TIKLA", "Label17");
+      e.insert("SINAV_DENEME_METIN", yedek.path());
+      surecler[i]->setProcessEnvironment(e);
+      surecler[i]->start(QStringLiteral(SINAV_DENEME_PROGRAMI));
+    }
+    std::array<QString, 2> cikti;
+    for (size_t i = 0; i < surecler.size(); ++i) {
+      ASSERT_TRUE(surecler[i]->waitForFinished(120000));
+      cikti[i] = QString::fromUtf8(surecler[i]->readAllStandardOutput()).trimmed();
+    }
+    // Each either wrote its backup, saying nothing, or was refused before anything was touched.
+    std::array<bool, 2> yazdi{};
+    for (size_t i = 0; i < cikti.size(); ++i) {
+      yazdi[i] = cikti[i].isEmpty();
+      if (!yazdi[i]) {
+        EXPECT_TRUE(cikti[i].startsWith(ret)) << cikti[i].toStdString();
+      }
+    }
+    EXPECT_TRUE(yazdi[0] || yazdi[1]) << "neither wrote its backup";
+    const QString cift = Cift(yedek.path());
+    const QString birincinin = Cift(birinci.path()), ikincinin = Cift(ikinci.path());
+    EXPECT_TRUE((yazdi[0] && cift == birincinin) || (yazdi[1] && cift == ikincinin))
+        << cift.toStdString();
+    EXPECT_TRUE(AraDosyalar(yedek.path()).isEmpty())
+        << AraDosyalar(yedek.path()).join(' ').toStdString();
+  }
+}
+
+// Runs the program on `program` with the backup folder `yedek` write-protected, as a stick with
+// its switch on: `yedek` is bound read-only onto itself in a mount namespace of its own. nullopt
+// where this system makes no such namespaces.
+std::optional<QString> KorumaliYedekle(const QString& program, const QString& yedek,
+                                       const char* denetim) {
+  QProcess deneme;
+  deneme.start(
+      QStringLiteral("unshare"),
+      {"-Urm", "sh", "-c", "mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\"", yedek});
+  if (!deneme.waitForFinished(10000) || deneme.exitStatus() != QProcess::NormalExit ||
+      deneme.exitCode() != 0)
+    return std::nullopt;
+  QProcess surec;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("SINAV_KLASORU", program);
+  e.insert("QT_QPA_PLATFORM", "offscreen");
+  e.insert("SINAV_DENEME_TIKLA", denetim);
+  e.insert("SINAV_DENEME_METIN", yedek);
+  surec.setProcessEnvironment(e);
+  surec.start("unshare",
+              {"-Urm", "sh", "-c",
+               "mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\" && exec \"$1\"",
+               yedek, QStringLiteral(SINAV_DENEME_PROGRAMI)});
+  EXPECT_TRUE(surec.waitForFinished(120000));
+  return QString::fromUtf8(surec.readAllStandardOutput()).trimmed();
+}
+
+// A restore from a write-protected backup folder reads it through SQLite as it is, a journal of a
+// viewer with its index beside the file included; where SQLite cannot read a file whole there (a
+// writer's hot journal it cannot roll back), the restore is refused naming the file before the
+// question, nothing touched. A backup copy into such a folder is refused before the question,
+// naming the folder and the system's reason.
+TEST(CiftDegisimi, AWriteProtectedBackupFolderIsReadAsItIsAndNeverWritten) {
+  {
+    Klasorler f;
+    const std::map<QString, QByteArray> once = Durum(f.yedek.path());
+    const std::optional<QString> c = KorumaliYedekle(f.program.path(), f.yedek.path(), "Label18");
+    if (!c) GTEST_SKIP() << "no mount namespaces here";
+    EXPECT_TRUE(c->isEmpty()) << c->toStdString();
+    EXPECT_EQ(Cift(f.program.path()), "1 | 1");
+    EXPECT_EQ(f.Onceki(), "1,2 | 1,2");
+    EXPECT_TRUE(Durum(f.yedek.path()) == once);
+  }
+  {
+    // A viewer's rows in the -wal beside the backup's file, with its -shm.
+    Klasorler f;
+    IzleyiciBiraktiysa(f.yedek.file("ygs.mdb"));
+    const std::optional<QString> c = KorumaliYedekle(f.program.path(), f.yedek.path(), "Label18");
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->isEmpty()) << c->toStdString();
+    EXPECT_EQ(Cift(f.program.path()), "1 | 1");
+    sqlite3* ham = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(f.program.file("ygs.mdb")).constData(), &ham),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(ham, "SELECT x FROM izleyici", nullptr, nullptr, nullptr), SQLITE_OK)
+        << "the viewer's committed row came with the file";
+    sqlite3_close(ham);
+  }
+  {
+    // A writer killed inside its commit left a hot journal there.
+    Klasorler f;
+    const QString yol = f.yedek.file("ygs.mdb");
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import os, signal, sqlite3, sys\n"
+                 "t = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                 "t.execute('PRAGMA journal_mode=DELETE')\n"
+                 "t.execute('PRAGMA cache_size=4')\n"
+                 "t.execute('BEGIN')\n"
+                 "t.execute('CREATE TABLE kesik(x)')\n"
+                 "for i in range(400): t.execute('INSERT INTO kesik VALUES (?)', ('y' * 900,))\n"
+                 "os.kill(os.getpid(), signal.SIGKILL)\n"),
+             yol});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(QFile::exists(yol + "-journal"));
+    ASSERT_EQ(MesajSayisi(Baslat(f.program.path())), 0);  // a first start makes its own tables
+    const std::map<QString, QByteArray> programOnce = Durum(f.program.path());
+    const std::optional<QString> c = KorumaliYedekle(f.program.path(), f.yedek.path(), "Label18");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c,
+              "MESAJ: ygs.mdb: doğrulama başarısız. Dosya olduğu gibi bırakıldı.\nVeritabanı "
+              "açılamadı: " +
+                  yol + " (yanındaki günlük dosyası bu klasöre yazılamadığı için işlenemiyor)");
+    EXPECT_FALSE(c->contains(QString::fromUtf8(admin::kGeriYuklemeSorusu)));
+    EXPECT_TRUE(Durum(f.program.path()) == programOnce) << "the program folder changed";
+    EXPECT_TRUE(QFile::exists(yol + "-journal")) << "the hot journal is the drive's own";
+  }
+  {
+    Klasorler f;
+    const std::map<QString, QByteArray> once = Durum(f.yedek.path());
+    const std::optional<QString> c = KorumaliYedekle(f.program.path(), f.yedek.path(), "Label17");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c,
+              "MESAJ: " +
+                  startup::KlasoreYazilamiyorMesaji(f.yedek.path(), text::SystemErrorText(EROFS),
+                                                    startup::Dokunulmadi(f.yedek.path())) +
+                  "\n" + QString::fromUtf8(admin::kYedekAlinamadi));
+    EXPECT_TRUE(Durum(f.yedek.path()) == once);
+    EXPECT_TRUE(QFile::exists(f.program.file("ossyedek.mdb"))) << "the compaction ran";
+  }
 }
 
 }  // namespace

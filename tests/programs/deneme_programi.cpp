@@ -6,23 +6,27 @@
 //   SINAV_DENEME_TIKLA   the control (objectName) clicked once the main window is up; the
 //                        program ends when that step returns;
 //   SINAV_DENEME_METIN   the answer of the first input box, with "Evet" to the questions after it;
-//   SINAV_DENEME_OLDUR   a maintenance step (KopyaYarisi, OncekilerKonduktan, CiftArasi) at whose
-//                        first run the process kills itself, as a power cut would stop it there;
-//   SINAV_DENEME_AD_HATASI  a bare file name: from the first rename onto a file of that name on,
-//                        every rename fails, as on a disk that starts failing;
+//   SINAV_DENEME_OLDUR   a maintenance step (startup::BakimAdimi by its name: KopyaYarisi,
+//                        CiftArasi, ...) at whose first run the process kills itself, as a power
+//                        cut would stop it there;
+//   SINAV_DENEME_BOZ     a maintenance step, named as for SINAV_DENEME_OLDUR: from its first run
+//                        on, every write SQLite makes to a file of the program folder fails, as
+//                        on a disk that starts failing;
 //   SINAV_DENEME_BITIR   any value: the program ends once the main window is up.
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
-#include "startup/bakim_adimi.h"
 #include "app/program.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
-#include "startup/dosya_adimlari.h"
+#include "startup/bakim_adimi.h"
+#include "startup/klasoru_hazirla.h"
+#include "support/bozuk_disk.h"
 
 namespace {
 
@@ -35,23 +39,36 @@ class YaziylaMesaj : public ui::ScriptedDialogs {
   }
 };
 
-void OldurmeKur(const QString& adim) {
-  const std::pair<const char*, startup::BakimAdimi> adimlar[] = {
-      {"KopyaYarisi", startup::BakimAdimi::KopyaYarisi},
-      {"OncekilerKonduktan", startup::BakimAdimi::OncekilerKonduktan},
-      {"CiftArasi", startup::BakimAdimi::CiftArasi}};
-  for (const auto& [ad, a] : adimlar)
-    if (adim == QLatin1String(ad))
-      startup::BakimKancasiKur([a = a](startup::BakimAdimi b, const QString&) {
-        if (b == a) std::raise(SIGKILL);
-        return true;
-      });
+// The step named `ad`, nullopt for a name that is none.
+std::optional<startup::BakimAdimi> Adim(const QString& ad) {
+  using A = startup::BakimAdimi;
+  const std::pair<const char*, A> adimlar[] = {{"SikistirmaOncesi", A::SikistirmaOncesi},
+                                               {"SikistirmaSonrasi", A::SikistirmaSonrasi},
+                                               {"DogrulamaSonrasi", A::DogrulamaSonrasi},
+                                               {"CanliOncesi", A::CanliOncesi},
+                                               {"OncekiKopyaOncesi", A::OncekiKopyaOncesi},
+                                               {"KopyaYarisi", A::KopyaYarisi},
+                                               {"KayitSonrasi", A::KayitSonrasi},
+                                               {"SaklananlarOncesi", A::SaklananlarOncesi},
+                                               {"YenilerArasi", A::YenilerArasi},
+                                               {"SaklananlarArasi", A::SaklananlarArasi},
+                                               {"OncekilerKonduktan", A::OncekilerKonduktan},
+                                               {"CiftArasi", A::CiftArasi},
+                                               {"CiftSonrasi", A::CiftSonrasi}};
+  for (const auto& [adi, a] : adimlar)
+    if (ad == QLatin1String(adi)) return a;
+  return std::nullopt;
 }
 
-void AdHatasiKur(const QString& ad) {
-  startup::AdKancasiKur([ad, bozuk = false](const QString&, const QString& hedef) mutable {
-    bozuk = bozuk || QFileInfo(hedef).fileName() == ad;
-    return !bozuk;
+// At the first run of the step `oldur` the process dies; from the first run of `boz` on, `disk`
+// fails every write.
+void KancaKur(const QString& oldur, const QString& boz, testsupport::BozukDisk* disk) {
+  const std::optional<startup::BakimAdimi> olum = Adim(oldur), bozulma = Adim(boz);
+  if (!olum && !bozulma) return;
+  startup::BakimKancasiKur([olum, bozulma, disk](startup::BakimAdimi b, const QString&) {
+    if (olum && b == *olum) std::raise(SIGKILL);
+    if (bozulma && b == *bozulma && disk) disk->Boz();
+    return true;
   });
 }
 
@@ -79,10 +96,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) dialoglar->Answer(ui::Answer::Yes);
   }
   ui::InstallDialogs(std::move(dialoglar));
-  if (qEnvironmentVariableIsSet("SINAV_DENEME_OLDUR"))
-    OldurmeKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"));
-  if (qEnvironmentVariableIsSet("SINAV_DENEME_AD_HATASI"))
-    AdHatasiKur(qEnvironmentVariable("SINAV_DENEME_AD_HATASI"));
+  std::unique_ptr<testsupport::BozukDisk> disk;
+  if (qEnvironmentVariableIsSet("SINAV_DENEME_BOZ"))
+    disk = std::make_unique<testsupport::BozukDisk>(startup::ProgramKlasoru(),
+                                                    testsupport::BozukDisk::Tur::Yazma);
+  KancaKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"), qEnvironmentVariable("SINAV_DENEME_BOZ"),
+           disk.get());
   if (qEnvironmentVariableIsSet("SINAV_DENEME_TIKLA"))
     Tikla(qEnvironmentVariable("SINAV_DENEME_TIKLA"));
   else if (qEnvironmentVariableIsSet("SINAV_DENEME_BITIR"))

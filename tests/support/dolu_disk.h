@@ -1,9 +1,13 @@
 #pragma once
-// A disk that fills up when a test says so: a SQLite file layer over the system's own, installed
-// as the default for as long as the object lives, so that the databases opened meanwhile write
-// through it. After Doldur every write fails as on a full disk (ENOSPC) or with the given system
-// error, until Bosalt. Databases opened through it must be closed before it goes.
+// A disk that fills up when a test says so: a BozukDisk over every file, SQLite's default for as
+// long as the object lives, so that the databases opened meanwhile write through it. After Doldur
+// every write fails as on a full disk (ENOSPC) or with the given system error, until Bosalt.
+// Databases opened through it must be closed before it goes.
+#include <memory>
+
 namespace testsupport {
+
+class BozukDisk;
 
 class DoluDisk {
  public:
@@ -14,6 +18,9 @@ class DoluDisk {
 
   void Doldur(int sistemHatasi);
   void Bosalt();
+
+ private:
+  std::unique_ptr<BozukDisk> disk_;
 };
 
 }  // namespace testsupport

@@ -1,9 +1,11 @@
 #pragma once
-// Another program on this computer, as a swap of database files meets one: a process of its own
+// Another program on this computer, as the maintenance steps meet one: a process of its own
 // (Python's sqlite3, as a database viewer) that opens a database file with a WAL journal and
-// checkpoints off, writes a row of its own into the journal, not yet into the file, and keeps the
-// file open until it is told to close or is killed, when its journal stays beside the file. A
-// lock of a folder can be held the same way.
+// checkpoints off, writes rows of its own (in a table `izleyici`, one column `x`) into the journal,
+// not yet into the file, and keeps the file open until it is told to close or is killed, when its
+// journal stays beside the file. It waits for the locks of others as long as a viewer would. It
+// may instead keep its write uncommitted, holding the file's write lock; or hold a lock of a
+// folder.
 #include <QProcess>
 #include <QString>
 
@@ -12,21 +14,28 @@ namespace testsupport {
 class IzleyiciSureci {
  public:
   enum class Tur {
-    Veritabani,       // opens `yol` with SQLite, writes its row and keeps the file open
+    Veritabani,       // opens `yol` with SQLite, commits its rows and keeps the file open
+    YazmaIslemi,      // opens `yol`, writes its rows in a transaction it keeps open
     PaylasilanKilit,  // holds a shared flock on `yol`, as a look at a folder's lock does
     Kilit,            // holds an exclusive flock on `yol`, as a program running there does
   };
 
-  explicit IzleyiciSureci(const QString& yol, Tur tur = Tur::Veritabani) {
+  // Starts it; with `bekle`, waits until it holds the file (its rows written). Without, a test
+  // lets it come while a step holds the file's lock, and asks Hazir() later.
+  explicit IzleyiciSureci(const QString& yol, Tur tur = Tur::Veritabani, bool bekle = true,
+                          int satir = 1) {
     static const char* const kBetik = R"(
 import fcntl, sqlite3, sys
-yol, tur = sys.argv[1], sys.argv[2]
-if tur == 'v':
-    t = sqlite3.connect(yol, isolation_level=None)
+yol, tur, satir = sys.argv[1], sys.argv[2], int(sys.argv[3])
+if tur in ('v', 'y'):
+    t = sqlite3.connect(yol, isolation_level=None, timeout=60)
     t.execute('PRAGMA journal_mode=WAL')
     t.execute('PRAGMA wal_autocheckpoint=0')
+    if tur == 'y':
+        t.execute('BEGIN IMMEDIATE')
     t.execute('CREATE TABLE IF NOT EXISTS izleyici(x)')
-    t.execute('INSERT INTO izleyici VALUES (1)')
+    for i in range(satir):
+        t.execute('INSERT INTO izleyici VALUES (?)', (i + 1,))
 else:
     t = open(yol, 'a+')
     fcntl.flock(t, fcntl.LOCK_SH if tur == 'p' else fcntl.LOCK_EX)
@@ -35,27 +44,37 @@ sys.stdout.flush()
 sys.stdin.read()
 t.close()
 )";
-    const char* kod = tur == Tur::Veritabani ? "v" : tur == Tur::PaylasilanKilit ? "p" : "k";
+    const char* kod = tur == Tur::Veritabani        ? "v"
+                      : tur == Tur::YazmaIslemi     ? "y"
+                      : tur == Tur::PaylasilanKilit ? "p"
+                                                    : "k";
     surec_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kBetik), yol,
-                                             QString::fromLatin1(kod)});
-    hazir_ = surec_.waitForStarted(30000) && surec_.waitForReadyRead(30000) &&
-             surec_.readAllStandardOutput() == "e";
+                                             QString::fromLatin1(kod), QString::number(satir)});
+    if (bekle) Hazir();
   }
 
   ~IzleyiciSureci() { Kapat(); }
   IzleyiciSureci(const IzleyiciSureci&) = delete;
   IzleyiciSureci& operator=(const IzleyiciSureci&) = delete;
 
-  // True once it holds the file (and, for a database, has written its row).
-  bool hazir() const { return hazir_; }
+  // True once it holds the file (and, for a database, has written its rows); waits for that.
+  bool Hazir() {
+    if (!hazir_ && surec_.state() != QProcess::NotRunning)
+      hazir_ = surec_.waitForStarted(30000) &&
+               (surec_.bytesAvailable() > 0 || surec_.waitForReadyRead(60000)) &&
+               surec_.readAllStandardOutput() == "e";
+    return hazir_;
+  }
+  bool hazir() { return Hazir(); }
 
-  // It closes its connection, which writes its journal into the file, and ends.
+  // It closes its connection, which commits what it holds and writes its journal into the file,
+  // and ends.
   void Kapat() {
     if (surec_.state() == QProcess::NotRunning) return;
     surec_.closeWriteChannel();
     if (!surec_.waitForFinished(30000)) Oldur();
   }
-  // It ends without closing: its journal stays beside the file.
+  // It ends without closing: its journal stays beside the file, an open transaction is lost.
   void Oldur() {
     if (surec_.state() == QProcess::NotRunning) return;
     surec_.kill();

@@ -1,6 +1,11 @@
 #include "platform/db/database.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -34,12 +39,15 @@ bool Reserved(const QString& name) {
 }
 
 Status CheckField(const FieldDef& f) {
-  if (!ValidTableName(f.name)) return Status::Error(QStringLiteral("Geçersiz alan adı: %1").arg(f.name));
+  if (!ValidTableName(f.name))
+    return Status::Error(QStringLiteral("Geçersiz alan adı: %1").arg(f.name));
   switch (f.type) {
     case FieldType::Text:
       if (f.size < 1 || f.size > 255)
-        return Status::Error(QStringLiteral("%1 metin alanının boyu 1 ile 255 arasında olmalı.").arg(f.name));
-      if (f.defaultZero) return Status::Error(QStringLiteral("%1 metin alanı sıfırla başlayamaz.").arg(f.name));
+        return Status::Error(
+            QStringLiteral("%1 metin alanının boyu 1 ile 255 arasında olmalı.").arg(f.name));
+      if (f.defaultZero)
+        return Status::Error(QStringLiteral("%1 metin alanı sıfırla başlayamaz.").arg(f.name));
       break;
     case FieldType::Integer:
     case FieldType::Single:
@@ -55,11 +63,14 @@ Status CheckField(const FieldDef& f) {
 }
 
 Status CheckIndex(const std::vector<FieldDef>& fields, const IndexDef& index) {
-  if (!ValidTableName(index.name)) return Status::Error(QStringLiteral("Geçersiz dizin adı: %1").arg(index.name));
+  if (!ValidTableName(index.name))
+    return Status::Error(QStringLiteral("Geçersiz dizin adı: %1").arg(index.name));
   if (index.fields.isEmpty() || index.fields.size() > 10)
-    return Status::Error(QStringLiteral("%1 dizininde 1 ile 10 arası alan olmalı.").arg(index.name));
+    return Status::Error(
+        QStringLiteral("%1 dizininde 1 ile 10 arası alan olmalı.").arg(index.name));
   for (const QString& name : index.fields) {
-    if (std::none_of(fields.begin(), fields.end(), [&](const FieldDef& f) { return SameName(f.name, name); }))
+    if (std::none_of(fields.begin(), fields.end(),
+                     [&](const FieldDef& f) { return SameName(f.name, name); }))
       return Status::Error(QStringLiteral("%1 dizininin alanı yok: %2").arg(index.name, name));
   }
   return Status::Ok();
@@ -69,7 +80,8 @@ QString CreateIndexSql(const QString& table, const IndexDef& index) {
   QStringList cols;
   for (const QString& f : index.fields) cols << QuoteIdentifier(f);
   return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-      .arg(QuoteIdentifier(detail::SqliteIndexName(table, index.name)), QuoteIdentifier(table), cols.join(u", "));
+      .arg(QuoteIdentifier(detail::SqliteIndexName(table, index.name)), QuoteIdentifier(table),
+           cols.join(u", "));
 }
 
 Status RunSql(sqlite3* db, const QString& sql) {
@@ -81,9 +93,11 @@ Status RunSql(sqlite3* db, const QString& sql) {
 
 Status InsertFieldRow(sqlite3* db, const QString& table, int pos, const FieldDef& f) {
   Statement st;
-  if (Status s = st.Prepare(db, QStringLiteral("INSERT INTO %1 (tbl, pos, name, type, size, allow_zero, default_zero) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                    .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue))));
+  if (Status s = st.Prepare(
+          db,
+          QStringLiteral("INSERT INTO %1 (tbl, pos, name, type, size, allow_zero, default_zero) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?)")
+              .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue))));
       !s)
     return s;
   const QByteArray t = table.toUtf8(), n = f.name.toUtf8();
@@ -100,8 +114,10 @@ Status InsertFieldRow(sqlite3* db, const QString& table, int pos, const FieldDef
 
 Status InsertIndexRows(sqlite3* db, const QString& table, const IndexDef& index) {
   Statement st;
-  if (Status s = st.Prepare(db, QStringLiteral("INSERT INTO %1 (tbl, name, sqlite_name, pos, field) VALUES (?, ?, ?, ?, ?)")
-                                    .arg(QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
+  if (Status s = st.Prepare(
+          db, QStringLiteral(
+                  "INSERT INTO %1 (tbl, name, sqlite_name, pos, field) VALUES (?, ?, ?, ?, ?)")
+                  .arg(QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
       !s)
     return s;
   const QByteArray t = table.toUtf8(), n = index.name.toUtf8(),
@@ -131,7 +147,8 @@ Status Configure(sqlite3* db) {
   Statement st;
   if (Status s = st.Prepare(db, QStringLiteral("PRAGMA journal_mode=WAL")); !s) return s;
   if (sqlite3_step(st.get()) != SQLITE_ROW) return Status::Error(SqliteError(db));
-  const QString mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+  const QString mode =
+      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
   st.Finalize();
   if (mode.compare(u"wal", Qt::CaseInsensitive) != 0)
     return Status::Error(QStringLiteral("Veritabanı WAL kipine geçemedi."));
@@ -158,8 +175,10 @@ Database::Impl::~Impl() {
 void Database::Impl::Pin() {
   if (pinned || depth > 0 || !db) return;
   if (!pin.prepared() && !pin.Prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master"))) return;
-  if (sqlite3_step(pin.get()) == SQLITE_ROW) pinned = true;
-  else pin.Reset();
+  if (sqlite3_step(pin.get()) == SQLITE_ROW)
+    pinned = true;
+  else
+    pin.Reset();
 }
 
 void Database::Impl::Unpin() {
@@ -224,9 +243,10 @@ Status Database::Impl::LoadCatalogue() {
   };
 
   Statement st;
-  if (Status s = st.Prepare(db, QStringLiteral("SELECT tbl, name, type, size, allow_zero, default_zero FROM %1 "
-                                               "ORDER BY id")
-                                    .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue))));
+  if (Status s = st.Prepare(
+          db, QStringLiteral("SELECT tbl, name, type, size, allow_zero, default_zero FROM %1 "
+                             "ORDER BY id")
+                  .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue))));
       !s)
     return s;
   int rc;
@@ -247,8 +267,9 @@ Status Database::Impl::LoadCatalogue() {
   if (rc != SQLITE_DONE) return Status::Error(SqliteError(db));
   st.Finalize();
 
-  if (Status s = st.Prepare(db, QStringLiteral("SELECT tbl, name, field FROM %1 ORDER BY id")
-                                    .arg(QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
+  if (Status s =
+          st.Prepare(db, QStringLiteral("SELECT tbl, name, field FROM %1 ORDER BY id")
+                             .arg(QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
       !s)
     return s;
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -329,22 +350,62 @@ int Database::OpenConnections(const QString& path) {
                            [&](const Impl* i) { return i->canonicalPath == canonical; }));
 }
 
-bool Database::FoldJournal(const QString& path) {
-  const auto journalLeft = [&path] {
-    return QFileInfo::exists(path + QStringLiteral("-wal")) ||
-           QFileInfo::exists(path + QStringLiteral("-shm"));
-  };
-  if (!journalLeft()) return true;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-      SQLITE_OK) {
-    // Reading the schema replays the journal; the last connection's close writes it back into
-    // the file and removes both.
-    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-  }
-  sqlite3_close(db);
-  return !journalLeft();
+namespace {
+
+// Whether the connection's file is one of the program's databases: a SQLite file without our
+// catalogue is not. Fails with the reason, naming the file.
+Status CheckCatalogue(sqlite3* db, const QString& path) {
+  Statement st;
+  if (Status s = st.Prepare(
+          db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                             "name IN (?, ?)"));
+      !s)
+    return s;
+  sqlite3_bind_text(st.get(), 1, detail::kFieldCatalogue, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st.get(), 2, detail::kIndexCatalogue, -1, SQLITE_STATIC);
+  const int rc = sqlite3_step(st.get());
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    return Status::Error(
+        QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, SqliteError(db)));
+  if (rc != SQLITE_ROW || sqlite3_column_int(st.get(), 0) != 2)
+    return Status::Error(QStringLiteral("Dosya bu programın veritabanı değil: %1").arg(path));
+  return Status::Ok();
 }
+
+bool Exists(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// How a copy's source is opened: read and write where its folder can be written, so that SQLite
+// applies what a journal beside it holds; read-only where it cannot. A file with no journal beside
+// it on a drive nobody can write is immutable, which SQLite then reads without a -shm of its own.
+// On such a drive a -wal without its -shm cannot be read, so its rows would be missed.
+Status SnapshotMode(const QString& path, int* flags, QByteArray* name) {
+  const QByteArray file = QFile::encodeName(path);
+  *flags = SQLITE_OPEN_NOMUTEX;
+  if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0) {
+    *flags |= SQLITE_OPEN_READWRITE;
+    *name = path.toUtf8();
+    return Status::Ok();
+  }
+  *flags |= SQLITE_OPEN_READONLY;
+  const bool wal = Exists(path + QStringLiteral("-wal")),
+             shm = Exists(path + QStringLiteral("-shm"));
+  if (wal && !shm)
+    return Status::Error(
+        QStringLiteral("%1-wal günlüğü okunamıyor: yanında -shm dosyası yok ve klasöre "
+                       "yazılamıyor")
+            .arg(path));
+  *name = path.toUtf8();
+  if (!wal && !shm && !Exists(path + QStringLiteral("-journal"))) {
+    *flags |= SQLITE_OPEN_URI;
+    *name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+  }
+  return Status::Ok();
+}
+
+}  // namespace
 
 std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   const QFileInfo info(path);
@@ -355,36 +416,72 @@ std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   const QByteArray file = path.toUtf8();
-  if (sqlite3_open_v2(file.constData(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(file.constData(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, SqliteError(impl->db)));
     return nullptr;
   }
   if (Status s = Configure(impl->db); !s) {
     // The engine's reason alone: the statement it failed on tells the user nothing.
-    const QString neden = sqlite3_errcode(impl->db) != SQLITE_OK ? SqliteError(impl->db) : s.message();
+    const QString neden =
+        sqlite3_errcode(impl->db) != SQLITE_OK ? SqliteError(impl->db) : s.message();
     Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, neden));
     return nullptr;
   }
-  // A SQLite file without our catalogue is not one of the program's databases.
-  Statement st;
-  if (Status s = st.Prepare(impl->db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                                     "name IN (?, ?)"));
-      !s) {
+  if (Status s = CheckCatalogue(impl->db, path); !s) {
     Fail(status, s.message());
     return nullptr;
   }
-  sqlite3_bind_text(st.get(), 1, detail::kFieldCatalogue, -1, SQLITE_STATIC);
-  sqlite3_bind_text(st.get(), 2, detail::kIndexCatalogue, -1, SQLITE_STATIC);
-  if (sqlite3_step(st.get()) != SQLITE_ROW || sqlite3_column_int(st.get(), 0) != 2) {
-    Fail(status, QStringLiteral("Dosya bu programın veritabanı değil: %1").arg(path));
-    return nullptr;
-  }
-  st.Finalize();
   if (Status s = impl->CheckSchema(); !s) {
     Fail(status, QStringLiteral("Veritabanı okunamadı: %1 (%2)").arg(path, s.message()));
     return nullptr;
   }
+  if (status) *status = Status::Ok();
+  return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+std::unique_ptr<Database> Database::OpenSnapshot(const QString& path, Status* status) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile()) {
+    Fail(status, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(path));
+    return nullptr;
+  }
+  int flags = 0;
+  QByteArray name;
+  if (Status s = SnapshotMode(path, &flags, &name); !s) {
+    Fail(status, QStringLiteral("Veritabanı okunamadı: %1").arg(s.message()));
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->path = path;
+  const auto failed = [&](const QString& reason) {
+    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, reason));
+    return nullptr;
+  };
+  if (sqlite3_open_v2(name.constData(), &impl->db, flags, nullptr) != SQLITE_OK)
+    return failed(SqliteError(impl->db));
+  sqlite3_busy_timeout(impl->db, 5000);
+  sqlite3_extended_result_codes(impl->db, 1);
+  sqlite3_db_config(impl->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(impl->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // A whole file is read through it (a consistency check reads every page of every index): the
+  // cache the program's own connections have.
+  RunSql(impl->db, QStringLiteral("PRAGMA cache_size=-32768"));
+  // The first read inside the transaction takes the snapshot; a hot journal is rolled back, or
+  // refused where it cannot be, right there.
+  if (!impl->Exec("BEGIN") || !impl->Exec("SELECT count(*) FROM sqlite_master")) {
+    const int code = sqlite3_extended_errcode(impl->db);
+    if (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY ||
+        code == SQLITE_READONLY_CANTINIT)
+      return failed(
+          QStringLiteral("yanındaki günlük dosyası bu klasöre yazılamadığı için işlenemiyor"));
+    return failed(SqliteError(impl->db));
+  }
+  if (Status s = CheckCatalogue(impl->db, path); !s) {
+    Fail(status, s.message());
+    return nullptr;
+  }
+  if (Status s = impl->CheckSchema(); !s) return failed(s.message());
   if (status) *status = Status::Ok();
   return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
@@ -397,21 +494,26 @@ std::unique_ptr<Database> Database::Create(const QString& path, Status* status) 
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   const QByteArray file = path.toUtf8();
-  if (sqlite3_open_v2(file.constData(), &impl->db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
-    Fail(status, QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, SqliteError(impl->db)));
+  if (sqlite3_open_v2(
+          file.constData(), &impl->db,
+          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX,
+          nullptr) != SQLITE_OK) {
+    Fail(status,
+         QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, SqliteError(impl->db)));
     return nullptr;
   }
   Status s = Configure(impl->db);
   if (s)
-    s = RunSql(impl->db, QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, tbl TEXT NOT NULL, pos INTEGER NOT NULL, "
-                                        "name TEXT NOT NULL, type INTEGER NOT NULL, size INTEGER NOT NULL, "
-                                        "allow_zero INTEGER NOT NULL, default_zero INTEGER NOT NULL);"
-                                        "CREATE TABLE %2 (id INTEGER PRIMARY KEY, tbl TEXT NOT NULL, name TEXT NOT NULL, "
-                                        "sqlite_name TEXT NOT NULL, pos INTEGER NOT NULL, field TEXT NOT NULL);")
-                             .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue)),
-                                  QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
+    s = RunSql(
+        impl->db,
+        QStringLiteral(
+            "CREATE TABLE %1 (id INTEGER PRIMARY KEY, tbl TEXT NOT NULL, pos INTEGER NOT NULL, "
+            "name TEXT NOT NULL, type INTEGER NOT NULL, size INTEGER NOT NULL, "
+            "allow_zero INTEGER NOT NULL, default_zero INTEGER NOT NULL);"
+            "CREATE TABLE %2 (id INTEGER PRIMARY KEY, tbl TEXT NOT NULL, name TEXT NOT NULL, "
+            "sqlite_name TEXT NOT NULL, pos INTEGER NOT NULL, field TEXT NOT NULL);")
+            .arg(QuoteIdentifier(QString::fromLatin1(detail::kFieldCatalogue)),
+                 QuoteIdentifier(QString::fromLatin1(detail::kIndexCatalogue))));
   if (s) s = impl->CheckSchema();
   if (!s) {
     Fail(status, QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, s.message()));
@@ -419,6 +521,36 @@ std::unique_ptr<Database> Database::Create(const QString& path, Status* status) 
   }
   if (status) *status = Status::Ok();
   return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+std::vector<std::unique_ptr<Database>> Database::OpenSnapshots(const QString& path, int count,
+                                                               Status* status) {
+  std::vector<std::unique_ptr<Database>> snapshots;
+  // Nobody commits while this holds the write lock; where the folder cannot be written, nobody can.
+  sqlite3* lock = nullptr;
+  const bool writable =
+      ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+  if (writable && QFileInfo(path).isFile()) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &lock,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        (sqlite3_busy_timeout(lock, 5000),
+         sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+      Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, SqliteError(lock)));
+      sqlite3_close_v2(lock);
+      return snapshots;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    std::unique_ptr<Database> snapshot = OpenSnapshot(path, status);
+    if (!snapshot) {
+      snapshots.clear();
+      break;
+    }
+    snapshots.push_back(std::move(snapshot));
+  }
+  if (lock) sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(lock);
+  return snapshots;
 }
 
 const QString& Database::Path() const { return impl_->path; }
@@ -444,8 +576,9 @@ Status Database::ReadTexts(const QString& table, const QStringList& fields,
   std::vector<QString> texts(size_t(fields.size()));
   Statement st;
   if (!columns.isEmpty()) {
-    if (Status s = st.Prepare(impl_->db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                             .arg(columns.join(u", "), QuoteIdentifier(t->def.name)));
+    if (Status s =
+            st.Prepare(impl_->db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                      .arg(columns.join(u", "), QuoteIdentifier(t->def.name)));
         !s)
       return s;
   } else if (Status s = st.Prepare(impl_->db, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid")
@@ -455,7 +588,8 @@ Status Database::ReadTexts(const QString& table, const QStringList& fields,
   }
   int rc;
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-    for (size_t c = 0; c < defs.size(); ++c) detail::ReadTextInto(st.get(), int(c), *defs[c], &texts[targets[c]]);
+    for (size_t c = 0; c < defs.size(); ++c)
+      detail::ReadTextInto(st.get(), int(c), *defs[c], &texts[targets[c]]);
     if (!row(texts)) return Status::Ok();
   }
   if (rc != SQLITE_DONE) return Status::Error(detail::SqliteError(impl_->db));
@@ -469,41 +603,49 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& table, Status*
   }
   TableEntry* t = impl_->Find(table);
   if (!t) {
-    if (status) *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), table));
+    if (status)
+      *status =
+          Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), table));
     return nullptr;
   }
   // The catalogue and the SQLite table must name the same fields; a column dropped or added by
   // another tool would otherwise read as Null or be missed.
   {
     Statement st;
-    if (Status s = st.Prepare(impl_->db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(t->def.name)));
+    if (Status s = st.Prepare(
+            impl_->db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(t->def.name)));
         !s) {
       if (status) *status = s;
       return nullptr;
     }
     QStringList sutunlar;
     while (sqlite3_step(st.get()) == SQLITE_ROW)
-      sutunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+      sutunlar << QString::fromUtf8(
+          reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
     // A table dropped by another tool is gone, not short of its fields.
     if (sutunlar.isEmpty()) {
       if (status)
-        *status = Status::Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), t->def.name));
+        *status = Status::Error(
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(kTableNotFound), t->def.name));
       return nullptr;
     }
     auto var = [](const QStringList& adlar, const QString& ad) {
-      return std::any_of(adlar.begin(), adlar.end(), [&](const QString& a) { return SameName(a, ad); });
+      return std::any_of(adlar.begin(), adlar.end(),
+                         [&](const QString& a) { return SameName(a, ad); });
     };
     QStringList katalog;
     for (const FieldDef& f : t->def.fields) katalog << f.name;
     for (const QString& f : katalog)
       if (!var(sutunlar, f)) {
-        if (status) *status = Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok").arg(t->def.name, f));
+        if (status)
+          *status = Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok").arg(t->def.name, f));
         return nullptr;
       }
     for (const QString& c : sutunlar)
       if (!var(katalog, c)) {
         if (status)
-          *status = Status::Error(QStringLiteral("%1 tablosunda fazladan %2 alanı var").arg(t->def.name, c));
+          *status = Status::Error(
+              QStringLiteral("%1 tablosunda fazladan %2 alanı var").arg(t->def.name, c));
         return nullptr;
       }
   }
@@ -536,8 +678,10 @@ Status Database::AppendTable(const TableDef& def) {
   if (!ValidTableName(def.name) || Reserved(def.name))
     return Status::Error(QStringLiteral("Geçersiz tablo adı: %1").arg(def.name));
   if (Status s = impl_->CheckSchema(); !s) return s;
-  if (impl_->Find(def.name)) return Status::Error(QStringLiteral("Tablo zaten var: %1").arg(def.name));
-  if (def.fields.empty()) return Status::Error(QStringLiteral("%1 tablosunda alan yok.").arg(def.name));
+  if (impl_->Find(def.name))
+    return Status::Error(QStringLiteral("Tablo zaten var: %1").arg(def.name));
+  if (def.fields.empty())
+    return Status::Error(QStringLiteral("%1 tablosunda alan yok.").arg(def.name));
   for (size_t i = 0; i < def.fields.size(); ++i) {
     if (Status s = CheckField(def.fields[i]); !s) return s;
     for (size_t j = 0; j < i; ++j)
@@ -555,7 +699,8 @@ Status Database::AppendTable(const TableDef& def) {
     for (const FieldDef& f : def.fields)
       cols << QuoteIdentifier(f.name) + u' ' + QString::fromLatin1(detail::DeclaredType(f)) +
                   (f.type == FieldType::Text ? QStringLiteral("(%1)").arg(f.size) : QString());
-    if (Status s = RunSql(impl_->db, QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteIdentifier(def.name), cols.join(u", ")));
+    if (Status s = RunSql(impl_->db, QStringLiteral("CREATE TABLE %1 (%2)")
+                                         .arg(QuoteIdentifier(def.name), cols.join(u", ")));
         !s)
       return s;
     for (size_t i = 0; i < def.fields.size(); ++i)
@@ -574,11 +719,14 @@ Status Database::DeleteTable(const QString& table) {
   if (!t) return Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
   const QString name = t->def.name;
   return impl_->Atomically([&]() -> Status {
-    if (Status s = RunSql(impl_->db, QStringLiteral("DROP TABLE %1").arg(QuoteIdentifier(name))); !s) return s;
+    if (Status s = RunSql(impl_->db, QStringLiteral("DROP TABLE %1").arg(QuoteIdentifier(name)));
+        !s)
+      return s;
     for (const char* catalogue : {detail::kFieldCatalogue, detail::kIndexCatalogue}) {
       Statement st;
-      if (Status s = st.Prepare(impl_->db, QStringLiteral("DELETE FROM %1 WHERE tbl = ? COLLATE NOCASE")
-                                               .arg(QuoteIdentifier(QString::fromLatin1(catalogue))));
+      if (Status s =
+              st.Prepare(impl_->db, QStringLiteral("DELETE FROM %1 WHERE tbl = ? COLLATE NOCASE")
+                                        .arg(QuoteIdentifier(QString::fromLatin1(catalogue))));
           !s)
         return s;
       const QByteArray n = name.toUtf8();
@@ -595,14 +743,17 @@ Status Database::AppendField(const QString& table, const FieldDef& field) {
   if (!t) return Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
   if (Status s = CheckField(field); !s) return s;
   if (t->def.FindField(field.name))
-    return Status::Error(QStringLiteral("%1 tablosunda %2 alanı zaten var.").arg(t->def.name, field.name));
+    return Status::Error(
+        QStringLiteral("%1 tablosunda %2 alanı zaten var.").arg(t->def.name, field.name));
   const QString name = t->def.name;
   const int pos = int(t->def.fields.size());
   return impl_->Atomically([&]() -> Status {
-    const QString decl = QString::fromLatin1(detail::DeclaredType(field)) +
-                         (field.type == FieldType::Text ? QStringLiteral("(%1)").arg(field.size) : QString());
-    if (Status s = RunSql(impl_->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                         .arg(QuoteIdentifier(name), QuoteIdentifier(field.name), decl));
+    const QString decl =
+        QString::fromLatin1(detail::DeclaredType(field)) +
+        (field.type == FieldType::Text ? QStringLiteral("(%1)").arg(field.size) : QString());
+    if (Status s =
+            RunSql(impl_->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(QuoteIdentifier(name), QuoteIdentifier(field.name), decl));
         !s)
       return s;
     return InsertFieldRow(impl_->db, name, pos, field);
@@ -616,7 +767,8 @@ Status Database::AppendIndex(const QString& table, const IndexDef& index) {
   if (Status s = CheckIndex(t->def.fields, index); !s) return s;
   for (const IndexDef& i : t->def.indexes)
     if (SameName(i.name, index.name))
-      return Status::Error(QStringLiteral("%1 tablosunda %2 dizini zaten var.").arg(t->def.name, index.name));
+      return Status::Error(
+          QStringLiteral("%1 tablosunda %2 dizini zaten var.").arg(t->def.name, index.name));
   const QString name = t->def.name;
   return impl_->Atomically([&]() -> Status {
     if (Status s = RunSql(impl_->db, CreateIndexSql(name, index)); !s) return s;
@@ -629,15 +781,17 @@ Status Database::RenameField(const QString& table, const QString& from, const QS
   TableEntry* t = impl_->Find(table);
   if (!t) return Status::Error(QStringLiteral("Tablo bulunamadı: %1").arg(table));
   const FieldDef* f = t->def.FindField(from);
-  if (!f) return Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(t->def.name, from));
+  if (!f)
+    return Status::Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(t->def.name, from));
   if (!ValidTableName(to)) return Status::Error(QStringLiteral("Geçersiz alan adı: %1").arg(to));
   if (!SameName(from, to) && t->def.FindField(to))
     return Status::Error(QStringLiteral("%1 tablosunda %2 alanı zaten var.").arg(t->def.name, to));
   const QString name = t->def.name, old = f->name;
   return impl_->Atomically([&]() -> Status {
     auto rename = [&](const QString& a, const QString& b) {
-      return RunSql(impl_->db, QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
-                                   .arg(QuoteIdentifier(name), QuoteIdentifier(a), QuoteIdentifier(b)));
+      return RunSql(impl_->db,
+                    QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+                        .arg(QuoteIdentifier(name), QuoteIdentifier(a), QuoteIdentifier(b)));
     };
     // A change of case alone goes through a free name, since SQLite sees both as one.
     if (SameName(old, to)) {
@@ -652,10 +806,12 @@ Status Database::RenameField(const QString& table, const QString& from, const QS
                                                            {detail::kIndexCatalogue, "field"}};
     for (const auto& [catalogue, column] : updates) {
       Statement st;
-      if (Status s = st.Prepare(impl_->db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE tbl = ? COLLATE NOCASE AND %2 = ? "
-                                                          "COLLATE NOCASE")
-                                               .arg(QuoteIdentifier(QString::fromLatin1(catalogue)),
-                                                    QString::fromLatin1(column)));
+      if (Status s = st.Prepare(
+              impl_->db,
+              QStringLiteral("UPDATE %1 SET %2 = ? WHERE tbl = ? COLLATE NOCASE AND %2 = ? "
+                             "COLLATE NOCASE")
+                  .arg(QuoteIdentifier(QString::fromLatin1(catalogue)),
+                       QString::fromLatin1(column)));
           !s)
         return s;
       sqlite3_bind_text(st.get(), 1, nw.constData(), int(nw.size()), SQLITE_STATIC);
@@ -683,9 +839,10 @@ Status Database::BeginTrans() {
 Status Database::CommitTrans() {
   if (impl_->depth == 0) return Status::Error(QStringLiteral("Açık işlem yok."));
   impl_->Unpin();  // no read-ahead carries the transaction's view past its end
-  const Status s = impl_->depth == 1
-                       ? impl_->Exec("COMMIT")
-                       : RunSql(impl_->db, QStringLiteral("RELEASE level_%1").arg(impl_->depth - 1));
+  const Status s =
+      impl_->depth == 1
+          ? impl_->Exec("COMMIT")
+          : RunSql(impl_->db, QStringLiteral("RELEASE level_%1").arg(impl_->depth - 1));
   if (s) --impl_->depth;
   return s;
 }
@@ -732,14 +889,27 @@ Status Database::IntegrityCheck() {
   if (Status s = st.Prepare(impl_->db, QStringLiteral("PRAGMA integrity_check")); !s) return s;
   const int rc = sqlite3_step(st.get());
   if (rc != SQLITE_ROW)
-    return Status::Error(QStringLiteral("Bütünlük denetimi yapılamadı: %1").arg(SqliteError(impl_->db)));
-  const QString first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return Status::Error(
+        QStringLiteral("Bütünlük denetimi yapılamadı: %1").arg(SqliteError(impl_->db)));
+  const QString first =
+      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
   if (first != QLatin1String("ok"))
-    return Status::Error(QStringLiteral("Bütünlük denetimi başarısız: %1 (%2)").arg(impl_->path, first));
+    return Status::Error(
+        QStringLiteral("Bütünlük denetimi başarısız: %1 (%2)").arg(impl_->path, first));
   return Status::Ok();
 }
 
-// --- Transaction -----------------------------------------------------------------------------------
+std::optional<int> Database::DataVersion() {
+  impl_->Unpin();
+  Statement st;
+  if (!st.Prepare(impl_->db, QStringLiteral("PRAGMA data_version")) ||
+      sqlite3_step(st.get()) != SQLITE_ROW)
+    return std::nullopt;
+  return sqlite3_column_int(st.get(), 0);
+}
+
+// --- Transaction
+// -----------------------------------------------------------------------------------
 
 Transaction::Transaction(Database& db) : db_(db), began_(db.BeginTrans()) {}
 

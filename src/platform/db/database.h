@@ -38,6 +38,25 @@ class Database {
   // a recordset's order, or Requery.
   static std::unique_ptr<Database> Open(const QString& path, Status* status = nullptr);
 
+  // Opens an existing database of the program to be read whole: the source of a copy (Backup)
+  // and what the checks of that copy read. Through SQLite alone, never changing the file's
+  // journal mode: read and write where the file's folder can be written, so that SQLite rolls
+  // back a hot journal a writer cut off left and reads what a -wal journal holds; read-only where
+  // it cannot (a write-protected drive), as immutable when no journal lies beside the file.
+  // Holds one read transaction from here until it is destroyed, so that every read through it
+  // and every copy from it see the same content, whatever others commit meanwhile. Not for
+  // writing. nullptr (the reason in `status`, naming the file) where SQLite cannot read the file
+  // whole: no database of the program, damaged, or a journal beside it that cannot be applied in
+  // a folder that cannot be written.
+  static std::unique_ptr<Database> OpenSnapshot(const QString& path, Status* status = nullptr);
+
+  // `count` connections as OpenSnapshot opens them, all holding one and the same snapshot: while
+  // they open, a brief write lock keeps another program from committing in between (waiting for
+  // one that writes as a write waits; kBusyMessage after that). On a drive nobody can write, the
+  // file cannot change anyway. Empty when one of them cannot be opened; `status` says why.
+  static std::vector<std::unique_ptr<Database>> OpenSnapshots(const QString& path, int count,
+                                                              Status* status = nullptr);
+
   // Creates a new, empty database file. Fails (nullptr) when the file exists.
   static std::unique_ptr<Database> Create(const QString& path, Status* status = nullptr);
 
@@ -102,12 +121,10 @@ class Database {
   // fault; otherwise the first fault it reports.
   Status IntegrityCheck();
 
-  // Opens the file at `path` with SQLite alone and closes it again, so that the rows a
-  // connection that ended without closing left in the file's -wal journal are written into the
-  // file and its -wal and -shm go. True when neither is beside the file afterwards (also when
-  // there was none); a connection still open elsewhere keeps them, and so does a file that is no
-  // WAL database.
-  static bool FoldJournal(const QString& path);
+  // A number that changes whenever another connection (of this program or another) has
+  // committed to the file since this connection last asked; this connection's own commits leave
+  // it as it is. nullopt when the file cannot be read.
+  std::optional<int> DataVersion();
 
   // How many Database objects of this process have the file at `path` open; 0 for a file none
   // has. A file is known by its canonical path, so a relative and a full name are one file.

@@ -1,0 +1,85 @@
+#pragma once
+// Whole-database copies, always through SQLite. Another program may hold, open or write any of
+// the program's database files at any instant, and SQLite pairs each file with its journals by
+// name: a database is therefore never copied byte by byte nor put in place by a rename. SQLite's
+// online backup writes the source's content into the destination database under the
+// destination's own lock and journal, so that the destination reads either wholly as it was or
+// wholly as the copy, across a crash too, and whoever else has it open sees one or the other.
+//
+// The source is a Database opened with Database::OpenSnapshot: what its checks read and what is
+// copied are one snapshot of it.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/db/status.h"
+
+struct sqlite3;
+struct sqlite3_backup;
+
+namespace db {
+
+class Database;
+
+// One copy of a database into the database file `destination`, in three steps, so that a caller
+// can hold the destination's lock while it does other things, and commit last.
+class Backup {
+ public:
+  // Starts copying `source` into `destination`. A destination nobody bears the name of is first
+  // created empty (its journal names must be free: the caller sees to that). Takes the
+  // destination's write lock, waiting for another program's writer `waitMs` at most, as a write
+  // waits (kBusyMessage after that): from here on nobody else commits to it, while others still
+  // read it as it was. That holds in WAL mode, as Database::Open leaves a file; a destination
+  // another program put in a rollback-journal mode SQLite locks against readers too, until the
+  // Backup commits or ends. Nothing is written yet. nullptr when it cannot start; `status` then
+  // says why, naming the destination. `source` must outlive the Backup.
+  static std::unique_ptr<Backup> Begin(Database& source, const QString& destination,
+                                       Status* status = nullptr, int waitMs = 5000);
+
+  // Without Commit the destination is left as it was and its lock let go; a destination Begin
+  // created stays as the empty file it made, for the caller to remove.
+  ~Backup();
+  Backup(const Backup&) = delete;
+  Backup& operator=(const Backup&) = delete;
+
+  const QString& Destination() const { return destination_; }
+  // Whether Begin created the destination.
+  bool Created() const { return created_; }
+  // Whether the destination is in WAL mode: others then read it as it was while pages are
+  // written, and a reader of it holding a transaction never stands in the way of the copy's
+  // pages. Outside WAL mode the copy's lock keeps readers out, and it must not write pages while
+  // a reader of this process holds the destination.
+  bool Wal() const { return wal_; }
+  // The destination's schema version as committed when its lock was taken (0 for a file Begin
+  // created). A committed copy leaves it higher (CommittedSchemaVersion), whatever the source's.
+  int VersionBefore() const { return versionBefore_; }
+
+  // Pages of the source still to be copied (all of them before the first CopyPages).
+  int PagesLeft() const;
+  // Copies up to `pages` more pages, never the last one, uncommitted: whoever reads the
+  // destination meanwhile still reads it as it was.
+  Status CopyPages(int pages);
+  // Copies what is left and commits, synced to the disk. Ok: the destination holds the source's
+  // content. After a failure it holds what it held, unless only the last sync failed, which no
+  // one can tell apart: the caller acts as if it might hold either.
+  Status Commit();
+
+ private:
+  Backup() = default;
+  QString destination_;
+  sqlite3* db_ = nullptr;
+  sqlite3_backup* backup_ = nullptr;
+  bool created_ = false;
+  bool wal_ = false;
+  bool done_ = false;
+  int versionBefore_ = 0;
+  int pages_ = 0;  // of the source
+  int copied_ = 0;
+};
+
+// The schema version SQLite keeps in the database file at `path` as committed now, read through
+// SQLite, so that what a crash left in a journal is rolled back or read first; 0 for an empty
+// file. nullopt when it cannot be read (`status` says why, naming the file).
+std::optional<int> CommittedSchemaVersion(const QString& path, Status* status = nullptr);
+
+}  // namespace db
