@@ -18,22 +18,27 @@ namespace raporlartest {
 struct Olcu {
   QRect murekkep;
   QString sorun;
+  int satir = 1;  // the lines it prints on
 };
 
+// `tekSatir`: a value the engine keeps to its one line (shrunk in a one-line box).
 inline Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hiza,
-                const QString& metin) {
+                const QString& metin, bool tekSatir = false) {
   const QFontMetrics fm(report::DrawingFont(yazi));
   const QStringList satirlar = metin.split('\n');
   int genislik = 0;
   for (const QString& s : satirlar) genislik = std::max(genislik, fm.horizontalAdvance(s));
   int yukseklik = fm.height() * int(satirlar.size());
+  Olcu sonuc;
+  sonuc.satir = int(satirlar.size());
   // The engine breaks a one-line text at its blanks when the box holds a second line.
-  if (satirlar.size() == 1 && genislik > kutu.width() && 2 * kutu.height() >= 3 * fm.height()) {
+  if (!tekSatir && satirlar.size() == 1 && genislik > kutu.width() &&
+      2 * kutu.height() >= 3 * fm.height()) {
     const QRect r = fm.boundingRect(QRect(0, 0, kutu.width(), 100000), Qt::TextWordWrap, metin);
     genislik = r.width();
     yukseklik = r.height();
+    sonuc.satir = std::max(1, (r.height() + fm.height() / 2) / fm.lineSpacing());
   }
-  Olcu sonuc;
   int sol = kutu.left();
   if (hiza == report::Align::Right) sol = kutu.right() + 1 - genislik;
   if (hiza == report::Align::Center) sol = kutu.left() + (kutu.width() - genislik) / 2;
@@ -48,7 +53,12 @@ inline Olcu Olc(const QRect& kutu, const report::FontDef& yazi, report::Align hi
 // What an item puts on paper: a text's ink as it prints, any other item's frame.
 inline QRect Murekkep(const report::ReportLayout& l, const report::LayoutItem& i) {
   if (i.kind != report::LayoutItem::Kind::Text) return i.rect;
-  return Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text).murekkep;
+  return Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text, i.oneLine).murekkep;
+}
+
+// The lines a printed text takes.
+inline int Satirlar(const report::ReportLayout& l, const report::LayoutItem& i) {
+  return Olc(i.rect, l.fonts[size_t(i.font)], i.align, i.text, i.oneLine).satir;
 }
 
 // Where a text's letters lie: its ink without the blanks at its ends.

@@ -2,10 +2,10 @@
 // opens with a group footer (a class's averages, a card's chart strip) torn from the lines it
 // closes, none ends with a group header, and every page that goes on with a group shows that
 // group's headings (title, column captions, class) above its first line. The cards with topic
-// tables of 39 to 52 rows print every row, whole, under its student, 5 mm inside the paper and
-// inside its frame; the printed-form ones on the student's own form, inside its topic frame,
-// and on a further form only past the frame's room. A finding names the report, the page and
-// what stands wrong there.
+// tables of 39 to 52 rows print every row, whole and each topic name on one line, under its
+// student, 5 mm inside the paper and inside its frame; the printed-form ones on the student's
+// own form, inside its topic frame, and on a further form only past the frame's room. A finding
+// names the report, the page and what stands wrong there.
 // SINAV_RAPOR_ORNEK_KLASORU keeps each report as a PDF, to look at it.
 #include <QDir>
 #include <algorithm>
@@ -82,6 +82,20 @@ QString KonuAdi(int k) {
       "Osmanlı Kültür Medeniyeti", "Türkiye Coğrafi Bölgeleri", "Elektrik Akımı Devreleri",
       "Asitler Bazlar ve Tuzlar",  "Hücre Bölünmesi Kalıtım",   "İlk Türk İslam Devletleri"};
   return QString::fromUtf8(adlar[k % 12]);
+}
+using KonuAdlari = std::function<QString(int)>;
+
+// Topic names typed in capitals to the code entry's 25 letters, every Turkish capital among them
+// ("GÖRÜNTÜ OLUŞUMU MERCEKLER" the widest, 1,683 twips at 5 points); and two typed in small
+// letters, with "ı".
+QString BuyukKonuAdi(int k) {
+  static const char* adlar[] = {
+      "PERMÜTASYON KOMBİNASYONLA", "KİMYASAL TÜRLER ARASI ETK", "CANLILARIN SINIFLANDIRILM",
+      "GÖRÜNTÜ OLUŞUMU MERCEKLER", "ÇOKGENLER VE DÖRTGENLERDE", "MOMENTUM VE ÇARPIŞMALARDA",
+      "MODERN DÖNEM DÜNYA DÜZENİ", "SÖZCÜKTE VE CÜMLEDE ANLAM", "TÜRKİYE COĞRAFİ BÖLGELERİ",
+      "OSMANLI KÜLTÜR MEDENİYETİ", "DOĞRUNUN ANALİTİK İNCELEM", "KONUM ZAMAN GRAFİKLERİ ÖĞ",
+      "Sınıflandırma ve Canlılar", "Olasılık ve İstatistikler"};
+  return QString::fromUtf8(adlar[k % 14]);
 }
 
 class SayfaDuzeni : public YgsSinavi {
@@ -239,18 +253,18 @@ class SayfaDuzeni : public YgsSinavi {
   void KonulariYaz(const QString& konular, const QString& madde, int ilkNo,
                    const std::vector<std::pair<int, const char*>>& dersler,
                    const std::vector<std::pair<const char*, const char*>>& digerler,
-                   const KonuSayilari& sayi) {
+                   const KonuSayilari& sayi, const KonuAdlari& ad) {
     auto k = ygs_->OpenRecordset(konular);
     ASSERT_TRUE(k);
     QStringList kodlar;
     int kod = 1;
     for (const auto& [sayi, ders] : dersler)
       for (int j = 0; j < sayi; ++j, ++kod) {
-        ASSERT_LE(KonuAdi(kod).size(), 25);
+        ASSERT_LE(ad(kod).size(), 25);
         ASSERT_TRUE(k->AddNew().ok());
         kodlar << QString("%1").arg(kod, 2, 10, QChar('0'));
         k->Set("E_GrNo", kodlar.back());
-        k->Set("E_GrAd", KonuAdi(kod));
+        k->Set("E_GrAd", ad(kod));
         k->Set("E_Ders", QString::fromUtf8(ders));
         ASSERT_TRUE(k->Update().ok());
       }
@@ -280,20 +294,21 @@ class SayfaDuzeni : public YgsSinavi {
       }
   }
 
-  // 52 topics of each type, `fazla` more Matematik topics on top; the YGS students' rows
-  // `ygs(i)`, the SBS students' `sbs(i)`.
+  // 52 topics of each type, `fazla` more Matematik topics on top, named by `ad`; the YGS
+  // students' rows `ygs(i)`, the SBS students' `sbs(i)`.
   void KonuKarneleriniYaz(const KonuSayilari& ygs = KonuSayisi,
-                          const KonuSayilari& sbs = KonuSayisi, int fazla = 0) {
+                          const KonuSayilari& sbs = KonuSayisi, int fazla = 0,
+                          const KonuAdlari& ad = KonuAdi) {
     KonulariYaz("KonularY", "MaddeY4", 5001,
                 {{8, "Türkçe"}, {18 + fazla, "Matematik"}, {17, "Fen"}, {5, "Sosyal"}},
-                {{"F", "Fen"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}}, ygs);
+                {{"F", "Fen"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}}, ygs, ad);
     ASSERT_TRUE(startup::MaddeTablosuOlustur(*ygs_, "Madde5").ok());
     ASSERT_TRUE(startup::TabloOlustur(*ygs_, startup::KonularDuzeni("Konular")).ok());
     KonulariYaz(
         "Konular", "Madde5", 3001,
         {{8, "Türkçe"}, {18 + fazla, "Matematik"}, {14, "Fen"}, {4, "Sosyal"}, {3, "Yab. Dil"}},
         {{"F", "Fen"}, {"I", "Yab. Dil"}, {"M", "Matematik"}, {"S", "Sosyal"}, {"T", "Türkçe"}},
-        sbs);
+        sbs, ad);
   }
 
   // The topic cards in the order of the students' numbers.
@@ -444,6 +459,9 @@ QStringList KonuSatirlariniDenetle(const report::ReportDefinition& d, const repo
                                  .arg(i.rect.top());
       }
       if (!sutunAdlari.count(nesne)) continue;
+      if (metin && Satirlar(l, i) > 1)
+        bulunan << sayfa + QString("%1 \"%2\" of %3 prints on %4 lines")
+                               .arg(i.object, i.text, ogrenci, QString::number(Satirlar(l, i)));
       ++sutunlar[i.object];
       if (nesne != satir) continue;
       if (!baslik) bulunan << sayfa + "topic rows under no card or name line";
@@ -689,6 +707,20 @@ TEST_F(SayfaDuzeni, PrintedFormsGoOnToAFurtherFormOnlyPastTheirTopicFrame) {
                    [this] { return YgsKonuKarnesi(raporlar::YgsKarne::A4MaddeMatbu); }, 116},
                   {"SBS printed card with topics", [this] { return SbsKonuKarnesi(); }, 116}},
                  KonuKartlari(ygs, sbs), "form");
+}
+
+// Topic names typed in capitals to their 25 letters: on every topic card each prints on one
+// line inside its column, over no other row or column (on the YGS printed form the widest at
+// 5 points); the printed forms still take one form a student.
+TEST_F(SayfaDuzeni, TopicNamesTypedInCapitalsKeepToOneLineInsideTheirColumn) {
+  KonuKarneleriniYaz(KonuSayisi, KonuSayisi, 0, BuyukKonuAdi);
+  using raporlar::YgsKarne;
+  HepsiniDenetle(
+      {{"YGS card with topics", [this] { return YgsKonuKarnesi(YgsKarne::A4Madde); }, 140},
+       {"YGS printed card with topics", [this] { return YgsKonuKarnesi(YgsKarne::A4MaddeMatbu); },
+        70},
+       {"SBS printed card with topics", [this] { return SbsKonuKarnesi(); }, 70}},
+      KonuKartlari(KonuSayisi, KonuSayisi), "buyuk");
 }
 
 // The class names the lists print, and the schools of the SBS exam: a name stored for school

@@ -727,8 +727,11 @@ void Formatter::Shrink(LayoutItem& item, const FontDef& font) const {
     if (width(smaller) <= item.rect.width()) break;
   }
   item.font = out_.FontIndex(smaller);
-  item.rect.translate(
-      0, QFontMetrics(DrawingFont(font)).ascent() - QFontMetrics(DrawingFont(smaller)).ascent());
+  const QFontMetrics designed(DrawingFont(font));
+  item.rect.translate(0, designed.ascent() - QFontMetrics(DrawingFont(smaller)).ascent());
+  // The frame breaks a text only where it holds a second line of the designed size: in a
+  // table's row, a value that fits at no size runs on past its frame, never onto the next row.
+  item.oneLine = 2 * item.rect.height() < 3 * designed.height();
 }
 
 void Formatter::Run() {

@@ -30,6 +30,8 @@ struct LayoutItem {
   QRect rect;    // twips on the page
   QString text;  // Text: what prints; Chart: the title
   int font = 0;  // index into ReportLayout::fonts
+  // Text: never broken at its blanks, a value shrunk in a frame of one line of its own size.
+  bool oneLine = false;
   Align align = Align::Left;
   QColor color = Qt::black;
   QColor backColor;  // invalid: none

@@ -94,7 +94,7 @@ void PaintPage(QPainter& p, const ReportLayout& layout, int page) {
           // as a designed two-line caption expects; a one-line frame lets it run on.
           int flags = AlignFlags(item.align) | Qt::AlignTop | Qt::TextDontClip;
           const QFontMetrics fm = p.fontMetrics();
-          if (2 * item.rect.height() >= 3 * fm.height() &&
+          if (!item.oneLine && 2 * item.rect.height() >= 3 * fm.height() &&
               fm.horizontalAdvance(item.text) > item.rect.width() && !item.text.contains('\n'))
             flags |= Qt::TextWordWrap;
           p.drawText(item.rect, flags, item.text);

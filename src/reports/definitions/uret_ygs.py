@@ -445,7 +445,8 @@ def karne_ygs_yarim(name, main_subjects):
     card_end(d)
 
 
-def topic_subreport(d, l, t, w, h, lefts, count_font=None, last_width=560, form=None):
+def topic_subreport(d, l, t, w, h, lefts, count_font=None, last_width=560, form=None,
+                    lesson_font=None):
     """The student's topic rows in the frame l, t, w, h, one column left of each of `lefts`.
     `form` is the printed-form card's name field: there the rows fill the stock's topic frame
     in three blocks side by side and the rest go on to a further form."""
@@ -473,6 +474,8 @@ def topic_subreport(d, l, t, w, h, lefts, count_font=None, last_width=560, form=
             ("Field303", "{Madde.Sor}", "right", 0), ("Field304", "{Madde.Dog}", "right", 0),
             ("Field305", "{Madde.Yan}", "right", 0), ("Field306", "{@Yuzdesi}", "right", 0)]
     details = sub["sections"][2]["objects"]
+    small = {"Field301": lesson_font, "Field303": count_font, "Field304": count_font,
+             "Field305": count_font, "Field306": count_font}
     for i, (name, value, align, dec) in enumerate(cols):
         width = lefts[i + 1] - lefts[i] - 40 if i + 1 < len(lefts) else last_width
         o = {"name": name, "type": "field", "value": value, "left": lefts[i], "top": 0,
@@ -481,9 +484,9 @@ def topic_subreport(d, l, t, w, h, lefts, count_font=None, last_width=560, form=
             o["decimals"] = dec
         if name == "Field302":
             o["shrink"] = True  # a 25-letter name stays clear of the question count
-        if count_font and name in ("Field303", "Field304", "Field305", "Field306"):
-            # A point smaller and 20 lower: its digits stand on the line's baseline.
-            o.update(top=20, height=200, font=count_font)
+        if small.get(name):
+            # A point smaller and 20 lower: it stands on the line's baseline.
+            o.update(top=20, height=200, font=small[name])
         details.append(o)
     # The rows that the frame cannot hold go on to the next page, under the name line; those of
     # a printed form to a further form.
@@ -571,13 +574,15 @@ def karne_ygs_madde_matbu():
             d.text(cap, 0, 5790 if f == "soz2dog" else t, 880, 224)
         d.field("{@%s}" % f, 900, t, 8600, 224, font=MONO, align="left")
     d.text(NOTE, 240, 7192, 5640, 220, font={"size": 6})
-    # The lesson column holds "Matematik" or "Coğrafya" at the subreport's 8 points, a digit's
-    # width before the topic. The stock's count columns stand 240 apart: their counts and the
-    # percentage print at 7 points, so that two-digit counts stand a digit's width apart there,
-    # and a line ends at 3,440, a digit's width and more before the next of the three blocks
-    # (3,560 apart) of the topic frame.
-    topic_subreport(d, 0, 8340, 10680, 5280, [0, 840, 2440, 2680, 2920, 3160],
-                    count_font={"name": "Arial", "size": 7}, last_width=280, form=name)
+    # A block of the topic frame is 3,560 wide. The topic column is 1,720 wide, so that names
+    # typed in capitals to the code entry's 25 letters fit at 5 points on one line ("PERMÜTASYON
+    # KOMBİNASYONLA" 1,659). That leaves room only with the lesson at 7 points: "Matematik" then
+    # ends 80 before the topic. The stock's count columns stand 240 apart, the counts and the
+    # percentage at 7 points: each value stands a digit's width and more from the next, and a
+    # line ends at 3,480, 80 before the next block.
+    small = {"name": "Arial", "size": 7}
+    topic_subreport(d, 0, 8340, 10680, 5280, [0, 726, 2486, 2726, 2966, 3206], count_font=small,
+                    last_width=274, form=name, lesson_font=small)
     card_end(d)
 
 

@@ -161,6 +161,56 @@ TEST(Output, AValueMarkedToShrinkPrintsSmallerInsideItsFrameOnItsBaseline) {
   }
 }
 
+// A value that fits at no size prints at 5 points: in a frame of one line of its designed size
+// (a topic table's row) on that one line, running on past the frame, never down onto the next
+// row; where the frame holds one and a half designed lines it breaks at its blank, as before.
+TEST(Output, AValueNoSizeFitsKeepsToItsLineInAOneLineFrame) {
+  struct Case {
+    const char* text;
+    int width, height;
+    int lines;
+  } cases[] = {
+      {"PERMÜTASYON KOMBİNASYONLA", 1560, 220, 1},  // a topic row 1,560 wide
+      {"WWWWWWWWWWWW WWWWWWWWWWWW", 1720, 220, 1},  // wider than 1,720 at 5 points
+      {"WWWWWWWWWWWW WWWWWWWWWWWW", 1720, 260, 1},  // short of one and a half lines at 8 points
+      {"WWWWWWWWWWWW WWWWWWWWWWWW", 1720, 280, 2},  // one and a half and more
+      {"PERMÜTASYON KOMBİNASYONLA", 1560, 400, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("%1 in %2x%3").arg(c.text).arg(c.width).arg(c.height).toStdString());
+    const QByteArray json = QStringLiteral(R"J({
+      "name": "Konu",
+      "tables": [{"number": 1, "name": "Konular"}],
+      "sections": [{"name": "Section3", "kind": "details", "height": 460, "objects": [
+        {"name": "Field302", "type": "field", "value": "{Konular.E_GrAd}", "left": 840, "top": 0,
+         "width": %1, "height": %2, "shrink": true, "font": {"name": "Arial", "size": 8}}]}]
+    })J")
+                                .arg(c.width)
+                                .arg(c.height)
+                                .toUtf8();
+    auto r = Make(json.constData());
+    ASSERT_TRUE(r);
+    r->BindSnapshot(Table({"E_GrAd"}, {{QString::fromUtf8(c.text)}}), 1);
+    const report::ReportLayout l = r->Format();
+    ASSERT_EQ(l.Find("Field302").size(), 1u);
+    const report::LayoutItem& i = *l.Find("Field302").front();
+    const report::FontDef& font = l.fonts[size_t(i.font)];
+    ASSERT_DOUBLE_EQ(font.size, 5);
+    const QFontMetrics fm(report::DrawingFont(font));
+    ASSERT_GT(fm.horizontalAdvance(i.text), c.width);
+    const QRect ink = Murekkep(report::RenderPage(l, 0, 288));
+    const int line = fm.height() * 288 / 1440;  // pixels
+    if (c.lines == 1) {
+      EXPECT_LE(ink.height(), line);
+      EXPECT_GT(ink.right(), (720 + 840 + c.width) * 288 / 1440 + 1);  // it runs on
+    } else {
+      EXPECT_GT(ink.height(), line * 3 / 2);
+      EXPECT_LE(ink.right(), (720 + 840 + c.width) * 288 / 1440 + 1);
+      EXPECT_LE(ink.bottom(), (720 + c.height) * 288 / 1440);
+    }
+  }
+}
+
 // A bar whose condition holds keeps its place empty: the bars beside it stay where they were,
 // and nothing, neither bar nor value, prints in its place.
 TEST(Output, AnEmptyBarPlaceDrawsNeitherBarNorValue) {
