@@ -1,12 +1,11 @@
 #include "startup/baska_surecte_acik.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <utility>
+#include <vector>
 
 namespace startup {
 
@@ -32,7 +31,12 @@ bool Sayi(const char* ad) {
   return true;
 }
 
-}  // namespace
+// A file as the system knows it, whatever name it bears now.
+struct Dugum {
+  dev_t aygit = 0;
+  ino_t numara = 0;
+  friend bool operator==(const Dugum&, const Dugum&) = default;
+};
 
 std::optional<Dugum> DugumuBul(const QString& yol) {
   struct stat bilgi {};
@@ -40,21 +44,8 @@ std::optional<Dugum> DugumuBul(const QString& yol) {
   return Dugum{bilgi.st_dev, bilgi.st_ino};
 }
 
-TutulanDosya::TutulanDosya(const QString& yol) {
-  fd_ = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  struct stat bilgi {};
-  if (fd_ >= 0 && ::fstat(fd_, &bilgi) == 0 && S_ISREG(bilgi.st_mode))
-    dugum_ = Dugum{bilgi.st_dev, bilgi.st_ino};
-}
-
-TutulanDosya::~TutulanDosya() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-TutulanDosya::TutulanDosya(TutulanDosya&& diger) noexcept
-    : fd_(std::exchange(diger.fd_, -1)), dugum_(std::move(diger.dugum_)) {}
-
-std::optional<size_t> BaskaSurecteAcik(const std::vector<Dugum>& dugumler) {
+// The position in `dugumler` of the first file another process holds open.
+std::optional<size_t> Acik(const std::vector<Dugum>& dugumler) {
   if (dugumler.empty()) return std::nullopt;
   const QByteArray kendi = QByteArray::number(qint64(::getpid()));
   std::optional<size_t> bulunan;
@@ -75,6 +66,8 @@ std::optional<size_t> BaskaSurecteAcik(const std::vector<Dugum>& dugumler) {
   return bulunan;
 }
 
+}  // namespace
+
 std::optional<QString> BaskaSurecteAcik(const QStringList& yollar) {
   std::vector<Dugum> dugumler;
   std::vector<qsizetype> sira;
@@ -83,7 +76,7 @@ std::optional<QString> BaskaSurecteAcik(const QStringList& yollar) {
       dugumler.push_back(*d);
       sira.push_back(i);
     }
-  if (const std::optional<size_t> i = BaskaSurecteAcik(dugumler)) return yollar[sira[*i]];
+  if (const std::optional<size_t> i = Acik(dugumler)) return yollar[sira[*i]];
   return std::nullopt;
 }
 

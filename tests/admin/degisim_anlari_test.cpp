@@ -113,7 +113,8 @@ TEST_P(Gelenler, NeverLoseTheirRowsAndTheRunSaysWhatHappened) {
   if (g.oldur) izleyici->Oldur();
   izleyici.reset();
 
-  EXPECT_EQ(dialogs->messages(), g.mesaj.isEmpty() ? QStringList() : QStringList{g.mesaj});
+  const QString mesaj = g.mesaj.contains("%1") ? g.mesaj.arg(yol) : g.mesaj;
+  EXPECT_EQ(dialogs->messages(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
   EXPECT_EQ(IzleyicininSatirlari(yol), 1) << "the viewer's row is in the file it wrote it to";
   switch (g.islem) {
     case Islem::GeriYukleme:
@@ -176,6 +177,49 @@ INSTANTIATE_TEST_SUITE_P(
         Gelen{"compaction_the_previous_copy", Islem::Sikistirma, A::KopyaYarisi, "ossyedek.mdb",
               "ossyedek.mdb", false, true, QString(), "1,3 | 1,3"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// A viewer on the file each step writes first, at every step of each step's run: it waits for
+// the lock where the step holds it (not `bekle`), else its rows are in before the step goes on.
+std::vector<Gelen> HerAdimda() {
+  std::vector<Gelen> hepsi;
+  const struct {
+    const char* ad;
+    BakimAdimi adim;
+    const char* adimDosyasi;
+    bool bekle;
+  } geri[] = {{"restore_at_the_record", A::KayitSonrasi, "ygs.mdb", false},
+              {"restore_at_the_copies_written", A::SaklananlarOncesi, "ygs.mdb.yeni", false},
+              {"restore_between_the_new_copies", A::YenilerArasi, "dbs.mdb.yeni", false},
+              {"restore_between_the_kept_files", A::SaklananlarArasi, "dbs.onceki.mdb", false},
+              {"restore_at_the_last_commit", A::CiftSonrasi, "dbs.mdb", true}},
+    yedek[] = {{"backup_at_the_record", A::KayitSonrasi, "/ygs.mdb", false},
+               {"backup_while_copying", A::KopyaYarisi, "/ygs.mdb.yeni", false},
+               {"backup_at_the_copies_written", A::SaklananlarOncesi, "/ygs.mdb.yeni", false},
+               {"backup_between_the_new_copies", A::YenilerArasi, "/dbs.mdb.yeni", false},
+               {"backup_before_the_first_file", A::OncekilerKonduktan, "/ygs.mdb", false},
+               {"backup_at_the_last_commit", A::CiftSonrasi, "/dbs.mdb", true}};
+  for (const auto& a : geri)
+    hepsi.push_back({a.ad, Islem::GeriYukleme, a.adim, a.adimDosyasi, "ygs.mdb", a.bekle, false,
+                     QString(), "1 | 1"});
+  for (const auto& a : yedek)
+    hepsi.push_back({a.ad, Islem::Yedekleme, a.adim, a.adimDosyasi, "/ygs.mdb", a.bekle, false,
+                     QString(), "1,3 | 1,3"});
+  // The compaction: before its lock, what the viewer writes has the copy refused; once locked, or
+  // once the live file is compacted, it lands in the compacted content.
+  hepsi.push_back({"compaction_before_the_copy", Islem::Sikistirma, A::SikistirmaOncesi, "ygs.mdb",
+                   "ygs.mdb", true, false, kOnaYazildi, "1 | 1,3"});
+  hepsi.push_back({"compaction_after_the_copy", Islem::Sikistirma, A::SikistirmaSonrasi,
+                   "ossjafu.mdb", "ygs.mdb", true, false, kOnaYazildi, "1 | 1,3"});
+  hepsi.push_back({"compaction_while_writing_the_live_file", Islem::Sikistirma, A::KopyaYarisi,
+                   "ygs.mdb", "ygs.mdb", false, false, QString(), "1,3 | 1,3"});
+  hepsi.push_back({"compaction_once_the_live_file_is_written", Islem::Sikistirma,
+                   A::OncekiKopyaOncesi, "ossyedek.mdb", "ygs.mdb", true, false, QString(),
+                   "1,3 | 1,3"});
+  return hepsi;
+}
+
+INSTANTIATE_TEST_SUITE_P(HerAdim, Gelenler, ::testing::ValuesIn(HerAdimda()),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // The compaction before the lock: what the run says names the file the viewer wrote.
 TEST_F(DegisimAnlari, AViewerThatWritesBeforeTheCompactionsLockHasNothingPutInPlace) {
