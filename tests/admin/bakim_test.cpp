@@ -654,9 +654,9 @@ void PrintTo(const Yarim& y, std::ostream* os) { *os << y.ad; }
 
 class YarimKalanlar : public BakimTesti, public ::testing::WithParamInterface<Yarim> {};
 
-// A restore whose disk stops taking writes half way can be settled neither at once nor by an
-// undo: it never says it finished, its record stays, the message says what each file holds, and
-// the program ends without opening the pair. The next start, on a sound disk, settles it.
+// A restore whose disk stops taking writes half way cannot be settled when it fails either: it
+// never says it finished, its record stays, the message says what each file holds, and the
+// program ends without opening the pair. The next start, on a sound disk, settles it.
 TEST_P(YarimKalanlar, KeepTheRecordSayWhatEachFileHoldsAndEndTheProgram) {
   const Yarim& y = GetParam();
   OncekiCiftiHazirla();

@@ -14,6 +14,7 @@
 #include "startup/klasor_kilidi.h"
 #include "support/bozuk_disk.h"
 #include "support/izleyici_sureci.h"
+#include "support/kesik_yazar.h"
 
 namespace admintest {
 namespace {
@@ -22,24 +23,9 @@ using admin::AdimHataMesaji;
 using startup::BakimAdimi;
 using startup::BakimKancasiKur;
 using testsupport::BozukDisk;
+using testsupport::IzleyicininSatirlari;
 using testsupport::IzleyiciSureci;
-
-// How many rows the viewer wrote into the database at `yol` (its journal read too); -1 when its
-// table is not there.
-int IzleyicininSatirlari(const QString& yol) {
-  sqlite3* ham = nullptr;
-  int sayi = -1;
-  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
-      SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(ham, "SELECT count(*) FROM izleyici", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      sayi = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(ham);
-  return sayi;
-}
+using testsupport::KesikTabloVar;
 
 // A user's own file.
 void Dosya(const QString& yol) {
@@ -286,41 +272,7 @@ TEST_F(DegisimAnlari, AViewerThatKeepsWritingPastTheWaitHasTheRunRefusedNamingTh
   OturumAcik();
 }
 
-// --- A writer killed inside its commit -----------------------------------------------------------
-
-// Puts the database at `yol` in rollback-journal mode, then writes a table in a transaction big
-// enough to spill into the file, and is killed before it commits: a hot journal stays beside the
-// file, which holds pages that were never committed.
-void KesilenYazar(const QString& yol) {
-  static const char* const kBetik = R"(
-import os, signal, sqlite3, sys
-t = sqlite3.connect(sys.argv[1], isolation_level=None)
-t.execute('PRAGMA journal_mode=DELETE')
-t.execute('PRAGMA cache_size=4')
-t.execute('BEGIN')
-t.execute('CREATE TABLE kesik(x)')
-for i in range(400):
-    t.execute('INSERT INTO kesik VALUES (?)', ('y' * 900,))
-t.execute("UPDATE sabit SET s_no = '99'")
-os.kill(os.getpid(), signal.SIGKILL)
-)";
-  QProcess p;
-  p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kBetik), yol});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAllStandardError().toStdString();
-  ASSERT_TRUE(QFile::exists(yol + "-journal"));
-}
-
-// Whether the database at `yol` holds the table the killed writer never committed.
-bool KesikTabloVar(const QString& yol) {
-  sqlite3* ham = nullptr;
-  bool var = false;
-  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
-      SQLITE_OK)
-    var = sqlite3_exec(ham, "SELECT x FROM kesik", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(ham);
-  return var;
-}
+// --- A writer killed inside its commit (testsupport::KesilenYazar) -------------------------------
 
 struct Kesik {
   const char* ad;
@@ -338,7 +290,7 @@ class KesikYazarlar : public DegisimAnlari, public ::testing::WithParamInterface
 TEST_P(KesikYazarlar, HaveTheirJournalRolledBackNeverTaken) {
   const Kesik& k = GetParam();
   OncekiCiftiHazirla();
-  KesilenYazar(Yol(k.dosya));
+  ASSERT_TRUE(testsupport::KesilenYazar(Yol(k.dosya)));
   Calistir(k.islem);
   EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   for (const char* ad : {"ygs.mdb", "ygs.onceki.mdb", "/ygs.mdb"}) {

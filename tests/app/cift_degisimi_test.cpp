@@ -31,6 +31,8 @@
 #include "startup/degisim_mesajlari.h"
 #include "startup/klasor_kilidi.h"
 #include "startup/klasoru_hazirla.h"
+#include "support/izleyici_sureci.h"
+#include "support/kesik_yazar.h"
 #include "support/temp_folder.h"
 
 namespace apptest {
@@ -645,12 +647,8 @@ TEST(CiftDegisimi, ARestoreBringsBackWhatAViewerLeftInTheBackupsJournal) {
       program, {{"SINAV_DENEME_TIKLA", "Label18"}, {"SINAV_DENEME_METIN", f.yedek.path()}});
   EXPECT_EQ(MesajSayisi(c), 0) << c.cikti.toStdString();
   EXPECT_EQ(Cift(program), "1 | 1");
-  sqlite3* ham = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(f.program.file("ygs.mdb")).constData(), &ham),
-            SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(ham, "SELECT x FROM izleyici", nullptr, nullptr, nullptr), SQLITE_OK)
+  EXPECT_EQ(testsupport::IzleyicininSatirlari(f.program.file("ygs.mdb")), 1)
       << "the viewer's committed row came with the file";
-  sqlite3_close(ham);
   EXPECT_FALSE(QFile::exists(f.yedek.file("ygs.mdb-wal")));
   EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
 }
@@ -896,31 +894,14 @@ TEST(CiftDegisimi, AWriteProtectedBackupFolderIsReadAsItIsAndNeverWritten) {
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->isEmpty()) << c->toStdString();
     EXPECT_EQ(Cift(f.program.path()), "1 | 1");
-    sqlite3* ham = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(f.program.file("ygs.mdb")).constData(), &ham),
-              SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(ham, "SELECT x FROM izleyici", nullptr, nullptr, nullptr), SQLITE_OK)
+    EXPECT_EQ(testsupport::IzleyicininSatirlari(f.program.file("ygs.mdb")), 1)
         << "the viewer's committed row came with the file";
-    sqlite3_close(ham);
   }
   {
     // A writer killed inside its commit left a hot journal there.
     Klasorler f;
     const QString yol = f.yedek.file("ygs.mdb");
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral(
-                 "import os, signal, sqlite3, sys\n"
-                 "t = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                 "t.execute('PRAGMA journal_mode=DELETE')\n"
-                 "t.execute('PRAGMA cache_size=4')\n"
-                 "t.execute('BEGIN')\n"
-                 "t.execute('CREATE TABLE kesik(x)')\n"
-                 "for i in range(400): t.execute('INSERT INTO kesik VALUES (?)', ('y' * 900,))\n"
-                 "os.kill(os.getpid(), signal.SIGKILL)\n"),
-             yol});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(testsupport::KesilenYazar(yol));
     ASSERT_TRUE(QFile::exists(yol + "-journal"));
     ASSERT_EQ(MesajSayisi(Baslat(f.program.path())), 0);  // a first start makes its own tables
     const std::map<QString, QByteArray> programOnce = Durum(f.program.path());

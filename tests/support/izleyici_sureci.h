@@ -6,6 +6,9 @@
 // journal stays beside the file. It waits for the locks of others as long as a viewer would. It
 // may instead keep its write uncommitted, holding the file's write lock; or hold a lock of a
 // folder.
+#include <sqlite3.h>
+
+#include <QFile>
 #include <QProcess>
 #include <QString>
 
@@ -85,5 +88,22 @@ t.close()
   QProcess surec_;
   bool hazir_ = false;
 };
+
+// How many rows a viewer wrote into the database at `yol`, read through SQLite (its journal read
+// too); -1 when its table is not there.
+inline int IzleyicininSatirlari(const QString& yol) {
+  sqlite3* ham = nullptr;
+  int sayi = -1;
+  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(ham, "SELECT count(*) FROM izleyici", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      sayi = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(ham);
+  return sayi;
+}
 
 }  // namespace testsupport

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "db_fixture.h"
+#include "support/kesik_yazar.h"
 
 namespace {
 
@@ -179,31 +180,14 @@ void LeaveAnswersInWal(const QString& path, int rows) {
                .arg(rows));
 }
 
-// A writer killed inside its commit, which made a table and was filling it: in rollback-journal
-// mode, with a cache too small for its transaction, it has written uncommitted pages into the
-// file when it dies, and its journal stays beside the file, hot.
+// A writer killed inside its commit (testsupport::KesilenYazar): it has written uncommitted pages
+// into the file when it dies, and its journal stays beside the file, hot.
 void KillWriterInsideItsCommit(const QString& path) {
-  static const char* const kScript = R"(
-import os, signal, sqlite3, sys
-c = sqlite3.connect(sys.argv[1], isolation_level=None)
-c.execute('PRAGMA journal_mode=DELETE')
-c.execute('PRAGMA cache_size=4')
-c.execute('BEGIN')
-c.execute('CREATE TABLE kesik (x)')
-c.executemany('INSERT INTO kesik VALUES (?)', (('k%d ' % i + 'x' * 180,) for i in range(600)))
-os.kill(os.getpid(), signal.SIGKILL)
-)";
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray before = file.readAll();
   file.close();
-  QProcess writer;
-  writer.start(QStringLiteral("python3"),
-               {QStringLiteral("-c"), QString::fromLatin1(kScript), path});
-  ASSERT_TRUE(writer.waitForFinished(30000)) << Str(writer.errorString());
-  ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit)
-      << writer.readAllStandardError().toStdString();
-  ASSERT_GT(Size(path + QStringLiteral("-journal")), 0);
+  ASSERT_TRUE(testsupport::KesilenYazar(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   ASSERT_NE(file.readAll(), before) << "the writer spilled nothing into the file";
 }
