@@ -14,7 +14,6 @@
 #include "platform/db/backup.h"
 #include "platform/db/database.h"
 #include "platform/text/system_error.h"
-#include "platform/ui/dialogs.h"
 #include "startup/degisim_denetimi.h"
 #include "startup/degisim_mesajlari.h"
 #include "startup/dosya_adimlari.h"
@@ -32,18 +31,17 @@ QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).file
 QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
 
 db::Status Hata(const QString& dosya, const QString& neden = QString()) {
-  QString mesaj = QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(Yerel(dosya));
-  if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
-  return db::Status::Error(mesaj);
+  return db::Status::Error(Satirlar(
+      {QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(Yerel(dosya)), neden}));
 }
 
-QByteArray SurumMetni(const std::optional<int>& surum, const char* yoksa) {
-  return surum ? QByteArray::number(*surum) : QByteArray(yoksa);
+QByteArray SurumMetni(const std::optional<int>& surum) {
+  return surum ? QByteArray::number(*surum) : QByteArray(kYok);
 }
 
-// A version exactly as SurumMetni writes it; `yoksa` for none.
-bool SurumCoz(const QByteArray& metin, const char* yoksa, std::optional<int>& surum) {
-  if (metin == yoksa) {
+// A version exactly as SurumMetni writes it.
+bool SurumCoz(const QByteArray& metin, std::optional<int>& surum) {
+  if (metin == kYok) {
     surum.reset();
     return true;
   }
@@ -213,8 +211,8 @@ QByteArray NiyetMetni(const CiftNiyeti& n) {
   for (size_t i = 0; i < cift.size(); ++i) {
     const DosyaNiyeti& d = n.dosyalar[i];
     if (n.saklama == Saklama::Onceki)
-      satirlar << cift[i].saklanan.toLatin1() + ' ' + SurumMetni(d.saklanan, kYok);
-    satirlar << cift[i].hedef.toLatin1() + ' ' + SurumMetni(d.hedef, kYok);
+      satirlar << cift[i].saklanan.toLatin1() + ' ' + SurumMetni(d.saklanan);
+    satirlar << cift[i].hedef.toLatin1() + ' ' + SurumMetni(d.hedef);
   }
   return satirlar.join('\n') + '\n';
 }
@@ -232,7 +230,7 @@ std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
     // One line "<name> <version>" exactly as NiyetMetni writes it.
     const auto oku = [&](qsizetype satir, const QString& ad, Surum& surum) {
       const QList<QByteArray> p = s[satir].split(' ');
-      return p.size() == 2 && p[0] == ad.toLatin1() && SurumCoz(p[1], kYok, surum);
+      return p.size() == 2 && p[0] == ad.toLatin1() && SurumCoz(p[1], surum);
     };
     for (size_t i = 0; i < cift.size(); ++i) {
       const qsizetype b = 1 + satirBasina * qsizetype(i);
@@ -253,14 +251,13 @@ bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
 bool NiyetiSil(const QString& klasor) { return KaydiSil(NiyetYolu(klasor)); }
 
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
-  return QStringList{
-      QStringLiteral("Yarım kalmış bir veritabanı değişiminin kaydı kullanılamıyor: %1")
-          .arg(QDir::toNativeSeparators(yol)),
-      neden,
-      QStringLiteral("Bu klasördeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş "
-                     "olabilir; hiçbir dosyaya dokunulmadı."),
-      QStringLiteral("Çifti denetleyip bu dosyayı kaldırdıktan sonra yeniden deneyiniz.")}
-      .join(ui::SatirSonu);
+  return Satirlar(
+      {QStringLiteral("Yarım kalmış bir veritabanı değişiminin kaydı kullanılamıyor: %1")
+           .arg(Yerel(yol)),
+       neden,
+       QStringLiteral("Bu klasördeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş "
+                      "olabilir; hiçbir dosyaya dokunulmadı."),
+       QStringLiteral("Çifti denetleyip bu dosyayı kaldırdıktan sonra yeniden deneyiniz.")});
 }
 
 db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
@@ -286,12 +283,11 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
   QString dosya;
   std::optional<Yazilanlar> y = Oku(klasor, n, &dosya, &neden);
   if (!y) {
-    QString metin = QStringLiteral(
-                        "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
-                        "değişimin bırakabileceği durumda değil.")
-                        .arg(dosya);
-    if (!neden.isEmpty()) metin += ui::SatirSonu + neden;
-    return db::Status::Error(KullanilamayanNiyetMesaji(yol, metin));
+    const QString metin = QStringLiteral(
+                              "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
+                              "değişimin bırakabileceği durumda değil.")
+                              .arg(dosya);
+    return db::Status::Error(KullanilamayanNiyetMesaji(yol, Satirlar({metin, neden})));
   }
   c.vardi = true;
   const bool yedekVardi = n.dosyalar[0].hedef || n.dosyalar[1].hedef;

@@ -28,13 +28,6 @@ namespace startup {
 
 namespace {
 
-QString Satirlar(const QStringList& satirlar) {
-  QStringList dolu;
-  for (const QString& s : satirlar)
-    if (!s.isEmpty()) dolu << s;
-  return dolu.join(ui::SatirSonu);
-}
-
 // "ygs.mdb", "dbs.mdb": the names the user knows the pair by.
 QString Ad(size_t i) { return CiftAdlari(Saklama::Eski)[i].hedef; }
 
@@ -90,24 +83,13 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
   const Yollar y(kaynak_, klasor_, saklama_);
   for (const QString& yol : y.kaynak)
     if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
-  // The names the swap writes hold a plain file or nothing, and a file it makes has no journal
-  // of another beside it, which SQLite would read into it.
-  const auto bos = [&](const QString& yol) -> std::optional<QString> {
-    bool duz = false;
-    if (Var(yol, &duz)) {
-      if (!duz) return DuzDosyaDegilMesaji(yol, dokunulmadi);
-      return std::nullopt;
-    }
-    for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
-      if (std::optional<QString> red = AdRed(gunluk, dokunulmadi)) return red;
-    return std::nullopt;
-  };
   for (size_t i = 0; i < y.hedef.size(); ++i) {
-    if (std::optional<QString> red = bos(y.hedef[i])) return red;
+    // Whatever the swap writes, it writes through SQLite.
+    if (std::optional<QString> red = YazilacakAdRed(y.hedef[i], dokunulmadi)) return red;
     // A restore replaces the program folder's pair, which is whole while the program runs.
     if (onceki && !Var(y.hedef[i])) return AdimHataMesaji(Ad(i), kGeriYukleme);
     if (onceki)
-      if (std::optional<QString> red = bos(y.saklanan[i])) return red;
+      if (std::optional<QString> red = YazilacakAdRed(y.saklanan[i], dokunulmadi)) return red;
     if (std::optional<QString> red =
             AlinmisAd(klasor_, {QFileInfo(y.yeni[i]).fileName()}, dokunulmadi))
       return red;

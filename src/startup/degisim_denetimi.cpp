@@ -43,6 +43,17 @@ std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar
   return std::nullopt;
 }
 
+std::optional<QString> YazilacakAdRed(const QString& yol, const QString& dokunulmadi) {
+  bool duz = false;
+  if (Var(yol, &duz)) {
+    if (!duz) return DuzDosyaDegilMesaji(yol, dokunulmadi);
+    return std::nullopt;
+  }
+  for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
+    if (std::optional<QString> red = AdRed(gunluk, dokunulmadi)) return red;
+  return std::nullopt;
+}
+
 std::optional<QString> GeciciAdRed(const QString& kayit,
                                    const std::function<bool(const QByteArray&)>& bizim,
                                    const QString& dokunulmadi) {

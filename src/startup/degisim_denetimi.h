@@ -32,6 +32,12 @@ std::optional<QString> AdRed(const QString& yol, const QString& dokunulmadi = Do
 std::optional<QString> AlinmisAd(const QString& klasor, const QStringList& adlar,
                                  const QString& dokunulmadi = Dokunulmadi());
 
+// The refusal of a name a step writes through SQLite, which must hold a plain file or nothing, and
+// when nothing, no journal of another beside it that SQLite would read into what it makes:
+// DuzDosyaDegilMesaji, or AdRed of the journal; nullopt when the name can be written.
+std::optional<QString> YazilacakAdRed(const QString& yol,
+                                      const QString& dokunulmadi = Dokunulmadi());
+
 // AdRed of the temporary name a record `kayit` is written under, once a leftover a writer cut
 // off (a text `bizim` knows as this program's) is removed.
 std::optional<QString> GeciciAdRed(const QString& kayit,

@@ -9,8 +9,6 @@ namespace startup {
 
 namespace {
 
-QString Satirlar(const QStringList& satirlar) { return satirlar.join(ui::SatirSonu); }
-
 // What Dokunulmadi says, as a sentence of its own. A folder's path starts as it is written.
 QString Cumle(const QString& dokunulmadi) {
   const QString hicbir = QStringLiteral("hiçbir");
@@ -35,6 +33,13 @@ QString AdimBasarisiz(const QString& dosya, const char* adim) {
 
 QString AdimHataMesaji(const QString& dosya, const char* adim) {
   return AdimBasarisiz(dosya, adim) + QStringLiteral(" Dosya olduğu gibi bırakıldı.");
+}
+
+QString Satirlar(const QStringList& satirlar) {
+  QStringList dolu;
+  for (const QString& s : satirlar)
+    if (!s.isEmpty()) dolu << s;
+  return dolu.join(ui::SatirSonu);
 }
 
 QString Dokunulmadi(const QString& klasor) {

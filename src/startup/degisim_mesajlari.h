@@ -3,6 +3,7 @@
 // Düzenleme") or a compaction cannot start or cannot finish. Paths are shown in the system's own
 // notation.
 #include <QString>
+#include <QStringList>
 
 namespace startup {
 
@@ -43,6 +44,9 @@ QString KlasorHataMesaji(const QString& bulunamayan, const char* kapanis);
 // A rename in `klasor` the disk did not take (the folder could not be written to it), with the
 // system's reason.
 QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden);
+
+// The lines one under the other, the empty ones (a reason there is none of) left out.
+QString Satirlar(const QStringList& satirlar);
 
 // The path as the user reads it.
 QString Yerel(const QString& yol);

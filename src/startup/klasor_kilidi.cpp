@@ -35,6 +35,33 @@ constexpr useconds_t kKilitBeklemesi = 10000;
 // of them before it is refused.
 constexpr int kYedekDenemesi = 200;
 
+QByteArray KilitYolu(const QString& klasor) {
+  return QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
+}
+
+// Opens the folder's lock file, made when missing, never through a link and never waiting on
+// whatever bears its name; with `saltOkunur`, read-only where it cannot be written (a flock needs
+// no right to write). Anything but a plain file is refused. -1 when it cannot, `neden` then saying
+// why, left empty only when there is none and none can be made.
+int KilitDosyasiniAc(const QString& klasor, bool saltOkunur, QString* neden, struct stat* bilgi) {
+  const QByteArray yol = KilitYolu(klasor);
+  int fd = ::open(yol.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0 && saltOkunur && (errno == EROFS || errno == EACCES))
+    fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    const int hata = errno;
+    if (hata != ENOENT || !saltOkunur)
+      *neden = hata == ELOOP ? QString::fromUtf8(kDuzDosyaDegil) : text::SystemErrorText(hata);
+    return -1;
+  }
+  if (::fstat(fd, bilgi) != 0 || !S_ISREG(bilgi->st_mode)) {
+    ::close(fd);
+    *neden = QString::fromUtf8(kDuzDosyaDegil);
+    return -1;
+  }
+  return fd;
+}
+
 // flock with `islem` and LOCK_NB, asked again `deneme` times 10 ms apart while another holds it.
 // 0, or the errno of the last refusal.
 int Kilitle(int fd, int islem, int deneme) {
@@ -57,24 +84,14 @@ QString KilitHatasiMesaji(const QString& klasor, const QString& neden) {
 }
 
 KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
-  const QByteArray yol =
-      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
   const auto birak = [this](const QString& neden) {
     neden_ = neden;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   };
-  fd_ = ::open(yol.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd_ < 0) {
-    const int hata = errno;
-    birak(hata == ELOOP ? QString::fromUtf8(kDuzDosyaDegil) : text::SystemErrorText(hata));
-    return;
-  }
   struct stat bilgi {};
-  if (::fstat(fd_, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
-    birak(QString::fromUtf8(kDuzDosyaDegil));
-    return;
-  }
+  fd_ = KilitDosyasiniAc(klasor, false, &neden_, &bilgi);
+  if (fd_ < 0) return;
   if (bilgi.st_nlink != 1) {
     birak(QString::fromUtf8(kBaskaAdlariVar));
     return;
@@ -97,8 +114,7 @@ KlasorKilidi::KlasorKilidi(const QString& klasor) : klasor_(klasor) {
 }
 
 bool KilitTutuluyor(const QString& klasor) {
-  const QByteArray yol =
-      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
+  const QByteArray yol = KilitYolu(klasor);
   const int fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return false;  // no file, or one no program could have locked
   struct stat bilgi {};
@@ -132,22 +148,10 @@ QString KlasorKilidi::Mesaj() const {
 }
 
 YedekKilidi::YedekKilidi(const QString& klasor, Tur tur) {
-  const QByteArray yol =
-      QFile::encodeName(QDir(klasor).filePath(QString::fromLatin1(kKilitDosyasi)));
-  // A flock needs no right to write: a write-protected drive's own file is locked read-only.
-  fd_ = ::open(yol.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd_ < 0 && (errno == EROFS || errno == EACCES))
-    fd_ = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd_ < 0) {
-    const int hata = errno;
-    alindi_ = hata == ENOENT;  // a folder nothing can write, and no lock in it
-    if (!alindi_)
-      neden_ = hata == ELOOP ? QString::fromUtf8(kDuzDosyaDegil) : text::SystemErrorText(hata);
-    return;
-  }
   struct stat bilgi {};
-  if (::fstat(fd_, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
-    neden_ = QString::fromUtf8(kDuzDosyaDegil);
+  fd_ = KilitDosyasiniAc(klasor, true, &neden_, &bilgi);
+  if (fd_ < 0) {
+    alindi_ = neden_.isEmpty();  // a folder nothing can write, and no lock in it
     return;
   }
   const int hata = Kilitle(fd_, tur == Tur::Ozel ? LOCK_EX : LOCK_SH, kYedekDenemesi);

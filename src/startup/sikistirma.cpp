@@ -9,7 +9,6 @@
 #include "platform/db/backup.h"
 #include "platform/db/database.h"
 #include "platform/text/system_error.h"
-#include "platform/ui/dialogs.h"
 #include "startup/bakim_adimi.h"
 #include "startup/degisim_denetimi.h"
 #include "startup/degisim_mesajlari.h"
@@ -19,8 +18,6 @@
 namespace startup {
 
 namespace {
-
-QString Satirlar(const QStringList& satirlar) { return satirlar.join(ui::SatirSonu); }
 
 // The record a compaction writes before it makes any of its names: the database, then the names,
 // one a line; the previous copy among them when there is none yet.
@@ -85,17 +82,9 @@ std::optional<QString> SikistirmaAdlariniHazirla(const QString& klasor) {
     return AdimHataMesaji(QString::fromUtf8(kaydedilen.s->ad), kSikistirma);
   if (std::optional<QString> red = AlinmisAd(klasor, {QString::fromUtf8(kSikistirilmis)}))
     return red;
-  // A previous copy is written through SQLite: a plain file, or none with no journal of another.
-  for (const Sikistirilan& s : kSikistirilanlar) {
-    const QString yedek = Yollar(klasor, s).yedek;
-    bool duz = false;
-    if (Var(yedek, &duz)) {
-      if (!duz) return DuzDosyaDegilMesaji(yedek);
-      continue;
-    }
-    for (const QString& gunluk : Gunlukleriyle(yedek).mid(1))
-      if (std::optional<QString> red = AdRed(gunluk)) return red;
-  }
+  // A previous copy is written through SQLite.
+  for (const Sikistirilan& s : kSikistirilanlar)
+    if (std::optional<QString> red = YazilacakAdRed(Yollar(klasor, s).yedek)) return red;
   return std::nullopt;
 }
 
@@ -104,9 +93,7 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
   const QString ad = QString::fromUtf8(s.ad), yedekAdi = QString::fromUtf8(s.yedekAdi);
   const Yollar y(klasor, s);
   const auto basarisiz = [&](const char* adim, const QString& neden = QString()) {
-    QString mesaj = AdimHataMesaji(ad, adim);
-    if (!neden.isEmpty()) mesaj += ui::SatirSonu + neden;
-    return SikistirmaSonucu{false, mesaj};
+    return SikistirmaSonucu{false, Satirlar({AdimHataMesaji(ad, adim), neden})};
   };
   if (const std::optional<QString> red = SikistirmaAdlariniHazirla(klasor))
     return basarisiz(kSikistirma, *red);
@@ -155,14 +142,12 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
   const auto yedeksiz = [&](const QString& neden) {
     sikistirilmis.reset();
     KaydinDosyalariniSil(klasor, s, yedekYok);
-    QStringList satirlar{QStringLiteral("%1 sıkıştırıldı, ancak önceki kopyası %2 yazılamadı; %2 "
-                                        "bir önceki Dosya Düzenleme'deki hâlinde kaldı.")
-                             .arg(ad, yedekAdi)};
-    if (yedekYok)
-      satirlar[0] =
-          QStringLiteral("%1 sıkıştırıldı, ancak önceki kopyası %2 yazılamadı.").arg(ad, yedekAdi);
-    if (!neden.isEmpty()) satirlar << neden;
-    return SikistirmaSonucu{false, Satirlar(satirlar)};
+    const QString yazilamadi =
+        yedekYok ? QStringLiteral("%1 sıkıştırıldı, ancak önceki kopyası %2 yazılamadı.")
+                 : QStringLiteral(
+                       "%1 sıkıştırıldı, ancak önceki kopyası %2 yazılamadı; %2 bir "
+                       "önceki Dosya Düzenleme'deki hâlinde kaldı.");
+    return SikistirmaSonucu{false, Satirlar({yazilamadi.arg(ad, yedekAdi), neden})};
   };
   if (!AdimGecer(BakimAdimi::OncekiKopyaOncesi, y.yedek)) return yedeksiz(QString());
   kopya = db::Backup::Begin(*sikistirilmis, y.yedek, &durum);

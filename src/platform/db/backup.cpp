@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/db/database.h"
+#include "platform/db/internal/files.h"
 #include "platform/db/internal/statement.h"
 
 namespace db {
@@ -177,8 +178,7 @@ Status Backup::Commit() {
 }
 
 std::optional<int> CommittedSchemaVersion(const QString& path, Status* status) {
-  const bool writable =
-      ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+  const bool writable = detail::FolderWritable(path);
   sqlite3* db = nullptr;
   QString why;
   std::optional<int> version;

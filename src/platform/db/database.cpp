@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/db/internal/database_impl.h"
+#include "platform/db/internal/files.h"
 #include "platform/db/internal/recordset_impl.h"
 #include "platform/db/internal/statement.h"
 #include "platform/db/internal/values.h"
@@ -384,7 +385,7 @@ bool Exists(const QString& path) {
 Status SnapshotMode(const QString& path, int* flags, QByteArray* name) {
   const QByteArray file = QFile::encodeName(path);
   *flags = SQLITE_OPEN_NOMUTEX;
-  if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0) {
+  if (detail::FolderWritable(path)) {
     *flags |= SQLITE_OPEN_READWRITE;
     *name = path.toUtf8();
     return Status::Ok();
@@ -528,8 +529,7 @@ std::vector<std::unique_ptr<Database>> Database::OpenSnapshots(const QString& pa
   std::vector<std::unique_ptr<Database>> snapshots;
   // Nobody commits while this holds the write lock; where the folder cannot be written, nobody can.
   sqlite3* lock = nullptr;
-  const bool writable =
-      ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+  const bool writable = detail::FolderWritable(path);
   if (writable && QFileInfo(path).isFile()) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &lock,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||

@@ -108,6 +108,30 @@ TEST(Output, ACaptionWiderThanItsFrameWrapsWhenTheFrameHasRoomForTwoLines) {
   EXPECT_GT(ikiSatir.height(), tekSatir.height() * 3 / 2);
 }
 
+// A topic table's name field, Field302 of 8 points `width` by `height` twips at 840 holding
+// `text`, formatted alone in a details section `bolum` twips high.
+report::ReportLayout KonuAlani(const char* text, int width, int height, bool shrink, int bolum) {
+  const QByteArray json = QStringLiteral(R"J({
+    "name": "Konu",
+    "tables": [{"number": 1, "name": "Konular"}],
+    "sections": [{"name": "Section3", "kind": "details", "height": %1, "objects": [
+      {"name": "Field302", "type": "field", "value": "{Konular.E_GrAd}", "left": 840, "top": 0,
+       "width": %2, "height": %3, "shrink": %4, "font": {"name": "Arial", "size": 8}}]}]
+  })J")
+                              .arg(bolum)
+                              .arg(width)
+                              .arg(height)
+                              .arg(shrink ? "true" : "false")
+                              .toUtf8();
+  auto r = Make(json.constData());
+  if (!r) {
+    ADD_FAILURE() << "the definition does not load";
+    return {};
+  }
+  r->BindSnapshot(Table({"E_GrAd"}, {{QString::fromUtf8(text)}}), 1);
+  return r->Format();
+}
+
 // A value marked to shrink keeps inside its frame: a long name prints at the largest half-point
 // size that fits, lowered to the baseline of its designed size; blanks padding it to its field
 // count for nothing, and below 5 points nothing shrinks further. Unmarked, it runs on.
@@ -124,19 +148,7 @@ TEST(Output, AValueMarkedToShrinkPrintsSmallerInsideItsFrameOnItsBaseline) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const QByteArray json = QStringLiteral(R"J({
-      "name": "Konu",
-      "tables": [{"number": 1, "name": "Konular"}],
-      "sections": [{"name": "Section3", "kind": "details", "height": 230, "objects": [
-        {"name": "Field302", "type": "field", "value": "{Konular.E_GrAd}", "left": 840, "top": 0,
-         "width": 1720, "height": 220, "shrink": %1, "font": {"name": "Arial", "size": 8}}]}]
-    })J")
-                                .arg(c.shrink ? "true" : "false")
-                                .toUtf8();
-    auto r = Make(json.constData());
-    ASSERT_TRUE(r);
-    r->BindSnapshot(Table({"E_GrAd"}, {{QString::fromUtf8(c.text)}}), 1);
-    const report::ReportLayout l = r->Format();
+    const report::ReportLayout l = KonuAlani(c.text, 1720, 220, c.shrink, 230);
     ASSERT_EQ(l.Find("Field302").size(), 1u);
     const report::LayoutItem& i = *l.Find("Field302").front();
     const report::FontDef& font = l.fonts[size_t(i.font)];
@@ -178,20 +190,7 @@ TEST(Output, AValueNoSizeFitsKeepsToItsLineInAOneLineFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1 in %2x%3").arg(c.text).arg(c.width).arg(c.height).toStdString());
-    const QByteArray json = QStringLiteral(R"J({
-      "name": "Konu",
-      "tables": [{"number": 1, "name": "Konular"}],
-      "sections": [{"name": "Section3", "kind": "details", "height": 460, "objects": [
-        {"name": "Field302", "type": "field", "value": "{Konular.E_GrAd}", "left": 840, "top": 0,
-         "width": %1, "height": %2, "shrink": true, "font": {"name": "Arial", "size": 8}}]}]
-    })J")
-                                .arg(c.width)
-                                .arg(c.height)
-                                .toUtf8();
-    auto r = Make(json.constData());
-    ASSERT_TRUE(r);
-    r->BindSnapshot(Table({"E_GrAd"}, {{QString::fromUtf8(c.text)}}), 1);
-    const report::ReportLayout l = r->Format();
+    const report::ReportLayout l = KonuAlani(c.text, c.width, c.height, true, 460);
     ASSERT_EQ(l.Find("Field302").size(), 1u);
     const report::LayoutItem& i = *l.Find("Field302").front();
     const report::FontDef& font = l.fonts[size_t(i.font)];
