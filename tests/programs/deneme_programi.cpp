@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ekran_denetimi.h"
 #include "app/program.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation.h"
@@ -87,7 +88,9 @@ void Tikla(const QString& ad) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::EkranDenetimi ekran;
   QApplication uygulama(argc, argv);
+  ekran.Bitti();
   QApplication::setApplicationName("sinav");
   ui::InstallQtTurkish(uygulama);
   auto dialoglar = std::make_unique<YaziylaMesaj>();
