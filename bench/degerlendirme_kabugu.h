@@ -32,6 +32,7 @@ class DegerlendirmeKabugu : public shell::Kabuk {
   void MenuKilidiAc() override {}
   void Etkinlestir() override {}
   void BaslikGuncelle() override {}
+  void VeritabaniDegisti() override {}
   void DurumYaz(const QString& metin, bool) override { Damga(metin); }
   void IlerlemeBaslat() override {
     // The second start, after "Sıralama yapılıyor...", begins the store pass.

@@ -15,10 +15,11 @@ namespace admin {
 namespace {
 
 enum class Sonuc {
-  Tamam,   // everything it was asked (a cancelled prompt or a "Hayır" asks nothing)
-  Olmadi,  // a failure, whose message it showed; the program folder's pair is as it was
-  Durdu,   // the swap's record stays in the program folder: the pair is not opened before the
-           // next start resolves it
+  Tamam,         // nothing was asked of it: a cancelled prompt or a "Hayır"
+  GeriYuklendi,  // the pair now holds the backup
+  Olmadi,        // a failure, whose message it showed; the program folder's pair is as it was
+  Durdu,         // the swap's record stays in the program folder: the pair is not opened before the
+                 // next start resolves it
 };
 
 // The restore itself, the session closed.
@@ -47,7 +48,7 @@ Sonuc GeriYukle(shell::Kabuk& kabuk) {
 
   // Each source must pass what start-up will ask of it, or the school could not start again.
   const CiftSonucu sonuc = degisim.Degistir(kGeriYukleme, GeriYuklemeDenetimi(yedekYolu));
-  if (sonuc.tamam) return Sonuc::Tamam;
+  if (sonuc.tamam) return Sonuc::GeriYuklendi;
   const QString durduMesaji = QString::fromUtf8(kDegisimSonrakiAcilista);
   ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + durduMesaji : sonuc.mesaj);
   return sonuc.kayitKaldi ? Sonuc::Durdu : Sonuc::Olmadi;
@@ -74,10 +75,12 @@ void YedektenGeriYukle(shell::Kabuk& kabuk) {
     return;
   }
   if (!VeritabanlariniYenidenAc(kabuk)) return;
-  kabuk.DurumYaz(
-      QString::fromUtf8(sonuc == Sonuc::Tamam ? kGeriYuklemeTamamlandi : kGeriYuklemeTamamlanamadi),
-      true);
+  kabuk.DurumYaz(QString::fromUtf8(sonuc == Sonuc::Olmadi ? kGeriYuklemeTamamlanamadi
+                                                          : kGeriYuklemeTamamlandi),
+                 true);
   kabuk.MenuKilidiAc();
+  // Last, as the exam-number frame it may show locks the menu again.
+  if (sonuc == Sonuc::GeriYuklendi) kabuk.VeritabaniDegisti();
 }
 
 }  // namespace admin

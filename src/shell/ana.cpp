@@ -437,12 +437,36 @@ void Ana::Command44_Click() {
   if (karar.durum == SinavNoKarari::Bos) return;
   const sinav::SinavTuru tur = AktifTur();
   baglam_.SinavNo(tur) = karar.sinavNo;
+  SinavYukle(tur);
+}
+
+void Ana::SinavYukle(sinav::SinavTuru tur) {
   BaslikGuncelle();
   for (int k = 1; k <= 3; ++k) baglam_.OncekiSinavNo[k] = baglam_.OncekiSinavTarih[k] = QString();
   baglam_.OncekiSinavSayisi = 0;
   sinav::BaglamYukle(oturum_, baglam_, tur);
   for (const Gorev& g : gorevler_.SinavNoOnaylandi)
     if (g) g();
+}
+
+void Ana::VeritabaniDegisti() {
+  const sinav::SinavTuru aktif = AktifTur();
+  // A type switch shows the context as it stands, so every type's copy is settled here: an exam
+  // the new files lack must not stay chosen, and one they hold must not keep the old values.
+  for (sinav::SinavTuru tur : sinav::kTurSirasi) {
+    QString& no = baglam_.SinavNo(tur);
+    if (no.isEmpty()) continue;
+    if (!SinavKayitli(oturum_, tur, no))
+      no.clear();
+    else if (tur != aktif)
+      sinav::BaglamYukle(oturum_, baglam_, tur);
+  }
+  if (baglam_.SinavNo(aktif).isEmpty()) {
+    BaslikGuncelle();
+    SinavNoSor();
+  } else {
+    SinavYukle(aktif);
+  }
 }
 
 void Ana::Command45_Click() {

@@ -67,6 +67,9 @@ class Ana : public QMainWindow, public Kabuk {
 
   void Etkinlestir() override;
   void BaslikGuncelle() override;
+  // Each type's number the new files hold is loaded again (the active one as its confirmation
+  // loads it), each they lack cleared; the active type then asks for a number as TurSec does.
+  void VeritabaniDegisti() override;
   void SinavNoSor();
   void ArkaPlanYukle();
   void DurumYaz(const QString& metin, bool hemen = false) override;  // staLabel
@@ -115,6 +118,8 @@ class Ana : public QMainWindow, public Kabuk {
   // The program folder; the working folder when the session names none.
   QString ProgramKlasoru() const;
   void GirisleriAyarla(sinav::SinavTuru tur);
+  // What a confirmation does once the type's number is stored: caption, context, tasks.
+  void SinavYukle(sinav::SinavTuru tur);
   void DurumSiniriniYerlestir();
 
   startup::Oturum& oturum_;

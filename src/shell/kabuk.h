@@ -43,6 +43,8 @@ class Kabuk {
   // The activation step a child window runs when it closes.
   virtual void Etkinlestir() = 0;
   virtual void BaslikGuncelle() = 0;  // the caption, after a form changed the context
+  // The session reopened on other files: reloads the exams they hold, clears and asks the rest.
+  virtual void VeritabaniDegisti() = 0;
   // The status line; `hemen` paints it at once, for texts shown during a long step.
   virtual void DurumYaz(const QString& metin, bool hemen = false) = 0;
 

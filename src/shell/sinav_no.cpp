@@ -22,6 +22,15 @@ QString ListeTarihi(const db::Value& v) {
   return s;
 }
 
+// The constants table of `tur` standing on the row of exam `no`; nullptr when it holds none.
+db::Recordset* SinavSatiri(startup::Oturum& oturum, sinav::SinavTuru tur, const QString& no) {
+  db::Recordset* sabit = sinav::SabitTablosu(oturum, tur);
+  if (!sabit || !sabit->SetIndex(QStringLiteral("S_NO")).ok() || sabit->RecordCount() == 0)
+    return nullptr;
+  sabit->MoveFirst();
+  return sabit->Seek({no}) ? sabit : nullptr;
+}
+
 }  // namespace
 
 SinavNoKarari SinavNoAday(const QString& combo12Metni) {
@@ -78,6 +87,10 @@ QStringList SinavListesi(db::Recordset* sabit, sinav::SinavTuru tur) {
   return satirlar;
 }
 
+bool SinavKayitli(startup::Oturum& oturum, sinav::SinavTuru tur, const QString& sinavNo) {
+  return !sinavNo.isEmpty() && SinavSatiri(oturum, tur, sinavNo) != nullptr;
+}
+
 QString BaslikMetni(startup::Oturum& oturum, sinav::SinavOgesi aktif, const sinav::SinavBaglami& baglam) {
   const sinav::SinavTuru tur = sinav::OgeTuru(aktif);
   const QString saklanan = baglam.SinavNo(tur);
@@ -85,11 +98,8 @@ QString BaslikMetni(startup::Oturum& oturum, sinav::SinavOgesi aktif, const sina
   QString aciklama;
   // SBS and DBS exams carry no description in the caption.
   if (tur != sinav::SinavTuru::SBS && tur != sinav::SinavTuru::DBS && !no.isEmpty()) {
-    db::Recordset* sabit = sinav::SabitTablosu(oturum, tur);
-    if (sabit && sabit->SetIndex(QStringLiteral("S_NO")).ok() && sabit->RecordCount() > 0) {
-      sabit->MoveFirst();
-      if (sabit->Seek({saklanan})) aciklama = Metin(sabit->Get(QStringLiteral("Aciklama")));
-    }
+    if (db::Recordset* sabit = SinavSatiri(oturum, tur, saklanan))
+      aciklama = Metin(sabit->Get(QStringLiteral("Aciklama")));
   }
   if (no.isEmpty()) return sinav::BaslikOneki(tur) + QStringLiteral(" Sınav no girilmedi");
   return sinav::BaslikOneki(tur) + QStringLiteral(" Sınav no: ") + no + QStringLiteral(" : ") + aciklama;

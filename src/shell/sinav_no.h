@@ -41,6 +41,10 @@ SinavNoKarari SinavNoAday(const QString& combo12Metni);
 // recordset on TARIH, past its last row. A null recordset gives no lines.
 QStringList SinavListesi(db::Recordset* sabit, sinav::SinavTuru tur);
 
+// True when the constants table of `tur` holds a row of exam `sinavNo`; false for an empty
+// number or a table the session could not open.
+bool SinavKayitli(startup::Oturum& oturum, sinav::SinavTuru tur, const QString& sinavNo);
+
 // The caption of the main window for the active item and the type's current exam number:
 // "ÖSS  Sınav no: 12 : Deneme 1" or "ÖSS  Sınav no girilmedi".
 QString BaslikMetni(startup::Oturum& oturum, sinav::SinavOgesi aktif, const sinav::SinavBaglami& baglam);

@@ -43,6 +43,7 @@ class SahteKabuk : public shell::Kabuk {
   }
   void Etkinlestir() override { ++etkinlesmeler; }
   void BaslikGuncelle() override { ++baslikGuncellemeleri; }
+  void VeritabaniDegisti() override { ++veritabaniDegisimleri; }
   void DurumYaz(const QString& metin, bool) override {
     durum = metin;
     durumlar << metin;
@@ -69,6 +70,7 @@ class SahteKabuk : public shell::Kabuk {
   QStringList durumlar;
   bool ilerlemeGorunur = false;
   int ilerlemeBaslatmalar = 0, ilerlemeBitirmeler = 0, sabitlerAcmalar = 0, programBitirmeler = 0;
+  int veritabaniDegisimleri = 0;
   std::vector<int> yuzdeler;
 
  private:
