@@ -4,12 +4,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
-#include <algorithm>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
-#include <limits>
-#include <memory>
-#include <vector>
 
 #include "platform/db/backup.h"
 #include "platform/db/database.h"
@@ -24,60 +21,34 @@ namespace startup {
 namespace {
 
 const char* const kTurler[] = {"geri_yukleme", "yedekleme"};  // in the order of Saklama
-const char kYok[] = "yok";
 
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
 QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin1(kCiftDegisimi)); }
 
-db::Status Hata(const QString& dosya, const QString& neden = QString()) {
-  return db::Status::Error(Satirlar(
-      {QStringLiteral("Yarım kalan dosya değişimi tamamlanamadı: %1").arg(Yerel(dosya)), neden}));
+const char kBozukKayit[] = "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.";
+
+// The full paths of a swap's files in `klasor`.
+struct Dosyalar {
+  std::array<QString, 2> yeni, hedef, saklanan;
+  Dosyalar(const QString& klasor, Saklama saklama) {
+    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
+    for (size_t i = 0; i < cift.size(); ++i) {
+      yeni[i] = Yol(klasor, cift[i].yeni);
+      hedef[i] = Yol(klasor, cift[i].hedef);
+      if (saklama == Saklama::Onceki) saklanan[i] = Yol(klasor, cift[i].saklanan);
+    }
+  }
+};
+
+Hal HalBul(const db::Mark& m, const CiftNiyeti& n) {
+  if (!m.database) return Hal::Yok;
+  if (m.value == n.yeni) return Hal::Yeni;
+  if (m.value == n.eski) return Hal::Eski;
+  return Hal::Baska;
 }
 
-QByteArray SurumMetni(const std::optional<int>& surum) {
-  return surum ? QByteArray::number(*surum) : QByteArray(kYok);
-}
-
-// A version exactly as SurumMetni writes it.
-bool SurumCoz(const QByteArray& metin, std::optional<int>& surum) {
-  if (metin == kYok) {
-    surum.reset();
-    return true;
-  }
-  if (metin.isEmpty() || metin.size() > 10 || (metin.size() > 1 && metin[0] == '0')) return false;
-  for (char c : metin)
-    if (c < '0' || c > '9') return false;
-  const qint64 deger = metin.toLongLong();
-  if (deger > std::numeric_limits<int>::max()) return false;
-  surum = int(deger);
-  return true;
-}
-
-// Whether the file `yol`, that held version `once` when the swap locked it (nullopt: there was no
-// file, and the swap made an empty one), now holds what the swap committed into it: a commit of a
-// copy leaves the version one higher than it found it. nullopt when the file cannot be what the
-// swap left, or cannot be read, `neden` then saying why.
-std::optional<bool> Yazildi(const QString& yol, const Surum& once, QString* neden) {
-  neden->clear();
-  struct stat bilgi {};
-  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0) {
-    if (errno == ENOENT && !once) return false;
-    if (errno != ENOENT) *neden = text::SystemErrorText(errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(bilgi.st_mode)) return std::nullopt;
-  db::Status durum;
-  const std::optional<int> surum = db::CommittedSchemaVersion(yol, &durum);
-  if (!surum) {
-    *neden = durum.message();
-    return std::nullopt;
-  }
-  const int eski = once.value_or(0);
-  if (*surum == eski) return false;
-  if (*surum == eski + 1) return true;
-  return std::nullopt;
-}
+bool Eskisi(Hal h) { return h == Hal::Eski || h == Hal::Yok; }
 
 // The content of the database `kaynak` written into `hedef`, whole and committed.
 db::Status Yaz(const QString& kaynak, const QString& hedef) {
@@ -89,19 +60,20 @@ db::Status Yaz(const QString& kaynak, const QString& hedef) {
   return kopya->Commit();
 }
 
-// What the swap made on its way that a whole pair no longer needs: the copies of the new
-// content, and a file it made that never got its content (`saklandi`, `yazildi`: which did).
-bool Temizle(const QString& klasor, const CiftNiyeti& n, const std::array<bool, 2>& saklandi,
-             const std::array<bool, 2>& yazildi) {
+// Removes a database file of the name that holds none: one the swap made for a copy that never
+// got its content.
+bool BosIseSil(const QString& yol) {
+  const std::optional<db::Mark> m = db::ReadMark(yol);
+  return !m || m->database || VeritabaniDosyasiniSil(yol);
+}
+
+// What the swap made on its way that a whole pair no longer needs: the copies of the new content,
+// and a file it made that never got its content.
+bool Temizle(const Dosyalar& d, Saklama saklama) {
   bool tamam = true;
-  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  for (size_t i = 0; i < cift.size(); ++i) {
-    const DosyaNiyeti& d = n.dosyalar[i];
-    tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].yeni)) && tamam;
-    if (n.saklama == Saklama::Onceki && !d.saklanan && !saklandi[i])
-      tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].saklanan)) && tamam;
-    if (!d.hedef && !yazildi[i])
-      tamam = VeritabaniDosyasiniSil(Yol(klasor, cift[i].hedef)) && tamam;
+  for (size_t i = 0; i < d.yeni.size(); ++i) {
+    tamam = VeritabaniDosyasiniSil(d.yeni[i]) && tamam;
+    tamam = BosIseSil(saklama == Saklama::Onceki ? d.saklanan[i] : d.hedef[i]) && tamam;
   }
   return tamam;
 }
@@ -111,7 +83,8 @@ QString Bildirim(const QString& klasor, Saklama saklama, bool yeni, bool yedekVa
   if (saklama == Saklama::Onceki)
     return yeni ? QStringLiteral(
                       "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile "
-                      "dbs.mdb yedekteki hâlinde.")
+                      "dbs.mdb yedekteki hâlinde; önceki hâlleri ygs.onceki.mdb ile "
+                      "dbs.onceki.mdb dosyalarında.")
                       .arg(k)
                 : QStringLiteral(
                       "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile "
@@ -131,64 +104,93 @@ QString Bildirim(const QString& klasor, Saklama saklama, bool yeni, bool yedekVa
       .arg(k);
 }
 
-// Which of a swap's commits the files of `klasor` show made, in the order the swap makes them:
-// the copies of the new content, the kept copies, then the pair.
-struct Yazilanlar {
-  std::array<bool, 2> yeni{}, saklandi{}, yazildi{};
+// Why a cut-off swap could not be settled, and what each file holds.
+db::Status Cozulemedi(const QString& klasor, const QString& neden, const QStringList& neYerde,
+                      bool dokunulmadi) {
+  QStringList s{QStringLiteral("Yarım kalmış bir veritabanı değişimi tamamlanamadı: %1")
+                    .arg(Yerel(NiyetYolu(klasor))),
+                neden};
+  if (!neYerde.isEmpty())
+    s << QStringLiteral("%1 klasöründe dosyalar şu hâlde:").arg(Yerel(klasor)) << neYerde;
+  if (dokunulmadi) s << QStringLiteral("Hiçbir dosyaya dokunulmadı.");
+  return db::Status::Error(Satirlar(s));
+}
+
+// What the user can do about a cut-off swap that could not be settled: wait for the drive's
+// trouble to end, or settle the folder by hand when the files or the record are in no state the
+// swap leaves.
+db::Status NeYapilir(const db::Status& durum, bool elle) {
+  return db::Status::Error(Satirlar(
+      {durum.message(),
+       elle ? QStringLiteral(
+                  "Klasörü olduğu gibi başka bir yere kopyalayıp saklayınız. Bu kaydı ve "
+                  "yanındaki ygs.mdb.yeni ile dbs.mdb.yeni dosyalarını klasörden kaldırınca "
+                  "ygs.mdb ile dbs.mdb yukarıdaki hâlleriyle kullanılır; ikisi birbirine "
+                  "uymuyorsa ikisini de aynı yedekten geri yükleyiniz.")
+            : QStringLiteral(
+                  "Sürücüdeki sorun giderilince (yer açılınca, yazma koruması kalkınca) yeniden "
+                  "deneyiniz; değişim o zaman tamamlanır.")}));
+}
+
+// What each file holds, read one by one: nullopt for one that cannot be read.
+struct Okuma {
+  std::array<std::optional<Hal>, 2> hedef, yeni, saklanan;
+  QString neden;  // why the first that could not be read could not, naming it
 };
 
-std::optional<Yazilanlar> Oku(const QString& klasor, const CiftNiyeti& n, QString* dosya,
-                              QString* neden) {
-  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  Yazilanlar y;
-  std::vector<std::pair<QString, bool>> sira;
-  const auto oku = [&](const QString& ad, const Surum& once, bool& yazildi) {
-    const std::optional<bool> sonuc = Yazildi(Yol(klasor, ad), once, neden);
-    if (!sonuc) {
-      *dosya = ad;
-      return false;
+Okuma Oku(const QString& klasor, const CiftNiyeti& n) {
+  const Dosyalar d(klasor, n.saklama);
+  Okuma o;
+  const auto oku = [&](const std::array<QString, 2>& yollar,
+                       std::array<std::optional<Hal>, 2>& hal) {
+    for (size_t i = 0; i < yollar.size(); ++i) {
+      if (yollar[i].isEmpty()) {
+        hal[i] = Hal::Yok;
+        continue;
+      }
+      QString neden;
+      hal[i] = DosyaHali(yollar[i], n, &neden);
+      if (!hal[i] && o.neden.isEmpty()) o.neden = neden;
     }
-    yazildi = *sonuc;
-    sira.push_back({ad, *sonuc});
-    return true;
   };
-  for (size_t i = 0; i < cift.size(); ++i)
-    if (!oku(cift[i].yeni, std::nullopt, y.yeni[i])) return std::nullopt;
-  if (n.saklama == Saklama::Onceki)
-    for (size_t i = 0; i < cift.size(); ++i)
-      if (!oku(cift[i].saklanan, n.dosyalar[i].saklanan, y.saklandi[i])) return std::nullopt;
-  // A restore writes into the program folder, which always holds both files.
-  if (n.saklama == Saklama::Onceki)
-    for (size_t i = 0; i < cift.size(); ++i)
-      if (!n.dosyalar[i].hedef) {
-        *dosya = cift[i].hedef;
-        neden->clear();
-        return std::nullopt;
-      }
-  for (size_t i = 0; i < cift.size(); ++i)
-    if (!oku(cift[i].hedef, n.dosyalar[i].hedef, y.yazildi[i])) return std::nullopt;
-  // The copies beside the pair go before the record, once the pair is whole again: one that is
-  // gone was committed when anything after it was, and has done its work. The second is needed
-  // while the first file alone is written.
-  for (size_t i = cift.size(); i-- > 0;)
-    if (!Var(Yol(klasor, cift[i].yeni))) {
-      if (i == 1 && y.yazildi[0] && !y.yazildi[1]) {
-        *dosya = cift[i].yeni;
-        neden->clear();
-        return std::nullopt;
-      }
-      y.yeni[i] = sira[i].second = std::any_of(sira.begin() + qsizetype(i) + 1, sira.end(),
-                                               [](const auto& x) { return x.second; });
-    }
-  // The commits are made one after another: a later one made without an earlier one is no state
-  // the swap leaves.
-  for (size_t j = 1; j < sira.size(); ++j)
-    if (sira[j].second && !sira[j - 1].second) {
-      *dosya = sira[j].first;
-      neden->clear();
-      return std::nullopt;
-    }
-  return y;
+  oku(d.hedef, o.hedef);
+  oku(d.yeni, o.yeni);
+  oku(d.saklanan, o.saklanan);
+  return o;
+}
+
+QStringList Satirlari(const CiftNiyeti& n, const Okuma& o) {
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  const QString okunamiyor = QStringLiteral("okunamıyor");
+  QStringList satirlar;
+  for (size_t i = 0; i < cift.size(); ++i) {
+    const std::optional<Hal> h = o.hedef[i];
+    const QString hal = !h                ? okunamiyor
+                        : *h == Hal::Yeni ? QStringLiteral("yeni hâli")
+                        : *h == Hal::Eski ? QStringLiteral("eski hâli")
+                        : *h == Hal::Yok  ? QStringLiteral("yok")
+                                         : QStringLiteral("bu değişimin bırakmadığı bir hâli");
+    satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef, hal);
+    if (o.yeni[i] == Hal::Yeni)
+      satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
+    if (n.saklama == Saklama::Onceki)
+      satirlar << QStringLiteral("%1: %2").arg(
+          cift[i].saklanan, !o.saklanan[i] ? okunamiyor
+                            : o.saklanan[i] == Hal::Eski
+                                ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
+                                : QStringLiteral("değişmedi"));
+  }
+  return satirlar;
+}
+
+QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
+  Okuma o;
+  for (size_t i = 0; i < h.hedef.size(); ++i) {
+    o.hedef[i] = h.hedef[i];
+    o.yeni[i] = h.yeni[i];
+    o.saklanan[i] = h.saklanan[i];
+  }
+  return Satirlari(n, o);
 }
 
 }  // namespace
@@ -205,59 +207,169 @@ std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
   return cift;
 }
 
+CiftNiyeti YeniNiyet(Saklama saklama) {
+  CiftNiyeti n{saklama, 0, 0};
+  QRandomGenerator* r = QRandomGenerator::system();
+  while (n.eski == 0) n.eski = int(r->generate());
+  while (n.yeni == 0 || n.yeni == n.eski) n.yeni = int(r->generate());
+  return n;
+}
+
 QByteArray NiyetMetni(const CiftNiyeti& n) {
-  QList<QByteArray> satirlar{kTurler[int(n.saklama)]};
-  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  for (size_t i = 0; i < cift.size(); ++i) {
-    const DosyaNiyeti& d = n.dosyalar[i];
-    if (n.saklama == Saklama::Onceki)
-      satirlar << cift[i].saklanan.toLatin1() + ' ' + SurumMetni(d.saklanan);
-    satirlar << cift[i].hedef.toLatin1() + ' ' + SurumMetni(d.hedef);
-  }
-  return satirlar.join('\n') + '\n';
+  return QByteArray(kTurler[int(n.saklama)]) + ' ' + QByteArray::number(n.eski) + ' ' +
+         QByteArray::number(n.yeni) + '\n';
 }
 
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
   if (metin.size() > kEnUzunKayit || !metin.endsWith('\n')) return std::nullopt;
-  const QList<QByteArray> s = metin.chopped(1).split('\n');
+  const QList<QByteArray> p = metin.chopped(1).split(' ');
+  if (p.size() != 3) return std::nullopt;
   for (int t = 0; t < 2; ++t) {
-    if (s[0] != kTurler[t]) continue;
-    CiftNiyeti n;
-    n.saklama = Saklama(t);
-    const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-    const qsizetype satirBasina = n.saklama == Saklama::Onceki ? 2 : 1;
-    if (s.size() != 1 + 2 * satirBasina) return std::nullopt;
-    // One line "<name> <version>" exactly as NiyetMetni writes it.
-    const auto oku = [&](qsizetype satir, const QString& ad, Surum& surum) {
-      const QList<QByteArray> p = s[satir].split(' ');
-      return p.size() == 2 && p[0] == ad.toLatin1() && SurumCoz(p[1], surum);
-    };
-    for (size_t i = 0; i < cift.size(); ++i) {
-      const qsizetype b = 1 + satirBasina * qsizetype(i);
-      DosyaNiyeti& d = n.dosyalar[i];
-      if (n.saklama == Saklama::Onceki && !oku(b, cift[i].saklanan, d.saklanan))
-        return std::nullopt;
-      if (!oku(b + satirBasina - 1, cift[i].hedef, d.hedef)) return std::nullopt;
-    }
+    if (p[0] != kTurler[t]) continue;
+    bool eskiOk = false, yeniOk = false;
+    const CiftNiyeti n{Saklama(t), p[1].toInt(&eskiOk), p[2].toInt(&yeniOk)};
+    // Only what NiyetMetni writes: a mark is never 0, and the two are never one.
+    if (!eskiOk || !yeniOk || n.eski == 0 || n.yeni == 0 || n.eski == n.yeni ||
+        NiyetMetni(n) != metin)
+      return std::nullopt;
     return n;
   }
   return std::nullopt;
 }
 
-bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet) {
-  return KaydiYaz(NiyetYolu(klasor), NiyetMetni(niyet));
+bool NiyetBasi(const QByteArray& metin) {
+  for (const char* tur : kTurler)
+    if (KaydinBasi(metin, QByteArray(tur) + " # #\n")) return true;
+  return false;
 }
 
-bool NiyetiSil(const QString& klasor) { return KaydiSil(NiyetYolu(klasor)); }
+bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet, QString* neden) {
+  return KaydiYaz(NiyetYolu(klasor), NiyetMetni(niyet), neden);
+}
+
+std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QString* neden) {
+  db::Status durum;
+  const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
+  if (!m) {
+    *neden = durum.message();
+    return std::nullopt;
+  }
+  return HalBul(*m, niyet);
+}
+
+std::optional<CiftHali> HaliOku(const QString& klasor, const CiftNiyeti& n, QString* neden) {
+  const Okuma o = Oku(klasor, n);
+  if (!o.neden.isEmpty()) {
+    *neden = o.neden;
+    return std::nullopt;
+  }
+  CiftHali h;
+  for (size_t i = 0; i < h.hedef.size(); ++i) {
+    h.hedef[i] = *o.hedef[i];
+    h.yeni[i] = *o.yeni[i];
+    h.saklanan[i] = *o.saklanan[i];
+  }
+  return h;
+}
+
+QStringList NeYerde(const QString& klasor, const CiftNiyeti& niyet) {
+  return Satirlari(niyet, Oku(klasor, niyet));
+}
+
+TutulanKopya::TutulanKopya() = default;
+TutulanKopya::TutulanKopya(std::unique_ptr<db::Database> k, std::unique_ptr<db::Backup> b)
+    : kaynak(std::move(k)), kopya(std::move(b)) {}
+TutulanKopya::TutulanKopya(TutulanKopya&&) noexcept = default;
+TutulanKopya& TutulanKopya::operator=(TutulanKopya&&) noexcept = default;
+TutulanKopya::~TutulanKopya() { Birak(); }
+void TutulanKopya::Birak() {
+  kopya.reset();
+  kaynak.reset();
+}
+
+db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
+                     std::array<TutulanKopya, 2>* tutulan, Cozum* cozum) {
+  Cozum bos;
+  Cozum& c = cozum ? *cozum : bos;
+  c = Cozum();
+  const Dosyalar d(klasor, n.saklama);
+  const bool onceki = n.saklama == Saklama::Onceki;
+  std::array<TutulanKopya, 2> yok;
+  std::array<TutulanKopya, 2>& tutulanlar = tutulan ? *tutulan : yok;
+  const auto birak = [&] {
+    for (TutulanKopya& t : tutulanlar) t.Birak();
+  };
+  // A write that failed: the files are read again, since a commit whose last sync failed may
+  // have been made.
+  const auto yazilamadi = [&](const QString& neden) {
+    birak();
+    return Cozulemedi(klasor, neden, NeYerde(klasor, n), false);
+  };
+  const auto silinemedi = [&](const QString& dosya) {
+    return yazilamadi(QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno)));
+  };
+
+  // Which way the files show the swap went: the second file of the pair is written only after
+  // the first, and only once its new content is whole beside it.
+  QString uymayan;
+  const bool ileri = h.hedef[0] == Hal::Yeni;
+  if (ileri) {
+    if (h.hedef[1] == Hal::Baska)
+      uymayan = d.hedef[1];
+    else if (h.hedef[1] != Hal::Yeni && h.yeni[1] != Hal::Yeni)
+      uymayan = d.yeni[1];
+  } else {
+    for (size_t i = 0; i < h.hedef.size() && uymayan.isEmpty(); ++i)
+      if (!Eskisi(h.hedef[i])) uymayan = d.hedef[i];
+  }
+  if (!uymayan.isEmpty()) {
+    birak();
+    c.uymuyor = true;
+    return Cozulemedi(
+        klasor,
+        QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
+                       "bırakabileceği durumda değil.")
+            .arg(QFileInfo(uymayan).fileName()),
+        Satirlari(n, h), true);
+  }
+
+  if (ileri) {
+    for (size_t i = 0; i < h.hedef.size(); ++i) {
+      if (h.hedef[i] == Hal::Yeni) continue;
+      // Held since before the failure, nobody wrote into it since.
+      if (tutulanlar[i].kopya && tutulanlar[i].kopya->Commit().ok()) {
+        tutulanlar[i].Birak();
+      } else {
+        tutulanlar[i].Birak();
+        // What the file holds now goes into its kept file first: rows another program wrote
+        // into it since the swap let go of it are in no other file.
+        if (onceki && h.hedef[i] == Hal::Eski)
+          if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s.message());
+        if (db::Status s = Yaz(d.yeni[i], d.hedef[i]); !s) return yazilamadi(s.message());
+      }
+      h.hedef[i] = Hal::Yeni;
+    }
+  } else {
+    birak();
+    // The earlier kept pair is gone in part already: the kept pair is made the pair's whole copy.
+    if (onceki && (h.saklanan[0] == Hal::Eski) != (h.saklanan[1] == Hal::Eski)) {
+      const size_t j = h.saklanan[0] == Hal::Eski ? 1 : 0;
+      if (db::Status s = Yaz(d.hedef[j], d.saklanan[j]); !s) return yazilamadi(s.message());
+      h.saklanan[j] = Hal::Eski;
+    }
+  }
+  birak();
+  if (!Temizle(d, n.saklama)) return silinemedi(d.yeni[0]);
+  if (!KaydiSil(NiyetYolu(klasor))) return silinemedi(NiyetYolu(klasor));
+  c.vardi = true;
+  c.yeni = ileri;
+  c.saklandi = onceki && h.saklanan[0] == Hal::Eski && h.saklanan[1] == Hal::Eski;
+  c.bildirim = Bildirim(klasor, n.saklama, ileri, h.hedef[0] != Hal::Yok || h.hedef[1] != Hal::Yok);
+  return db::Status::Ok();
+}
 
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
-  return Satirlar(
-      {QStringLiteral("Yarım kalmış bir veritabanı değişiminin kaydı kullanılamıyor: %1")
-           .arg(Yerel(yol)),
-       neden,
-       QStringLiteral("Bu klasördeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş "
-                      "olabilir; hiçbir dosyaya dokunulmadı."),
-       QStringLiteral("Çifti denetleyip bu dosyayı kaldırdıktan sonra yeniden deneyiniz.")});
+  return NeYapilir(Cozulemedi(QFileInfo(yol).path(), neden, {}, true), true).message();
 }
 
 db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
@@ -270,75 +382,15 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
     return db::Status::Ok();
   QString neden;  // when the record cannot be looked at, KaydiOku says why
   const std::optional<QByteArray> metin = KaydiOku(yol, neden);
-  std::optional<CiftNiyeti> okunan;
-  if (metin) {
-    okunan = NiyetiCoz(*metin);
-    // Written whole under another name and renamed, a record of ours never reads half.
-    if (!okunan)
-      neden = QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
-  }
-  if (!okunan) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
-  const CiftNiyeti& n = *okunan;
-  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  QString dosya;
-  std::optional<Yazilanlar> y = Oku(klasor, n, &dosya, &neden);
-  if (!y) {
-    const QString metin = QStringLiteral(
-                              "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
-                              "değişimin bırakabileceği durumda değil.")
-                              .arg(dosya);
-    return db::Status::Error(KullanilamayanNiyetMesaji(yol, Satirlar({metin, neden})));
-  }
-  c.vardi = true;
-  const bool yedekVardi = n.dosyalar[0].hedef || n.dosyalar[1].hedef;
-
-  if (y->yazildi[0]) {
-    // The first file has its new content, and the second's is whole beside it.
-    if (!y->yazildi[1]) {
-      if (db::Status s = Yaz(Yol(klasor, cift[1].yeni), Yol(klasor, cift[1].hedef)); !s)
-        return Hata(Yol(klasor, cift[1].hedef), s.message());
-      y->yazildi[1] = true;
-    }
-    if (!Temizle(klasor, n, y->saklandi, y->yazildi)) return Hata(Yol(klasor, cift[0].yeni));
-    if (!NiyetiSil(klasor)) return Hata(yol);
-    c.yeni = true;
-    c.saklandi = n.saklama == Saklama::Onceki;
-    c.bildirim = Bildirim(klasor, n.saklama, true, yedekVardi);
-    return db::Status::Ok();
-  }
-  // Nothing of the pair was written. A kept pair half written is made the pair's whole copy:
-  // the earlier one is gone in part already.
-  if (n.saklama == Saklama::Onceki && y->saklandi[0] && !y->saklandi[1]) {
-    if (db::Status s = Yaz(Yol(klasor, cift[1].hedef), Yol(klasor, cift[1].saklanan)); !s)
-      return Hata(Yol(klasor, cift[1].saklanan), s.message());
-    y->saklandi[1] = true;
-  }
-  if (!Temizle(klasor, n, y->saklandi, y->yazildi)) return Hata(Yol(klasor, cift[0].yeni));
-  if (!NiyetiSil(klasor)) return Hata(yol);
-  c.saklandi = n.saklama == Saklama::Onceki && y->saklandi[0];
-  c.bildirim = Bildirim(klasor, n.saklama, false, yedekVardi);
+  if (!metin) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
+  const std::optional<CiftNiyeti> n = NiyetiCoz(*metin);
+  // Written whole under another name and renamed, a record of ours never reads half; one an
+  // earlier version wrote told the swap's commits by schema versions, which anyone moves.
+  if (!n) return db::Status::Error(KullanilamayanNiyetMesaji(yol, QString::fromUtf8(kBozukKayit)));
+  const std::optional<CiftHali> h = HaliOku(klasor, *n, &neden);
+  if (!h) return NeYapilir(Cozulemedi(klasor, neden, NeYerde(klasor, *n), true), false);
+  if (db::Status s = Yerlestir(klasor, *n, *h, nullptr, &c); !s) return NeYapilir(s, c.uymuyor);
   return db::Status::Ok();
-}
-
-QStringList NeYerde(const QString& klasor) {
-  QString neden, dosya;
-  const std::optional<QByteArray> metin = KaydiOku(NiyetYolu(klasor), neden);
-  const std::optional<CiftNiyeti> n = metin ? NiyetiCoz(*metin) : std::nullopt;
-  const std::optional<Yazilanlar> y = n ? Oku(klasor, *n, &dosya, &neden) : std::nullopt;
-  if (!y) return {};
-  const std::array<Degisim, 2> cift = CiftAdlari(n->saklama);
-  QStringList satirlar;
-  for (size_t i = 0; i < cift.size(); ++i) {
-    satirlar << QStringLiteral("%1: %2").arg(
-        cift[i].hedef, y->yazildi[i] ? QStringLiteral("yeni hâli") : QStringLiteral("eski hâli"));
-    if (y->yeni[i] && Var(Yol(klasor, cift[i].yeni)))
-      satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
-    if (n->saklama == Saklama::Onceki)
-      satirlar << (y->saklandi[i] ? QStringLiteral("%1: %2 dosyasının eski hâli")
-                                        .arg(cift[i].saklanan, cift[i].hedef)
-                                  : QStringLiteral("%1: değişmedi").arg(cift[i].saklanan));
-  }
-  return satirlar;
 }
 
 }  // namespace startup

@@ -1,29 +1,38 @@
 #pragma once
 // A pair of database files replaced both or neither, across a crash too. Every database file is
 // written only through SQLite (platform/db/backup.h), one whole database a commit, so each file
-// reads wholly as it was or wholly as its copy at any instant, whoever else has it open. What
-// makes the two a pair is a small record the swap writes in the pair's own folder (written and
-// synced under a temporary name, then renamed) after it has locked the files it writes and before
-// its first commit. It names nothing but that folder's fixed files, by bare name, each with the
-// schema version SQLite had committed in it when the swap locked it: a commit of a copy leaves
-// that number one higher, so the files themselves tell which of the swap's commits were made, in
-// any copy of the folder too.
+// reads wholly as it was or wholly as its copy at any instant. What SQLite does not give is a
+// commit across the two files; what tells afterwards which of a swap's commits were made is a
+// mark in each file's header (db::ReadMark) that only the swap's own commits put there:
+//  - `eski`, written into each file of the pair before the swap locks it, and carried by its
+//    copies into the kept pair: a kept file bearing it holds the pair's content;
+//  - `yeni`, written into each copy of the new content beside the pair (ygs.mdb.yeni,
+//    dbs.mdb.yeni) once it is whole, and carried by it into the pair: a file of the pair bearing
+//    it holds the new content.
+// Both are drawn afresh for each swap and named in a small record in the pair's own folder
+// (written and synced under a temporary name, then renamed) before the first copy is made.
+// Another program's index, VACUUM, ANALYZE or rows move neither.
 //
-// A swap commits in one order: first the new content into copies of its own beside the pair
-// (ygs.mdb.yeni, dbs.mdb.yeni), then, for a restore, what the pair holds into the kept pair
-// (ygs.onceki.mdb, dbs.onceki.mdb), then each file of the pair. Once the first file of the pair
-// is written, the new content is whole beside it, so a cut-off swap is always finished, never
-// undone: nothing another program wrote into the new content is lost. The next start (for the
-// program folder), or the next restore or backup copy of that folder (for a backup folder),
-// brings a cut-off swap's pair to one whole state and says which: all new once the first file
-// was written, else all old. Only the record names a file as made by its swap.
+// A swap commits in one order: the copies of the new content, then (a restore) the pair's
+// content into the kept pair (ygs.onceki.mdb, dbs.onceki.mdb), then each file of the pair. Once
+// the first file of the pair is written the new content is whole beside the second, so a
+// cut-off swap is always finished, never undone: nothing another program wrote into the new
+// content is lost. The next start (for the program folder), or the next restore or backup copy
+// of that folder (for a backup folder), brings a cut-off swap's pair to one whole state and says
+// which.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "platform/db/status.h"
+
+namespace db {
+class Backup;
+class Database;
+}  // namespace db
 
 namespace startup {
 
@@ -45,58 +54,96 @@ struct Degisim {
 // dbs.
 std::array<Degisim, 2> CiftAdlari(Saklama saklama);
 
-// A file's schema version as committed; nullopt: no file bore the name.
-using Surum = std::optional<int>;
-
-// What the record says of one file of the pair: its version, and its kept file's (Onceki), when
-// the swap locked them.
-struct DosyaNiyeti {
-  Surum saklanan, hedef;
-};
-
+// The record of a swap: its kind and its two marks, distinct and never 0.
 struct CiftNiyeti {
   Saklama saklama = Saklama::Onceki;
-  std::array<DosyaNiyeti, 2> dosyalar{};
+  int eski = 0, yeni = 0;
 };
 
-// The record's text, one file a line; and the intent of a record's text, nullopt unless the text
-// is exactly what NiyetMetni writes (CiftAdlari's names only).
+// Two marks nobody has drawn before.
+CiftNiyeti YeniNiyet(Saklama saklama);
+
+// The record's text; and the record a text is, nullopt unless it is exactly what NiyetMetni
+// writes. NiyetBasi: whether a text is the beginning of one (or one whole, or empty): what a
+// writer cut off leaves under the record's temporary name.
 QByteArray NiyetMetni(const CiftNiyeti& niyet);
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin);
+bool NiyetBasi(const QByteArray& metin);
 
-// Writes the record of the folder `klasor`, replacing the one there. False when it could not be
-// written and synced; the record there before then stays as it was, unless only the folder's
-// sync failed.
-bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet);
+// Writes the record of the folder `klasor`. False when it could not be written and synced, with
+// the system's reason in `neden`; the record there before then stays as it was, unless only the
+// folder's sync failed.
+bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet, QString* neden = nullptr);
 
-// Removes the record and writes the folder to the disk. False when that could not be done.
-bool NiyetiSil(const QString& klasor);
+// What a file of a swap holds, as its mark tells.
+enum class Hal {
+  Yok,    // no database: no file, or an empty one
+  Eski,   // the content of the pair's file when the swap began (a kept file: the pair's content)
+  Yeni,   // the new content
+  Baska,  // anything else (a kept file: its earlier content)
+};
 
-// "<yol> ... kullanılamıyor" with `neden` on the next line and what it means for the pair.
-QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
+// Every file of a swap: the pair, the copies of the new content, the kept pair.
+struct CiftHali {
+  std::array<Hal, 2> hedef{Hal::Yok, Hal::Yok}, yeni{Hal::Yok, Hal::Yok},
+      saklanan{Hal::Yok, Hal::Yok};
+};
 
 // What resolving a record did.
 struct Cozum {
   bool vardi = false;     // there was a record
   bool yeni = false;      // the pair holds the new content; else as it was before the swap
-  bool saklandi = false;  // Onceki, the pair as before: its content is also in the kept pair
+  bool saklandi = false;  // Onceki: the kept pair holds the pair's content
   QString bildirim;       // what the user is told (empty when there was no record)
+  bool uymuyor = false;   // after a failure: the files are in no state the swap leaves
 };
 
-// Resolves the swap the record of `klasor` shows was cut off: all new once the first file of the
-// pair was written (the second then gets the new content from its copy beside it), else all old
-// (the kept pair of a restore then whole too, holding either its earlier content or the pair's);
-// what the swap made on its way goes, the record last.
-// Ok when there is no record (nothing is touched) or the pair is whole again; `cozum` says which.
-// A record that is there but cannot be used (unreadable, not a plain file, damaged, naming other
-// files, or describing files the folder does not hold as its swap can have left them) changes
-// nothing: the result fails with KullanilamayanNiyetMesaji. Fails too naming the file it could not
-// write or remove, the record kept for the next try.
+// A copy of the new content into a file of the pair that a run still holds, uncommitted, with
+// the file's lock, and the copy's source, which outlives it.
+struct TutulanKopya {
+  std::unique_ptr<db::Database> kaynak;
+  std::unique_ptr<db::Backup> kopya;
+  TutulanKopya();
+  TutulanKopya(std::unique_ptr<db::Database> kaynak, std::unique_ptr<db::Backup> kopya);
+  TutulanKopya(TutulanKopya&&) noexcept;
+  TutulanKopya& operator=(TutulanKopya&&) noexcept;
+  ~TutulanKopya();
+  void Birak();  // the copy, then its source
+};
+
+// Brings the swap of the folder `klasor` that `niyet` describes to one whole state, from `hal`,
+// what its files hold: all new once the first file of the pair holds the new content (the second
+// gets it from its copy beside it; a restore first keeps what that file holds, rows written into
+// it since included, in its kept file), else all as it was (a kept pair half written is made the
+// pair's whole copy). `tutulan`, when given, are copies of the new content into the pair's files
+// a run still holds, uncommitted, with their locks: a file's is committed rather than begun anew;
+// they are let go before this returns. Then what the swap made goes, the record last. A state no
+// swap leaves changes nothing (`uymuyor`); a step that fails keeps the record. Fails with the
+// message that says which file and why, and what each file holds.
+db::Status Yerlestir(const QString& klasor, const CiftNiyeti& niyet, CiftHali hal,
+                     std::array<TutulanKopya, 2>* tutulan, Cozum* cozum);
+
+// What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
+// journal lies beside them (db::ReadMark); nullopt when one cannot be read (`neden` says which
+// and why).
+std::optional<CiftHali> HaliOku(const QString& klasor, const CiftNiyeti& niyet, QString* neden);
+// The same of the one file `yol`.
+std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QString* neden);
+
+// Settles the swap the record of `klasor` shows was cut off (HaliOku, then Yerlestir). Ok when
+// there is no record (nothing is touched) or the pair is whole again; `cozum` says which. A record
+// that is there but cannot be used (unreadable, not a plain file, damaged, written otherwise than
+// this program writes it, or describing files the folder does not hold as its swap can have left
+// them) changes nothing. Any failure keeps the record and says what each file holds and what the
+// user can do.
 db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr);
 
-// What each file of a swap the record of `klasor` describes holds now, a line a file ("ygs.mdb:
-// yeni hâli"), for a message that says so when the swap can neither finish nor be undone. Empty
-// when the record or the files cannot be read.
-QStringList NeYerde(const QString& klasor);
+// The refusal of a record at `yol` that is there but cannot be used, for `neden`: nothing is
+// touched, and the user is told what to do.
+QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
+
+// What each file of the swap `niyet` in `klasor` holds now, a line a file ("ygs.mdb: yeni
+// hâli"), read from the disk, for a message that says so.
+QStringList NeYerde(const QString& klasor, const CiftNiyeti& niyet);
 
 }  // namespace startup

@@ -1,5 +1,6 @@
 #include "startup/cifti_degistir.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <future>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "startup/degisim_denetimi.h"
 #include "startup/degisim_mesajlari.h"
 #include "startup/dosya_adimlari.h"
+#include "startup/kayit_dosyasi.h"
 #include "startup/klasor_kilidi.h"
 
 namespace startup {
@@ -50,6 +51,13 @@ struct Yollar {
   }
 };
 
+// A file as the system knows it, whatever name it is reached by.
+std::optional<std::pair<dev_t, ino_t>> Dugum(const QString& yol) {
+  struct stat bilgi {};
+  if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return std::nullopt;
+  return std::pair{bilgi.st_dev, bilgi.st_ino};
+}
+
 }  // namespace
 
 CiftiDegistirme::CiftiDegistirme(QString kaynak, QString klasor, Saklama saklama)
@@ -65,8 +73,17 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     return mesaj + ui::SatirSonu + QString::fromUtf8(kapanis);
   };
 
-  // Exclusive first, for whatever a cut-off swap there needs; a restore then only reads.
-  kilit_ = std::make_unique<YedekKilidi>(yedek, YedekKilidi::Tur::Ozel);
+  // A restore only reads the backup folder, beside others that read it too; settling a cut-off
+  // swap there writes it.
+  const QString yedekKaydi = QDir(yedek).filePath(QString::fromLatin1(kCiftDegisimi));
+  const auto kilitle = [&](YedekKilidi::Tur tur) {
+    kilit_.reset();
+    kilit_ = std::make_unique<YedekKilidi>(yedek, tur);
+    return kilit_->Alindi();
+  };
+  if (kilitle(onceki ? YedekKilidi::Tur::Paylasilan : YedekKilidi::Tur::Ozel) && onceki &&
+      Var(yedekKaydi))
+    kilitle(YedekKilidi::Tur::Ozel);
   if (!kilit_->Alindi())
     return kapat(kilit_->Tutuluyor() ? KlasordeProgramAcikMesaji(yedek, dokunulmadi)
                                      : KilitHatasiMesaji(yedek, kilit_->Neden()));
@@ -81,8 +98,13 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     return kapat(KilitHatasiMesaji(yedek, text::SystemErrorText(errno)));
 
   const Yollar y(kaynak_, klasor_, saklama_);
-  for (const QString& yol : y.kaynak)
+  for (const QString& yol : y.kaynak) {
     if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
+    // SQLite reads what a journal beside a source holds: each must be a plain file or nothing.
+    for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
+      if (bool duz = true; Var(gunluk, &duz) && !duz)
+        return DuzDosyaDegilMesaji(gunluk, dokunulmadi);
+  }
   for (size_t i = 0; i < y.hedef.size(); ++i) {
     // Whatever the swap writes, it writes through SQLite.
     if (std::optional<QString> red = YazilacakAdRed(y.hedef[i], dokunulmadi)) return red;
@@ -94,9 +116,14 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
             AlinmisAd(klasor_, {QFileInfo(y.yeni[i]).fileName()}, dokunulmadi))
       return red;
   }
-  const auto bizim = [](const QByteArray& metin) { return NiyetiCoz(metin).has_value(); };
+  // A source reached through a link to a file the swap writes would be copied into itself.
+  for (const QString& okunan : y.kaynak)
+    for (const std::array<QString, 2>* yazilanlar : {&y.hedef, &y.saklanan})
+      for (const QString& yazilan : *yazilanlar)
+        if (!yazilan.isEmpty() && Dugum(yazilan) && Dugum(okunan) == Dugum(yazilan))
+          return AyniDosyaMesaji(okunan, yazilan, dokunulmadi);
   if (std::optional<QString> red = GeciciAdRed(
-          QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)), bizim, dokunulmadi))
+          QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)), NiyetBasi, dokunulmadi))
     return red;
 
   // Naming the program that has a file open helps the user; the swap itself does not rely on it.
@@ -117,13 +144,14 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
 CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& denetim) {
   const bool onceki = saklama_ == Saklama::Onceki;
   const Yollar y(kaynak_, klasor_, saklama_);
-  // Each source twice in one snapshot, one for its checks and one for its copies, so that both run
-  // at once; and the pair's files as they stood when locked.
-  std::array<std::unique_ptr<db::Database>, 2> kaynak, denetlenen, eski;
-  // Into the pair's files, into the copies of the new content beside them, into the kept pair;
-  // and the kept pair's copies once committed, closed in the background.
-  std::array<std::unique_ptr<db::Backup>, 2> hedef, yeni, saklanan;
-  std::future<void> kapanis;
+  // Each source twice in one snapshot, one for its checks and one for its copy, so that both run
+  // at once; the copies of the new content once whole, the sources of the pair's; the pair's
+  // files as they stood when locked, the sources of the kept pair.
+  std::array<std::unique_ptr<db::Database>, 2> kaynak, denetlenen, yeniKaynak, eski;
+  // Into the copies beside the pair, into the pair's files, into the kept pair.
+  std::array<std::unique_ptr<db::Backup>, 2> yeni, hedef, saklanan;
+  std::array<std::future<std::optional<QString>>, 2> sorunlar;
+  std::future<void> kapanis;  // the kept pair's copies closing, once committed
   db::Status durum;
 
   for (size_t i = 0; i < kaynak.size(); ++i) {
@@ -134,93 +162,123 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     kaynak[i] = std::move(iki[1]);
   }
 
-  // Once the record is written, a failure is resolved from the files as the next start would
-  // resolve a crash: everything this run holds is let go first, which rolls back what it has not
-  // committed.
+  // What each file holds, as far as this run has made it so.
+  const CiftNiyeti niyet = YeniNiyet(saklama_);
+  CiftHali hal;
+  // The file whose commit is under way, and what it holds in `hal`.
+  std::optional<std::pair<QString, Hal*>> belirsiz;
+  const auto isle = [&](const QString& yol, Hal& h) { belirsiz = {yol, &h}; };
   bool kayitVar = false;
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
+    for (std::future<std::optional<QString>>& s : sorunlar)
+      if (s.valid()) s.wait();
     if (kapanis.valid()) kapanis.wait();
-    for (auto* kopyalar : {&saklanan, &yeni, &hedef})
+    // Let go of all but the pair's own locks, which roll back what is not committed.
+    for (auto* kopyalar : {&saklanan, &yeni})
       for (std::unique_ptr<db::Backup>& k : *kopyalar) k.reset();
     for (auto* okunanlar : {&eski, &kaynak, &denetlenen})
       for (std::unique_ptr<db::Database>& o : *okunanlar) o.reset();
+    const QString basarisiz = AdimBasarisiz(Ad(i), hangi);
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
+    // A commit that failed may have been made all the same, if only its last sync failed: that
+    // file is read; the run knows what every other file holds.
+    QString okunamayan;
+    if (belirsiz)
+      if (const std::optional<Hal> x = DosyaHali(belirsiz->first, niyet, &okunamayan))
+        *belirsiz->second = *x;
+    const CiftHali h = hal;
+    std::array<TutulanKopya, 2> tutulanlar;
+    for (size_t j = 0; j < hedef.size(); ++j)
+      tutulanlar[j] = TutulanKopya(std::move(yeniKaynak[j]), std::move(hedef[j]));
     Cozum cozum;
-    const db::Status s = YarimKalanDegisimiBitir(klasor_, &cozum);
+    const db::Status s = okunamayan.isEmpty() ? Yerlestir(klasor_, niyet, h, &tutulanlar, &cozum)
+                                              : db::Status::Error(okunamayan);
     if (!s) {
-      QStringList satirlar{AdimBasarisiz(Ad(i), hangi), neden, s.message()};
-      const QStringList neYerde = NeYerde(klasor_);
-      if (!neYerde.isEmpty())
+      QStringList satirlar{basarisiz, neden, s.message()};
+      if (!okunamayan.isEmpty()) {
+        for (TutulanKopya& t : tutulanlar) t.Birak();
         satirlar << QStringLiteral("%1 klasöründe dosyalar şu hâlde:").arg(Yerel(klasor_))
-                 << neYerde;
+                 << NeYerde(klasor_, niyet);
+      }
       return {false, Satirlar(satirlar), true};
     }
-    // Once the first file of the pair held its new content, the second got it from its copy: the
-    // swap ended whole after all.
+    // Once the first file of the pair held its new content, the second got it: the swap ended
+    // whole after all.
     if (cozum.yeni) return {};
     if (!cozum.saklandi) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
-    return {
-        false,
-        Satirlar({AdimBasarisiz(Ad(i), hangi), neden,
-                  QStringLiteral("ygs.mdb ile dbs.mdb olduğu gibi bırakıldı; ygs.onceki.mdb ile "
-                                 "dbs.onceki.mdb onların kopyası.")}),
-        false};
+    return {false,
+            Satirlar({basarisiz, neden,
+                      QStringLiteral("ygs.mdb ile dbs.mdb olduğu gibi bırakıldı; ygs.onceki.mdb "
+                                     "ile dbs.onceki.mdb onların kopyası.")}),
+            false};
   };
   const auto bitir = [&](size_t i, const QString& neden) { return sonlandir(i, adim, neden); };
 
-  // The pair's files are locked before anything reads what they hold, so that nobody commits to
-  // them in between: what they hold now is what is kept, and what another program writes from
-  // here on waits and lands in the new content.
-  CiftNiyeti niyet{saklama_, {}};
+  // The pair's files carry the mark of what they hold now, which only this run's copies of them
+  // take into the kept pair; a backup folder's are left in rollback-journal mode from here on.
   for (size_t i = 0; i < hedef.size(); ++i) {
-    if (!Var(y.hedef[i])) continue;
-    hedef[i] = db::Backup::Begin(*kaynak[i], y.hedef[i], &durum);
-    if (!hedef[i]) return bitir(i, durum.message());
-    niyet.dosyalar[i].hedef = hedef[i]->VersionBefore();
+    const std::optional<db::Mark> m = db::ReadMark(y.hedef[i], &durum);
+    if (!m) return bitir(i, durum.message());
+    hal.hedef[i] = m->database ? Hal::Eski : Hal::Yok;
+    if (m->database)
+      if (db::Status s = db::WriteMark(y.hedef[i], niyet.eski, !onceki); !s)
+        return bitir(i, s.message());
   }
-  for (size_t i = 0; i < saklanan.size() && onceki; ++i) {
-    eski[i] = db::Database::OpenSnapshot(y.hedef[i], &durum);
-    if (!eski[i]) return bitir(i, durum.message());
-    if (!Var(y.saklanan[i])) continue;
-    saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
-    if (!saklanan[i]) return bitir(i, durum.message());
-    niyet.dosyalar[i].saklanan = saklanan[i]->VersionBefore();
-  }
-  // The record before the first file is made or committed; where its writing failed, one may
-  // still stand.
-  if (!NiyetiYaz(klasor_, niyet)) {
-    kayitVar = Var(QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)));
-    return bitir(0, QString());
+  // The record before the first file is made; where its writing failed, one may still stand.
+  if (QString neden; !NiyetiYaz(klasor_, niyet, &neden)) {
+    // Nothing is made yet: a record that reached its name all the same goes again.
+    const QString kayit = QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi));
+    const bool kaldi = Var(kayit) && !KaydiSil(kayit);
+    return {false,
+            Satirlar({AdimBasarisiz(QString::fromLatin1(kCiftDegisimi), adim), neden,
+                      QStringLiteral("ygs.mdb ile dbs.mdb olduğu gibi bırakıldı.")}),
+            kaldi};
   }
   kayitVar = true;
-  for (size_t i = 0; i < hedef.size(); ++i) {
-    if (!hedef[i]) hedef[i] = db::Backup::Begin(*kaynak[i], y.hedef[i], &durum);
-    if (hedef[i]) yeni[i] = db::Backup::Begin(*kaynak[i], y.yeni[i], &durum);
-    if (hedef[i] && yeni[i] && onceki && !saklanan[i])
-      saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
-    if (!hedef[i] || !yeni[i] || (onceki && !saklanan[i])) return bitir(i, durum.message());
-  }
   if (!AdimGecer(BakimAdimi::KayitSonrasi, y.hedef[0])) return bitir(0, QString());
 
   // Each source is checked on a thread of its own while here its content is written beside the
-  // pair, the pair's content into the kept pair, and, where readers of the pair's files read past
-  // the lock (WAL), the new content into the pair itself; nothing is committed unless both pass.
-  std::array<std::future<std::optional<QString>>, 2> sorunlar;
+  // pair, the pair is locked, its content written into the kept pair, and, where readers of the
+  // pair's files read past the lock (WAL), the new content into the pair itself; nothing of the
+  // pair or the kept pair is committed unless both pass.
   for (size_t i = 0; i < sorunlar.size(); ++i)
     sorunlar[i] = std::async(std::launch::async,
                              [&denetim, &denetlenen, i] { return denetim(i, *denetlenen[i]); });
-  const bool onceden =
-      std::all_of(hedef.begin(), hedef.end(), [](const auto& h) { return h->Wal(); });
-  std::vector<std::pair<size_t, db::Backup*>> kopyalar;
-  for (size_t i = 0; i < yeni.size(); ++i) kopyalar.push_back({i, yeni[i].get()});
-  for (size_t i = 0; i < saklanan.size() && onceki; ++i) kopyalar.push_back({i, saklanan[i].get()});
-  for (size_t i = 0; i < hedef.size() && onceden; ++i) kopyalar.push_back({i, hedef[i].get()});
   std::optional<std::pair<size_t, db::Status>> kopyaHatasi;
-  for (const auto& [i, kopya] : kopyalar)
-    if (db::Status s = SayfalariYaz(*kopya); !s) {
-      kopyaHatasi = {i, s};
-      break;
+  const auto kopyala = [&](size_t i, db::Status s) {
+    if (!s && !kopyaHatasi) kopyaHatasi = {i, s};
+    return s.ok();
+  };
+  for (size_t i = 0; i < yeni.size() && !kopyaHatasi; ++i) {
+    yeni[i] = db::Backup::Begin(*kaynak[i], y.yeni[i], &durum);
+    if (kopyala(i, yeni[i] ? SayfalariYaz(*yeni[i]) : durum) &&
+        (isle(y.yeni[i], hal.yeni[i]), kopyala(i, yeni[i]->Commit(niyet.yeni)))) {
+      belirsiz.reset();
+      hal.yeni[i] = Hal::Yeni;
+      yeni[i].reset();
+      kaynak[i].reset();
+      yeniKaynak[i] = db::Database::OpenSnapshot(y.yeni[i], &durum);
+      if (kopyala(i, yeniKaynak[i] ? db::Status::Ok() : durum) && i == 0 &&
+          !AdimGecer(BakimAdimi::YenilerArasi, y.yeni[1]))
+        kopyala(1, db::Status::Error(QString()));
     }
+  }
+  // The pair's files are locked before anything reads what they hold, so that nobody commits to
+  // them in between: what they hold now is what is kept, and what another program writes from
+  // here on waits and lands in the new content.
+  for (size_t i = 0; i < hedef.size() && !kopyaHatasi; ++i) {
+    hedef[i] = db::Backup::Begin(*yeniKaynak[i], y.hedef[i], &durum);
+    kopyala(i, hedef[i] ? db::Status::Ok() : durum);
+  }
+  for (size_t i = 0; i < saklanan.size() && onceki && !kopyaHatasi; ++i) {
+    eski[i] = db::Database::OpenSnapshot(y.hedef[i], &durum);
+    if (eski[i]) saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
+    kopyala(i, saklanan[i] ? SayfalariYaz(*saklanan[i]) : durum);
+  }
+  const bool onceden = !kopyaHatasi && std::all_of(hedef.begin(), hedef.end(),
+                                                   [](const auto& h) { return h->Wal(); });
+  for (size_t i = 0; i < hedef.size() && onceden && !kopyaHatasi; ++i)
+    kopyala(i, SayfalariYaz(*hedef[i]));
   std::array<std::optional<QString>, 2> sorun;
   for (size_t i = 0; i < sorunlar.size(); ++i) sorun[i] = sorunlar[i].get();
   for (std::unique_ptr<db::Database>& o : denetlenen) o.reset();
@@ -228,16 +286,13 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     if (sorun[i]) return sonlandir(i, kDogrulama, *sorun[i]);
   if (kopyaHatasi) return bitir(kopyaHatasi->first, kopyaHatasi->second.message());
 
-  // The commits, in the order the record is read in: the new content beside the pair, the kept
-  // pair, then the pair itself.
+  // The commits, in the order the files are read in: the kept pair, then the pair itself.
   if (!AdimGecer(BakimAdimi::SaklananlarOncesi, y.yeni[0])) return bitir(0, QString());
-  for (size_t i = 0; i < yeni.size(); ++i) {
-    if (db::Status s = yeni[i]->Commit(); !s) return bitir(i, s.message());
-    yeni[i].reset();
-    if (i == 0 && !AdimGecer(BakimAdimi::YenilerArasi, y.yeni[1])) return bitir(1, QString());
-  }
   for (size_t i = 0; i < saklanan.size() && onceki; ++i) {
+    isle(y.saklanan[i], hal.saklanan[i]);
     if (db::Status s = saklanan[i]->Commit(); !s) return bitir(i, s.message());
+    belirsiz.reset();
+    hal.saklanan[i] = Hal::Eski;
     if (i == 0 && !AdimGecer(BakimAdimi::SaklananlarArasi, y.saklanan[1]))
       return bitir(1, QString());
   }
@@ -251,18 +306,23 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   for (size_t i = 0; i < hedef.size() && !onceden; ++i)
     if (db::Status s = SayfalariYaz(*hedef[i]); !s) return bitir(i, s.message());
   for (size_t i = 0; i < hedef.size(); ++i) {
-    if (db::Status s = hedef[i]->Commit(); !s) return bitir(i, s.message());
+    isle(y.hedef[i], hal.hedef[i]);
+    const db::Status s = hedef[i]->Commit();
+    hedef[i].reset();
+    if (!s) return bitir(i, s.message());
+    belirsiz.reset();
+    hal.hedef[i] = Hal::Yeni;
     if (i == 0 && !AdimGecer(BakimAdimi::CiftArasi, y.hedef[1])) return bitir(1, QString());
   }
   if (!AdimGecer(BakimAdimi::CiftSonrasi, y.hedef[1])) return bitir(1, QString());
-  for (std::unique_ptr<db::Backup>& k : hedef) k.reset();
-  for (std::unique_ptr<db::Database>& o : kaynak) o.reset();
+  for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
   kapanis.wait();
 
   // The pair is new: the copies beside it go, then the record.
   bool temiz = true;
   for (const QString& yol : y.yeni) temiz = VeritabaniDosyasiniSil(yol) && temiz;
-  if (!temiz || !NiyetiSil(klasor_)) return bitir(1, text::SystemErrorText(errno));
+  if (!temiz || !KaydiSil(QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi))))
+    return bitir(1, text::SystemErrorText(errno));
   return {};
 }
 

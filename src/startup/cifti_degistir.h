@@ -2,24 +2,27 @@
 // A swap of the database pair of a folder, both files or neither, written only through SQLite: a
 // restore brings a backup folder's ygs.mdb and dbs.mdb into the program folder and keeps the
 // pair it replaces as ygs.onceki.mdb and dbs.onceki.mdb (Saklama::Onceki); the backup copy of
-// "Dosya Düzenleme" brings the program folder's pair into a backup folder (Saklama::Eski).
+// "Dosya Düzenleme" brings the program folder's pair into a backup folder (Saklama::Eski), whose
+// files it leaves in rollback-journal mode, so that each holds all it has by itself.
 //
 // The steps, in order:
 //  1. the backup folder's lock, held to the end: shared while a restore reads that folder,
 //     exclusive while the backup copy writes it (startup/klasor_kilidi.h);
 //  2. every check that can refuse, before the user is asked (Denetle), a cut-off swap of either
-//     folder resolved first;
+//     folder settled first;
 //  3. each source opened as one snapshot, read through SQLite with whatever its journals hold;
-//  4. the files of the pair locked, so that nobody else commits to them until the swap is done,
-//     and the record of the swap (cift_degisimi.h);
-//  5. while the sources are checked, each on a thread of its own, the new content written into
-//     copies beside the pair (ygs.mdb.yeni, dbs.mdb.yeni) and, for a restore, what the pair holds
-//     into the kept pair; nothing is committed unless both sources pass;
-//  6. those copies committed, then each file of the pair, then the copies and the record removed.
+//  4. the pair's files marked `eski`, and the record of the swap (cift_degisimi.h);
+//  5. while the sources are checked, each on a thread of its own: the new content written into
+//     copies beside the pair (ygs.mdb.yeni, dbs.mdb.yeni), each marked `yeni` once whole; the
+//     pair's files locked, so that nobody else commits to them until the swap is done, and, for a
+//     restore, what they hold written into the kept pair; nothing of the pair or the kept pair is
+//     committed unless both sources pass;
+//  6. the kept pair committed, then each file of the pair, then the copies and the record removed.
 // Nothing another program committed is lost: what it wrote to the pair before the lock is in the
 // kept pair, what it writes after it waits for the lock and lands in the new content, which is
-// never undone once written. A failure after the record is resolved as a crash would be at the
-// next start, so the pair is all old or all new and the message says which.
+// never undone once written. A failure after the record is settled at once, while the run still
+// holds the pair's locks, as the next start would settle a crash, so the pair is all old or all
+// new and the message says which.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,10 +60,11 @@ class CiftiDegistirme {
 
   // Everything that can refuse the swap, before the user is asked to go on: the backup folder's
   // lock (taken here, held until this is destroyed), a target folder that cannot be written, a
-  // cut-off swap of either folder that cannot be resolved (resolved ones are in Bildirimler), a
-  // source without both files (KlasorHataMesaji), names the swap replaces that hold no plain
-  // file, names it makes its files under that are taken, another program holding a file of
-  // either pair (a look that helps the user; nothing rests on it), and a source that SQLite
+  // cut-off swap of either folder that cannot be settled (settled ones are in Bildirimler), a
+  // source without both files (KlasorHataMesaji), a source's name or journal name, or a name the
+  // swap replaces, that holds no plain file, a source that is a file the swap writes under
+  // another name, names it makes its files under that are taken, another program holding a file
+  // of either pair (a look that helps the user; nothing rests on it), and a source that SQLite
   // cannot read whole. nullopt when the swap can be asked for; else the message, the refusals of
   // a folder closed by `kapanis`. The backup copy's refusals say that the backup folder was left
   // alone: the compaction before it has changed the program folder.
@@ -71,8 +75,8 @@ class CiftiDegistirme {
 
   // The swap (the steps above), after Denetle gave nullopt, checking each source with `denetim`.
   // A failure names its file and step `adim` ("<file>: <adim> başarısız") with the reason, then
-  // what each pair holds. Where the cut-off swap cannot be resolved at once either, the record
-  // stays (`kayitKaldi`) and the message says so.
+  // what each pair holds. Where the swap cannot be settled at once either, the record stays
+  // (`kayitKaldi`) and the message says what each file holds.
   CiftSonucu Degistir(const char* adim, const KopyaDenetimi& denetim);
 
  private:

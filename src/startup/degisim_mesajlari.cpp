@@ -67,6 +67,13 @@ QString AdKullanimdaMesaji(const QString& yol, const QString& dokunulmadi) {
                    AdiKaldirin(dokunulmadi)});
 }
 
+QString AyniDosyaMesaji(const QString& okunan, const QString& yazilan, const QString& dokunulmadi) {
+  return Satirlar({QStringLiteral("%1 ile %2 aynı dosya (bir kısayol, sabit bağlantı ya da "
+                                  "bağlama üzerinden); bir dosya kendi yerine yazılamaz.")
+                       .arg(Yerel(okunan), Yerel(yazilan)),
+                   Cumle(dokunulmadi)});
+}
+
 QString KlasordeProgramAcikMesaji(const QString& klasor, const QString& dokunulmadi) {
   return Satirlar(
       {QStringLiteral("%1 klasöründe ya da o klasörle şu anda başka bir program çalışıyor.")

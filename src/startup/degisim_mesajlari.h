@@ -33,6 +33,9 @@ QString AdKullanimdaMesaji(const QString& yol, const QString& dokunulmadi = Doku
 // Another program works with the folder: it runs there, or writes or reads its pair:
 QString KlasordeProgramAcikMesaji(const QString& klasor,
                                   const QString& dokunulmadi = Dokunulmadi());
+// A file the step reads is one it writes, under another name (a link, a hard link, a bind mount):
+QString AyniDosyaMesaji(const QString& okunan, const QString& yazilan,
+                        const QString& dokunulmadi = Dokunulmadi());
 // The folder the step must write into cannot be written (`neden`: the system's reason):
 QString KlasoreYazilamiyorMesaji(const QString& klasor, const QString& neden,
                                  const QString& dokunulmadi = Dokunulmadi());

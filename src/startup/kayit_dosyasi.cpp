@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -28,6 +29,22 @@ int DuzDosyaAc(const QString& yol) {
 
 QString GeciciAd(const QString& yol) { return yol + QStringLiteral(".yeni"); }
 
+bool KaydinBasi(const QByteArray& metin, const QByteArray& kalip) {
+  qsizetype m = 0;
+  for (const char k : kalip) {
+    if (m == metin.size()) return true;
+    if (k != '#') {
+      if (metin[m++] != k) return false;
+      continue;
+    }
+    if (metin[m] == '-' && ++m == metin.size()) return true;
+    const qsizetype bas = m;
+    while (m < metin.size() && m - bas < 10 && metin[m] >= '0' && metin[m] <= '9') ++m;
+    if (m == bas) return false;
+  }
+  return m == metin.size();
+}
+
 bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArray&)>& bizim) {
   const QString gecici = GeciciAd(yol);
   struct stat bilgi {};
@@ -38,16 +55,28 @@ bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArr
   return QFile::remove(gecici);
 }
 
-bool KaydiYaz(const QString& yol, const QByteArray& metin) {
+bool KaydiYaz(const QString& yol, const QByteArray& metin, QString* neden) {
   const QString gecici = GeciciAd(yol);
-  QFile f(gecici);
+  const auto hata = [&](const QString& dosya) {
+    if (neden)
+      *neden = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(dosya),
+                                            text::SystemErrorText(errno ? errno : EIO));
+    return false;
+  };
   // Only a name nothing bears: what a user keeps under it is not ours to replace.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  bool tamam = f.write(metin) == metin.size() && f.flush() && ::fsync(f.handle()) == 0;
-  f.close();
+  const int fd = ::open(QFile::encodeName(gecici).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return hata(gecici);
+  errno = 0;
+  const bool tamam = HepsiniYaz(fd, metin.constData(), metin.size()) && ::fsync(fd) == 0;
+  const int yazmaHatasi = errno;
+  ::close(fd);
   const AdDegisimi ad = tamam ? AdiDegistir(gecici, yol) : AdDegisimi::Olmadi;
+  const int hataNo = tamam ? errno : yazmaHatasi;
   if (ad == AdDegisimi::Olmadi) QFile::remove(gecici);
-  return ad == AdDegisimi::Oldu;
+  if (ad == AdDegisimi::Oldu) return true;
+  errno = hataNo;
+  return hata(tamam ? yol : gecici);
 }
 
 std::optional<QByteArray> KaydiOku(const QString& yol, QString& neden) {

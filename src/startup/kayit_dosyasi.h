@@ -21,16 +21,22 @@ int DuzDosyaAc(const QString& yol);
 // The temporary name the record `yol` is written under: "<yol>.yeni".
 QString GeciciAd(const QString& yol);
 
+// Whether `metin` is how a record of the form `kalip` begins: a beginning of it, the whole of it,
+// or nothing at all, as a writer cut off leaves it. In `kalip` a '#' stands for a whole number
+// (an optional '-', then up to ten digits).
+bool KaydinBasi(const QByteArray& metin, const QByteArray& kalip);
+
 // Frees the temporary name of the record `yol` of what a writer cut off left there: a plain file
-// whose whole text `bizim` takes for a record this program writes goes. True when nothing bears
-// the name then; false when something else does, which stays (a file of the user's).
+// whose text `bizim` takes for the beginning of a record this program writes (KaydinBasi) goes.
+// True when nothing bears the name then; false when something else does, which stays (a file of
+// the user's).
 bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArray&)>& bizim);
 
 // Writes `metin` as the record `yol`, replacing the one there; the temporary name must be free.
-// False when it could not be written and synced: the record there before then stays as it was,
-// unless the rename happened and only the folder did not reach the disk, when the new one stands
-// (the caller acts as if either might).
-bool KaydiYaz(const QString& yol, const QByteArray& metin);
+// False when it could not be written and synced, `neden` then naming the file and the system's
+// reason: the record there before then stays as it was, unless the rename happened and only the
+// folder did not reach the disk, when the new one stands (the caller acts as if either might).
+bool KaydiYaz(const QString& yol, const QByteArray& metin, QString* neden = nullptr);
 
 // The first kEnUzunKayit + 1 bytes of the record `yol`. nullopt when nothing plain can be read
 // there; `neden` then says why.

@@ -46,8 +46,8 @@ bool KaydinDosyalariniSil(const QString& klasor, const Sikistirilan& s, bool yed
   const Yollar y(klasor, s);
   bool tamam = VeritabaniDosyasiniSil(y.sikistirilmis);
   if (yedekYok && Var(y.yedek)) {
-    const std::optional<int> surum = db::CommittedSchemaVersion(y.yedek);
-    if (surum && *surum == 0) tamam = VeritabaniDosyasiniSil(y.yedek) && tamam;
+    const std::optional<db::Mark> m = db::ReadMark(y.yedek);
+    if (m && !m->database) tamam = VeritabaniDosyasiniSil(y.yedek) && tamam;
   }
   return tamam && KaydiSil(KayitYolu(klasor));
 }
@@ -73,9 +73,14 @@ std::optional<QString> SikistirmaAdlariniHazirla(const QString& klasor) {
     if (metin) kaydedilen = kaydinMetni(*metin);
     if (!kaydedilen.s) return AdRed(kayit);
   }
-  if (std::optional<QString> red = GeciciAdRed(
-          kayit, [&](const QByteArray& metin) { return kaydinMetni(metin).s != nullptr; }))
-    return red;
+  // A temporary record cut off anywhere is a beginning of one of ours.
+  const auto basi = [](const QByteArray& metin) {
+    for (const Sikistirilan& s : kSikistirilanlar)
+      for (bool yedekYok : {false, true})
+        if (KaydinBasi(metin, KayitMetni(s, yedekYok))) return true;
+    return false;
+  };
+  if (std::optional<QString> red = GeciciAdRed(kayit, basi)) return red;
   // The run the record is of was cut off: what it made goes. The live file and its previous copy
   // are each whole, whichever step it stopped at.
   if (kaydedilen.s && !KaydinDosyalariniSil(klasor, *kaydedilen.s, kaydedilen.yedekYok))

@@ -673,7 +673,9 @@ TEST_P(YarimKalanlar, KeepTheRecordSayWhatEachFileHoldsAndEndTheProgram) {
   const QString& mesaj = dialogs->messages()[0];
   EXPECT_TRUE(mesaj.startsWith(admin::AdimBasarisiz("dbs.mdb", admin::kGeriYukleme)))
       << Metin(mesaj);
-  EXPECT_TRUE(mesaj.contains("Yarım kalan dosya değişimi tamamlanamadı")) << Metin(mesaj);
+  EXPECT_TRUE(mesaj.contains("Yarım kalmış bir veritabanı değişimi tamamlanamadı: " +
+                             Program(startup::kCiftDegisimi)))
+      << Metin(mesaj);
   EXPECT_TRUE(mesaj.contains(ProgramKlasoru() + " klasöründe dosyalar şu hâlde:")) << Metin(mesaj);
   EXPECT_TRUE(mesaj.endsWith(ui::SatirSonu + QString::fromUtf8(admin::kDegisimSonrakiAcilista)))
       << Metin(mesaj);

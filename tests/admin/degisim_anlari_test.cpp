@@ -146,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
               "dbs.mdb", "dbs.mdb", false, false, QString(), "1 | 1"},
         Gelen{"restore_the_kept_file", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb",
               "ygs.onceki.mdb", false, false, QString(), "1 | 1"},
-        // The source is read in one snapshot: a viewer writes it meanwhile as it likes.
+        // The source is read in one snapshot; a backup folder's files are in rollback-journal
+        // mode, so a viewer's write waits until the restore has read them.
         Gelen{"restore_the_backups_file", Islem::GeriYukleme, A::KayitSonrasi, "ygs.mdb",
-              "/ygs.mdb", true, true, QString(), "1 | 1"},
+              "/ygs.mdb", false, true, QString(), "1 | 1"},
         // The backup copy.
         Gelen{"backup_the_backups_file_once_locked", Islem::Yedekleme, A::KayitSonrasi, "/ygs.mdb",
               "/dbs.mdb", false, false, QString(), "1,3 | 1,3"},

@@ -170,7 +170,8 @@ const char kGeriAlindi[] =
     "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb geri yüklemeden "
     "önceki hâlinde.";
 const char kTamamlandi[] =
-    "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yedekteki hâlinde.";
+    "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yedekteki hâlinde; "
+    "önceki hâlleri ygs.onceki.mdb ile dbs.onceki.mdb dosyalarında.";
 const char kYedekTamamlandi[] =
     "Yarım kalan yedekleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yeni yedeğin hâlinde.";
 const char kYedekGeriAlindi[] =
@@ -272,78 +273,87 @@ std::map<QString, QByteArray> Durum(const QString& klasor) {
   return d;
 }
 
-// A marker that is there but cannot be used stops the start with its message and leaves every
-// file as it is, in the program folder and wherever the marker points.
-TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
+// What the user is told to do with a record whose swap cannot be told from the files.
+const char kElle[] =
+    "Klasörü olduğu gibi başka bir yere kopyalayıp saklayınız. Bu kaydı ve yanındaki ygs.mdb.yeni "
+    "ile dbs.mdb.yeni dosyalarını klasörden kaldırınca ygs.mdb ile dbs.mdb yukarıdaki hâlleriyle "
+    "kullanılır; ikisi birbirine uymuyorsa ikisini de aynı yedekten geri yükleyiniz.";
+
+// The refusal of a record whose files are in no state its swap leaves, `dosya` the first that
+// does not fit, with what each file holds.
+QString Uymuyor(const QString& klasor, const char* dosya, const QStringList& satirlar) {
+  return (QStringList{"Yarım kalmış bir veritabanı değişimi tamamlanamadı: " + klasor +
+                          "/cift_degisimi.txt",
+                      QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
+                                     "değişimin bırakabileceği durumda değil.")
+                          .arg(dosya),
+                      klasor + " klasöründe dosyalar şu hâlde:"} +
+          satirlar + QStringList{"Hiçbir dosyaya dokunulmadı.", QString::fromUtf8(kElle)})
+      .join('\n');
+}
+
+// A record that is there but cannot be used, or whose files are in no state its swap leaves,
+// stops the start with a message that says what each file holds and what the user can do, and
+// leaves every file as it is, in the program folder and wherever the record points.
+TEST(CiftDegisimi, ARecordThatCannotBeUsedStopsTheStartAndTouchesNothing) {
   const QString bozuk =
       QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
   const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
-  const QByteArray gecerli = startup::NiyetMetni({startup::Saklama::Onceki, {}});
-  const QString uyusmuyor = QStringLiteral(
-      "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği durumda "
-      "değil.");
-  // The marker the cut-off restore wrote, which each case below may take as it is or alter.
+  // The record the cut-off restore wrote, which each case below may take as it is or alter.
   QByteArray kesilenin;
-  const auto kesileninNiyeti = [&kesilenin] {
-    std::optional<startup::CiftNiyeti> n = startup::NiyetiCoz(kesilenin);
-    EXPECT_TRUE(n);
-    return n.value_or(startup::CiftNiyeti{});
-  };
   const auto yaz = [](const QString& m, const QByteArray& metin) {
     QFile f(m);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(metin);
   };
+  // What the cut-off restore's files hold once dbs.mdb.yeni is no copy of its own.
+  const QStringList yenisiYok{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
+                              "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
+                              "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"};
+  const QStringList baskasi{
+      "ygs.mdb: bu değişimin bırakmadığı bir hâli", "ygs.onceki.mdb: değişmedi",
+      "dbs.mdb: bu değişimin bırakmadığı bir hâli", "dbs.onceki.mdb: değişmedi"};
   struct Durum_ {
     const char* ad;
-    std::function<void(const QString& marker, const QString& yan)> koy;
-    QString neden;
+    std::function<void(const QString& record, const QString& yan)> koy;
+    QString neden;                  // a record that cannot be used, for this reason
+    const char* uymayan = nullptr;  // else the first file that does not fit
+    QStringList satirlar = {};
     bool yetkisiz = false;  // run without the power to read past permissions
   } const durumlar[] = {
-      {"naming files of another folder, as the old marker did",
-       [](const QString& m, const QString& yan) {
-         QFile f(m);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write(
-             QStringLiteral(
-                 "ileri\n0\n1\n%1/ygs.mdb.yeni\n%1/ygs.mdb\n%1/ygs.onceki.mdb\n1\n%1/dbs.mdb.yeni\n"
-                 "%1/dbs.mdb\n%1/dbs.onceki.mdb\n")
-                 .arg(yan)
-                 .toUtf8());
+      // What the version before wrote: the files' schema versions, which any program's index or
+      // VACUUM moves, cannot tell its commits apart.
+      {"as the version before wrote it",
+       [&](const QString& m, const QString&) {
+         yaz(m, "geri_yukleme\nygs.onceki.mdb 3\nygs.mdb 5\ndbs.onceki.mdb 3\ndbs.mdb 5\n");
        },
        bozuk},
-      {"naming the live pair as a finished swap's kept files",
-       [](const QString& m, const QString&) {
-         QFile f(m);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write("ileri\nygs.mdb.yeni\nygs.mdb\nygs.mdb\n1\ndbs.mdb.yeni\ndbs.mdb\ndbs.mdb\n1\n");
+      {"naming files of another folder",
+       [&](const QString& m, const QString& yan) {
+         yaz(m, ("geri_yukleme " + yan + "/ygs.mdb 1 2\n").toUtf8());
        },
        bozuk},
       {"empty", [](const QString& m, const QString&) { QFile(m).open(QIODevice::WriteOnly); },
        bozuk},
       {"cut off",
-       [&gecerli](const QString& m, const QString&) {
-         QFile f(m);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write(gecerli.left(gecerli.size() / 2));
-       },
+       [&](const QString& m, const QString&) { yaz(m, kesilenin.left(kesilenin.size() / 2)); },
+       bozuk},
+      {"its marks one", [&](const QString& m, const QString&) { yaz(m, "geri_yukleme 7 7\n"); },
        bozuk},
       {"garbage",
-       [](const QString& m, const QString&) {
-         QFile f(m);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write(QByteArray("\0\xff\xfe ileri\r\n", 10).repeated(300));
+       [&](const QString& m, const QString&) {
+         yaz(m, QByteArray("\0\xff\xfe ileri\r\n", 10).repeated(300));
        },
        bozuk},
       {"unreadable",
-       [&gecerli](const QString& m, const QString&) {
-         QFile f(m);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write(gecerli);
-         f.close();
-         f.setPermissions({});
+       [&](const QString& m, const QString&) {
+         yaz(m, kesilenin);
+         QFile(m).setPermissions({});
        },
-       text::SystemErrorText(EACCES), true},
+       text::SystemErrorText(EACCES),
+       nullptr,
+       {},
+       true},
       {"a pipe, which a plain open would wait on for ever",
        [](const QString& m, const QString&) {
          ASSERT_EQ(::mkfifo(QFile::encodeName(m).constData(), 0644), 0);
@@ -351,52 +361,32 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
        duzDegil},
       {"a folder", [](const QString& m, const QString&) { ASSERT_TRUE(QDir().mkpath(m)); },
        duzDegil},
-      // Written as this program writes it, but not for the files the folder holds: records that
-      // come with copied files or by hand.
-      {"as written, but the first file was not there before the swap",
-       [&](const QString& m, const QString&) {
-         startup::CiftNiyeti n = kesileninNiyeti();
-         n.dosyalar[0].hedef.reset();
-         yaz(m, startup::NiyetMetni(n));
+      {"a link to a record elsewhere",
+       [&](const QString& m, const QString& yan) {
+         yaz(yan + "/cift_degisimi.txt", kesilenin);
+         ASSERT_TRUE(QFile::link(yan + "/cift_degisimi.txt", m));
        },
-       uyusmuyor.arg("ygs.mdb")},
-      // The first file holds its new content: the second's, beside it, is what finishes the swap.
-      {"as written, its copy of the new dbs.mdb gone",
+       duzDegil},
+      // Written as this program writes it, but not for the files the folder holds. The first file
+      // holds its new content: the second's, beside it, is what finishes the swap.
+      {"its own, its copy of the new dbs.mdb gone",
        [&](const QString& m, const QString&) {
          yaz(m, kesilenin);
          ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
        },
-       uyusmuyor.arg("dbs.mdb.yeni")},
+       QString(), "dbs.mdb.yeni", yenisiYok},
       {"its own, beside a stray dbs.mdb.yeni of another pair",
        [&](const QString& m, const QString& yan) {
          yaz(m, kesilenin);
          const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
          ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
        },
-       uyusmuyor.arg("dbs.mdb.yeni")},
-      {"the record of another folder's swap, its versions none of these files'",
+       QString(), "dbs.mdb.yeni", yenisiYok},
+      {"the record of another swap, its marks none of these files'",
        [&](const QString& m, const QString&) {
-         startup::CiftNiyeti n = kesileninNiyeti();
-         for (startup::DosyaNiyeti& d : n.dosyalar) d.hedef = d.saklanan = 1000;
-         yaz(m, startup::NiyetMetni(n));
+         yaz(m, startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki)));
        },
-       uyusmuyor.arg("ygs.onceki.mdb")},
-      {"as the version before wrote it, without what the files hold",
-       [&](const QString& m, const QString&) {
-         yaz(m,
-             "ileri\nygs.mdb.yeni\nygs.mdb\nygs.onceki.mdb\n1\ndbs.mdb.yeni\ndbs.mdb\n"
-             "dbs.onceki.mdb\n1\n");
-       },
-       bozuk},
-      {"a link to a marker elsewhere",
-       [&gecerli](const QString& m, const QString& yan) {
-         QFile f(yan + "/cift_degisimi.txt");
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write(gecerli);
-         f.close();
-         ASSERT_TRUE(QFile::link(f.fileName(), m));
-       },
-       duzDegil},
+       QString(), "ygs.mdb", baskasi},
   };
   // Without user namespaces, root reads past any permission and the unreadable case can't be made.
   QProcess ad_alani;
@@ -415,33 +405,34 @@ TEST(CiftDegisimi, AMarkerThatCannotBeUsedStopsTheStartAndTouchesNothing) {
                        {"SINAV_DENEME_METIN", f.yedek.path()},
                        {"SINAV_DENEME_OLDUR", "CiftArasi"}});
     ASSERT_EQ(Cift(program), "1 | 1,2");
-    const QString marker = f.program.file(startup::kCiftDegisimi);
-    kesilenin = Bayt(marker);
-    ASSERT_TRUE(QFile::remove(marker));
+    const QString record = f.program.file(startup::kCiftDegisimi);
+    kesilenin = Bayt(record);
+    ASSERT_TRUE(startup::NiyetiCoz(kesilenin));
+    ASSERT_TRUE(QFile::remove(record));
     testsupport::TempFolder yan;
     for (const char* ad :
          {"ygs.mdb", "dbs.mdb", "ygs.mdb.yeni", "dbs.mdb.yeni", "ygs.onceki.mdb", "dbs.onceki.mdb"})
       ASSERT_TRUE(QFile::copy(f.program.file("dbs.mdb"), yan.file(ad)));
-    d.koy(marker, yan.path());
+    d.koy(record, yan.path());
     const std::map<QString, QByteArray> once = Durum(program), yanOnce = Durum(yan.path());
 
     const Calisma c = Calistir(program, {{"SINAV_DENEME_BITIR", "1"}},
                                d.yetkisiz ? QStringList{"unshare", "-U"} : QStringList{});
     EXPECT_EQ(c.cikis, QProcess::NormalExit);
     EXPECT_EQ(c.kod, 1);
-    EXPECT_EQ(c.cikti.trimmed(), "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n" +
-                                     startup::KullanilamayanNiyetMesaji(marker, d.neden));
+    const QString mesaj = d.uymayan ? Uymuyor(program, d.uymayan, d.satirlar)
+                                    : startup::KullanilamayanNiyetMesaji(record, d.neden);
+    EXPECT_EQ(c.cikti.trimmed(),
+              "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n" + mesaj);
     EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
     EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
-    QFile::setPermissions(marker, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(record, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
-  EXPECT_EQ(
-      startup::KullanilamayanNiyetMesaji("/k/cift_degisimi.txt", "Kayıt düz bir dosya değil."),
-      "Yarım kalmış bir veritabanı değişiminin kaydı kullanılamıyor: /k/cift_degisimi.txt\n"
-      "Kayıt düz bir dosya değil.\n"
-      "Bu klasördeki ygs.mdb ile dbs.mdb yarı yarıya değiştirilmiş olabilir; hiçbir dosyaya "
-      "dokunulmadı.\n"
-      "Çifti denetleyip bu dosyayı kaldırdıktan sonra yeniden deneyiniz.");
+  EXPECT_EQ(startup::KullanilamayanNiyetMesaji("/k/cift_degisimi.txt", duzDegil),
+            "Yarım kalmış bir veritabanı değişimi tamamlanamadı: /k/cift_degisimi.txt\n"
+            "Kayıt düz bir dosya değil.\n"
+            "Hiçbir dosyaya dokunulmadı.\n" +
+                QString::fromUtf8(kElle));
 }
 
 // The same marker in a backup folder refuses that folder, for the restore and for the backup copy,
@@ -664,10 +655,12 @@ TEST(CiftDegisimi, ASwapWhoseDiskFailsHalfWayKeepsItsRecordAndTheNextStartFinish
                                        {"SINAV_DENEME_METIN", f.yedek.path()},
                                        {"SINAV_DENEME_BOZ", "CiftArasi"}});
   const QString hata = text::SystemErrorText(EIO);
+  // The second file's commit failed; before writing it again the settlement keeps what it holds
+  // in its kept file, which the disk does not take either.
   EXPECT_EQ(c.cikti.trimmed(),
             "MESAJ: dbs.mdb: geri yükleme başarısız.\n" + program + "/dbs.mdb: " + hata +
-                "\nYarım kalan dosya değişimi tamamlanamadı: " + program + "/dbs.mdb\n" + program +
-                "/dbs.mdb: " + hata + "\n" + program +
+                "\nYarım kalmış bir veritabanı değişimi tamamlanamadı: " + program +
+                "/cift_degisimi.txt\n" + program + "/dbs.onceki.mdb: " + hata + "\n" + program +
                 " klasöründe dosyalar şu hâlde:\n"
                 "ygs.mdb: yeni hâli\n"
                 "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli\n"

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -32,18 +33,21 @@ QString Reason(const QString& path, const QString& why) {
   return QStringLiteral("%1: %2").arg(path, why);
 }
 
-// One integer a PRAGMA gives; nullopt with the connection's reason when it cannot be read.
-std::optional<int> PragmaInt(sqlite3* db, const char* pragma, QString* why) {
+// The first column of the first row a statement gives, as text; nullopt with the connection's
+// reason when it cannot be read.
+std::optional<QByteArray> PragmaText(sqlite3* db, const QString& pragma, QString* why) {
   Statement st;
-  if (Status s = st.Prepare(db, QString::fromLatin1(pragma)); !s) {
+  if (Status s = st.Prepare(db, pragma); !s || sqlite3_step(st.get()) != SQLITE_ROW) {
     *why = SqliteError(db);
     return std::nullopt;
   }
-  if (sqlite3_step(st.get()) != SQLITE_ROW) {
-    *why = SqliteError(db);
-    return std::nullopt;
-  }
-  return sqlite3_column_int(st.get(), 0);
+  return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+}
+
+std::optional<int> PragmaInt(sqlite3* db, const QString& pragma, QString* why) {
+  const std::optional<QByteArray> text = PragmaText(db, pragma, why);
+  if (!text) return std::nullopt;
+  return text->toInt();
 }
 
 // The busy wait of every write, and a commit that is on the disk when it returns.
@@ -51,6 +55,42 @@ void Configure(sqlite3* db, int waitMs) {
   sqlite3_busy_timeout(db, waitMs);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+}
+
+bool IsWal(sqlite3* db) {
+  QString why;
+  const std::optional<QByteArray> mode =
+      PragmaText(db, QStringLiteral("PRAGMA journal_mode"), &why);
+  return mode && qstricmp(mode->constData(), "wal") == 0;
+}
+
+// Leaving WAL mode needs every other connection gone, and SQLite does not wait for them: asked
+// again until `waitMs` have passed.
+bool LeaveWal(sqlite3* db, int waitMs, QString* why) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    const std::optional<QByteArray> mode =
+        PragmaText(db, QStringLiteral("PRAGMA journal_mode=DELETE"), why);
+    if (mode && qstricmp(mode->constData(), "delete") == 0) return true;
+    if (mode || timer.elapsed() >= waitMs) {
+      *why = QString::fromUtf8(kBusyMessage);
+      return false;
+    }
+    sqlite3_sleep(10);
+  }
+}
+
+Status SetMark(sqlite3* db, const QString& path, int mark) {
+  const QByteArray sql = "PRAGMA user_version=" + QByteArray::number(mark);
+  if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Status::Error(Reason(path, SqliteError(db)));
+  return Status::Ok();
+}
+
+bool Exists(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 }  // namespace
@@ -79,8 +119,11 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
 
   QString why;
   // An empty source would make the copy an empty database: ours never is.
-  const std::optional<int> pages = PragmaInt(source.handle(), "PRAGMA page_count", &why);
-  if (!pages || *pages < 1) {
+  const std::optional<int> pages =
+      PragmaInt(source.handle(), QStringLiteral("PRAGMA page_count"), &why);
+  const std::optional<int> pageSize =
+      PragmaInt(source.handle(), QStringLiteral("PRAGMA page_size"), &why);
+  if (!pages || *pages < 1 || !pageSize) {
     Fail(status, Reason(source.Path(), why.isEmpty() ? QStringLiteral("veritabanı boş") : why));
     return nullptr;
   }
@@ -93,14 +136,25 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
   Configure(b->db_, waitMs);
   // Asked before the lock: once the backup holds the destination, its connection runs nothing
   // else (a statement's end would commit the backup's transaction half done).
-  bool wal = false;
-  if (!b->created_) {
-    Statement st;
-    if (st.Prepare(b->db_, QStringLiteral("PRAGMA journal_mode")) &&
-        sqlite3_step(st.get()) == SQLITE_ROW)
-      wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)), "wal") == 0;
+  b->wal_ = !b->created_ && IsWal(b->db_);
+  if (b->wal_) {
+    const std::optional<int> destSize = PragmaInt(b->db_, QStringLiteral("PRAGMA page_size"), &why);
+    if (!destSize) {
+      Fail(status, Reason(destination, why));
+      return nullptr;
+    }
+    if (*destSize != *pageSize) {
+      if (!LeaveWal(b->db_, waitMs, &why)) {
+        Fail(status,
+             Reason(destination, QStringLiteral("sayfa boyutu kopyanınkinden farklı ve ancak "
+                                                "dosyayı başka bir program açık tutmazken "
+                                                "değiştirilebilir; ") +
+                                     why));
+        return nullptr;
+      }
+      b->wal_ = false;
+    }
   }
-  b->wal_ = wal;
   b->backup_ = sqlite3_backup_init(b->db_, "main", source.handle(), "main");
   if (!b->backup_) {
     Fail(status, Reason(destination, SqliteError(b->db_)));
@@ -111,31 +165,6 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
     sqlite3_backup_finish(std::exchange(b->backup_, nullptr));
     Fail(status, Reason(destination, SqliteError(b->db_)));
     return nullptr;
-  }
-  if (!b->created_) {
-    // Read through a connection of its own: nobody can commit while the lock is held, so this is
-    // what the copy's commit will raise. Outside WAL mode the lock keeps readers out too, this
-    // one as well; the file then holds just what is committed, and is read without locking.
-    sqlite3* reader = nullptr;
-    std::optional<int> version;
-    const QByteArray name =
-        wal ? destination.toUtf8()
-            : QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath()).toEncoded() +
-                  "?nolock=1";
-    if (sqlite3_open_v2(name.constData(), &reader,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (wal ? 0 : SQLITE_OPEN_URI),
-                        nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(reader, waitMs);
-      version = PragmaInt(reader, "PRAGMA schema_version", &why);
-    } else {
-      why = SqliteError(reader);
-    }
-    sqlite3_close_v2(reader);
-    if (!version) {
-      Fail(status, Reason(destination, why));
-      return nullptr;
-    }
-    b->versionBefore_ = *version;
   }
   if (status) *status = Status::Ok();
   return b;
@@ -161,7 +190,7 @@ Status Backup::CopyPages(int pages) {
   return Status::Ok();
 }
 
-Status Backup::Commit() {
+Status Backup::Commit(std::optional<int> mark) {
   if (!backup_ || done_)
     return Status::Error(Reason(destination_, QStringLiteral("kopyalama sürmüyor")));
   const int rc = sqlite3_backup_step(backup_, -1);
@@ -174,27 +203,76 @@ Status Backup::Commit() {
   done_ = true;
   if (sqlite3_backup_finish(b) != SQLITE_OK)
     return Status::Error(Reason(destination_, SqliteError(db_)));
-  return Status::Ok();
+  if (!mark) return Status::Ok();
+  // The copy took its source's header, the journal mode with it: a copy of a WAL file is one too
+  // from here on, until it is told otherwise.
+  QString why;
+  if (!LeaveWal(db_, 0, &why)) return Status::Error(Reason(destination_, why));
+  return SetMark(db_, destination_, *mark);
 }
 
-std::optional<int> CommittedSchemaVersion(const QString& path, Status* status) {
-  const bool writable = detail::FolderWritable(path);
+Status WriteMark(const QString& path, int mark, bool rollbackJournal, int waitMs) {
   sqlite3* db = nullptr;
   QString why;
-  std::optional<int> version;
-  if (sqlite3_open_v2(
-          path.toUtf8().constData(), &db,
-          (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
-          nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_extended_result_codes(db, 1);
-    version = PragmaInt(db, "PRAGMA schema_version", &why);
+  bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+  if (ok) {
+    Configure(db, waitMs);
+    ok = !rollbackJournal || !IsWal(db) || LeaveWal(db, waitMs, &why);
   } else {
     why = SqliteError(db);
   }
+  const Status done = ok ? SetMark(db, path, mark) : Status::Error(Reason(path, why));
   sqlite3_close_v2(db);
-  if (!version) Fail(status, Reason(path, why));
-  return version;
+  return done;
+}
+
+std::optional<Mark> ReadMark(const QString& path, Status* status) {
+  const QByteArray file = QFile::encodeName(path);
+  struct stat info {};
+  if (::lstat(file.constData(), &info) != 0) {
+    if (errno == ENOENT) return Mark{};
+    Fail(status, Reason(path, text::SystemErrorText(errno)));
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Fail(status, Reason(path, QStringLiteral("düz bir dosya değil")));
+    return std::nullopt;
+  }
+  const bool journal =
+      Exists(path + QStringLiteral("-wal")) || Exists(path + QStringLiteral("-journal"));
+  if (info.st_size == 0 && !journal) return Mark{};
+  // With nothing beside it to apply, the file is what SQLite has committed: read as it lies.
+  const auto read = [&](int flags, const QByteArray& name, QString* why) -> std::optional<Mark> {
+    sqlite3* db = nullptr;
+    std::optional<Mark> mark;
+    if (sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 5000);
+      sqlite3_extended_result_codes(db, 1);
+      const std::optional<int> pages = PragmaInt(db, QStringLiteral("PRAGMA page_count"), why);
+      const std::optional<int> value =
+          pages ? PragmaInt(db, QStringLiteral("PRAGMA user_version"), why) : std::nullopt;
+      if (value) mark = Mark{*pages > 0, *value};
+    } else {
+      *why = SqliteError(db);
+    }
+    sqlite3_close_v2(db);
+    return mark;
+  };
+  QString why;
+  std::optional<Mark> mark;
+  if (!journal) {
+    mark = read(
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1", &why);
+  } else {
+    mark = read(SQLITE_OPEN_READONLY, path.toUtf8(), &why);
+    // A hot journal only a connection that may write can roll back.
+    if (!mark && detail::FolderWritable(path))
+      mark = read(SQLITE_OPEN_READWRITE, path.toUtf8(), &why);
+  }
+  if (!mark) Fail(status, Reason(path, why));
+  return mark;
 }
 
 }  // namespace db

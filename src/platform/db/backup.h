@@ -8,6 +8,11 @@
 //
 // The source is a Database opened with Database::OpenSnapshot: what its checks read and what is
 // copied are one snapshot of it.
+//
+// A copy carries its source's header along, the mark (SQLite's user_version) too: a mark nobody
+// else knows, written into a source before it is copied, tells afterwards whether a file holds
+// that copy. Nothing but such a commit of ours puts it there; another program's index, VACUUM,
+// ANALYZE or rows leave it as it is.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -26,13 +31,16 @@ class Database;
 class Backup {
  public:
   // Starts copying `source` into `destination`. A destination nobody bears the name of is first
-  // created empty (its journal names must be free: the caller sees to that). Takes the
-  // destination's write lock, waiting for another program's writer `waitMs` at most, as a write
-  // waits (kBusyMessage after that): from here on nobody else commits to it, while others still
-  // read it as it was. That holds in WAL mode, as Database::Open leaves a file; a destination
-  // another program put in a rollback-journal mode SQLite locks against readers too, until the
-  // Backup commits or ends. Nothing is written yet. nullptr when it cannot start; `status` then
-  // says why, naming the destination. `source` must outlive the Backup.
+  // created empty (its journal names must be free: the caller sees to that). A destination in
+  // WAL mode whose page size is not the source's is first put in rollback-journal mode, the only
+  // mode in which SQLite can change a page size; that needs nobody else to have it open
+  // (kBusyMessage after `waitMs`). Takes the destination's write lock, waiting for another
+  // program's writer `waitMs` at most, as a write waits (kBusyMessage after that): from here on
+  // nobody else commits to it, while others still read it as it was. That holds in WAL mode, as
+  // Database::Open leaves a file; outside it SQLite locks readers out too, from the first pages it
+  // must write to the file until the Backup commits or ends. Nothing is written yet. nullptr when
+  // it cannot start; `status` then says why, naming the destination. `source` must outlive the
+  // Backup.
   static std::unique_ptr<Backup> Begin(Database& source, const QString& destination,
                                        Status* status = nullptr, int waitMs = 5000);
 
@@ -50,9 +58,6 @@ class Backup {
   // pages. Outside WAL mode the copy's lock keeps readers out, and it must not write pages while
   // a reader of this process holds the destination.
   bool Wal() const { return wal_; }
-  // The destination's schema version as committed when its lock was taken (0 for a file Begin
-  // created). A committed copy leaves it higher (CommittedSchemaVersion), whatever the source's.
-  int VersionBefore() const { return versionBefore_; }
 
   // Pages of the source still to be copied (all of them before the first CopyPages).
   int PagesLeft() const;
@@ -61,8 +66,14 @@ class Backup {
   Status CopyPages(int pages);
   // Copies what is left and commits, synced to the disk. Ok: the destination holds the source's
   // content. After a failure it holds what it held, unless only the last sync failed, which no
-  // one can tell apart: the caller acts as if it might hold either.
-  Status Commit();
+  // one can tell apart: the caller acts as if it might hold either. SQLite has then ended the
+  // copy and let go of the destination's lock.
+  //
+  // With `mark`, for a destination nobody else uses (a copy of the caller's own): once the
+  // content is committed, the destination is put in rollback-journal mode, so that it holds all
+  // it has by itself, and then carries `mark`, each in a commit of its own. A destination without
+  // the mark may hold the content or not.
+  Status Commit(std::optional<int> mark = std::nullopt);
 
  private:
   Backup() = default;
@@ -72,14 +83,27 @@ class Backup {
   bool created_ = false;
   bool wal_ = false;
   bool done_ = false;
-  int versionBefore_ = 0;
   int pages_ = 0;  // of the source
   int copied_ = 0;
 };
 
-// The schema version SQLite keeps in the database file at `path` as committed now, read through
-// SQLite, so that what a crash left in a journal is rolled back or read first; 0 for an empty
-// file. nullopt when it cannot be read (`status` says why, naming the file).
-std::optional<int> CommittedSchemaVersion(const QString& path, Status* status = nullptr);
+// Writes `mark` into the existing database `path`, committed and synced; with
+// `rollbackJournal`, first puts it in rollback-journal mode, which needs nobody else to have it
+// open. Waits `waitMs` at most for another program, as a write waits (kBusyMessage after that).
+// Fails naming the file.
+Status WriteMark(const QString& path, int mark, bool rollbackJournal, int waitMs = 5000);
+
+// What a file holds as far as marks go.
+struct Mark {
+  bool database = false;  // false: no file bears the name, or one without a page
+  int value = 0;          // its mark, when it is a database
+};
+
+// The mark SQLite has committed in the file `path`, read without writing anything where no
+// journal lies beside it (as SQLite then reads it, immutable) and else with SQLite's own reading
+// of the journal: a -wal with its -shm is read as it is; a hot -journal is rolled back, which only
+// a folder that can be written allows. nullopt when it cannot be read (`status` says why, naming
+// the file): not a plain file, not a database, damaged, or a journal that cannot be applied.
+std::optional<Mark> ReadMark(const QString& path, Status* status = nullptr);
 
 }  // namespace db

@@ -248,22 +248,22 @@ TEST_F(BackupTest, CommittedCopyHoldsExactlyTheSource) {
     int oldRows;
     int step;  // pages per CopyPages before Commit; 0: Commit alone
     std::function<void(const QString&)> leave;  // what another program left in the destination
-    int versionsLeft;                           // by how much that raised its committed version
   } const cases[] = {
-      {"a name nobody bears", false, 0, 0, none, 0},
-      {"a name nobody bears, copied in steps", false, 0, 7, none, 0},
-      {"an existing database smaller than the source", true, 5, 0, none, 0},
-      {"an existing database larger than the source", true, 6000, 0, none, 0},
-      {"an existing database larger than the source, copied in steps", true, 6000, 9, none, 0},
-      {"an existing database in rollback-journal mode", true, 50, 0, SetRollbackJournal, 0},
+      {"a name nobody bears", false, 0, 0, none},
+      {"a name nobody bears, copied in steps", false, 0, 7, none},
+      {"an existing database smaller than the source", true, 5, 0, none},
+      {"an existing database larger than the source", true, 6000, 0, none},
+      {"an existing database larger than the source, copied in steps", true, 6000, 9, none},
+      {"an existing database in rollback-journal mode", true, 50, 0, SetRollbackJournal},
       {"an existing database with a table in a -wal a viewer left", true, 50, 0,
        [](const QString& p) {
          LeaveWal(p, QStringLiteral("CREATE TABLE izleyici (x); INSERT INTO izleyici VALUES (1)"));
-       },
-       1},
+       }},
       {"an existing database with the hot journal of a writer killed making a table", true, 50, 0,
-       KillWriterInsideItsCommit, 0},
+       KillWriterInsideItsCommit},
   };
+  // The source's mark comes along with its content; a destination's own goes.
+  ASSERT_TRUE(db::WriteMark(file(), 4242, false).ok());
   auto source = Snapshot(file());
   ASSERT_TRUE(source);
   const Content want = ContentOf(*source);
@@ -275,18 +275,15 @@ TEST_F(BackupTest, CommittedCopyHoldsExactlyTheSource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString dest = folder_.file(QStringLiteral("hedef%1.db").arg(++n));
-    int before = 0;
     if (c.exists) {
       ASSERT_NO_FATAL_FAILURE(MakeDestination(dest, c.oldRows));
-      before = db::CommittedSchemaVersion(dest).value_or(-1) + c.versionsLeft;
-      ASSERT_GT(before, 0);
+      ASSERT_TRUE(db::WriteMark(dest, 17, false).ok());
       ASSERT_NO_FATAL_FAILURE(c.leave(dest));
     }
     auto b = Begin(*source, dest);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Destination(), dest);
     EXPECT_EQ(b->Created(), !c.exists);
-    EXPECT_EQ(b->VersionBefore(), before);
     EXPECT_EQ(b->PagesLeft(), pages);
     for (int left = b->PagesLeft(); c.step > 0 && left > 1; left = b->PagesLeft()) {
       ASSERT_TRUE(b->CopyPages(c.step).ok());
@@ -298,7 +295,10 @@ TEST_F(BackupTest, CommittedCopyHoldsExactlyTheSource) {
     EXPECT_FALSE(b->Commit().ok());
     b.reset();
 
-    EXPECT_GT(db::CommittedSchemaVersion(dest).value_or(-1), before);
+    const std::optional<db::Mark> mark = db::ReadMark(dest);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->database);
+    EXPECT_EQ(mark->value, 4242);
     EXPECT_EQ(Raw(dest).Value(kSchema), schema);
     EXPECT_EQ(ContentOf(dest), want);
     EXPECT_EQ(JournalMode(dest), QStringLiteral("wal"));
@@ -434,14 +434,13 @@ TEST_F(BackupTest, CopyNotCommittedLeavesTheDestinationAsItWas) {
     SCOPED_TRACE(c.name);
     const QString dest = folder_.file(QStringLiteral("hedef%1.db").arg(++n));
     Content before;
-    int version = 0;
     if (c.exists) {
       ASSERT_NO_FATAL_FAILURE(MakeDestination(dest, 100));
       if (c.rollbackJournal) {
         ASSERT_NO_FATAL_FAILURE(SetRollbackJournal(dest));
       }
+      ASSERT_TRUE(db::WriteMark(dest, 17, false).ok());
       before = ContentOf(dest);
-      version = db::CommittedSchemaVersion(dest).value_or(-1);
     }
     {
       auto b = Begin(*source, dest);
@@ -454,7 +453,7 @@ TEST_F(BackupTest, CopyNotCommittedLeavesTheDestinationAsItWas) {
     }
     if (c.exists) {
       EXPECT_EQ(ContentOf(dest), before);
-      EXPECT_EQ(db::CommittedSchemaVersion(dest), version);
+      EXPECT_EQ(db::ReadMark(dest).value_or(db::Mark{}).value, 17);
       // Its lock was let go.
       Raw writer(dest);
       EXPECT_EQ(writer.Exec(QStringLiteral("INSERT INTO Eski (Ad) VALUES ('yeni')")), SQLITE_OK);
@@ -464,7 +463,7 @@ TEST_F(BackupTest, CopyNotCommittedLeavesTheDestinationAsItWas) {
       EXPECT_TRUE(QFileInfo(dest).isFile());
       EXPECT_EQ(Size(dest), 0);
       EXPECT_FALSE(QFileInfo::exists(dest + QStringLiteral("-journal")));
-      EXPECT_EQ(db::CommittedSchemaVersion(dest), 0);
+      EXPECT_FALSE(db::ReadMark(dest).value_or(db::Mark{true, 0}).database);
       EXPECT_EQ(Raw(dest).Value(QStringLiteral("PRAGMA page_count")), QStringLiteral("0"));
       EXPECT_EQ(Size(dest), 0);
     }
