@@ -27,15 +27,22 @@ startup::Veritabani Turu(const QString& ad) {
   return startup::Veritabani::Ygs;
 }
 
-// Copies both databases into the backup folder `girilen`, both or neither. False after a
-// failure, whose message it showed.
-bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
+// What the copy into the backup folder did.
+enum class Yedek {
+  Sorulmadi,  // no folder given, or "Hayır" to writing over the copies there
+  Alindi,
+  Alinamadi,  // a failure, whose message it showed
+};
+
+// Copies both databases into the backup folder `girilen`, both or neither; `klasor` gets the
+// folder it wrote into.
+Yedek YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen, QString* klasor) {
   QWidget* pencere = kabuk.Pencere();
   const QString programKlasoru = kabuk.Oturum().programKlasoru;
   const QString klasorYolu = YedekKlasoru(girilen, programKlasoru);
   if (klasorYolu.isEmpty()) {
     ui::Mesaj(pencere, KullanilamayanKlasorMesaji(girilen, programKlasoru, kYedekAlinamadi));
-    return false;
+    return Yedek::Alinamadi;
   }
   // Whatever can refuse the copy does so before the user is asked; the backup folder stays
   // locked until the copy ends.
@@ -44,20 +51,22 @@ bool YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen) {
   for (const QString& bildirim : degisim.Bildirimler()) ui::Mesaj(pencere, bildirim);
   if (red) {
     ui::Mesaj(pencere, *red);
-    return false;
+    return Yedek::Alinamadi;
   }
-  const QDir klasor(klasorYolu);
+  const QDir k(klasorYolu);
   bool varOlan = false;
   for (const VeritabaniDosyasi& v : kVeritabanlari)
-    varOlan = varOlan || QFileInfo::exists(klasor.filePath(QString::fromUtf8(v.ad)));
-  if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return true;
+    varOlan = varOlan || QFileInfo::exists(k.filePath(QString::fromUtf8(v.ad)));
+  if (varOlan && !ui::EvetMi(pencere, QString::fromUtf8(kYedekUzerineYaz))) return Yedek::Sorulmadi;
 
   const CiftSonucu sonuc = degisim.Degistir(kYedekleme, YedeklemeDenetimi());
   if (!sonuc.tamam) {
     const QString kalanMesaji = QString::fromUtf8(kYedekteDegisimKaldi);
     ui::Mesaj(pencere, sonuc.kayitKaldi ? sonuc.mesaj + ui::SatirSonu + kalanMesaji : sonuc.mesaj);
+    return Yedek::Alinamadi;
   }
-  return sonuc.tamam;
+  *klasor = klasorYolu;
+  return Yedek::Alindi;
 }
 
 }  // namespace
@@ -102,7 +111,7 @@ void DosyaDuzenle(shell::Kabuk& kabuk) {
   kabuk.DurumYaz(QString::fromUtf8(kDuzenlemeYapiliyor), true);
   VeritabanlariniKapat(oturum);
 
-  bool hepsi = true, yedek = true;
+  bool hepsi = true;
   for (const Sikistirilan& s : kSikistirilanlar) {
     const startup::SikistirmaSonucu sonuc = VeritabaniSikistir(oturum.programKlasoru, s);
     if (!sonuc.tamam) {
@@ -113,14 +122,26 @@ void DosyaDuzenle(shell::Kabuk& kabuk) {
 
   const std::optional<QString> girilen = ui::Dialogs().Input(
       kabuk.Pencere(), QString::fromUtf8(kYedekKlasoruSor), QString(), QString());
-  if (girilen && !girilen->isEmpty() && !YedegeKopyala(kabuk, *girilen)) yedek = false;
+  QString yedekKlasoru;
+  const Yedek yedek = girilen && !girilen->isEmpty() ? YedegeKopyala(kabuk, *girilen, &yedekKlasoru)
+                                                     : Yedek::Sorulmadi;
 
   if (!VeritabanlariniYenidenAc(kabuk)) return;
-  // The line says what the messages said: compacted files are compacted, whatever the copy did.
-  const char* durum = !hepsi  ? kDuzenlemeTamamlanamadi
-                      : yedek ? kDuzenlemeTamamlandi
-                              : kDuzenlendiYedekYok;
-  kabuk.DurumYaz(QString::fromUtf8(durum), true);
+  // The line says what the messages said: compacted files are compacted, whatever the copy did;
+  // after a compaction that failed, whether the backup folder got a new backup all the same.
+  QString durum;
+  if (hepsi) {
+    durum =
+        QString::fromUtf8(yedek == Yedek::Alinamadi ? kDuzenlendiYedekYok : kDuzenlemeTamamlandi);
+  } else if (yedek == Yedek::Alindi) {
+    const QString klasor = startup::Yerel(yedekKlasoru);
+    ui::Mesaj(kabuk.Pencere(), QString::fromUtf8(kYedeklendi).arg(klasor), ui::Icon::Information);
+    durum = QString::fromUtf8(kDuzenlenemediYedekAlindi).arg(klasor);
+  } else {
+    durum = QString::fromUtf8(yedek == Yedek::Alinamadi ? kDuzenlenemediYedekYok
+                                                        : kDuzenlemeTamamlanamadi);
+  }
+  kabuk.DurumYaz(durum, true);
   kabuk.MenuKilidiAc();
 }
 

@@ -30,6 +30,13 @@ inline constexpr char kYedekAlinamadi[] = "Dosya düzenlendi ancak yedek alınam
 // The status line after the same outcome: both databases compacted, the copy not made.
 inline constexpr char kDuzenlendiYedekYok[] =
     "Dosya Düzenleme işlemi tamamlandı ancak yedek alınamadı.";
+// A compaction that failed, and the copy into the backup folder that was made after it (%1: the
+// folder) or was not.
+inline constexpr char kDuzenlenemediYedekAlindi[] =
+    "Dosya Düzenleme işlemi tamamlanamadı; yedek %1 klasörüne yazıldı.";
+inline constexpr char kYedeklendi[] = "ygs.mdb ile dbs.mdb %1 klasörüne yedeklendi.";
+inline constexpr char kDuzenlenemediYedekYok[] =
+    "Dosya Düzenleme işlemi tamamlanamadı; yedek alınamadı.";
 using startup::kSikistirilmis;
 using startup::kSikistirmaKaydi;
 // Closes the message of a backup copy that leaves its record in the backup folder.

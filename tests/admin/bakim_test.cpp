@@ -195,11 +195,22 @@ TEST_P(DuzenlemeHatasi, LeavesBothDatabasesWholeAndSaysSo) {
   } else {
     EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
   }
-  // Compacted, only the copy failing: the line says so, as the message does.
-  const bool yedekAlindi = !h.yedekEski;
-  EXPECT_EQ(kabuk.durum, h.ygsEski || h.dbsEski ? kTamamlanamadi
-                         : yedekAlindi          ? kTamamlandi
-                                                : kYedekYok);
+  EXPECT_EQ(dialogs->messages().size(),
+            (h.mesaj.isEmpty() ? 0 : 1) + ((h.ygsEski || h.dbsEski) && !h.yedekEski ? 1 : 0))
+      << Metin(dialogs->messages());
+  // Compacted, only the copy failing: the line says so, as the message does. A compaction that
+  // failed says whether the backup folder got a new backup all the same.
+  const bool yedekAlindi = !h.yedekEski, sikistirilamadi = h.ygsEski || h.dbsEski;
+  const QString yedegeYazildi =
+      QString::fromUtf8(admin::kDuzenlenemediYedekAlindi).arg(yedek.path());
+  EXPECT_EQ(kabuk.durum,
+            sikistirilamadi
+                ? (yedekAlindi ? yedegeYazildi : QString::fromUtf8(admin::kDuzenlenemediYedekYok))
+            : yedekAlindi ? kTamamlandi
+                          : kYedekYok);
+  EXPECT_EQ(dialogs->messages().contains(QString::fromUtf8(admin::kYedeklendi).arg(yedek.path())),
+            sikistirilamadi && yedekAlindi)
+      << Metin(dialogs->messages());
   EXPECT_FALSE(kabuk.kilitli);
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   EXPECT_EQ(Icerik(Program("ossyedek.mdb")), h.ygsEski ? "1" : "1,2");

@@ -4,6 +4,8 @@
 // asked.
 #include <sqlite3.h>
 
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <ostream>
 #include <vector>
@@ -229,6 +231,96 @@ TEST_F(DegisimAnlari, AViewerThatWritesBeforeTheCompactionsLockHasNothingPutInPl
   EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
   OturumAcik();
 }
+
+// Gives the prompts their scripted answers, and runs `once` right before the first input prompt.
+class GirdidenOnce : public ui::ScriptedDialogs {
+ public:
+  explicit GirdidenOnce(std::function<void()> once) : once_(std::move(once)) {}
+  std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText) override {
+    if (once_) std::exchange(once_, {})();
+    return ui::ScriptedDialogs::Input(parent, prompt, title, defaultText);
+  }
+
+ private:
+  std::function<void()> once_;
+};
+
+// The same compaction followed by the backup copy, the viewer gone by then: the run says that the
+// backup folder holds a new backup all the same, in a message and in its status line.
+TEST_F(DegisimAnlari, ABackupCopyAfterARefusedCompactionSaysItWroteTheBackup) {
+  OncekiCiftiHazirla();
+  std::unique_ptr<IzleyiciSureci> izleyici;
+  BakimKancasiKur([&](BakimAdimi a, const QString&) {
+    if (a == BakimAdimi::DogrulamaSonrasi && !izleyici)
+      izleyici = std::make_unique<IzleyiciSureci>(Program("ygs.mdb"));
+    return true;
+  });
+  auto ekran = std::make_unique<GirdidenOnce>([&] {
+    ASSERT_TRUE(izleyici && izleyici->Hazir());
+    izleyici.reset();
+  });
+  ui::ScriptedDialogs* e = ekran.get();
+  e->Text(yedek.path()).Answer(ui::Answer::Yes);
+  std::unique_ptr<ui::DialogService> onceki = ui::InstallDialogs(std::move(ekran));
+  kabuk.gorevler.DosyaDuzenle();
+  const QStringList mesajlar = e->messages();
+  ui::InstallDialogs(std::move(onceki));
+  BakimKancasiKur({});
+  EXPECT_EQ(mesajlar, QStringList({kOnaYazildi.arg(Program("ygs.mdb")),
+                                   QString::fromUtf8(admin::kYedeklendi).arg(yedek.path())}));
+  EXPECT_EQ(kabuk.durum, QString::fromUtf8(admin::kDuzenlenemediYedekAlindi).arg(yedek.path()));
+  EXPECT_EQ(YedekCifti(), "1,3 | 1,3");
+  EXPECT_EQ(IzleyicininSatirlari(Yedek("ygs.mdb")), 1) << "the backup has the viewer's row";
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1") << "its compaction kept the old previous copy";
+  OturumAcik();
+}
+
+// --- A failure between the pair's two commits ---------------------------------------------------
+
+class IkinciKayitlar : public DegisimAnlari, public ::testing::WithParamInterface<bool> {};
+
+// The first file of the pair holds the new content when the run fails, with a viewer waiting to
+// write the second (an index and a row of its own): by a failure after which the run still holds
+// that file's lock, or by the second commit's own sync, after which SQLite has let go of it. The
+// run settles forward at once and says it finished; the viewer's row is never written over: it is
+// in the new dbs.mdb, or, where it got in before the settlement took the lock again, in the kept
+// dbs.onceki.mdb, which holds what dbs.mdb held before the restore.
+TEST_P(IkinciKayitlar, AreSettledForwardAndTheWaitingViewerLosesNothing) {
+  const bool diskte = GetParam();
+  OncekiCiftiHazirla();
+  std::unique_ptr<IzleyiciSureci> izleyici;
+  std::atomic<bool> boz = false;
+  BozukDisk disk(ProgramKlasoru(), [&](BozukDisk::Tur t) {
+    return t == BozukDisk::Tur::Esitleme && boz.exchange(false);
+  });
+  BakimKancasiKur([&](BakimAdimi a, const QString&) {
+    if (a != BakimAdimi::CiftArasi || izleyici) return true;
+    izleyici = std::make_unique<IzleyiciSureci>(Program("dbs.mdb"), IzleyiciSureci::Tur::Veritabani,
+                                                false);
+    boz = diskte;
+    return diskte;
+  });
+  GeriYukle(yedek.path());
+  BakimKancasiKur({});
+  EXPECT_FALSE(boz) << "the second commit made no sync";
+  ASSERT_TRUE(izleyici);
+  EXPECT_TRUE(izleyici->Hazir());
+  izleyici.reset();
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi);
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_EQ(OncekiCift(), "1,3 | 1,3");
+  EXPECT_EQ(std::max(IzleyicininSatirlari(Program("dbs.mdb")),
+                     IzleyicininSatirlari(Program("dbs.onceki.mdb"))),
+            1);
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  OturumAcik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, IkinciKayitlar, ::testing::Bool(), [](const auto& bilgi) {
+  return bilgi.param ? std::string("its_sync") : std::string("after_it");
+});
 
 // --- A viewer that keeps a write transaction ---------------------------------------------------
 
@@ -523,6 +615,34 @@ TEST_P(Bozulmalar, LoseNothingAndNeverSayTheOpposite) {
   if (tamam) {
     EXPECT_FALSE(kayitKaldi) << "a run that said it finished left its record";
   }
+  // What a message says each file holds, it holds.
+  if (b.islem != Islem::Sikistirma)
+    for (const QString& mesaj : dialogs->messages()) {
+      const qsizetype bas = mesaj.indexOf(" klasöründe dosyalar şu hâlde:");
+      if (bas < 0) continue;
+      const QString yeni = b.islem == Islem::GeriYukleme ? "1" : "1,3";
+      const QString eski = b.islem == Islem::GeriYukleme ? "1,3" : "1";
+      const std::map<QString, QString> icerikler{{"yeni hâli", yeni},
+                                                 {"eski hâli", eski},
+                                                 {"dosyasının yeni hâli", yeni},
+                                                 {"dosyasının eski hâli", eski},
+                                                 {"değişmedi", "1,2"}};
+      const QStringList satirlar = mesaj.mid(bas).split(ui::SatirSonu).mid(1);
+      int denetlenen = 0;
+      for (const QString& satir : satirlar) {
+        const qsizetype iki = satir.indexOf(": ");
+        if (iki < 0) break;
+        const QString ad = satir.left(iki), hal = satir.mid(iki + 2);
+        if (!ad.endsWith(".mdb") && !ad.endsWith(".mdb.yeni")) break;
+        for (const auto& [son, icerik] : icerikler)
+          if (hal == son || hal.endsWith(" " + son)) {
+            EXPECT_EQ(Icerik(QDir(hedefKlasor).filePath(ad)), icerik) << Metin(satir);
+            ++denetlenen;
+            break;
+          }
+      }
+      EXPECT_GT(denetlenen, 0) << Metin(mesaj);
+    }
   switch (b.islem) {
     case Islem::GeriYukleme:
       if (tamam) {
@@ -596,13 +716,13 @@ TEST_P(Bozulmalar, LoseNothingAndNeverSayTheOpposite) {
 }
 
 // Each operation with each kind of failure from a spread of calls on: every rename of a record
-// and every sync one by one (a restore makes 24, a backup copy 16, a compaction 30 on a sound
+// and every sync one by one (a restore makes 38, a backup copy 32, a compaction 30 on a sound
 // disk), the writes (a thousand or two) further and further apart, and beyond the last, where
 // nothing fails.
 std::vector<Bozulma> TumBozulmalar() {
   std::vector<Bozulma> hepsi;
   const std::pair<Islem, int> esitlemeler[] = {
-      {Islem::GeriYukleme, 24}, {Islem::Yedekleme, 16}, {Islem::Sikistirma, 30}};
+      {Islem::GeriYukleme, 38}, {Islem::Yedekleme, 32}, {Islem::Sikistirma, 30}};
   for (const auto& [islem, esitleme] : esitlemeler) {
     for (int ilk = 1; ilk <= 3; ++ilk) hepsi.push_back({islem, Ariza::Adlandirma, ilk});
     for (int ilk = 1; ilk <= esitleme + 1; ++ilk) hepsi.push_back({islem, Ariza::Esitleme, ilk});
