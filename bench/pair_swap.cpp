@@ -219,7 +219,7 @@ class Timeline {
   static const char* StepName(startup::BakimAdimi step) {
     switch (step) {
       case startup::BakimAdimi::KayitSonrasi:
-        return "locked";
+        return "recorded";
       case startup::BakimAdimi::SaklananlarOncesi:
         return "copied";
       case startup::BakimAdimi::OncekilerKonduktan:
@@ -276,17 +276,18 @@ QString RestoreSteps(const std::map<QString, double>& marks) {
   };
   const std::array<startup::Degisim, 2> pair = startup::CiftAdlari(startup::Saklama::Onceki);
   const QString ygs = pair[0].hedef, dbs = pair[1].hedef;
-  const QString locked = "locked", copied = "copied", committed = "copies committed",
+  const QString recorded = "recorded", copied = "copied", committed = "copies committed",
                 first = "first written", written = "pair written";
-  // The copies (beside the pair, the kept pair, the pair's own pages) are written while the
-  // sources are checked; only the commits and the closes come after.
+  // The copies of the new content, the pair's lock, the kept pair's pages and the pair's own are
+  // written while the sources are checked; only the commits and the closes come after.
   return QStringLiteral(
-             "restore's steps: Denetle %1, locks and record %2, source checks (ygs %3, dbs %4) "
-             "with every copy's pages beside them %5, the copies' commits %6, the pair's first "
-             "commit %7, second commit %8, close and clean-up %9 ms")
-      .arg(span(QString(), "checked"), span("checked", locked),
+             "restore's steps: Denetle %1, the pair's marks and the record %2, source checks (ygs "
+             "%3, dbs %4) with the copies, the lock and every page beside them %5, the kept "
+             "pair's commits %6, the pair's first commit %7, second commit %8, close and clean-up "
+             "%9 ms")
+      .arg(span(QString(), "checked"), span("checked", recorded),
            span("check starts " + ygs, "check ends " + ygs),
-           span("check starts " + dbs, "check ends " + dbs), span(locked, copied),
+           span("check starts " + dbs, "check ends " + dbs), span(recorded, copied),
            span(copied, committed), span(committed, first), span(first, written),
            span(written, "end"));
 }

@@ -11,10 +11,10 @@
 // file must pass start-up's own checks (a backup start-up would refuse is refused, naming the
 // backup file, the table and the field) before anything is committed. The current pair is kept
 // as ygs.onceki.mdb and dbs.onceki.mdb. Refused while another window has either file open. The
-// exam context stays as it was; the session is open again on the files now in place, unless the
-// swap could be settled neither at once nor by its record: the record then stays, the message
-// says what each file holds, and the program ends so that the next start settles the pair before
-// it is opened.
+// session is open again on the files now in place, and the main window shows the restored pair's
+// exam (shell::Kabuk::VeritabaniDegisti), unless the swap could be settled neither at once nor by
+// its record: the record then stays, the message says what each file holds, and the program ends
+// so that the next start settles the pair before it is opened.
 #include <QString>
 
 namespace shell {

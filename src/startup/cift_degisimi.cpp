@@ -132,65 +132,28 @@ db::Status NeYapilir(const db::Status& durum, bool elle) {
                   "deneyiniz; değişim o zaman tamamlanır.")}));
 }
 
-// What each file holds, read one by one: nullopt for one that cannot be read.
-struct Okuma {
-  std::array<std::optional<Hal>, 2> hedef, yeni, saklanan;
-  QString neden;  // why the first that could not be read could not, naming it
-};
-
-Okuma Oku(const QString& klasor, const CiftNiyeti& n) {
-  const Dosyalar d(klasor, n.saklama);
-  Okuma o;
-  const auto oku = [&](const std::array<QString, 2>& yollar,
-                       std::array<std::optional<Hal>, 2>& hal) {
-    for (size_t i = 0; i < yollar.size(); ++i) {
-      if (yollar[i].isEmpty()) {
-        hal[i] = Hal::Yok;
-        continue;
-      }
-      QString neden;
-      hal[i] = DosyaHali(yollar[i], n, &neden);
-      if (!hal[i] && o.neden.isEmpty()) o.neden = neden;
-    }
-  };
-  oku(d.hedef, o.hedef);
-  oku(d.yeni, o.yeni);
-  oku(d.saklanan, o.saklanan);
-  return o;
-}
-
-QStringList Satirlari(const CiftNiyeti& n, const Okuma& o) {
+QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
   const QString okunamiyor = QStringLiteral("okunamıyor");
   QStringList satirlar;
   for (size_t i = 0; i < cift.size(); ++i) {
-    const std::optional<Hal> h = o.hedef[i];
-    const QString hal = !h                ? okunamiyor
-                        : *h == Hal::Yeni ? QStringLiteral("yeni hâli")
-                        : *h == Hal::Eski ? QStringLiteral("eski hâli")
-                        : *h == Hal::Yok  ? QStringLiteral("yok")
-                                         : QStringLiteral("bu değişimin bırakmadığı bir hâli");
-    satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef, hal);
-    if (o.yeni[i] == Hal::Yeni)
+    const std::optional<Hal> hedef = h.hedef[i], saklanan = h.saklanan[i];
+    satirlar << QStringLiteral("%1: %2").arg(
+        cift[i].hedef, !hedef                ? okunamiyor
+                       : *hedef == Hal::Yeni ? QStringLiteral("yeni hâli")
+                       : *hedef == Hal::Eski ? QStringLiteral("eski hâli")
+                       : *hedef == Hal::Yok  ? QStringLiteral("yok")
+                                            : QStringLiteral("bu değişimin bırakmadığı bir hâli"));
+    if (h.yeni[i] == Hal::Yeni)
       satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
     if (n.saklama == Saklama::Onceki)
       satirlar << QStringLiteral("%1: %2").arg(
-          cift[i].saklanan, !o.saklanan[i] ? okunamiyor
-                            : o.saklanan[i] == Hal::Eski
+          cift[i].saklanan, !saklanan ? okunamiyor
+                            : *saklanan == Hal::Eski
                                 ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
                                 : QStringLiteral("değişmedi"));
   }
   return satirlar;
-}
-
-QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
-  Okuma o;
-  for (size_t i = 0; i < h.hedef.size(); ++i) {
-    o.hedef[i] = h.hedef[i];
-    o.yeni[i] = h.yeni[i];
-    o.saklanan[i] = h.saklanan[i];
-  }
-  return Satirlari(n, o);
 }
 
 }  // namespace
@@ -257,58 +220,49 @@ std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QStrin
   return HalBul(*m, niyet);
 }
 
-std::optional<CiftHali> HaliOku(const QString& klasor, const CiftNiyeti& n, QString* neden) {
-  const Okuma o = Oku(klasor, n);
-  if (!o.neden.isEmpty()) {
-    *neden = o.neden;
-    return std::nullopt;
-  }
+CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n) {
+  const Dosyalar d(klasor, n.saklama);
   CiftHali h;
-  for (size_t i = 0; i < h.hedef.size(); ++i) {
-    h.hedef[i] = *o.hedef[i];
-    h.yeni[i] = *o.yeni[i];
-    h.saklanan[i] = *o.saklanan[i];
-  }
+  const auto oku = [&](const std::array<QString, 2>& yollar,
+                       std::array<std::optional<Hal>, 2>& hal) {
+    for (size_t i = 0; i < yollar.size(); ++i) {
+      QString neden;
+      hal[i] = yollar[i].isEmpty() ? Hal::Yok : DosyaHali(yollar[i], n, &neden);
+      if (!hal[i] && h.okunamayan.isEmpty()) h.okunamayan = neden;
+    }
+  };
+  oku(d.hedef, h.hedef);
+  oku(d.yeni, h.yeni);
+  oku(d.saklanan, h.saklanan);
   return h;
 }
 
-QStringList NeYerde(const QString& klasor, const CiftNiyeti& niyet) {
-  return Satirlari(niyet, Oku(klasor, niyet));
-}
-
-TutulanKopya::TutulanKopya() = default;
-TutulanKopya::TutulanKopya(std::unique_ptr<db::Database> k, std::unique_ptr<db::Backup> b)
-    : kaynak(std::move(k)), kopya(std::move(b)) {}
-TutulanKopya::TutulanKopya(TutulanKopya&&) noexcept = default;
-TutulanKopya& TutulanKopya::operator=(TutulanKopya&&) noexcept = default;
-TutulanKopya::~TutulanKopya() { Birak(); }
-void TutulanKopya::Birak() {
-  kopya.reset();
-  kaynak.reset();
-}
-
 db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
-                     std::array<TutulanKopya, 2>* tutulan, Cozum* cozum) {
+                     std::array<std::unique_ptr<db::Backup>, 2>* tutulan, Cozum* cozum) {
   Cozum bos;
   Cozum& c = cozum ? *cozum : bos;
   c = Cozum();
   const Dosyalar d(klasor, n.saklama);
   const bool onceki = n.saklama == Saklama::Onceki;
-  std::array<TutulanKopya, 2> yok;
-  std::array<TutulanKopya, 2>& tutulanlar = tutulan ? *tutulan : yok;
+  std::array<std::unique_ptr<db::Backup>, 2> yok;
+  std::array<std::unique_ptr<db::Backup>, 2>& tutulanlar = tutulan ? *tutulan : yok;
   const auto birak = [&] {
-    for (TutulanKopya& t : tutulanlar) t.Birak();
+    for (std::unique_ptr<db::Backup>& t : tutulanlar) t.reset();
   };
   // A write that failed: the files are read again, since a commit whose last sync failed may
   // have been made.
   const auto yazilamadi = [&](const QString& neden) {
     birak();
-    return Cozulemedi(klasor, neden, NeYerde(klasor, n), false);
+    return Cozulemedi(klasor, neden, Satirlari(n, HaliOku(klasor, n)), false);
   };
   const auto silinemedi = [&](const QString& dosya) {
     return yazilamadi(QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno)));
   };
 
+  if (!h.okunamayan.isEmpty()) {
+    birak();
+    return Cozulemedi(klasor, h.okunamayan, Satirlari(n, h), true);
+  }
   // Which way the files show the swap went: the second file of the pair is written only after
   // the first, and only once its new content is whole beside it.
   QString uymayan;
@@ -320,7 +274,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       uymayan = d.yeni[1];
   } else {
     for (size_t i = 0; i < h.hedef.size() && uymayan.isEmpty(); ++i)
-      if (!Eskisi(h.hedef[i])) uymayan = d.hedef[i];
+      if (!Eskisi(*h.hedef[i])) uymayan = d.hedef[i];
   }
   if (!uymayan.isEmpty()) {
     birak();
@@ -337,10 +291,10 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     for (size_t i = 0; i < h.hedef.size(); ++i) {
       if (h.hedef[i] == Hal::Yeni) continue;
       // Held since before the failure, nobody wrote into it since.
-      if (tutulanlar[i].kopya && tutulanlar[i].kopya->Commit().ok()) {
-        tutulanlar[i].Birak();
+      if (tutulanlar[i] && tutulanlar[i]->Commit().ok()) {
+        tutulanlar[i].reset();
       } else {
-        tutulanlar[i].Birak();
+        tutulanlar[i].reset();
         // What the file holds now goes into its kept file first: rows another program wrote
         // into it since the swap let go of it are in no other file.
         if (onceki && h.hedef[i] == Hal::Eski)
@@ -387,9 +341,8 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
   // Written whole under another name and renamed, a record of ours never reads half; one an
   // earlier version wrote told the swap's commits by schema versions, which anyone moves.
   if (!n) return db::Status::Error(KullanilamayanNiyetMesaji(yol, QString::fromUtf8(kBozukKayit)));
-  const std::optional<CiftHali> h = HaliOku(klasor, *n, &neden);
-  if (!h) return NeYapilir(Cozulemedi(klasor, neden, NeYerde(klasor, *n), true), false);
-  if (db::Status s = Yerlestir(klasor, *n, *h, nullptr, &c); !s) return NeYapilir(s, c.uymuyor);
+  if (db::Status s = Yerlestir(klasor, *n, HaliOku(klasor, *n), nullptr, &c); !s)
+    return NeYapilir(s, c.uymuyor);
   return db::Status::Ok();
 }
 

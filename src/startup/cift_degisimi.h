@@ -31,7 +31,6 @@
 
 namespace db {
 class Backup;
-class Database;
 }  // namespace db
 
 namespace startup {
@@ -83,11 +82,19 @@ enum class Hal {
   Baska,  // anything else (a kept file: its earlier content)
 };
 
-// Every file of a swap: the pair, the copies of the new content, the kept pair.
+// Every file of a swap: the pair, the copies of the new content, the kept pair (Yok for the
+// backup copy); nullopt for one that could not be read, `okunamayan` then saying why, naming the
+// first.
 struct CiftHali {
-  std::array<Hal, 2> hedef{Hal::Yok, Hal::Yok}, yeni{Hal::Yok, Hal::Yok},
-      saklanan{Hal::Yok, Hal::Yok};
+  std::array<std::optional<Hal>, 2> hedef, yeni, saklanan;
+  QString okunamayan;
 };
+
+// What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
+// journal lies beside them (db::ReadMark); and the same of the one file `yol`, nullopt when it
+// cannot be read (`neden` says why).
+CiftHali HaliOku(const QString& klasor, const CiftNiyeti& niyet);
+std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QString* neden);
 
 // What resolving a record did.
 struct Cozum {
@@ -98,37 +105,18 @@ struct Cozum {
   bool uymuyor = false;   // after a failure: the files are in no state the swap leaves
 };
 
-// A copy of the new content into a file of the pair that a run still holds, uncommitted, with
-// the file's lock, and the copy's source, which outlives it.
-struct TutulanKopya {
-  std::unique_ptr<db::Database> kaynak;
-  std::unique_ptr<db::Backup> kopya;
-  TutulanKopya();
-  TutulanKopya(std::unique_ptr<db::Database> kaynak, std::unique_ptr<db::Backup> kopya);
-  TutulanKopya(TutulanKopya&&) noexcept;
-  TutulanKopya& operator=(TutulanKopya&&) noexcept;
-  ~TutulanKopya();
-  void Birak();  // the copy, then its source
-};
-
 // Brings the swap of the folder `klasor` that `niyet` describes to one whole state, from `hal`,
 // what its files hold: all new once the first file of the pair holds the new content (the second
 // gets it from its copy beside it; a restore first keeps what that file holds, rows written into
 // it since included, in its kept file), else all as it was (a kept pair half written is made the
 // pair's whole copy). `tutulan`, when given, are copies of the new content into the pair's files
-// a run still holds, uncommitted, with their locks: a file's is committed rather than begun anew;
-// they are let go before this returns. Then what the swap made goes, the record last. A state no
-// swap leaves changes nothing (`uymuyor`); a step that fails keeps the record. Fails with the
-// message that says which file and why, and what each file holds.
+// that a run still holds, uncommitted, with their locks (each owning its source): a file's is
+// committed rather than begun anew; they are let go before this returns. Then what the swap made
+// goes, the record last. A state no swap leaves, or one that could not be read, changes nothing
+// (`uymuyor` for the former); a step that fails keeps the record. Fails with the message that
+// says which file and why, and what each file holds.
 db::Status Yerlestir(const QString& klasor, const CiftNiyeti& niyet, CiftHali hal,
-                     std::array<TutulanKopya, 2>* tutulan, Cozum* cozum);
-
-// What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
-// journal lies beside them (db::ReadMark); nullopt when one cannot be read (`neden` says which
-// and why).
-std::optional<CiftHali> HaliOku(const QString& klasor, const CiftNiyeti& niyet, QString* neden);
-// The same of the one file `yol`.
-std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QString* neden);
+                     std::array<std::unique_ptr<db::Backup>, 2>* tutulan, Cozum* cozum);
 
 // Settles the swap the record of `klasor` shows was cut off (HaliOku, then Yerlestir). Ok when
 // there is no record (nothing is touched) or the pair is whole again; `cozum` says which. A record
@@ -141,9 +129,5 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr
 // The refusal of a record at `yol` that is there but cannot be used, for `neden`: nothing is
 // touched, and the user is told what to do.
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden);
-
-// What each file of the swap `niyet` in `klasor` holds now, a line a file ("ygs.mdb: yeni
-// hâli"), read from the disk, for a message that says so.
-QStringList NeYerde(const QString& klasor, const CiftNiyeti& niyet);
 
 }  // namespace startup

@@ -98,13 +98,14 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     return kapat(KilitHatasiMesaji(yedek, text::SystemErrorText(errno)));
 
   const Yollar y(kaynak_, klasor_, saklama_);
-  for (const QString& yol : y.kaynak) {
+  for (const QString& yol : y.kaynak)
     if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
-    // SQLite reads what a journal beside a source holds: each must be a plain file or nothing.
-    for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
-      if (bool duz = true; Var(gunluk, &duz) && !duz)
-        return DuzDosyaDegilMesaji(gunluk, dokunulmadi);
-  }
+  // SQLite reads and writes the journals beside every file it opens: each a plain file or nothing.
+  for (const std::array<QString, 2>* yollar : {&y.kaynak, &y.hedef, &y.saklanan})
+    for (const QString& yol : *yollar)
+      for (const QString& gunluk : Gunlukleriyle(yol).mid(1))
+        if (bool duz = true; !yol.isEmpty() && Var(gunluk, &duz) && !duz)
+          return DuzDosyaDegilMesaji(gunluk, dokunulmadi);
   for (size_t i = 0; i < y.hedef.size(); ++i) {
     // Whatever the swap writes, it writes through SQLite.
     if (std::optional<QString> red = YazilacakAdRed(y.hedef[i], dokunulmadi)) return red;
@@ -165,9 +166,11 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   // What each file holds, as far as this run has made it so.
   const CiftNiyeti niyet = YeniNiyet(saklama_);
   CiftHali hal;
+  hal.yeni = {Hal::Yok, Hal::Yok};
+  hal.saklanan = {onceki ? Hal::Baska : Hal::Yok, onceki ? Hal::Baska : Hal::Yok};
   // The file whose commit is under way, and what it holds in `hal`.
-  std::optional<std::pair<QString, Hal*>> belirsiz;
-  const auto isle = [&](const QString& yol, Hal& h) { belirsiz = {yol, &h}; };
+  std::optional<std::pair<QString, std::optional<Hal>*>> belirsiz;
+  const auto isle = [&](const QString& yol, std::optional<Hal>& h) { belirsiz = {yol, &h}; };
   bool kayitVar = false;
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
     for (std::future<std::optional<QString>>& s : sorunlar)
@@ -182,26 +185,11 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
     // A commit that failed may have been made all the same, if only its last sync failed: that
     // file is read; the run knows what every other file holds.
-    QString okunamayan;
-    if (belirsiz)
-      if (const std::optional<Hal> x = DosyaHali(belirsiz->first, niyet, &okunamayan))
-        *belirsiz->second = *x;
-    const CiftHali h = hal;
-    std::array<TutulanKopya, 2> tutulanlar;
-    for (size_t j = 0; j < hedef.size(); ++j)
-      tutulanlar[j] = TutulanKopya(std::move(yeniKaynak[j]), std::move(hedef[j]));
+    if (belirsiz) *belirsiz->second = DosyaHali(belirsiz->first, niyet, &hal.okunamayan);
+    for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
     Cozum cozum;
-    const db::Status s = okunamayan.isEmpty() ? Yerlestir(klasor_, niyet, h, &tutulanlar, &cozum)
-                                              : db::Status::Error(okunamayan);
-    if (!s) {
-      QStringList satirlar{basarisiz, neden, s.message()};
-      if (!okunamayan.isEmpty()) {
-        for (TutulanKopya& t : tutulanlar) t.Birak();
-        satirlar << QStringLiteral("%1 klasöründe dosyalar şu hâlde:").arg(Yerel(klasor_))
-                 << NeYerde(klasor_, niyet);
-      }
-      return {false, Satirlar(satirlar), true};
-    }
+    const db::Status s = Yerlestir(klasor_, niyet, hal, &hedef, &cozum);
+    if (!s) return {false, Satirlar({basarisiz, neden, s.message()}), true};
     // Once the first file of the pair held its new content, the second got it: the swap ended
     // whole after all.
     if (cozum.yeni) return {};
@@ -216,12 +204,18 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
 
   // The pair's files carry the mark of what they hold now, which only this run's copies of them
   // take into the kept pair; a backup folder's are left in rollback-journal mode from here on.
+  // The program folder's are in WAL mode, as the program leaves them, so that this run reads them
+  // past its own lock; the copies of the new content then take their page size.
+  std::array<int, 2> sayfa{};
   for (size_t i = 0; i < hedef.size(); ++i) {
     const std::optional<db::Mark> m = db::ReadMark(y.hedef[i], &durum);
     if (!m) return bitir(i, durum.message());
     hal.hedef[i] = m->database ? Hal::Eski : Hal::Yok;
+    if (onceki) sayfa[i] = m->pageSize;
     if (m->database)
-      if (db::Status s = db::WriteMark(y.hedef[i], niyet.eski, !onceki); !s)
+      if (db::Status s = db::WriteMark(y.hedef[i], niyet.eski,
+                                       onceki ? db::Journal::Wal : db::Journal::Rollback);
+          !s)
         return bitir(i, s.message());
   }
   // The record before the first file is made; where its writing failed, one may still stand.
@@ -238,9 +232,8 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   if (!AdimGecer(BakimAdimi::KayitSonrasi, y.hedef[0])) return bitir(0, QString());
 
   // Each source is checked on a thread of its own while here its content is written beside the
-  // pair, the pair is locked, its content written into the kept pair, and, where readers of the
-  // pair's files read past the lock (WAL), the new content into the pair itself; nothing of the
-  // pair or the kept pair is committed unless both pass.
+  // pair, the pair is locked, its content written into the kept pair, and the new content into
+  // the pair itself; nothing of the pair or the kept pair is committed unless both pass.
   for (size_t i = 0; i < sorunlar.size(); ++i)
     sorunlar[i] = std::async(std::launch::async,
                              [&denetim, &denetlenen, i] { return denetim(i, *denetlenen[i]); });
@@ -252,7 +245,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   for (size_t i = 0; i < yeni.size() && !kopyaHatasi; ++i) {
     yeni[i] = db::Backup::Begin(*kaynak[i], y.yeni[i], &durum);
     if (kopyala(i, yeni[i] ? SayfalariYaz(*yeni[i]) : durum) &&
-        (isle(y.yeni[i], hal.yeni[i]), kopyala(i, yeni[i]->Commit(niyet.yeni)))) {
+        (isle(y.yeni[i], hal.yeni[i]), kopyala(i, yeni[i]->Commit(niyet.yeni, sayfa[i])))) {
       belirsiz.reset();
       hal.yeni[i] = Hal::Yeni;
       yeni[i].reset();
@@ -267,7 +260,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   // them in between: what they hold now is what is kept, and what another program writes from
   // here on waits and lands in the new content.
   for (size_t i = 0; i < hedef.size() && !kopyaHatasi; ++i) {
-    hedef[i] = db::Backup::Begin(*yeniKaynak[i], y.hedef[i], &durum);
+    hedef[i] = db::Backup::Begin(std::move(yeniKaynak[i]), y.hedef[i], &durum);
     kopyala(i, hedef[i] ? db::Status::Ok() : durum);
   }
   for (size_t i = 0; i < saklanan.size() && onceki && !kopyaHatasi; ++i) {
@@ -275,8 +268,11 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     if (eski[i]) saklanan[i] = db::Backup::Begin(*eski[i], y.saklanan[i], &durum);
     kopyala(i, saklanan[i] ? SayfalariYaz(*saklanan[i]) : durum);
   }
-  const bool onceden = !kopyaHatasi && std::all_of(hedef.begin(), hedef.end(),
-                                                   [](const auto& h) { return h->Wal(); });
+  // The pair's own pages too, where no reader of this run stands in their way: in WAL mode
+  // others read past the lock; a backup folder's files only others read, who wait meanwhile.
+  const bool onceden =
+      !kopyaHatasi &&
+      (!onceki || std::all_of(hedef.begin(), hedef.end(), [](const auto& h) { return h->Wal(); }));
   for (size_t i = 0; i < hedef.size() && onceden && !kopyaHatasi; ++i)
     kopyala(i, SayfalariYaz(*hedef[i]));
   std::array<std::optional<QString>, 2> sorun;
@@ -315,7 +311,6 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     if (i == 0 && !AdimGecer(BakimAdimi::CiftArasi, y.hedef[1])) return bitir(1, QString());
   }
   if (!AdimGecer(BakimAdimi::CiftSonrasi, y.hedef[1])) return bitir(1, QString());
-  for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
   kapanis.wait();
 
   // The pair is new: the copies beside it go, then the record.

@@ -38,8 +38,11 @@ bool KaydinBasi(const QByteArray& metin, const QByteArray& kalip) {
       continue;
     }
     if (metin[m] == '-' && ++m == metin.size()) return true;
+    // The program writes no 0, so no number of its starts with one.
     const qsizetype bas = m;
-    while (m < metin.size() && m - bas < 10 && metin[m] >= '0' && metin[m] <= '9') ++m;
+    while (m < metin.size() && m - bas < 10 && metin[m] >= (m == bas ? '1' : '0') &&
+           metin[m] <= '9')
+      ++m;
     if (m == bas) return false;
   }
   return m == metin.size();

@@ -23,7 +23,7 @@ QString GeciciAd(const QString& yol);
 
 // Whether `metin` is how a record of the form `kalip` begins: a beginning of it, the whole of it,
 // or nothing at all, as a writer cut off leaves it. In `kalip` a '#' stands for a whole number
-// (an optional '-', then up to ten digits).
+// other than 0 (an optional '-', then up to ten digits, the first not 0).
 bool KaydinBasi(const QByteArray& metin, const QByteArray& kalip);
 
 // Frees the temporary name of the record `yol` of what a writer cut off left there: a plain file

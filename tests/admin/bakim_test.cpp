@@ -370,6 +370,8 @@ struct GeriYuklemeHatasi {
   // The message names a backup file that is not there; or only begins with `mesaj`.
   const char* bulunamayan = nullptr;
   bool yalnizBasi = false;
+  // A name of the program folder that holds no plain file, refused as such.
+  const char* duzDegil = nullptr;
 };
 
 void PrintTo(const GeriYuklemeHatasi& h, std::ostream* os) { *os << h.ad; }
@@ -396,6 +398,7 @@ TEST_P(GeriYuklemeHatalari, RestoreNothingAndSaySo) {
   QDir(Program("dbs.onceki.mdb-wal")).removeRecursively();  // a planted obstacle
   QString mesaj = GetParam().mesaj;
   if (GetParam().bulunamayan) mesaj = GeriYuklenemedi(Yedek(GetParam().bulunamayan));
+  if (GetParam().duzDegil) mesaj = admin::DuzDosyaDegilMesaji(Program(GetParam().duzDegil));
   if (GetParam().neden)
     mesaj += "\n" + QString::fromUtf8(GetParam().neden).arg(Yedek(GetParam().yedekDosyasi));
   if (GetParam().yalnizBasi) {
@@ -489,12 +492,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ilk_dosyanin_kopyasi_yarida",
             [](BakimTesti&) { BakimKancasiKur(Kanca(BakimAdimi::KopyaYarisi, "ygs.mdb")); },
             Basarisiz("ygs.mdb")},
-        // A kept file SQLite cannot write into: its -wal name is a folder.
+        // A kept file SQLite cannot write into, its -wal name a folder: refused before the
+        // question, naming it.
         GeriYuklemeHatasi{"yazilamayan_saklanan",
                           [](BakimTesti& t) {
                             ASSERT_TRUE(QDir(t.ProgramKlasoru()).mkpath("dbs.onceki.mdb-wal/dolu"));
                           },
-                          Basarisiz("dbs.mdb"), nullptr, nullptr, "1,2 | 1,2", nullptr, true}),
+                          QString(), nullptr, nullptr, "1,2 | 1,2", nullptr, false,
+                          "dbs.onceki.mdb-wal"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // A failure once the first file holds its new content: the second gets it from its copy, and the

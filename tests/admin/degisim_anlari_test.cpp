@@ -519,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
 // user's file there refuses the step and stays.
 TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
   OncekiCiftiHazirla();
-  const QByteArray kayitMetni = startup::NiyetMetni({startup::Saklama::Onceki, {}});
+  const QByteArray kayitMetni = startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki));
   const QByteArray sikistirma = "sikistirma\nygs.mdb\nossjafu.mdb\n";
   for (const auto& [ad, metin] : {std::pair{"cift_degisimi.txt.yeni", kayitMetni},
                                   std::pair{"sikistirma.txt.yeni", sikistirma}}) {

@@ -64,21 +64,25 @@ bool IsWal(sqlite3* db) {
   return mode && qstricmp(mode->constData(), "wal") == 0;
 }
 
-// Leaving WAL mode needs every other connection gone, and SQLite does not wait for them: asked
-// again until `waitMs` have passed.
-bool LeaveWal(sqlite3* db, int waitMs, QString* why) {
+// Leaving WAL mode, or entering it, needs every other connection gone, and SQLite does not wait
+// for them: asked again until `waitMs` have passed.
+bool SetJournal(sqlite3* db, const char* mode, int waitMs, QString* why) {
   QElapsedTimer timer;
   timer.start();
   for (;;) {
-    const std::optional<QByteArray> mode =
-        PragmaText(db, QStringLiteral("PRAGMA journal_mode=DELETE"), why);
-    if (mode && qstricmp(mode->constData(), "delete") == 0) return true;
-    if (mode || timer.elapsed() >= waitMs) {
+    const std::optional<QByteArray> now =
+        PragmaText(db, QStringLiteral("PRAGMA journal_mode=") + QString::fromLatin1(mode), why);
+    if (now && qstricmp(now->constData(), mode) == 0) return true;
+    if (now || timer.elapsed() >= waitMs) {
       *why = QString::fromUtf8(kBusyMessage);
       return false;
     }
     sqlite3_sleep(10);
   }
+}
+
+bool LeaveWal(sqlite3* db, int waitMs, QString* why) {
+  return SetJournal(db, "delete", waitMs, why);
 }
 
 Status SetMark(sqlite3* db, const QString& path, int mark) {
@@ -170,9 +174,18 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
   return b;
 }
 
+std::unique_ptr<Backup> Backup::Begin(std::unique_ptr<Database> source, const QString& destination,
+                                      Status* status, int waitMs) {
+  if (!source) return nullptr;
+  std::unique_ptr<Backup> b = Begin(*source, destination, status, waitMs);
+  if (b) b->source_ = std::move(source);
+  return b;
+}
+
 Backup::~Backup() {
   if (backup_) sqlite3_backup_finish(backup_);
   sqlite3_close_v2(db_);
+  source_.reset();
 }
 
 int Backup::PagesLeft() const { return pages_ - copied_; }
@@ -190,7 +203,7 @@ Status Backup::CopyPages(int pages) {
   return Status::Ok();
 }
 
-Status Backup::Commit(std::optional<int> mark) {
+Status Backup::Commit(std::optional<int> mark, int pageSize) {
   if (!backup_ || done_)
     return Status::Error(Reason(destination_, QStringLiteral("kopyalama sürmüyor")));
   const int rc = sqlite3_backup_step(backup_, -1);
@@ -208,17 +221,24 @@ Status Backup::Commit(std::optional<int> mark) {
   // from here on, until it is told otherwise.
   QString why;
   if (!LeaveWal(db_, 0, &why)) return Status::Error(Reason(destination_, why));
+  // Outside WAL mode VACUUM gives a file another page size.
+  if (pageSize > 0 && PragmaInt(db_, QStringLiteral("PRAGMA page_size"), &why) != pageSize) {
+    const QByteArray sql = "PRAGMA page_size=" + QByteArray::number(pageSize) + "; VACUUM";
+    if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      return Status::Error(Reason(destination_, SqliteError(db_)));
+  }
   return SetMark(db_, destination_, *mark);
 }
 
-Status WriteMark(const QString& path, int mark, bool rollbackJournal, int waitMs) {
+Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
   sqlite3* db = nullptr;
   QString why;
   bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
   if (ok) {
     Configure(db, waitMs);
-    ok = !rollbackJournal || !IsWal(db) || LeaveWal(db, waitMs, &why);
+    ok = journal == Journal::Keep || IsWal(db) == (journal == Journal::Wal) ||
+         SetJournal(db, journal == Journal::Wal ? "wal" : "delete", waitMs, &why);
   } else {
     why = SqliteError(db);
   }
@@ -252,7 +272,9 @@ std::optional<Mark> ReadMark(const QString& path, Status* status) {
       const std::optional<int> pages = PragmaInt(db, QStringLiteral("PRAGMA page_count"), why);
       const std::optional<int> value =
           pages ? PragmaInt(db, QStringLiteral("PRAGMA user_version"), why) : std::nullopt;
-      if (value) mark = Mark{*pages > 0, *value};
+      const std::optional<int> size =
+          value ? PragmaInt(db, QStringLiteral("PRAGMA page_size"), why) : std::nullopt;
+      if (size) mark = Mark{*pages > 0, *value, *pages > 0 ? *size : 0};
     } else {
       *why = SqliteError(db);
     }

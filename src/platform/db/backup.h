@@ -37,11 +37,14 @@ class Backup {
   // (kBusyMessage after `waitMs`). Takes the destination's write lock, waiting for another
   // program's writer `waitMs` at most, as a write waits (kBusyMessage after that): from here on
   // nobody else commits to it, while others still read it as it was. That holds in WAL mode, as
-  // Database::Open leaves a file; outside it SQLite locks readers out too, from the first pages it
-  // must write to the file until the Backup commits or ends. Nothing is written yet. nullptr when
+  // Database::Open leaves a file; outside it SQLite locks readers out too, this process's as well,
+  // from here until the Backup commits or ends. Nothing is written yet. nullptr when
   // it cannot start; `status` then says why, naming the destination. `source` must outlive the
   // Backup.
   static std::unique_ptr<Backup> Begin(Database& source, const QString& destination,
+                                       Status* status = nullptr, int waitMs = 5000);
+  // The same, the Backup keeping `source` and closing it after itself.
+  static std::unique_ptr<Backup> Begin(std::unique_ptr<Database> source, const QString& destination,
                                        Status* status = nullptr, int waitMs = 5000);
 
   // Without Commit the destination is left as it was and its lock let go; a destination Begin
@@ -55,8 +58,7 @@ class Backup {
   bool Created() const { return created_; }
   // Whether the destination is in WAL mode: others then read it as it was while pages are
   // written, and a reader of it holding a transaction never stands in the way of the copy's
-  // pages. Outside WAL mode the copy's lock keeps readers out, and it must not write pages while
-  // a reader of this process holds the destination.
+  // pages. Outside WAL mode the copy's lock keeps every reader out.
   bool Wal() const { return wal_; }
 
   // Pages of the source still to be copied (all of them before the first CopyPages).
@@ -71,12 +73,13 @@ class Backup {
   //
   // With `mark`, for a destination nobody else uses (a copy of the caller's own): once the
   // content is committed, the destination is put in rollback-journal mode, so that it holds all
-  // it has by itself, and then carries `mark`, each in a commit of its own. A destination without
-  // the mark may hold the content or not.
-  Status Commit(std::optional<int> mark = std::nullopt);
+  // it has by itself, given the page size `pageSize` (0: the source's), and then carries `mark`,
+  // each in a commit of its own. A destination without the mark may hold the content or not.
+  Status Commit(std::optional<int> mark = std::nullopt, int pageSize = 0);
 
  private:
   Backup() = default;
+  std::unique_ptr<Database> source_;  // when it keeps its source; closed after the rest
   QString destination_;
   sqlite3* db_ = nullptr;
   sqlite3_backup* backup_ = nullptr;
@@ -87,16 +90,23 @@ class Backup {
   int copied_ = 0;
 };
 
-// Writes `mark` into the existing database `path`, committed and synced; with
-// `rollbackJournal`, first puts it in rollback-journal mode, which needs nobody else to have it
-// open. Waits `waitMs` at most for another program, as a write waits (kBusyMessage after that).
-// Fails naming the file.
-Status WriteMark(const QString& path, int mark, bool rollbackJournal, int waitMs = 5000);
+// The journal mode WriteMark leaves a file in.
+enum class Journal {
+  Keep,      // as it is
+  Wal,       // WAL, in which others read past a writer's lock
+  Rollback,  // rollback journal, in which the file holds all it has by itself
+};
+
+// Writes `mark` into the existing database `path`, committed and synced, first putting it in the
+// journal mode `journal`, which needs nobody else to have it open. Waits `waitMs` at most for
+// another program, as a write waits (kBusyMessage after that). Fails naming the file.
+Status WriteMark(const QString& path, int mark, Journal journal = Journal::Keep, int waitMs = 5000);
 
 // What a file holds as far as marks go.
 struct Mark {
   bool database = false;  // false: no file bears the name, or one without a page
   int value = 0;          // its mark, when it is a database
+  int pageSize = 0;       // and its page size
 };
 
 // The mark SQLite has committed in the file `path`, read without writing anything where no

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "db_fixture.h"
@@ -263,7 +264,7 @@ TEST_F(BackupTest, CommittedCopyHoldsExactlyTheSource) {
        KillWriterInsideItsCommit},
   };
   // The source's mark comes along with its content; a destination's own goes.
-  ASSERT_TRUE(db::WriteMark(file(), 4242, false).ok());
+  ASSERT_TRUE(db::WriteMark(file(), 4242).ok());
   auto source = Snapshot(file());
   ASSERT_TRUE(source);
   const Content want = ContentOf(*source);
@@ -277,7 +278,7 @@ TEST_F(BackupTest, CommittedCopyHoldsExactlyTheSource) {
     const QString dest = folder_.file(QStringLiteral("hedef%1.db").arg(++n));
     if (c.exists) {
       ASSERT_NO_FATAL_FAILURE(MakeDestination(dest, c.oldRows));
-      ASSERT_TRUE(db::WriteMark(dest, 17, false).ok());
+      ASSERT_TRUE(db::WriteMark(dest, 17).ok());
       ASSERT_NO_FATAL_FAILURE(c.leave(dest));
     }
     auto b = Begin(*source, dest);
@@ -439,7 +440,7 @@ TEST_F(BackupTest, CopyNotCommittedLeavesTheDestinationAsItWas) {
       if (c.rollbackJournal) {
         ASSERT_NO_FATAL_FAILURE(SetRollbackJournal(dest));
       }
-      ASSERT_TRUE(db::WriteMark(dest, 17, false).ok());
+      ASSERT_TRUE(db::WriteMark(dest, 17).ok());
       before = ContentOf(dest);
     }
     {
@@ -784,6 +785,317 @@ TEST(BackupReadOnlyDriveTest, ReadsWhatItCanReadWholeAndRefusesTheRestByName) {
     } else {
       EXPECT_FALSE(QFileInfo::exists(dest));
     }
+  }
+}
+
+// --- Marks ---------------------------------------------------------------------------------------
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a file's header says, read as bytes, so that nothing opens it: the mark (user_version, at
+// offset 60), whether it is in WAL mode, its page size.
+int HeaderMark(const QString& path) {
+  const QByteArray h = Bytes(path).left(100);
+  return h.size() < 100 ? 0
+                        : int(quint32(uchar(h[60])) << 24 | quint32(uchar(h[61])) << 16 |
+                              quint32(uchar(h[62])) << 8 | quint32(uchar(h[63])));
+}
+bool WalInHeader(const QString& path) {
+  const QByteArray h = Bytes(path).left(100);
+  return h.size() == 100 && h[18] == 2;
+}
+int HeaderPageSize(const QString& path) {
+  const QByteArray h = Bytes(path).left(100);
+  const int size = h.size() < 100 ? 0 : (uchar(h[16]) << 8 | uchar(h[17]));
+  return size == 1 ? 65536 : size;
+}
+
+bool JournalBeside(const QString& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"})
+    if (QFileInfo::exists(path + QString::fromLatin1(suffix))) return true;
+  return false;
+}
+
+TEST_F(BackupTest, ReadMarkReadsWhatSqliteCommittedWithoutWritingWhatNeedsNoJournal) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;  // of a file nobody bears
+    std::optional<db::Mark> want;              // nullopt: refused naming the file
+    bool written = false;                      // SQLite writes the file to read it whole
+  } const cases[] = {
+      {"a WAL file with nothing beside it",
+       [](const QString& p) {
+         MakeDestination(p, 10);
+         ASSERT_TRUE(db::WriteMark(p, 31).ok());
+         ASSERT_FALSE(JournalBeside(p));
+       },
+       db::Mark{true, 31}},
+      {"a rollback-journal file",
+       [](const QString& p) {
+         MakeDestination(p, 10);
+         ASSERT_TRUE(db::WriteMark(p, -32, db::Journal::Rollback).ok());
+         ASSERT_FALSE(JournalBeside(p));
+       },
+       db::Mark{true, -32}},
+      {"a mark committed only into a -wal a viewer left, with its -shm",
+       [](const QString& p) {
+         MakeDestination(p, 10);
+         ASSERT_TRUE(db::WriteMark(p, 5).ok());
+         LeaveWal(p, QStringLiteral("PRAGMA user_version=77"));
+         ASSERT_EQ(HeaderMark(p), 5);
+       },
+       db::Mark{true, 77}},
+      {"the hot journal of a writer killed in its commit, rolled back",
+       [](const QString& p) {
+         MakeDestination(p, 10);
+         ASSERT_TRUE(db::WriteMark(p, 55).ok());
+         KillWriterInsideItsCommit(p);
+       },
+       db::Mark{true, 55}, true},
+      {"no file", [](const QString&) {}, db::Mark{}},
+      {"an empty file",
+       [](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       db::Mark{}},
+      {"a file that is no database",
+       [](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(QByteArray(6000, 'x'));
+       },
+       std::nullopt},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, std::nullopt},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder_.file(QStringLiteral("isaret%1.db").arg(++n));
+    ASSERT_NO_FATAL_FAILURE(c.make(path));
+    QStringList beside;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      if (QFileInfo::exists(path + QString::fromLatin1(suffix)))
+        beside << path + QString::fromLatin1(suffix);
+    const QByteArray before = Bytes(path), walBefore = Bytes(path + QStringLiteral("-wal"));
+
+    db::Status s;
+    const std::optional<db::Mark> mark = db::ReadMark(path, &s);
+    if (!c.want) {
+      EXPECT_FALSE(mark);
+      EXPECT_FALSE(s.ok());
+      EXPECT_TRUE(s.message().startsWith(path)) << Str(s.message());
+    } else {
+      ASSERT_TRUE(mark) << Str(s.message());
+      EXPECT_EQ(mark->database, c.want->database);
+      EXPECT_EQ(mark->value, c.want->value);
+    }
+    if (c.written) {
+      EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+      EXPECT_FALSE(testsupport::KesikTabloVar(path));
+      const db::Status integrity = IntegrityOf(path);
+      EXPECT_TRUE(integrity.ok()) << Str(integrity.message());
+      continue;
+    }
+    // Nothing was made beside it, nor changed in the file or in the -wal it read.
+    QStringList after;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      if (QFileInfo::exists(path + QString::fromLatin1(suffix)))
+        after << path + QString::fromLatin1(suffix);
+    EXPECT_EQ(after, beside);
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(Bytes(path + QStringLiteral("-wal")), walBefore);
+  }
+}
+
+// On a drive nobody can write, what needs no journal applied is read as it lies, a -wal with its
+// -shm as SQLite reads it; a hot journal, which only a write can roll back, is refused by name.
+TEST(BackupReadOnlyDriveTest, ReadMarkReadsWhatItCanWithoutWritingAndRefusesTheRestByName) {
+  if (!UserNamespacesAllowed()) GTEST_SKIP() << "no user namespaces here";
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    std::optional<int> want;  // nullopt: refused naming the file
+  } const cases[] = {
+      {"a WAL file with nothing beside it", [](const QString&) {}, 31},
+      {"a mark committed only into a -wal a viewer left, with its -shm",
+       [](const QString& p) { LeaveWal(p, QStringLiteral("PRAGMA user_version=77")); }, 77},
+      {"the hot journal of a writer killed in its commit",
+       [](const QString& p) { KillWriterInsideItsCommit(p); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempFolder drive;
+    const QString path = drive.file(QStringLiteral("isaret.db"));
+    ASSERT_NO_FATAL_FAILURE(MakeDestination(path, 10));
+    ASSERT_TRUE(db::WriteMark(path, 31).ok());
+    ASSERT_NO_FATAL_FAILURE(c.make(path));
+    const auto state = FolderState(drive.path());
+    const ChildRun run = InReadOnlyFolder(drive.path(), [&]() -> std::string {
+      db::Status s;
+      const std::optional<db::Mark> mark = db::ReadMark(path, &s);
+      if (!c.want) {
+        if (mark) return "read";
+        if (!s.message().startsWith(path)) return "the reason names no file: " + Str(s.message());
+        return {};
+      }
+      if (!mark) return "refused: " + Str(s.message());
+      if (!mark->database || mark->value != *c.want)
+        return "read the mark " + std::to_string(mark->value);
+      return {};
+    });
+    if (run.code == kNoNamespace) GTEST_SKIP() << run.said;
+    EXPECT_EQ(run.code, 0) << run.said;
+    EXPECT_TRUE(FolderState(drive.path()) == state) << "the write-protected folder changed";
+  }
+}
+
+TEST_F(BackupTest, WriteMarkSetsTheMarkAndTheJournalModeOnlyWhenTheFileIsAlone) {
+  enum class Other { None, Reader, Writer };
+  struct Case {
+    const char* name;
+    bool startWal;
+    db::Journal journal;
+    Other other;
+    bool ok;
+  } const cases[] = {
+      {"alone, kept in WAL mode", true, db::Journal::Keep, Other::None, true},
+      {"alone, put in rollback-journal mode", true, db::Journal::Rollback, Other::None, true},
+      {"alone, put back in WAL mode", false, db::Journal::Wal, Other::None, true},
+      {"alone, already in WAL mode", true, db::Journal::Wal, Other::None, true},
+      {"beside a reader that has the file open, kept in WAL mode", true, db::Journal::Keep,
+       Other::Reader, true},
+      {"beside a reader that has the file open, put in rollback-journal mode", true,
+       db::Journal::Rollback, Other::Reader, false},
+      {"beside a writer inside its transaction", true, db::Journal::Keep, Other::Writer, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder_.file(QStringLiteral("yazilan%1.db").arg(++n));
+    ASSERT_NO_FATAL_FAILURE(MakeDestination(path, 20));
+    if (!c.startWal) {
+      ASSERT_NO_FATAL_FAILURE(SetRollbackJournal(path));
+    }
+    ASSERT_TRUE(db::WriteMark(path, 17).ok());
+    ASSERT_EQ(WalInHeader(path), c.startWal);
+    db::Status s;
+    {
+      Raw other(path);
+      if (c.other == Other::Reader) {
+        ASSERT_EQ(other.Value(QStringLiteral("SELECT count(*) FROM Eski")), QStringLiteral("20"));
+      } else if (c.other == Other::Writer) {
+        ASSERT_EQ(other.Exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
+      }
+      s = db::WriteMark(path, -9, c.journal, 50);
+    }
+    if (c.ok) {
+      EXPECT_TRUE(s.ok()) << Str(s.message());
+    } else {
+      EXPECT_EQ(s.message(), path + QStringLiteral(": ") + QString::fromUtf8(db::kBusyMessage));
+    }
+    EXPECT_EQ(db::ReadMark(path).value_or(db::Mark{}).value, c.ok ? -9 : 17);
+    const bool wal =
+        c.ok && c.journal != db::Journal::Keep ? c.journal == db::Journal::Wal : c.startWal;
+    EXPECT_EQ(WalInHeader(path), wal);
+    EXPECT_EQ(JournalMode(path), wal ? QStringLiteral("wal") : QStringLiteral("delete"));
+    EXPECT_EQ(ContentOf(path).at(QStringLiteral("Eski")).size(), 20);
+  }
+}
+
+// The copy of the caller's own, with its mark: a file carried away alone holds all of it.
+TEST_F(BackupTest, CommitWithAMarkLeavesACopyInRollbackJournalModeHoldingItAllByItself) {
+  // The source is in WAL mode, its connection open, its -wal beside it.
+  ASSERT_TRUE(WalInHeader(file()));
+  ASSERT_GT(Size(file() + QStringLiteral("-wal")), 0);
+  auto source = Snapshot(file());
+  ASSERT_TRUE(source);
+  const Content want = ContentOf(*source);
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"a name nobody bears", [](const QString&) {}},
+      {"an existing database in WAL mode", [](const QString& p) { MakeDestination(p, 6000); }},
+      {"an existing database in rollback-journal mode",
+       [](const QString& p) {
+         MakeDestination(p, 50);
+         SetRollbackJournal(p);
+       }},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString dest = folder_.file(QStringLiteral("isaretli%1.db").arg(++n));
+    ASSERT_NO_FATAL_FAILURE(c.make(dest));
+    {
+      auto b = Begin(*source, dest);
+      ASSERT_TRUE(b);
+      const db::Status committed = b->Commit(-4343);
+      ASSERT_TRUE(committed.ok()) << Str(committed.message());
+    }
+    EXPECT_FALSE(JournalBeside(dest));
+    EXPECT_FALSE(WalInHeader(dest));
+    EXPECT_EQ(HeaderMark(dest), -4343);
+    testsupport::TempFolder away;
+    const QString alone = away.file(QStringLiteral("tek.db"));
+    ASSERT_TRUE(QFile::copy(dest, alone));
+    EXPECT_EQ(ContentOf(alone), want);
+    EXPECT_EQ(db::ReadMark(alone).value_or(db::Mark{}).value, -4343);
+    const db::Status integrity = IntegrityOf(alone);
+    EXPECT_TRUE(integrity.ok()) << Str(integrity.message());
+  }
+}
+
+// SQLite changes a page size only outside WAL mode: a WAL destination of another page size is
+// taken out of it first, which nobody else may hold it open for.
+TEST_F(BackupTest, WalDestinationOfAnotherPageSizeIsCopiedOnlyWhenNobodyHoldsIt) {
+  auto source = Snapshot(file());
+  ASSERT_TRUE(source);
+  const Content want = ContentOf(*source);
+  const int pageSize = Raw(file()).Value(QStringLiteral("PRAGMA page_size")).toInt();
+  ASSERT_NE(pageSize, 8192);
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held open by another connection" : "nobody else");
+    const QString dest =
+        folder_.file(held ? QStringLiteral("tutulan.db") : QStringLiteral("bos.db"));
+    ASSERT_NO_FATAL_FAILURE(MakeDestination(dest, 100));
+    {
+      Raw raw(dest);
+      ASSERT_EQ(raw.Exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; "
+                                        "VACUUM; PRAGMA journal_mode=WAL")),
+                SQLITE_OK);
+    }
+    ASSERT_EQ(HeaderPageSize(dest), 8192);
+    ASSERT_TRUE(WalInHeader(dest));
+    const Content before = ContentOf(dest);
+    std::optional<Raw> other;
+    if (held) {
+      other.emplace(dest);
+      ASSERT_EQ(other->Value(QStringLiteral("SELECT count(*) FROM Eski")), QStringLiteral("100"));
+    }
+    db::Status s;
+    auto b = db::Backup::Begin(*source, dest, &s, 50);
+    if (held) {
+      EXPECT_FALSE(b);
+      EXPECT_TRUE(s.busy()) << Str(s.message());
+      EXPECT_TRUE(s.message().startsWith(dest + QStringLiteral(": "))) << Str(s.message());
+      EXPECT_EQ(HeaderPageSize(dest), 8192);
+      EXPECT_TRUE(WalInHeader(dest));
+      EXPECT_EQ(ContentOf(dest), before);
+      continue;
+    }
+    ASSERT_TRUE(b) << Str(s.message());
+    EXPECT_FALSE(b->Wal());
+    ASSERT_TRUE(b->Commit().ok());
+    b.reset();
+    EXPECT_EQ(HeaderPageSize(dest), pageSize);
+    EXPECT_EQ(ContentOf(dest), want);
+    const db::Status integrity = IntegrityOf(dest);
+    EXPECT_TRUE(integrity.ok()) << Str(integrity.message());
   }
 }
 
