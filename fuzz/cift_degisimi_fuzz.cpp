@@ -1,20 +1,26 @@
 // The record of a swap of the database pair, whatever a disk holds under its name: reading never
-// crashes, and a text that reads is exactly the one written for its intent. Resolving a folder by
-// it touches none but that folder's own files of the pair; a record that does not fit the files
-// fails, and a failure leaves every file as it was; a success leaves neither the record nor what
-// the swap made on its way. A record whose versions tell the truth about every file (what they
-// show committed was committed) also leaves the pair, and a restore's kept pair, whole and says
-// which; one that lies about a version cannot be told from a true one by the files, and is held
-// to the rest only. The folders are those a swap killed, or failed and closed, at each of its
-// steps leaves, made once by the swap's own steps through SQLite; the seeds are their records,
-// so that some fit. CIFT_DEGISIMI_TOHUMLARI=<folder> writes the seeds anew, for when the versions
-// our catalogue gives a new file change.
+// crashes, and a text that reads is exactly the one written for its intent. Settling a folder by
+// it touches none but that folder's own files of the swap; a failure leaves every file as it was;
+// a success leaves neither the record nor what the swap made on its way. A record whose marks are
+// the swap's own also leaves the pair, and a restore's kept pair, whole and says which; one with
+// other marks is held to the rest only, for where the files bear the marks it names they cannot
+// tell it from the swap's own. The folders are those a swap killed, or failed and closed, at each
+// of its steps leaves, made once by the swap's own steps through SQLite; the seeds are their
+// records, so that some fit. CIFT_DEGISIMI_TOHUMLARI=<folder> writes the seeds anew, for when the
+// swaps below change.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -28,15 +34,14 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "startup/bakim_adimi.h"
 #include "startup/cift_degisimi.h"
 
 namespace {
 
 using startup::CiftNiyeti;
 using startup::Degisim;
-using startup::DosyaNiyeti;
 using startup::Saklama;
-using startup::Surum;
 
 void Dene(bool kosul) {
   if (!kosul) std::abort();
@@ -45,16 +50,42 @@ void Dene(bool kosul) {
 const QString kKayit = QString::fromLatin1(startup::kCiftDegisimi);
 const QString kYok = QStringLiteral("yok");
 const char* const kGunlukler[] = {"-wal", "-shm", "-journal"};
-// What a folder's entry that is a link holds here, before the path it points to.
+// What a folder's entry that is a link holds here, before its target as written.
 const QByteArray kBag = QByteArrayLiteral("<bağ> ");
+// What an entry that is neither a file nor a link holds here; laid down, it is a folder.
+const QByteArray kDuzDegil = QByteArrayLiteral("<düz değil>");
 
-// Writes `icerik` as the file `yol`, or the link it stands for, in place of what bore the name.
-void Yaz(const QString& yol, const QByteArray& icerik) {
-  const QFileInfo var(yol);
-  if (var.exists() || var.isSymLink()) Dene(QFile::remove(yol));
-  if (icerik.startsWith(kBag)) {
-    Dene(QFile::link(QFile::decodeName(icerik.mid(kBag.size())), yol));
+QByteArray Yerel(const QString& yol) { return QFile::encodeName(yol); }
+
+// Removes whatever bears the name `yol`, following no link.
+void Kaldir(const QString& yol) {
+  struct stat bilgi {};
+  if (::lstat(Yerel(yol).constData(), &bilgi) != 0) {
+    Dene(errno == ENOENT);
     return;
+  }
+  if (S_ISDIR(bilgi.st_mode))
+    Dene(QDir(yol).removeRecursively());
+  else
+    Dene(::unlink(Yerel(yol).constData()) == 0);
+}
+
+// Writes `icerik` as the file `yol`, or the link or folder it stands for, in place of what bore
+// the name.
+void Yaz(const QString& yol, const QByteArray& icerik) {
+  Kaldir(yol);
+  const QByteArray ad = Yerel(yol);
+  if (icerik == kDuzDegil) {
+    Dene(::mkdir(ad.constData(), 0755) == 0);
+    return;
+  }
+  if (icerik.startsWith(kBag)) {
+    // The target exactly as written, relative or not; one the system cannot take is laid down
+    // as a plain file of the same bytes, which reads back the same.
+    const QByteArray hedef = icerik.mid(kBag.size());
+    if (!hedef.isEmpty() && !hedef.contains('\0') && hedef.size() < PATH_MAX &&
+        ::symlink(hedef.constData(), ad.constData()) == 0)
+      return;
   }
   QFile f(yol);
   Dene(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
@@ -76,14 +107,28 @@ bool Gunluk(const QString& ad) {
 // A folder's entries by bare name with what each holds.
 using Dosyalar = std::map<QString, QByteArray>;
 
-Dosyalar Durum(const QString& klasor) {
+// The folder `klasor` as it lies, links read as written (::readlink), not as they resolve. With
+// `ortak`, equal contents share one copy: the states hold many of them.
+Dosyalar Durum(const QString& klasor, std::set<QByteArray>* ortak = nullptr) {
   Dosyalar d;
-  const QFileInfoList girdiler = QDir(klasor).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
-  for (const QFileInfo& g : girdiler)
-    d[g.fileName()] = g.isSymLink() ? kBag + QFile::encodeName(g.symLinkTarget())
-                      : g.isFile()  ? Oku(g.filePath())
-                                    : QByteArray("<düz değil>");
+  const QDir k(klasor);
+  for (const QString& ad :
+       k.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString yol = k.filePath(ad);
+    struct stat bilgi {};
+    Dene(::lstat(Yerel(yol).constData(), &bilgi) == 0);
+    QByteArray icerik;
+    if (S_ISLNK(bilgi.st_mode)) {
+      QByteArray hedef(PATH_MAX, '\0');
+      const ssize_t n = ::readlink(Yerel(yol).constData(), hedef.data(), size_t(hedef.size()));
+      Dene(n >= 0 && n < hedef.size());
+      hedef.truncate(qsizetype(n));
+      icerik = kBag + hedef;
+    } else {
+      icerik = S_ISREG(bilgi.st_mode) ? Oku(yol) : kDuzDegil;
+    }
+    d[ad] = ortak ? *ortak->insert(icerik).first : icerik;
+  }
   return d;
 }
 
@@ -95,111 +140,67 @@ void Doldur(const QString& klasor, const Dosyalar& dosyalar) {
 // Doldur for a folder known to hold `diskte`: only what differs is written or removed.
 void Esitle(const QString& klasor, const Dosyalar& dosyalar, Dosyalar& diskte) {
   for (const auto& [ad, icerik] : diskte)
-    if (!dosyalar.count(ad)) Dene(QFile::remove(QDir(klasor).filePath(ad)));
+    if (!dosyalar.count(ad)) Kaldir(QDir(klasor).filePath(ad));
   for (const auto& [ad, icerik] : dosyalar)
     if (!diskte.count(ad) || diskte.at(ad) != icerik) Yaz(QDir(klasor).filePath(ad), icerik);
   diskte = dosyalar;
 }
 
-// One file as SQLite reads it: its committed schema version (nullopt: no database) and the
-// marker a database of ours holds ("?" for none).
+// One file as SQLite reads it: its mark as the program reads it, and the text a database of
+// ours holds ("?" for none).
 struct Okunan {
-  std::optional<int> surum;
-  QString isaret;
+  bool okundu = false;  // db::ReadMark could read it
+  bool vt = false;      // a database
+  int isaret = 0;
+  QString metin = QStringLiteral("?");
   bool operator==(const Okunan&) const = default;
 };
 
 Okunan Incele(const QString& yol) {
-  Okunan o{db::CommittedSchemaVersion(yol), QStringLiteral("?")};
+  Okunan o;
+  // A link is no file a swap leaves, and it is not followed here.
+  struct stat bilgi {};
+  if (::lstat(Yerel(yol).constData(), &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) return o;
+  if (const std::optional<db::Mark> m = db::ReadMark(yol)) {
+    o.okundu = true;
+    o.vt = m->database;
+    o.isaret = m->value;
+  }
   if (std::unique_ptr<db::Database> vt = db::Database::OpenSnapshot(yol))
     vt->ReadTexts(QStringLiteral("isaret"), {QStringLiteral("deger")},
                   [&](const std::vector<QString>& satir) {
-                    o.isaret = satir[0];
+                    o.metin = satir[0];
                     return false;
                   });
   return o;
 }
 
 // A folder as a swap cut off at one step leaves it.
-struct Hal {
+struct KlasorHali {
   QString ad, tohum;  // its name, and that of the seed its record is
-  Saklama saklama = Saklama::Onceki;
   CiftNiyeti niyet;   // the record the swap wrote
   Dosyalar dosyalar;  // every file of the folder but the record
   // Each file but the journals as SQLite reads it, copied with its journals to a folder alone.
   std::map<QString, Okunan> okunan;
-  // The markers of the pair before and after the swap, and of a restore's earlier kept pair.
+  std::set<int> isaretler;  // the marks its databases bear
+  // The texts of the pair before and after the swap, and of a restore's earlier kept pair.
   std::array<QString, 2> eski, yeni, onceki;
   bool cozulur = true;  // checked to come whole by its own record
-  bool karsi = false;   // also resolved by records of the other kind of swap
+  bool karsi = false;   // also settled by records of the other kind of swap
 
-  // Whether there was a file `ad`, and what it read as.
   const Okunan* Dosya(const QString& ad) const {
     const auto o = okunan.find(ad);
     return o == okunan.end() ? nullptr : &o->second;
   }
 };
 
-// What the versions tell of a file: whether the swap's copy was committed into it, from the
-// version the record holds (a file the swap made is empty, version 0, until then) and the file
-// now, a commit leaving it one higher; nullopt where a swap cannot have left it.
-std::optional<bool> Yazilmis(const Surum& once, const Okunan* simdi) {
-  if (!simdi) return once ? std::nullopt : std::optional<bool>(false);
-  if (!simdi->surum) return std::nullopt;
-  const int eski = once.value_or(0);
-  if (*simdi->surum == eski || *simdi->surum == eski + 1) return *simdi->surum != eski;
-  return std::nullopt;
+// Whether `r` is the record the swap of `h` wrote: then its marks are what that swap's commits
+// put in the files.
+bool DogruAnlatir(const CiftNiyeti& r, const KlasorHali& h) {
+  return r.saklama == h.niyet.saklama && r.eski == h.niyet.eski && r.yeni == h.niyet.yeni;
 }
 
-// Whether the files of `h` can be what a swap that wrote `r` left: each is there as the record
-// says, and the commits they show made, in the order the swap makes them (the new content beside
-// the pair, the kept pair, the pair), have none missing before them. A restore always had both
-// files of the pair.
-bool Uyar(const CiftNiyeti& r, const Hal& h) {
-  const std::array<Degisim, 2> cift = startup::CiftAdlari(r.saklama);
-  if (r.saklama == Saklama::Onceki && (!r.dosyalar[0].hedef || !r.dosyalar[1].hedef)) return false;
-  std::vector<std::optional<bool>> sira;
-  for (const Degisim& d : cift) sira.push_back(Yazilmis(std::nullopt, h.Dosya(d.yeni)));
-  for (size_t i = 0; i < cift.size() && r.saklama == Saklama::Onceki; ++i)
-    sira.push_back(Yazilmis(r.dosyalar[i].saklanan, h.Dosya(cift[i].saklanan)));
-  for (size_t i = 0; i < cift.size(); ++i)
-    sira.push_back(Yazilmis(r.dosyalar[i].hedef, h.Dosya(cift[i].hedef)));
-  // A copy beside the pair that is gone was committed when anything after it was; the second
-  // is needed while only the first file of the pair is written.
-  const bool ilk = sira[sira.size() - 2].value_or(false), ikinci = sira.back().value_or(false);
-  for (size_t i = cift.size(); i-- > 0;)
-    if (!h.Dosya(cift[i].yeni)) {
-      if (i == 1 && ilk && !ikinci) return false;
-      sira[i] = std::any_of(sira.begin() + ptrdiff_t(i) + 1, sira.end(),
-                            [](const std::optional<bool>& x) { return x.value_or(false); });
-    }
-  for (size_t j = 0; j < sira.size(); ++j)
-    if (!sira[j] || (j > 0 && *sira[j] && !*sira[j - 1])) return false;
-  return true;
-}
-
-// Whether `r` names the files `h` had before its swap and its versions tell of each file what
-// happened to it.
-bool DogruAnlatir(const CiftNiyeti& r, const Hal& h) {
-  if (r.saklama != h.saklama) return false;
-  const std::array<Degisim, 2> cift = startup::CiftAdlari(r.saklama);
-  for (size_t i = 0; i < cift.size(); ++i) {
-    const DosyaNiyeti& d = r.dosyalar[i];
-    const DosyaNiyeti& g = h.niyet.dosyalar[i];
-    if (d.hedef.has_value() != g.hedef.has_value() ||
-        d.saklanan.has_value() != g.saklanan.has_value())
-      return false;
-    const Okunan* hedef = h.Dosya(cift[i].hedef);
-    if (Yazilmis(d.hedef, hedef) != Yazilmis(g.hedef, hedef)) return false;
-    const Okunan* saklanan = h.Dosya(cift[i].saklanan);
-    if (r.saklama == Saklama::Onceki &&
-        Yazilmis(d.saklanan, saklanan) != Yazilmis(g.saklanan, saklanan))
-      return false;
-  }
-  return true;
-}
-
-// The names a resolution of a record for `saklama` may write or remove.
+// The names a settlement by a record for `saklama` may write or remove.
 std::set<QString> KendiDosyalari(Saklama saklama) {
   std::set<QString> adlar{kKayit};
   for (const Degisim& d : startup::CiftAdlari(saklama))
@@ -211,6 +212,12 @@ std::set<QString> KendiDosyalari(Saklama saklama) {
   return adlar;
 }
 
+// Whether a record for `r` can tell anything of `h` that a record of marks none of its files bears
+// does not: a settlement compares marks, nothing else.
+bool Ilgili(const CiftNiyeti& r, const KlasorHali& h) {
+  return h.isaretler.count(r.eski) || h.isaretler.count(r.yeni);
+}
+
 struct Ortam {
   // On a RAM disk where there is one: every commit of a copy is synced.
   QTemporaryDir kok{QDir(QStringLiteral("/dev/shm")).exists()
@@ -218,159 +225,219 @@ struct Ortam {
                         : QDir::tempPath() + QStringLiteral("/cift_degisimi-XXXXXX")};
   QString cift, yan;
   Dosyalar ciftDiskte, yanDosyalari;
-  std::vector<Hal> haller;
-  std::vector<int> surumler;  // every version a file of theirs has had
+  std::vector<KlasorHali> haller;
+  std::vector<int> isaretler;  // every mark a file of theirs bears, and every record's
+  // Incele of what a file and its journals held in `cift`: a settlement leaves few contents.
+  std::map<std::vector<QByteArray>, Okunan> okunanlar;
 };
 
-// Makes the folders of Ortam::haller by the steps of a real swap, each as the swap leaves it
-// when killed there (the journals of the files it has open beside them) and, at some, as it
-// leaves it once it has let every file go.
+// Incele of the file `ad` of the folder `klasor` that holds `dosyalar`, each content read once.
+// Reading may change the files (a journal applied): `dosyalar` is then read anew.
+Okunan Incele(Ortam& o, const QString& klasor, Dosyalar& dosyalar, const QString& ad) {
+  std::vector<QByteArray> anahtar{dosyalar.at(ad)};
+  for (const char* ek : {"-wal", "-journal"}) {
+    // SQLite makes the -shm anew when nobody else has the file open.
+    const auto g = dosyalar.find(ad + QLatin1String(ek));
+    anahtar.push_back(g == dosyalar.end() ? QByteArray() : QByteArray(ek) + g->second);
+  }
+  if (o.okunanlar.size() > 4096) o.okunanlar.clear();
+  const auto [i, yeni] = o.okunanlar.try_emplace(std::move(anahtar));
+  if (yeni) {
+    i->second = Incele(QDir(klasor).filePath(ad));
+    dosyalar = Durum(klasor);
+  }
+  return i->second;
+}
+
+// One swap the states are made of: fixed marks, so that the seeds fit.
+struct Takas {
+  const char* ad;
+  Saklama saklama;
+  std::array<bool, 2> hedefVar;  // which files of the pair there were
+  bool oncekiVar;                // a restore's earlier kept pair
+  int eski, yeni;                // its marks
+  int bayat;                     // what an earlier swap left in the pair's files
+};
+
+// A mark an earlier restore left in its kept pair, and in a backup folder's.
+constexpr int kOncekiIsareti = 6001;
+
+// Makes the folders of Ortam::haller by the steps of a real swap, in its order, each as the swap
+// leaves it when killed there (the journals of the files it has open beside them) and, at some,
+// as it leaves it once it has let every file go.
 class Kurulum {
  public:
   explicit Kurulum(Ortam& o)
       : o_(o),
         klasor_(o.kok.filePath(QStringLiteral("kurulum"))),
+        kaynak_(o.kok.filePath(QStringLiteral("kaynak"))),
         inceleme_(o.kok.filePath(QStringLiteral("inceleme"))) {
-    const QString kaynak = o.kok.filePath(QStringLiteral("kaynak"));
-    Dene(QDir().mkpath(kaynak));
-    int ek = 0;
-    for (const char* kok : {"ygs", "dbs"})
-      for (const char* hal : {"eski", "yeni", "onceki"}) {
-        const QString isaret =
-            QStringLiteral("%1 %2").arg(QString::fromLatin1(kok), QString::fromLatin1(hal));
-        const QString yol = QDir(kaynak).filePath(isaret + QStringLiteral(".mdb"));
-        Olustur(yol, isaret, ek++);
-        kaynaklar_[isaret] = yol;
-      }
+    Dene(QDir().mkpath(kaynak_));
+    for (const char* kok : {"ygs", "dbs"}) {
+      const QString metin = QString::fromLatin1(kok) + QStringLiteral(" onceki");
+      const QString yol = QDir(kaynak_).filePath(metin + QStringLiteral(".mdb"));
+      Olustur(yol, metin, kOncekiIsareti, false);
+      oncekiDosyalari_[metin] = Oku(yol);
+    }
   }
 
-  // A swap of `saklama` step by step, from a folder that had the targets `hedefVar` and (a
-  // restore) an earlier kept pair or not.
-  void Degistir(const QString& ad, Saklama saklama, std::array<bool, 2> hedefVar, bool oncekiVar) {
-    ad_ = ad;
-    s_ = saklama;
-    cift_ = startup::CiftAdlari(saklama);
-    const bool onceki = saklama == Saklama::Onceki;
+  void Degistir(const Takas& t) {
+    ad_ = QString::fromLatin1(t.ad);
+    n_ = CiftNiyeti{t.saklama, t.eski, t.yeni};
+    cift_ = startup::CiftAdlari(t.saklama);
+    const bool onceki = t.saklama == Saklama::Onceki;
     Doldur(klasor_, {});
+    // A restore's pair is the program folder's, in WAL mode; a backup folder's is in
+    // rollback-journal mode, as its last backup copy left it. The new content comes from the
+    // other folder.
     const char* kokler[] = {"ygs", "dbs"};
-    std::array<std::unique_ptr<db::Database>, 2> kaynak, eski;
-    std::array<std::unique_ptr<db::Backup>, 2> hedef, yeni, saklanan;
+    std::array<QString, 2> kaynaklar;
     for (size_t i = 0; i < cift_.size(); ++i) {
       const QString kok = QString::fromLatin1(kokler[i]);
-      eski_[i] = hedefVar[i] ? kok + QStringLiteral(" eski") : kYok;
+      eski_[i] = t.hedefVar[i] ? kok + QStringLiteral(" eski") : kYok;
       yeni_[i] = kok + QStringLiteral(" yeni");
-      onceki_[i] = oncekiVar ? kok + QStringLiteral(" onceki") : kYok;
-      if (hedefVar[i]) Yaz(Yol(cift_[i].hedef), Oku(kaynaklar_[eski_[i]]));
-      if (oncekiVar) Yaz(Yol(cift_[i].saklanan), Oku(kaynaklar_[onceki_[i]]));
-      kaynak[i] = db::Database::OpenSnapshot(kaynaklar_[yeni_[i]]);
-      Dene(kaynak[i] != nullptr);
+      onceki_[i] = t.oncekiVar ? kok + QStringLiteral(" onceki") : kYok;
+      if (t.hedefVar[i]) Olustur(Yol(cift_[i].hedef), eski_[i], t.bayat, !onceki);
+      if (t.oncekiVar) Yaz(Yol(cift_[i].saklanan), oncekiDosyalari_.at(onceki_[i]));
+      kaynaklar[i] = QDir(kaynak_).filePath(QStringLiteral("%1 %2.mdb").arg(ad_, kok));
+      Kaldir(kaynaklar[i]);
+      Olustur(kaynaklar[i], yeni_[i], 0, onceki);
     }
 
-    // The files there are locked, the versions they hold then recorded.
-    n_ = CiftNiyeti{saklama, {}};
+    // As Degistir of cifti_degistir.cpp does it, step by step.
+    std::array<std::unique_ptr<db::Database>, 2> kaynak, yeniKaynak, eski;
+    std::array<std::unique_ptr<db::Backup>, 2> yeni, hedef, saklanan;
     for (size_t i = 0; i < cift_.size(); ++i) {
-      if (!hedefVar[i]) continue;
-      hedef[i] = db::Backup::Begin(*kaynak[i], Yol(cift_[i].hedef));
-      Dene(hedef[i] != nullptr);
-      n_.dosyalar[i].hedef = hedef[i]->VersionBefore();
+      kaynak[i] = db::Database::OpenSnapshot(kaynaklar[i]);
+      Dene(kaynak[i] != nullptr);
     }
+    // The mark of the old content into each file of the pair there is, a restore's left in WAL
+    // mode and giving the copies its page size; then the record.
+    std::array<int, 2> sayfa{};
+    for (size_t i = 0; i < cift_.size(); ++i) {
+      if (!t.hedefVar[i]) continue;
+      const std::optional<db::Mark> m = db::ReadMark(Yol(cift_[i].hedef));
+      Dene(m && m->database);
+      if (onceki) sayfa[i] = m->pageSize;
+      Dene(db::WriteMark(Yol(cift_[i].hedef), n_.eski,
+                         onceki ? db::Journal::Wal : db::Journal::Rollback)
+               .ok());
+    }
+    Kaydet(QStringLiteral("kayit"), false);
+
+    for (size_t i = 0; i < cift_.size(); ++i) {
+      yeni[i] = db::Backup::Begin(*kaynak[i], Yol(cift_[i].yeni));
+      Dene(yeni[i] && startup::SayfalariYaz(*yeni[i]).ok());
+      Kaydet(i == 0 ? QStringLiteral("ilk_yarida") : QStringLiteral("ikinci_yarida"), false);
+      Dene(yeni[i]->Commit(n_.yeni, sayfa[i]).ok());
+      yeni[i].reset();
+      kaynak[i].reset();
+      yeniKaynak[i] = db::Database::OpenSnapshot(Yol(cift_[i].yeni));
+      Dene(yeniKaynak[i] != nullptr);
+      Kaydet(i == 0 ? QStringLiteral("ilk_yeni") : QStringLiteral("yeniler"), false);
+    }
+    // The pair locked (a file that was not there made empty), each lock closing its copy's
+    // reader after itself; then the pair's content into the kept pair.
+    for (size_t i = 0; i < cift_.size(); ++i) {
+      hedef[i] = db::Backup::Begin(std::move(yeniKaynak[i]), Yol(cift_[i].hedef));
+      Dene(hedef[i] != nullptr);
+    }
+    Kaydet(QStringLiteral("kilitli"), false);
     for (size_t i = 0; i < cift_.size() && onceki; ++i) {
       eski[i] = db::Database::OpenSnapshot(Yol(cift_[i].hedef));
       Dene(eski[i] != nullptr);
-      if (!oncekiVar) continue;
       saklanan[i] = db::Backup::Begin(*eski[i], Yol(cift_[i].saklanan));
-      Dene(saklanan[i] != nullptr);
-      n_.dosyalar[i].saklanan = saklanan[i]->VersionBefore();
+      Dene(saklanan[i] && startup::SayfalariYaz(*saklanan[i]).ok());
     }
-    Kaydet(QStringLiteral("hic"), true);
-
-    // After the record, the copies, file by file; those no file bore are made empty.
-    for (size_t i = 0; i < cift_.size(); ++i) {
-      if (!hedef[i]) hedef[i] = db::Backup::Begin(*kaynak[i], Yol(cift_[i].hedef));
-      yeni[i] = db::Backup::Begin(*kaynak[i], Yol(cift_[i].yeni));
-      if (onceki && !saklanan[i]) saklanan[i] = db::Backup::Begin(*eski[i], Yol(cift_[i].saklanan));
-      Dene(hedef[i] && yeni[i] && (!onceki || saklanan[i]));
-      Kaydet(i == 0 ? QStringLiteral("ilk_bos") : QStringLiteral("bos"), false);
-    }
-    for (size_t i = 0; i < cift_.size(); ++i) {
-      Dene(yeni[i]->CopyPages(yeni[i]->PagesLeft()).ok());
-      if (saklanan[i]) Dene(saklanan[i]->CopyPages(saklanan[i]->PagesLeft()).ok());
-    }
-    Kaydet(QStringLiteral("kopyalar"), false);
-
-    // The commits: the new content beside the pair, the kept pair, then the pair.
-    for (size_t i = 0; i < cift_.size(); ++i) {
-      Dene(yeni[i]->Commit().ok());
-      yeni[i].reset();
-      Kaydet(i == 0 ? QStringLiteral("ilk_yeni") : QStringLiteral("yeniler"), !onceki && i == 1);
-    }
+    if (onceki) Kaydet(QStringLiteral("saklananlar_yarida"), false);
+    // The pair's pages: before the kept pair's commits where no reader of the swap stands in
+    // their way (a backup folder's pair, a pair in WAL mode), else after them.
+    const bool onceden =
+        !onceki || std::all_of(hedef.begin(), hedef.end(), [](const auto& h) { return h->Wal(); });
+    const auto ciftYarida = [&] {
+      for (std::unique_ptr<db::Backup>& h : hedef) Dene(startup::SayfalariYaz(*h).ok());
+      Kaydet(QStringLiteral("cift_yarida"), !onceki);
+    };
+    if (onceden) ciftYarida();
     for (size_t i = 0; i < cift_.size() && onceki; ++i) {
       Dene(saklanan[i]->Commit().ok());
-      saklanan[i].reset();
-      Kaydet(i == 0 ? QStringLiteral("ilk_saklanan") : QStringLiteral("saklananlar"), i == 1);
+      Kaydet(i == 0 ? QStringLiteral("ilk_saklanan") : QStringLiteral("saklananlar"), true);
     }
-    // Nothing of the pair written, a resolution removes the copies beside it, the first first,
-    // and the files the swap made empty; then the record.
+    for (std::unique_ptr<db::Backup>& s : saklanan) s.reset();
+    for (std::unique_ptr<db::Database>& e : eski) e.reset();
+    if (!onceden) ciftYarida();
+    // Nothing of the pair committed yet: a settlement removes the copies beside it, the first
+    // first, and the files the swap made that got no content; then the record.
     {
       const Dosyalar once = kapali_;
       Sil(QStringLiteral("yenilerin_ilki_silindi"), once, {cift_[0].yeni});
       QStringList yapilanlar{cift_[0].yeni, cift_[1].yeni};
       for (size_t i = 0; i < cift_.size(); ++i)
-        if (!hedefVar[i]) yapilanlar << cift_[i].hedef;
+        if (!onceki && !t.hedefVar[i]) yapilanlar << cift_[i].hedef;
       Sil(QStringLiteral("yeniler_silindi"), once, yapilanlar);
     }
-    for (std::unique_ptr<db::Database>& e : eski) e.reset();
-    for (size_t i = 0; i < cift_.size(); ++i) Dene(hedef[i]->CopyPages(hedef[i]->PagesLeft()).ok());
     for (size_t i = 0; i < cift_.size(); ++i) {
       Dene(hedef[i]->Commit().ok());
+      hedef[i].reset();
       Kaydet(i == 0 ? QStringLiteral("ilk_hedef") : QStringLiteral("hedefler"), true);
     }
-    // The new pair is whole: the swap lets its files go, removes the copies beside the pair,
-    // then the record.
-    for (std::unique_ptr<db::Backup>& h : hedef) h.reset();
+    // The new pair is whole: the swap removes the copies, then the record.
     const Dosyalar hedefler = kapali_;
     Sil(QStringLiteral("hedefler_yenilerin_ilki_silindi"), hedefler, {cift_[0].yeni});
     Sil(QStringLiteral("hedefler_yeniler_silindi"), hedefler, {cift_[0].yeni, cift_[1].yeni});
   }
 
-  // The state `hal` with its file `ad` (and that file's journals) a link to the file `yandaki` of
+  // The state `hal` with its file `ad` (and that file's journals) a link to `hedef`, a file of
   // the folder beside: whatever a record says, that file is never read or written through it.
-  void Bagla(const QString& hal, const QString& ad, const QString& yandaki) {
-    const auto h =
-        std::find_if(o_.haller.begin(), o_.haller.end(), [&](const Hal& x) { return x.ad == hal; });
+  void Bagla(const QString& hal, const QString& ad, const QString& hedef) {
+    const auto h = std::find_if(o_.haller.begin(), o_.haller.end(),
+                                [&](const KlasorHali& x) { return x.ad == hal; });
     Dene(h != o_.haller.end() && h->dosyalar.count(ad));
     Dosyalar dosyalar = h->dosyalar;
     for (const char* ek : kGunlukler) dosyalar.erase(ad + QLatin1String(ek));
-    dosyalar[ad] = kBag + QFile::encodeName(QDir(o_.yan).filePath(yandaki));
+    dosyalar[ad] = kBag + Yerel(hedef);
     ad_ = h->tohum;
-    s_ = h->saklama;
     n_ = h->niyet;
     eski_ = h->eski;
     yeni_ = h->yeni;
     onceki_ = h->onceki;
-    Ekle(hal.mid(ad_.size() + 1) + QStringLiteral("_bagli"), dosyalar, false);
-    o_.haller.back().cozulur = false;
-    o_.haller.back().karsi = true;
+    const size_t once = o_.haller.size();
+    KlasorHali& bagli = Ekle(hal.mid(ad_.size() + 1) + QStringLiteral("_bagli"), dosyalar, false);
+    Dene(o_.haller.size() == once + 1);
+    bagli.cozulur = false;
+    bagli.karsi = true;
   }
 
  private:
-  static void Olustur(const QString& yol, const QString& isaret, int ekTablo) {
-    std::unique_ptr<db::Database> vt = db::Database::Create(yol);
-    Dene(vt != nullptr);
-    db::TableDef tablo;
-    tablo.name = QStringLiteral("isaret");
-    tablo.Text(QStringLiteral("deger"), 20);
-    Dene(vt->AppendTable(tablo).ok());
-    // Tables of no use but to give each file a schema version of its own.
-    for (int i = 0; i < ekTablo; ++i) {
-      db::TableDef ek;
-      ek.name = QStringLiteral("ek%1").arg(i);
-      ek.Integer(QStringLiteral("n"));
-      Dene(vt->AppendTable(ek).ok());
+  // A database of ours holding the text `metin`, bearing `isaret`; with `rollback`, out of WAL
+  // mode, as a backup folder's, and in pages of another size than the program folder's. A page
+  // cache of ten pages in its header, and some twenty pages, make SQLite write an
+  // uncommitted copy's pages into the file it locked early, as it does for a database larger than
+  // its cache: a kill then leaves a file half written beside its hot journal. The copies carry
+  // the header along.
+  static void Olustur(const QString& yol, const QString& metin, int isaret, bool rollback) {
+    {
+      std::unique_ptr<db::Database> vt = db::Database::Create(yol);
+      Dene(vt != nullptr);
+      db::TableDef tablo;
+      tablo.name = QStringLiteral("isaret");
+      tablo.Text(QStringLiteral("deger"), 20);
+      Dene(vt->AppendTable(tablo).ok());
+      std::unique_ptr<db::Recordset> satir = vt->OpenRecordset(QStringLiteral("isaret"));
+      Dene(satir && satir->AddNew().ok() && satir->Set(QStringLiteral("deger"), metin).ok() &&
+           satir->Update().ok());
     }
-    std::unique_ptr<db::Recordset> satir = vt->OpenRecordset(QStringLiteral("isaret"));
-    Dene(satir && satir->AddNew().ok() && satir->Set(QStringLiteral("deger"), isaret).ok() &&
-         satir->Update().ok());
+    sqlite3* ham = nullptr;
+    Dene(sqlite3_open(Yerel(yol).constData(), &ham) == SQLITE_OK);
+    Dene(sqlite3_exec(ham,
+                      "PRAGMA default_cache_size=10; CREATE TABLE dolgu (x); "
+                      "INSERT INTO dolgu VALUES (zeroblob(60000))",
+                      nullptr, nullptr, nullptr) == SQLITE_OK);
+    if (rollback)
+      Dene(sqlite3_exec(ham, "PRAGMA journal_mode=DELETE; PRAGMA page_size=1024; VACUUM", nullptr,
+                        nullptr, nullptr) == SQLITE_OK);
+    sqlite3_close(ham);
+    Dene(db::WriteMark(yol, isaret).ok());
   }
 
   QString Yol(const QString& ad) const { return QDir(klasor_).filePath(ad); }
@@ -378,39 +445,37 @@ class Kurulum {
   // The folder as it stands, with the swap's files open: as a kill leaves it; and, when
   // `kapali`, as it is once they are all let go (kapali_ keeps that each time).
   void Kaydet(const QString& nokta, bool kapali) {
-    const Dosyalar acik = Durum(klasor_);
-    Ekle(nokta, acik, true);
-    if (!kapali) return;
-    Ekle(nokta + QStringLiteral("_kapali"), kapali_, false);
-    o_.haller.back().karsi = true;
+    Ekle(nokta, Durum(klasor_, &ortak_), true);
+    if (kapali) Ekle(nokta + QStringLiteral("_kapali"), kapali_, false).karsi = true;
   }
 
-  // `dosyalar` with the files `adlar` removed, as a cleanup cut off leaves it: its record still
-  // settles it, a copy that is gone read as one that has done its work.
+  // `dosyalar` with the files `adlar` removed, as a settlement cut off in its cleanup leaves it.
   void Sil(const QString& nokta, Dosyalar dosyalar, const QStringList& adlar) {
     for (const QString& ad : adlar) dosyalar.erase(ad);
     Ekle(nokta, dosyalar, false);
   }
 
-  // Beside the pair, files that are not the swap's: the user's, a name like its own, and in a
-  // backup folder a kept pair such as a restore leaves.
+  // Beside the pair, files that are not the swap's: the user's, names like its own (one the
+  // record's temporary name), and in a backup folder a kept pair such as a restore into that
+  // folder once left.
   Dosyalar Yanindakiler() const {
-    Dosyalar d{{QStringLiteral("notlar.txt"), "N"}, {QStringLiteral("ygs.mdb.eski.yeni"), "E"}};
-    if (s_ == Saklama::Eski)
+    Dosyalar d{{QStringLiteral("notlar.txt"), "N"},
+               {QStringLiteral("ygs.mdb.eski.yeni"), "E"},
+               {kKayit + QStringLiteral(".yeni"), "K"}};
+    if (n_.saklama == Saklama::Eski)
       for (const Degisim& c : startup::CiftAdlari(Saklama::Onceki))
-        d[c.saklanan] = Oku(kaynaklar_.at(c.hedef.left(3) + QStringLiteral(" onceki")));
+        d[c.saklanan] = oncekiDosyalari_.at(c.hedef.left(3) + QStringLiteral(" onceki"));
     return d;
   }
 
   // A state of the folder `dosyalar`; when `kapat`, kapali_ keeps it as it is once every file
-  // of it has been read and let go.
-  void Ekle(const QString& nokta, Dosyalar dosyalar, bool kapat) {
+  // of it has been read and let go. An earlier state of the swap that is the same stands for it.
+  KlasorHali& Ekle(const QString& nokta, Dosyalar dosyalar, bool kapat) {
     const Dosyalar yanindakiler = Yanindakiler();
     dosyalar.insert(yanindakiler.begin(), yanindakiler.end());
-    Hal h;
+    KlasorHali h;
     h.ad = ad_ + QLatin1Char('_') + nokta;
     h.tohum = ad_;
-    h.saklama = s_;
     h.niyet = n_;
     h.dosyalar = dosyalar;
     h.eski = eski_;
@@ -419,17 +484,20 @@ class Kurulum {
     if (kapat) kapali_.clear();
     for (const auto& [ad, icerik] : dosyalar) {
       if (Gunluk(ad)) continue;
-      // A link is no file a swap leaves, and it is not followed here.
       if (icerik.startsWith(kBag)) {
-        h.okunan[ad] = Okunan{std::nullopt, QStringLiteral("?")};
+        h.okunan[ad] = Okunan();
         if (kapat) kapali_[ad] = icerik;
         continue;
       }
       const Inceleme& i = Incelenen(dosyalar, ad);
       h.okunan[ad] = i.okunan;
+      if (i.okunan.vt) h.isaretler.insert(i.okunan.isaret);
       if (kapat && !yanindakiler.count(ad)) kapali_.insert(i.kapali.begin(), i.kapali.end());
     }
-    o_.haller.push_back(h);
+    const auto ayni = std::find_if(o_.haller.begin(), o_.haller.end(), [&](const KlasorHali& x) {
+      return x.tohum == h.tohum && x.dosyalar == h.dosyalar;
+    });
+    return ayni != o_.haller.end() ? *ayni : o_.haller.emplace_back(std::move(h));
   }
 
   // The file `ad` of `dosyalar` with its journals, as SQLite reads it in a folder of its own, and
@@ -452,26 +520,27 @@ class Kurulum {
     if (yeni) {
       Doldur(inceleme_, tek);
       i->second.okunan = Incele(QDir(inceleme_).filePath(ad));
-      i->second.kapali = Durum(inceleme_);
+      i->second.kapali = Durum(inceleme_, &ortak_);
     }
     return i->second;
   }
 
   Ortam& o_;
-  const QString klasor_, inceleme_;
-  std::map<QString, QString> kaynaklar_;  // marker: its database
+  const QString klasor_, kaynak_, inceleme_;
+  std::map<QString, QByteArray> oncekiDosyalari_;  // text: an earlier kept file holding it
   QString ad_;
-  Saklama s_ = Saklama::Onceki;
   std::array<Degisim, 2> cift_;
   CiftNiyeti n_;
   std::array<QString, 2> eski_, yeni_, onceki_;
   Dosyalar kapali_;
   std::map<QByteArray, Inceleme> incelenenler_;
+  std::set<QByteArray> ortak_;
 };
 
-// Resolves the folder of `h` holding `metin` as its record, `r` what that reads as, and checks
-// what that did. Whether it resolved.
-bool Coz(Ortam& o, const Hal& h, const QByteArray& metin, const std::optional<CiftNiyeti>& r) {
+// Settles the folder of `h` holding `metin` as its record, `r` what that reads as, and checks
+// what that did. Whether it settled.
+bool Coz(Ortam& o, const KlasorHali& h, const QByteArray& metin,
+         const std::optional<CiftNiyeti>& r) {
   Dosyalar once = h.dosyalar;
   once[kKayit] = metin;
   Esitle(o.cift, once, o.ciftDiskte);
@@ -479,108 +548,163 @@ bool Coz(Ortam& o, const Hal& h, const QByteArray& metin, const std::optional<Ci
   const db::Status sonuc = startup::YarimKalanDegisimiBitir(o.cift, &c);
   const Dosyalar sonra = Durum(o.cift);
   o.ciftDiskte = sonra;
-  const QDir k(o.cift);
-  // Reading a database through SQLite applies, rolls back or removes the journals a killed swap
-  // left beside it: those may go, and the database then reads as it did.
-  const auto ayni = [&](const QString& ad) {
-    const auto s = sonra.find(ad);
-    if (s != sonra.end() && s->second == once.at(ad)) return true;
-    if (Gunluk(ad)) return s == sonra.end();
-    bool gunluklu = false;
-    for (const char* ek : kGunlukler) gunluklu = gunluklu || once.count(ad + QLatin1String(ek));
-    if (!gunluklu || s == sonra.end() || !h.Dosya(ad)) return false;
-    const bool okunan = Incele(k.filePath(ad)) == *h.Dosya(ad);
-    o.ciftDiskte = Durum(o.cift);
-    return okunan;
+  const auto oku = [&](const QString& ad) {
+    if (o.ciftDiskte.count(ad)) return Incele(o, o.cift, o.ciftDiskte, ad);
+    Okunan yok;
+    yok.metin = kYok;
+    return yok;
   };
+  const bool dogru = r && DogruAnlatir(*r, h);
+  if (dogru && h.cozulur) Dene(sonuc.ok());
+
+  const auto degismedi = [&](const QString& ad) {
+    const auto s = sonra.find(ad);
+    return s != sonra.end() && s->second == once.at(ad);
+  };
+  // A file of the swap, with its journals, as it was; or as SQLite's reading of what a killed
+  // swap left beside it (applied, rolled back, let go of) leaves it: then it reads as it did.
+  const auto ayni = [&](const QString& ad) {
+    bool degisti = !degismedi(ad), gunluklu = false;
+    for (const char* ek : kGunlukler) {
+      const QString g = ad + QLatin1String(ek);
+      if (!once.count(g)) {
+        if (sonra.count(g)) return false;
+        continue;
+      }
+      gunluklu = true;
+      degisti = degisti || !degismedi(g);
+    }
+    if (!degisti) return true;
+    return gunluklu && sonra.count(ad) && h.Dosya(ad) && oku(ad) == *h.Dosya(ad);
+  };
+  // Journals are judged with their file; one without its file must stay as it is.
+  const auto sahipsiz = [&](const QString& ad) {
+    for (const char* ek : kGunlukler)
+      if (ad.endsWith(QLatin1String(ek)) && once.count(ad.chopped(int(strlen(ek))))) return false;
+    return true;
+  };
+
   if (!sonuc.ok()) {
-    for (const auto& [ad, icerik] : once) Dene(ayni(ad));
+    for (const auto& [ad, icerik] : once)
+      if (!Gunluk(ad))
+        Dene(ayni(ad));
+      else if (sahipsiz(ad))
+        Dene(degismedi(ad));
     for (const auto& [ad, icerik] : sonra) Dene(once.count(ad));
     return false;
   }
   Dene(r.has_value() && c.vardi && !c.bildirim.isEmpty());
-  Dene(Uyar(*r, h));
   const std::set<QString> kendi = KendiDosyalari(r->saklama);
   for (const auto& [ad, icerik] : once)
-    if (!kendi.count(ad)) Dene(ayni(ad));
-  for (const auto& [ad, icerik] : sonra) {
-    Dene(once.count(ad) || kendi.count(ad));
-    if (kendi.count(ad)) Dene(!Gunluk(ad));
-  }
+    if (!kendi.count(ad)) Dene(degismedi(ad));
+  for (const auto& [ad, icerik] : sonra) Dene(once.count(ad) || kendi.count(ad));
   Dene(!sonra.count(kKayit));
   const std::array<Degisim, 2> cift = startup::CiftAdlari(r->saklama);
-  for (const Degisim& d : cift) Dene(!sonra.count(d.yeni));
-  if (!DogruAnlatir(*r, h)) return true;
+  for (const Degisim& d : cift) {
+    Dene(!sonra.count(d.yeni));
+    for (const char* ek : kGunlukler) Dene(!sonra.count(d.yeni + QLatin1String(ek)));
+    // A file the swap made that never got its content goes.
+    const QString& yapilan = r->saklama == Saklama::Onceki ? d.saklanan : d.hedef;
+    Dene(!sonra.count(yapilan) || !sonra.at(yapilan).isEmpty());
+  }
+  if (!dogru) return true;
 
-  for (const Degisim& d : cift)
-    for (const QString& ad : {d.hedef, d.saklanan})
-      Dene(ad.isEmpty() || !sonra.count(ad) || !sonra.at(ad).isEmpty());
-  const auto isaret = [&](const QString& ad) {
-    return sonra.count(ad) ? Incele(k.filePath(ad)).isaret : kYok;
-  };
-  const std::array<QString, 2> ikili{isaret(cift[0].hedef), isaret(cift[1].hedef)};
-  Dene(ikili == h.eski || ikili == h.yeni);
-  Dene(c.yeni == (ikili == h.yeni));
-  if (h.saklama == Saklama::Onceki) {
-    const std::array<QString, 2> saklanan{isaret(cift[0].saklanan), isaret(cift[1].saklanan)};
+  const std::array<Okunan, 2> ikili{oku(cift[0].hedef), oku(cift[1].hedef)};
+  const std::array<QString, 2> metinler{ikili[0].metin, ikili[1].metin};
+  Dene(metinler == h.eski || metinler == h.yeni);
+  Dene(c.yeni == (metinler == h.yeni));
+  // The marks tell the same: the new content bears `yeni`, a file the swap found `eski`.
+  for (const Okunan& x : ikili)
+    Dene(c.yeni ? x.vt && x.isaret == r->yeni : x.metin == kYok || (x.vt && x.isaret == r->eski));
+  if (r->saklama == Saklama::Onceki) {
+    const std::array<Okunan, 2> s{oku(cift[0].saklanan), oku(cift[1].saklanan)};
+    const std::array<QString, 2> saklanan{s[0].metin, s[1].metin};
     // A new pair always has the one it replaced kept; an old one the kept pair as it was, or
     // its own copy.
     Dene(saklanan == h.eski || (!c.yeni && saklanan == h.onceki));
     Dene(c.saklandi == (saklanan == h.eski));
+    if (c.saklandi)
+      for (const Okunan& x : s) Dene(x.vt && x.isaret == r->eski);
   } else {
     Dene(!c.saklandi);
   }
-  o.ciftDiskte = Durum(o.cift);
   return true;
 }
+
+const Takas kTakaslar[] = {
+    {"geri_yukleme", Saklama::Onceki, {true, true}, true, 1103, -20417, 5551},
+    {"ilk_geri_yukleme", Saklama::Onceki, {true, true}, false, 30011, 30013, 0},
+    {"yedekleme", Saklama::Eski, {true, true}, false, -4242, 918273645, 8888},
+    {"ilk_yedekleme", Saklama::Eski, {false, false}, false, 77, 78, 0},
+    {"yedekleme_ygs", Saklama::Eski, {true, false}, false, 2024, -2024, 8888},
+};
 
 Ortam& Hazirla() {
   static Ortam ortam;
   static const bool kuruldu = [](Ortam* o) {
+    QElapsedTimer sure;
+    sure.start();
     Dene(o->kok.isValid());
     o->cift = o->kok.filePath(QStringLiteral("cift"));
     o->yan = o->kok.filePath(QStringLiteral("yan"));
     Dene(QDir().mkpath(o->cift));
-    Kurulum k(*o);
-    k.Degistir(QStringLiteral("geri_yukleme"), Saklama::Onceki, {true, true}, true);
-    k.Degistir(QStringLiteral("ilk_geri_yukleme"), Saklama::Onceki, {true, true}, false);
-    k.Degistir(QStringLiteral("yedekleme"), Saklama::Eski, {true, true}, false);
-    k.Degistir(QStringLiteral("ilk_yedekleme"), Saklama::Eski, {false, false}, false);
-    k.Degistir(QStringLiteral("yedekleme_ygs"), Saklama::Eski, {true, false}, false);
-    k.Degistir(QStringLiteral("yedekleme_dbs"), Saklama::Eski, {false, true}, false);
-    k.Bagla(QStringLiteral("geri_yukleme_ilk_hedef_kapali"), QStringLiteral("dbs.mdb"),
-            QStringLiteral("dbs.mdb"));
-    k.Bagla(QStringLiteral("geri_yukleme_hic"), QStringLiteral("ygs.onceki.mdb"),
-            QStringLiteral("ygs.onceki.mdb"));
-    k.Bagla(QStringLiteral("yedekleme_hedefler"), QStringLiteral("ygs.mdb.yeni"),
-            QStringLiteral("ygs.mdb"));
+    {
+      Kurulum k(*o);
+      for (const Takas& t : kTakaslar) k.Degistir(t);
+      k.Bagla(QStringLiteral("geri_yukleme_ilk_hedef_kapali"), QStringLiteral("dbs.mdb"),
+              QDir(o->yan).filePath(QStringLiteral("dbs.mdb")));
+      k.Bagla(QStringLiteral("geri_yukleme_kayit"), QStringLiteral("ygs.onceki.mdb"),
+              QStringLiteral("../yan/ygs.onceki.mdb"));
+      k.Bagla(QStringLiteral("yedekleme_hedefler"), QStringLiteral("ygs.mdb.yeni"),
+              QStringLiteral("../yan/ygs.mdb"));
+    }
 
-    std::set<int> surumler;
-    for (const Hal& h : o->haller)
+    std::set<int> isaretler;
+    for (const KlasorHali& h : o->haller) {
+      isaretler.insert({h.niyet.eski, h.niyet.yeni});
       for (const auto& [ad, okunan] : h.okunan)
-        if (okunan.surum) surumler.insert(*okunan.surum);
-    o->surumler.assign(surumler.begin(), surumler.end());
+        if (okunan.vt) isaretler.insert(okunan.isaret);
+    }
+    o->isaretler.assign(isaretler.begin(), isaretler.end());
 
-    // A folder beside, cut off too: resolving the other neither reads nor writes it.
-    const Hal& yan = o->haller.front();
+    // A folder beside, cut off too, with hot journals beside its pair: settling the other
+    // neither writes it nor opens a file of it through SQLite, which would roll them back.
+    const auto yanHali = std::find_if(o->haller.begin(), o->haller.end(), [](const KlasorHali& h) {
+      return h.ad == QStringLiteral("yedekleme_cift_yarida");
+    });
+    Dene(yanHali != o->haller.end() && yanHali->dosyalar.count(QStringLiteral("ygs.mdb-journal")));
+    const KlasorHali& yan = *yanHali;
     Dosyalar yanDosyalari = yan.dosyalar;
     yanDosyalari[kKayit] = startup::NiyetMetni(yan.niyet);
     Doldur(o->yan, yanDosyalari);
     o->yanDosyalari = Durum(o->yan);
 
-    // Each folder's own record brings it to a whole pair.
-    for (const Hal& h : o->haller) {
+    // Each folder's own record brings it to a whole pair. What a record of marks none of its
+    // files bears does, of either kind, is seen here once: the fuzzing gives a folder only the
+    // records that tell it something more (Ilgili).
+    std::vector<int> yabanci;
+    for (int y = 1; yabanci.size() < 2; ++y)
+      if (!isaretler.count(y)) yabanci.push_back(y);
+    for (const KlasorHali& h : o->haller) {
       const QByteArray metin = startup::NiyetMetni(h.niyet);
       const std::optional<CiftNiyeti> niyet = startup::NiyetiCoz(metin);
       Dene(niyet.has_value() && DogruAnlatir(*niyet, h));
       Dene(Coz(*o, h, metin, niyet) || !h.cozulur);
+      for (const Saklama s : {Saklama::Onceki, Saklama::Eski}) {
+        if (s != h.niyet.saklama && !h.karsi) continue;
+        const QByteArray baska = startup::NiyetMetni(CiftNiyeti{s, yabanci[0], yabanci[1]});
+        Coz(*o, h, baska, startup::NiyetiCoz(baska));
+      }
     }
     Dene(Durum(o->yan) == o->yanDosyalari);
 
     const QString tohumlar = qEnvironmentVariable("CIFT_DEGISIMI_TOHUMLARI");
     if (!tohumlar.isEmpty())
-      for (const Hal& h : o->haller)
-        Yaz(QDir(tohumlar).filePath(h.tohum), startup::NiyetMetni(h.niyet));
+      for (const Takas& t : kTakaslar)
+        Yaz(QDir(tohumlar).filePath(QString::fromLatin1(t.ad)),
+            startup::NiyetMetni(CiftNiyeti{t.saklama, t.eski, t.yeni}));
+    std::fprintf(stderr, "cift_degisimi: %zu hal, kurulum %lld ms\n", o->haller.size(),
+                 static_cast<long long>(sure.elapsed()));
     return true;
   }(&ortam);
   Dene(kuruldu);
@@ -591,38 +715,38 @@ Ortam& Hazirla() {
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* veri, size_t boyut, size_t enFazla);
 
-// Most changes to a record that reads keep it one: a few of its versions, or the kind of swap,
-// changed, so that the folders are resolved by records that nearly fit them.
+// Most changes to a record that reads keep it one, or nearly: a mark made 0, the other mark, one
+// some file bears or any other, the two exchanged, or the kind of swap switched, so that the
+// folders are settled by records that nearly fit them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* veri, size_t boyut, size_t enFazla,
                                           unsigned int tohum) {
   std::minstd_rand rastgele(tohum);
   std::optional<CiftNiyeti> n =
       startup::NiyetiCoz(QByteArray(reinterpret_cast<const char*>(veri), qsizetype(boyut)));
   if (!n || rastgele() % 4 == 0) return LLVMFuzzerMutate(veri, boyut, enFazla);
-  const std::vector<int>& surumler = Hazirla().surumler;
+  const std::vector<int>& isaretler = Hazirla().isaretler;
   for (unsigned degisiklik = 1 + rastgele() % 3; degisiklik > 0; --degisiklik) {
-    std::vector<Surum*> alanlar;
-    for (DosyaNiyeti& d : n->dosyalar) {
-      alanlar.push_back(&d.hedef);
-      if (n->saklama == Saklama::Onceki) alanlar.push_back(&d.saklanan);
-    }
-    Surum& alan = *alanlar[rastgele() % alanlar.size()];
-    switch (rastgele() % 5) {
+    const bool ilki = rastgele() % 2 == 0;
+    int& alan = ilki ? n->eski : n->yeni;
+    int& diger = ilki ? n->yeni : n->eski;
+    switch (rastgele() % 6) {
       case 0:
-        alan.reset();
+        alan = 0;
         break;
       case 1:
-        alan = alan.value_or(0) + 1;
+        alan = diger;
         break;
       case 2:
-        alan = std::max(alan.value_or(0) - 1, 0);
+        alan = isaretler[rastgele() % isaretler.size()];
         break;
       case 3:
-        alan = surumler[rastgele() % surumler.size()];
+        alan = int((uint32_t(rastgele()) << 16) ^ uint32_t(rastgele()));
+        break;
+      case 4:
+        std::swap(alan, diger);
         break;
       default:
         n->saklama = n->saklama == Saklama::Onceki ? Saklama::Eski : Saklama::Onceki;
-        for (DosyaNiyeti& d : n->dosyalar) d.saklanan.reset();
     }
   }
   const QByteArray metin = startup::NiyetMetni(*n);
@@ -634,16 +758,23 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* veri, size_t boyut, size_t en
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   const QByteArray metin(reinterpret_cast<const char*>(veri), qsizetype(boyut));
   const std::optional<CiftNiyeti> niyet = startup::NiyetiCoz(metin);
-  if (niyet) Dene(startup::NiyetMetni(*niyet) == metin);
+  // What a writer cut off leaves of a record is told from anything else of the user's.
+  const bool bas = startup::NiyetBasi(metin);
+  if (niyet) {
+    Dene(startup::NiyetMetni(*niyet) == metin && bas);
+    for (qsizetype i = 0; i < metin.size(); ++i) Dene(startup::NiyetBasi(metin.left(i)));
+  }
 
   Ortam& o = Hazirla();
   // A record that does not read is refused before any file is looked at: one folder tells. One
   // of the other kind of swap finds names of its own in few of that kind's folders.
   if (!niyet)
-    Coz(o, o.haller.front(), metin, niyet);
+    Dene(!Coz(o, o.haller.front(), metin, niyet));
   else
-    for (const Hal& h : o.haller)
-      if (h.saklama == niyet->saklama || h.karsi) Coz(o, h, metin, niyet);
+    for (const KlasorHali& h : o.haller)
+      if ((h.niyet.saklama == niyet->saklama || h.karsi) &&
+          (Ilgili(*niyet, h) || &h == &o.haller.front()))
+        Coz(o, h, metin, niyet);
   Dene(Durum(o.yan) == o.yanDosyalari);
   return 0;
 }

@@ -290,17 +290,21 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   if (ileri) {
     for (size_t i = 0; i < h.hedef.size(); ++i) {
       if (h.hedef[i] == Hal::Yeni) continue;
-      // Held since before the failure, nobody wrote into it since.
-      if (tutulanlar[i] && tutulanlar[i]->Commit().ok()) {
+      // Held since before the failure, nobody wrote into it since. A commit whose last sync
+      // failed may have been made all the same: the file tells.
+      if (tutulanlar[i]) {
+        const bool yazildi = tutulanlar[i]->Commit().ok();
         tutulanlar[i].reset();
-      } else {
-        tutulanlar[i].reset();
-        // What the file holds now goes into its kept file first: rows another program wrote
-        // into it since the swap let go of it are in no other file.
-        if (onceki && h.hedef[i] == Hal::Eski)
-          if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s.message());
-        if (db::Status s = Yaz(d.yeni[i], d.hedef[i]); !s) return yazilamadi(s.message());
+        QString neden;
+        h.hedef[i] = yazildi ? Hal::Yeni : DosyaHali(d.hedef[i], n, &neden);
+        if (!h.hedef[i]) return yazilamadi(neden);
+        if (h.hedef[i] == Hal::Yeni) continue;
       }
+      // What the file holds now goes into its kept file first: rows another program wrote into
+      // it since the swap let go of it are in no other file.
+      if (onceki && h.hedef[i] != Hal::Yok)
+        if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s.message());
+      if (db::Status s = Yaz(d.yeni[i], d.hedef[i]); !s) return yazilamadi(s.message());
       h.hedef[i] = Hal::Yeni;
     }
   } else {
