@@ -60,6 +60,18 @@ db::Status Yaz(const QString& kaynak, const QString& hedef) {
   return kopya->Commit();
 }
 
+// The new content of `yeni` written into `hedef`; what `hedef` holds first goes into `saklanan`
+// (when named) under hedef's lock, so that nobody commits to it in between.
+db::Status IleriYaz(const QString& yeni, const QString& hedef, const QString& saklanan) {
+  db::Status durum;
+  std::unique_ptr<db::Backup> kopya =
+      db::Backup::Begin(db::Database::OpenSnapshot(yeni, &durum), hedef, &durum);
+  if (!kopya) return durum;
+  if (!saklanan.isEmpty())
+    if (db::Status s = Yaz(hedef, saklanan); !s) return s;
+  return kopya->Commit();
+}
+
 // Removes a database file of the name that holds none: one the swap made for a copy that never
 // got its content.
 bool BosIseSil(const QString& yol) {
@@ -302,9 +314,10 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       }
       // What the file holds now goes into its kept file first: rows another program wrote into
       // it since the swap let go of it are in no other file.
-      if (onceki && h.hedef[i] != Hal::Yok)
-        if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s.message());
-      if (db::Status s = Yaz(d.yeni[i], d.hedef[i]); !s) return yazilamadi(s.message());
+      if (db::Status s = IleriYaz(d.yeni[i], d.hedef[i],
+                                  onceki && h.hedef[i] != Hal::Yok ? d.saklanan[i] : QString());
+          !s)
+        return yazilamadi(s.message());
       h.hedef[i] = Hal::Yeni;
     }
   } else {

@@ -1,10 +1,14 @@
 #pragma once
 // A program folder with both databases, a backup folder beside it, the folder's tools registered
 // on a fake shell, and the means to read back what the files hold.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -43,6 +47,24 @@ inline QString Icerik(const QString& yol) {
   for (sabit->MoveFirst(); !sabit->IsEOF(); sabit->MoveNext())
     nolar << sabit->Get("s_no").toString();
   return nolar.join(u',');
+}
+
+// Appends a constants row with exam number `no` to both databases of the folder `klasor`.
+inline void SinavEkle(const QString& klasor, const char* no) {
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {
+    std::unique_ptr<db::Database> vt =
+        db::Database::Open(QDir(klasor).filePath(QString::fromLatin1(ad)));
+    ASSERT_TRUE(vt);
+    std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
+    ASSERT_TRUE(sabit && sabit->AddNew().ok() && sabit->Set("s_no", QString::fromLatin1(no)).ok() &&
+                sabit->Update().ok());
+  }
+}
+
+// What the pair of the folder `klasor` holds, "ygs | dbs".
+inline QString Cift(const QString& klasor) {
+  return Icerik(QDir(klasor).filePath("ygs.mdb")) + " | " +
+         Icerik(QDir(klasor).filePath("dbs.mdb"));
 }
 
 // Files the steps make on their way, journals too, which a finished run leaves none of.
@@ -118,6 +140,24 @@ class BakimTesti : public testsupport::OturumTesti {
     kabuk.durumlar.clear();
   }
 
+  // The folders a kill is tried on: exams 1 and 2 in the program folder, 1 in the backup folder;
+  // for a restore (`geri`) also an earlier restore's kept pair (1,2) and exam 3 written since.
+  void OldurmeyeHazirla(bool geri) {
+    SinavEkle("1");
+    Duzenle(yedek.path());
+    SinavEkle("2");
+    if (!geri) return;
+    // An earlier restore, whose kept pair stays until this one writes the pair's content into it.
+    GeriYukle(yedek.path());
+    ASSERT_EQ(OncekiCift(), "1,2 | 1,2");
+    SinavEkle("3");
+  }
+
+  // Runs `calistir` in a child process, on a session of its own, killed at the step `adim` of the
+  // file `dosya` (a backup folder's written "/name"); the parent's session is closed meanwhile.
+  void AdimdaOldur(startup::BakimAdimi adim, const char* dosya,
+                   const std::function<void()>& calistir);
+
   // Whether a prompt with the text `metin` was shown.
   bool Soruldu(const char* metin) {
     for (const ui::Prompt& p : dialogs->prompts())
@@ -159,6 +199,22 @@ inline startup::BakimKancasi Kanca(startup::BakimAdimi adim, QString dosya, bool
     if (oldur) raise(SIGKILL);
     return false;
   };
+}
+
+inline void BakimTesti::AdimdaOldur(startup::BakimAdimi adim, const char* dosya,
+                                    const std::function<void()>& calistir) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
+  const QString yol = dosya[0] == '/' ? Yedek(dosya + 1) : QString::fromUtf8(dosya);
+  // The child opens the session of its own; the parent holds no connection across the fork.
+  admin::VeritabanlariniKapat(oturum);
+  EXPECT_EXIT(
+      {
+        startup::VeritabanlariniAc(oturum);
+        startup::BakimKancasiKur(Kanca(adim, yol, true));
+        calistir();
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
 }
 
 }  // namespace admintest

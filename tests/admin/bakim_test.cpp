@@ -540,33 +540,15 @@ void PrintTo(const Oldurme& o, std::ostream* os) { *os << o.ad; }
 class Oldurmeler : public BakimTesti, public ::testing::WithParamInterface<Oldurme> {};
 
 TEST_P(Oldurmeler, LeaveEveryPairWholeAndTheNextStepFinishes) {
-  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
   const Oldurme& o = GetParam();
-  SinavEkle("1");
-  Duzenle(yedek.path());
-  SinavEkle("2");
   const bool geri = o.islem == Islem::GeriYukleme;
-  if (geri) {
-    // An earlier restore, whose kept pair stays until this one writes the pair's content into it.
-    GeriYukle(yedek.path());
-    ASSERT_EQ(OncekiCift(), "1,2 | 1,2");
-    SinavEkle("3");
-  }
-  QString dosya = QString::fromUtf8(o.dosya);
-  if (dosya.startsWith('/')) dosya = Yedek(o.dosya + 1);
-  // The child opens the session of its own; the parent holds no connection across the fork.
-  admin::VeritabanlariniKapat(oturum);
-  EXPECT_EXIT(
-      {
-        startup::VeritabanlariniAc(oturum);
-        BakimKancasiKur(Kanca(o.adim, dosya, true));
-        if (geri)
-          GeriYukle(yedek.path());
-        else
-          Duzenle(yedek.path(), {ui::Answer::Yes});
-        std::_Exit(0);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
+  OldurmeyeHazirla(geri);
+  AdimdaOldur(o.adim, o.dosya, [&] {
+    if (geri)
+      GeriYukle(yedek.path());
+    else
+      Duzenle(yedek.path(), {ui::Answer::Yes});
+  });
 
   // A compaction cut off leaves its record, which names what it made on its way.
   EXPECT_EQ(QFileInfo::exists(Program(admin::kSikistirmaKaydi)), o.islem == Islem::Sikistirma);

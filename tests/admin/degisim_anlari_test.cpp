@@ -4,6 +4,7 @@
 // asked.
 #include <sqlite3.h>
 
+#include <QTest>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
 #include "bakim_fixture.h"
+#include "startup/baska_surecte_acik.h"
 #include "startup/klasor_kilidi.h"
 #include "support/bozuk_disk.h"
 #include "support/izleyici_sureci.h"
@@ -40,6 +42,14 @@ enum class Islem { GeriYukleme, Yedekleme, Sikistirma };
 
 class DegisimAnlari : public BakimTesti {
  public:
+  // A viewer that comes once ygs.mdb's compacted copy is checked and writes into ygs.mdb.
+  void SikistirmadaYazar(std::unique_ptr<IzleyiciSureci>& izleyici) {
+    BakimKancasiKur([&](BakimAdimi a, const QString&) {
+      if (a == BakimAdimi::DogrulamaSonrasi && !izleyici)
+        izleyici = std::make_unique<IzleyiciSureci>(Program("ygs.mdb"));
+      return true;
+    });
+  }
   // A file of the program folder, or of the backup folder when written "/name".
   QString Yol(const char* ad) const { return ad[0] == '/' ? Yedek(ad + 1) : Program(ad); }
   void Calistir(Islem islem) {
@@ -214,11 +224,7 @@ INSTANTIATE_TEST_SUITE_P(HerAdim, Gelenler, ::testing::ValuesIn(HerAdimda()),
 TEST_F(DegisimAnlari, AViewerThatWritesBeforeTheCompactionsLockHasNothingPutInPlace) {
   OncekiCiftiHazirla();
   std::unique_ptr<IzleyiciSureci> izleyici;
-  BakimKancasiKur([&](BakimAdimi a, const QString&) {
-    if (a == BakimAdimi::DogrulamaSonrasi && !izleyici)
-      izleyici = std::make_unique<IzleyiciSureci>(Program("ygs.mdb"));
-    return true;
-  });
+  SikistirmadaYazar(izleyici);
   Duzenle(std::nullopt);
   BakimKancasiKur({});
   ASSERT_TRUE(izleyici && izleyici->Hazir());
@@ -251,11 +257,7 @@ class GirdidenOnce : public ui::ScriptedDialogs {
 TEST_F(DegisimAnlari, ABackupCopyAfterARefusedCompactionSaysItWroteTheBackup) {
   OncekiCiftiHazirla();
   std::unique_ptr<IzleyiciSureci> izleyici;
-  BakimKancasiKur([&](BakimAdimi a, const QString&) {
-    if (a == BakimAdimi::DogrulamaSonrasi && !izleyici)
-      izleyici = std::make_unique<IzleyiciSureci>(Program("ygs.mdb"));
-    return true;
-  });
+  SikistirmadaYazar(izleyici);
   auto ekran = std::make_unique<GirdidenOnce>([&] {
     ASSERT_TRUE(izleyici && izleyici->Hazir());
     izleyici.reset();
@@ -298,6 +300,9 @@ TEST_P(IkinciKayitlar, AreSettledForwardAndTheWaitingViewerLosesNothing) {
     if (a != BakimAdimi::CiftArasi || izleyici) return true;
     izleyici = std::make_unique<IzleyiciSureci>(Program("dbs.mdb"), IzleyiciSureci::Tur::Veritabani,
                                                 false);
+    // Once it has the file open its write waits for the lock this run holds.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return startup::BaskaSurecteAcik({Program("dbs.mdb")}).has_value(); }, 30000));
     boz = diskte;
     return diskte;
   });

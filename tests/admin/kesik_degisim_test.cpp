@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 
 #include <QProcess>
-#include <csignal>
-#include <cstdlib>
 #include <ostream>
 
 #include "bakim_fixture.h"
@@ -66,31 +64,14 @@ void Degistir(const QString& yol, const Degisiklik& d) {
 class KesikDegisimler : public BakimTesti, public ::testing::WithParamInterface<Kesinti> {};
 
 TEST_P(KesikDegisimler, AreSettledByTheirMarksWhateverAnotherProgramDidSince) {
-  GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's folders
   const Kesinti& k = GetParam();
-  SinavEkle("1");
-  Duzenle(yedek.path());
-  SinavEkle("2");
-  if (k.geri) {
-    // An earlier restore, whose kept pair stays until this one writes the pair's content into it.
-    GeriYukle(yedek.path());
-    ASSERT_EQ(OncekiCift(), "1,2 | 1,2");
-    SinavEkle("3");
-  }
-  QString dosya = QString::fromUtf8(k.dosya);
-  if (dosya.startsWith('/')) dosya = Yedek(k.dosya + 1);
-  admin::VeritabanlariniKapat(oturum);
-  EXPECT_EXIT(
-      {
-        startup::VeritabanlariniAc(oturum);
-        startup::BakimKancasiKur(Kanca(k.adim, dosya, true));
-        if (k.geri)
-          GeriYukle(yedek.path());
-        else
-          Duzenle(yedek.path(), {ui::Answer::Yes});
-        std::_Exit(0);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
+  OldurmeyeHazirla(k.geri);
+  AdimdaOldur(k.adim, k.dosya, [&] {
+    if (k.geri)
+      GeriYukle(yedek.path());
+    else
+      Duzenle(yedek.path(), {ui::Answer::Yes});
+  });
   const QString kesik = k.geri ? ProgramKlasoru() : yedek.path();
   ASSERT_TRUE(QFile::exists(QDir(kesik).filePath(startup::kCiftDegisimi)));
 

@@ -39,18 +39,9 @@ namespace apptest {
 namespace {
 
 using admintest::AraDosyalar;
+using admintest::Cift;
 using admintest::Icerik;
-
-void SinavEkle(const QString& klasor, const char* no) {
-  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {
-    std::unique_ptr<db::Database> vt =
-        db::Database::Open(QDir(klasor).filePath(QString::fromLatin1(ad)));
-    ASSERT_TRUE(vt);
-    std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
-    ASSERT_TRUE(sabit && sabit->AddNew().ok() && sabit->Set("s_no", QString::fromLatin1(no)).ok() &&
-                sabit->Update().ok());
-  }
-}
+using admintest::SinavEkle;
 
 // One run of the real program on `klasor` with the test switches `ortam`; its standard output.
 // `onek`: a command and its arguments that end by running the program named last.
@@ -84,11 +75,6 @@ Calisma Baslat(const QString& klasor) { return Calistir(klasor, {{"SINAV_DENEME_
 QByteArray Bayt(const QString& yol) {
   QFile f(yol);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Cift(const QString& klasor) {
-  return Icerik(QDir(klasor).filePath("ygs.mdb")) + " | " +
-         Icerik(QDir(klasor).filePath("dbs.mdb"));
 }
 
 // A program folder with exams 1 and 2, the kept pair of an earlier restore holding exam 9, and a

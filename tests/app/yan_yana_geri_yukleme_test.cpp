@@ -22,23 +22,9 @@ namespace apptest {
 namespace {
 
 using admintest::AraDosyalar;
+using admintest::Cift;
 using admintest::Icerik;
-
-void SinavEkle(const QString& klasor, const char* no) {
-  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) {
-    std::unique_ptr<db::Database> vt =
-        db::Database::Open(QDir(klasor).filePath(QString::fromLatin1(ad)));
-    ASSERT_TRUE(vt);
-    std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset(QStringLiteral("sabit"));
-    ASSERT_TRUE(sabit && sabit->AddNew().ok() && sabit->Set("s_no", QString::fromLatin1(no)).ok() &&
-                sabit->Update().ok());
-  }
-}
-
-QString Cift(const QString& klasor) {
-  return Icerik(QDir(klasor).filePath("ygs.mdb")) + " | " +
-         Icerik(QDir(klasor).filePath("dbs.mdb"));
-}
+using admintest::SinavEkle;
 
 std::string Yazi(const QString& s) { return s.toStdString(); }
 

@@ -149,11 +149,9 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
     }
     if (*destSize != *pageSize) {
       if (!LeaveWal(b->db_, waitMs, &why)) {
-        Fail(status,
-             Reason(destination, QStringLiteral("sayfa boyutu kopyanınkinden farklı ve ancak "
-                                                "dosyayı başka bir program açık tutmazken "
-                                                "değiştirilebilir; ") +
-                                     why));
+        Fail(status, Reason(destination, why) +
+                         QStringLiteral(" Sayfa boyutu kopyanınkinden farklı bir dosyaya ancak "
+                                        "başka bir program onu açık tutmazken yazılabilir."));
         return nullptr;
       }
       b->wal_ = false;
