@@ -28,19 +28,6 @@ QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin
 
 const char kBozukKayit[] = "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.";
 
-// The full paths of a swap's files in `klasor`.
-struct Dosyalar {
-  std::array<QString, 2> yeni, hedef, saklanan;
-  Dosyalar(const QString& klasor, Saklama saklama) {
-    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
-    for (size_t i = 0; i < cift.size(); ++i) {
-      yeni[i] = Yol(klasor, cift[i].yeni);
-      hedef[i] = Yol(klasor, cift[i].hedef);
-      if (saklama == Saklama::Onceki) saklanan[i] = Yol(klasor, cift[i].saklanan);
-    }
-  }
-};
-
 Hal HalBul(const db::Mark& m, const CiftNiyeti& n) {
   if (!m.database) return Hal::Yok;
   if (m.value == n.yeni) return Hal::Yeni;
@@ -50,22 +37,13 @@ Hal HalBul(const db::Mark& m, const CiftNiyeti& n) {
 
 bool Eskisi(Hal h) { return h == Hal::Eski || h == Hal::Yok; }
 
-// The content of the database `kaynak` written into `hedef`, whole and committed.
-db::Status Yaz(const QString& kaynak, const QString& hedef) {
-  db::Status durum;
-  std::unique_ptr<db::Database> okunan = db::Database::OpenSnapshot(kaynak, &durum);
-  if (!okunan) return durum;
-  std::unique_ptr<db::Backup> kopya = db::Backup::Begin(*okunan, hedef, &durum);
-  if (!kopya) return durum;
-  return kopya->Commit();
-}
-
-// The new content of `yeni` written into `hedef`; what `hedef` holds first goes into `saklanan`
-// (when named) under hedef's lock, so that nobody commits to it in between.
-db::Status IleriYaz(const QString& yeni, const QString& hedef, const QString& saklanan) {
+// The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
+// holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
+// in between.
+db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& saklanan = QString()) {
   db::Status durum;
   std::unique_ptr<db::Backup> kopya =
-      db::Backup::Begin(db::Database::OpenSnapshot(yeni, &durum), hedef, &durum);
+      db::Backup::Begin(db::Database::OpenSnapshot(kaynak, &durum), hedef, &durum);
   if (!kopya) return durum;
   if (!saklanan.isEmpty())
     if (db::Status s = Yaz(hedef, saklanan); !s) return s;
@@ -81,7 +59,7 @@ bool BosIseSil(const QString& yol) {
 
 // What the swap made on its way that a whole pair no longer needs: the copies of the new content,
 // and a file it made that never got its content.
-bool Temizle(const Dosyalar& d, Saklama saklama) {
+bool Temizle(const CiftYollari& d, Saklama saklama) {
   bool tamam = true;
   for (size_t i = 0; i < d.yeni.size(); ++i) {
     tamam = VeritabaniDosyasiniSil(d.yeni[i]) && tamam;
@@ -182,6 +160,15 @@ std::array<Degisim, 2> CiftAdlari(Saklama saklama) {
   return cift;
 }
 
+CiftYollari::CiftYollari(const QString& klasor, Saklama saklama) {
+  const std::array<Degisim, 2> cift = CiftAdlari(saklama);
+  for (size_t i = 0; i < cift.size(); ++i) {
+    yeni[i] = Yol(klasor, cift[i].yeni);
+    hedef[i] = Yol(klasor, cift[i].hedef);
+    if (saklama == Saklama::Onceki) saklanan[i] = Yol(klasor, cift[i].saklanan);
+  }
+}
+
 CiftNiyeti YeniNiyet(Saklama saklama) {
   CiftNiyeti n{saklama, 0, 0};
   QRandomGenerator* r = QRandomGenerator::system();
@@ -233,7 +220,7 @@ std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QStrin
 }
 
 CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n) {
-  const Dosyalar d(klasor, n.saklama);
+  const CiftYollari d(klasor, n.saklama);
   CiftHali h;
   const auto oku = [&](const std::array<QString, 2>& yollar,
                        std::array<std::optional<Hal>, 2>& hal) {
@@ -254,7 +241,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   Cozum bos;
   Cozum& c = cozum ? *cozum : bos;
   c = Cozum();
-  const Dosyalar d(klasor, n.saklama);
+  const CiftYollari d(klasor, n.saklama);
   const bool onceki = n.saklama == Saklama::Onceki;
   std::array<std::unique_ptr<db::Backup>, 2> yok;
   std::array<std::unique_ptr<db::Backup>, 2>& tutulanlar = tutulan ? *tutulan : yok;
@@ -314,8 +301,8 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       }
       // What the file holds now goes into its kept file first: rows another program wrote into
       // it since the swap let go of it are in no other file.
-      if (db::Status s = IleriYaz(d.yeni[i], d.hedef[i],
-                                  onceki && h.hedef[i] != Hal::Yok ? d.saklanan[i] : QString());
+      if (db::Status s = Yaz(d.yeni[i], d.hedef[i],
+                             onceki && h.hedef[i] != Hal::Yok ? d.saklanan[i] : QString());
           !s)
         return yazilamadi(s.message());
       h.hedef[i] = Hal::Yeni;

@@ -53,6 +53,12 @@ struct Degisim {
 // dbs.
 std::array<Degisim, 2> CiftAdlari(Saklama saklama);
 
+// The same names as full paths in `klasor` (`saklanan` empty for Eski).
+struct CiftYollari {
+  std::array<QString, 2> yeni, hedef, saklanan;
+  CiftYollari(const QString& klasor, Saklama saklama);
+};
+
 // The record of a swap: its kind and its two marks, distinct and never 0.
 struct CiftNiyeti {
   Saklama saklama = Saklama::Onceki;

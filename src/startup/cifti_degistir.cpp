@@ -37,17 +37,12 @@ QString OkunamayanKaynak(size_t i, const db::Status& durum) {
   return Satirlar({AdimHataMesaji(Ad(i), kDogrulama), durum.message()});
 }
 
-// The files of a swap, in the folders they lie in (`saklanan` empty for the backup copy).
-struct Yollar {
-  std::array<QString, 2> kaynak, yeni, hedef, saklanan;
-  Yollar(const QString& kaynakKlasoru, const QString& klasor, Saklama saklama) {
-    const std::array<Degisim, 2> cift = CiftAdlari(saklama);
-    for (size_t i = 0; i < cift.size(); ++i) {
-      kaynak[i] = QDir(kaynakKlasoru).filePath(cift[i].hedef);
-      yeni[i] = QDir(klasor).filePath(cift[i].yeni);
-      hedef[i] = QDir(klasor).filePath(cift[i].hedef);
-      if (!cift[i].saklanan.isEmpty()) saklanan[i] = QDir(klasor).filePath(cift[i].saklanan);
-    }
+// The files of a swap, the sources in their own folder.
+struct Yollar : CiftYollari {
+  std::array<QString, 2> kaynak;
+  Yollar(const QString& kaynakKlasoru, const QString& klasor, Saklama saklama)
+      : CiftYollari(klasor, saklama) {
+    for (size_t i = 0; i < kaynak.size(); ++i) kaynak[i] = QDir(kaynakKlasoru).filePath(Ad(i));
   }
 };
 
