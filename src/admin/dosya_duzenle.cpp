@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <optional>
 
 #include "admin/bakim.h"
 #include "admin/dogrulama.h"
 #include "platform/db/database.h"
+#include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
 #include "shell/kabuk.h"
 #include "startup/bakim_adimi.h"
@@ -74,18 +76,32 @@ Yedek YedegeKopyala(shell::Kabuk& kabuk, const QString& girilen, QString* klasor
 startup::SikistirmaSonucu VeritabaniSikistir(const QString& klasor, const Sikistirilan& s) {
   const startup::Veritabani tur = Turu(QString::fromUtf8(s.ad));
   return startup::Sikistir(
-      klasor, s, [tur](db::Database& veritabani, const QString& hedef) -> const char* {
+      klasor, s,
+      [tur](db::Database& veritabani, const QString& hedef, QString* neden) -> const char* {
+        // Another program that writes between the count and the copy leaves them apart.
+        const std::optional<int> surum = veritabani.DataVersion();
         std::optional<TabloSayilari> sayilar = TabloSayilariniOku(veritabani);
         if (!sayilar ||
-            !startup::AdimGecer(startup::BakimAdimi::SikistirmaOncesi, veritabani.Path()) ||
-            !veritabani.CompactTo(hedef).ok())
+            !startup::AdimGecer(startup::BakimAdimi::SikistirmaOncesi, veritabani.Path()))
           return kSikistirma;
-        if (!startup::DosyayiEsitle(hedef) ||
-            !startup::AdimGecer(startup::BakimAdimi::SikistirmaSonrasi, hedef))
+        if (const db::Status c = veritabani.CompactTo(hedef); !c) {
+          *neden = c.message();
           return kSikistirma;
-        if (!VeritabaniSaglam(hedef, tur, &*sayilar) ||
-            !startup::AdimGecer(startup::BakimAdimi::DogrulamaSonrasi, hedef))
+        }
+        if (!startup::DosyayiEsitle(hedef)) {
+          *neden =
+              QStringLiteral("%1: %2").arg(startup::Yerel(hedef), text::SystemErrorText(errno));
+          return kSikistirma;
+        }
+        if (!startup::AdimGecer(startup::BakimAdimi::SikistirmaSonrasi, hedef)) return kSikistirma;
+        if (const std::optional<QString> sorun =
+                VeritabaniSorunu(hedef, startup::Yerel(hedef), tur, &*sayilar)) {
+          *neden = !surum || veritabani.DataVersion() != surum
+                       ? startup::SikistirirkenYazildiMesaji(veritabani.Path())
+                       : *sorun;
           return kDogrulama;
+        }
+        if (!startup::AdimGecer(startup::BakimAdimi::DogrulamaSonrasi, hedef)) return kDogrulama;
         return nullptr;
       });
 }

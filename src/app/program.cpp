@@ -28,11 +28,18 @@ int ProgramiCalistir() {
     return 1;
   }
 
-  QString bildirim;  // what settling a cut-off swap of the pair did
-  if (const db::Status s = startup::KlasoruHazirla(klasor, QStringLiteral(":/seed"), &bildirim);
+  QString bildirim;         // what settling a cut-off swap of the pair did
+  bool vazgecildi = false;  // the user chose not to go on with a pair the program can't vouch for
+  const auto sor = [&vazgecildi](const QString& mesaj) {
+    vazgecildi = !ui::EvetMi(nullptr, mesaj);
+    return !vazgecildi;
+  };
+  if (const db::Status s =
+          startup::KlasoruHazirla(klasor, QStringLiteral(":/seed"), &bildirim, sor);
       !s) {
-    ui::Mesaj(nullptr, QString::fromUtf8(kKlasorHazirlanamadi) + "\n" + s.message(),
-              ui::Icon::Critical);
+    if (!vazgecildi)
+      ui::Mesaj(nullptr, QString::fromUtf8(kKlasorHazirlanamadi) + "\n" + s.message(),
+                ui::Icon::Critical);
     return 1;
   }
   if (!bildirim.isEmpty()) ui::Mesaj(nullptr, bildirim, ui::Icon::Information);

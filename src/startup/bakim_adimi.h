@@ -22,7 +22,9 @@ enum class BakimAdimi {
   // A swap of a pair (a restore, the backup copy), and the compaction's copies too:
   KopyaYarisi,  // half of a copy's pages are written, not committed
   // A swap of a pair:
-  KayitSonrasi,        // the pair's files are locked and the record written; the copies next
+  IsaretlerArasi,      // the record is written and the first file of the pair marked; the
+                       // second is marked next
+  KayitSonrasi,        // the record is written and the pair's files marked; the copies next
   SaklananlarOncesi,   // the copies are written and the sources checked; the first commit next
   YenilerArasi,        // the first copy of the new content is committed, the second next
   SaklananlarArasi,    // both new copies and the first kept copy committed, the second next

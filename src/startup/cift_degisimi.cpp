@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
+#include <vector>
 
 #include "platform/db/backup.h"
 #include "platform/db/database.h"
@@ -21,6 +24,7 @@ namespace startup {
 namespace {
 
 const char* const kTurler[] = {"geri_yukleme", "yedekleme"};  // in the order of Saklama
+constexpr int kAlanSayisi = 8;  // kind, two bases, four earlier marks, the source folder
 
 QString Yol(const QString& klasor, const QString& ad) { return QDir(klasor).filePath(ad); }
 
@@ -28,19 +32,93 @@ QString NiyetYolu(const QString& klasor) { return Yol(klasor, QString::fromLatin
 
 const char kBozukKayit[] = "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.";
 
-Hal HalBul(const db::Mark& m, const CiftNiyeti& n) {
-  if (!m.database) return Hal::Yok;
-  if (m.value == n.yeni) return Hal::Yeni;
-  if (m.value == n.eski) return Hal::Eski;
-  return Hal::Baska;
+// The source folder as the record holds it: its UTF-8 bytes percent-encoded, so that no space or
+// line break of a folder's name reaches the record's text.
+QByteArray KaynakMetni(const QString& kaynak) { return kaynak.toUtf8().toPercentEncoding("/"); }
+
+QByteArray IsaretMetni(const std::optional<int>& isaret) {
+  return isaret ? QByteArray::number(*isaret) : QByteArrayLiteral("-");
 }
 
-bool Eskisi(Hal h) { return h == Hal::Eski || h == Hal::Yok; }
+// A whole number as the record writes one: an optional '-', then digits, the first not 0 unless
+// the number is 0. With `tam` false, whether `t` begins one.
+bool SayiMi(QByteArrayView t, bool tam) {
+  qsizetype i = t.startsWith('-') ? 1 : 0;
+  const qsizetype bas = i;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  const qsizetype basamak = t.size() - bas;
+  if (basamak > 10) return false;
+  if (basamak > 1 && t[bas] == '0') return false;
+  if (basamak == 1 && t[bas] == '0' && bas == 1) return false;  // "-0"
+  return !tam || basamak > 0;
+}
+
+// The source folder's text as KaynakMetni writes it: unreserved characters, '/', and '%' with two
+// upper-case hex digits; with `tam` false, the beginning of one.
+bool KaynakMi(QByteArrayView t, bool tam) {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+        QByteArrayView("-._~/").contains(c))
+      continue;
+    if (c != '%') return false;
+    for (qsizetype j = 1; j <= 2; ++j) {
+      if (i + j == t.size()) return !tam;
+      const char h = t[i + j];
+      if (!((h >= '0' && h <= '9') || (h >= 'A' && h <= 'F'))) return false;
+    }
+    i += 2;
+  }
+  return !tam || !t.isEmpty();
+}
+
+// Whether `t` is field `i` of a record, whole or (`tam` false) begun.
+bool AlanMi(int i, QByteArrayView t, bool tam) {
+  if (i == 0) {
+    for (const char* tur : kTurler)
+      if (tam ? t == QByteArrayView(tur) : QByteArrayView(tur).startsWith(t)) return true;
+    return false;
+  }
+  if (i < 3) return SayiMi(t, tam) && t != "0";
+  if (i < 7) return t == "-" || SayiMi(t, tam);
+  return KaynakMi(t, tam);
+}
+
+// What YeniNiyet can draw: even, distinct bases, never 0, whose marks none of the files bore;
+// no kept files for the backup copy; a source folder.
+bool Gecerli(const CiftNiyeti& n) {
+  if (n.eski == 0 || n.yeni == 0 || n.eski == n.yeni || n.eski % 2 != 0 || n.yeni % 2 != 0)
+    return false;
+  if (n.saklama == Saklama::Eski && (n.saklanan[0] || n.saklanan[1])) return false;
+  for (const OncekiIsaretler* once : {&n.hedef, &n.saklanan})
+    for (const std::optional<int>& m : *once)
+      for (int taban : {n.eski, n.yeni})
+        if (m && (*m == Isaret(taban, 0) || *m == Isaret(taban, 1))) return false;
+  return !n.kaynak.isEmpty();
+}
+
+// The state a mark tells, for a file that bore `once` when the swap began and bears `eski` or
+// `yeni` once the swap wrote it so (nullopt: it never does).
+Hal HalBul(const db::Mark& m, const std::optional<int>& once, std::optional<int> eski,
+           std::optional<int> yeni) {
+  if (m.database) {
+    if (m.value == yeni) return Hal::Yeni;
+    if (m.value == eski) return Hal::Eski;
+    if (m.value == once) return Hal::Degismedi;
+    return Hal::Baska;
+  }
+  if (m.foreign) return Hal::Baska;
+  return once ? Hal::Yok : Hal::Degismedi;
+}
 
 // The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
 // holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
-// in between.
+// in between. Such a `hedef` is a program folder's file, in WAL mode as the program leaves them:
+// only there is it read past that lock, so one another tool took out of it goes back first.
 db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& saklanan = QString()) {
+  if (!saklanan.isEmpty())
+    if (db::Status s = db::SetJournalMode(hedef, db::Journal::Wal); !s) return s;
   db::Status durum;
   std::unique_ptr<db::Backup> kopya =
       db::Backup::Begin(db::Database::OpenSnapshot(kaynak, &durum), hedef, &durum);
@@ -54,10 +132,10 @@ db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& sakla
 // got its content.
 bool BosIseSil(const QString& yol) {
   const std::optional<db::Mark> m = db::ReadMark(yol);
-  return !m || m->database || VeritabaniDosyasiniSil(yol);
+  return !m || m->database || m->foreign || VeritabaniDosyasiniSil(yol);
 }
 
-// What the swap made on its way that a whole pair no longer needs: the copies of the new content,
+// What the swap made on its way that the pair no longer needs: the copies of the new content,
 // and a file it made that never got its content.
 bool Temizle(const CiftYollari& d, Saklama saklama) {
   bool tamam = true;
@@ -68,24 +146,41 @@ bool Temizle(const CiftYollari& d, Saklama saklama) {
   return tamam;
 }
 
-QString Bildirim(const QString& klasor, Saklama saklama, bool yeni, bool yedekVardi) {
+// "ygs.mdb", "dbs.mdb" and their kept files, by bare name.
+QString Ad(size_t i) { return CiftAdlari(Saklama::Onceki)[i].hedef; }
+QString SaklananAd(size_t i) { return CiftAdlari(Saklama::Onceki)[i].saklanan; }
+
+// What a settled swap's notice says. `saklanan`: which kept files hold the pair's content now
+// (once both do, an earlier kept pair is gone).
+QString Bildirim(const QString& klasor, const CiftNiyeti& n, bool yeni,
+                 const std::array<bool, 2>& saklanan) {
   const QString k = Yerel(klasor);
-  if (saklama == Saklama::Onceki)
-    return yeni ? QStringLiteral(
-                      "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile "
-                      "dbs.mdb yedekteki hâlinde; önceki hâlleri ygs.onceki.mdb ile "
-                      "dbs.onceki.mdb dosyalarında.")
-                      .arg(k)
-                : QStringLiteral(
-                      "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile "
-                      "dbs.mdb geri yüklemeden önceki hâlinde.")
-                      .arg(k);
+  if (n.saklama == Saklama::Onceki) {
+    if (!yeni)
+      return QStringLiteral(
+                 "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb "
+                 "geri yüklemeden önceki hâlinde%2.")
+          .arg(k, saklanan[0] && saklanan[1]
+                      ? QStringLiteral("; ygs.onceki.mdb ile dbs.onceki.mdb onların kopyası")
+                      : QString());
+    QString tutan;
+    if (saklanan[0] && saklanan[1])
+      tutan = QStringLiteral("; önceki hâlleri ygs.onceki.mdb ile dbs.onceki.mdb dosyalarında");
+    for (size_t i = 0; i < saklanan.size() && saklanan[0] != saklanan[1]; ++i)
+      if (saklanan[i])
+        tutan =
+            QStringLiteral("; %1 dosyasının önceki hâli %2 dosyasında").arg(Ad(i), SaklananAd(i));
+    return QStringLiteral(
+               "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb "
+               "yedekteki hâlinde%2.")
+        .arg(k, tutan);
+  }
   if (yeni)
     return QStringLiteral(
                "Yarım kalan yedekleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb "
                "yeni yedeğin hâlinde.")
         .arg(k);
-  if (!yedekVardi)
+  if (!n.hedef[0] && !n.hedef[1])
     return QStringLiteral("Yarım kalan yedekleme geri alındı: %1 klasörüne yedek yazılmadı.")
         .arg(k);
   return QStringLiteral(
@@ -94,7 +189,8 @@ QString Bildirim(const QString& klasor, Saklama saklama, bool yeni, bool yedekVa
       .arg(k);
 }
 
-// Why a cut-off swap could not be settled, and what each file holds.
+// Why a cut-off swap could not be settled, and what each file holds; with `dokunulmadi`, that
+// nothing was touched.
 db::Status Cozulemedi(const QString& klasor, const QString& neden, const QStringList& neYerde,
                       bool dokunulmadi) {
   QStringList s{QStringLiteral("Yarım kalmış bir veritabanı değişimi tamamlanamadı: %1")
@@ -106,44 +202,71 @@ db::Status Cozulemedi(const QString& klasor, const QString& neden, const QString
   return db::Status::Error(Satirlar(s));
 }
 
-// What the user can do about a cut-off swap that could not be settled: wait for the drive's
-// trouble to end, or settle the folder by hand when the files or the record are in no state the
-// swap leaves.
-db::Status NeYapilir(const db::Status& durum, bool elle) {
+// What the user can do about a cut-off swap that a drive's trouble or another program stopped;
+// for files in no state the swap leaves the caller says it, by where the folder is.
+db::Status NeYapilir(const db::Status& durum, Engel engel) {
+  if (engel == Engel::Uymuyor) return durum;
   return db::Status::Error(Satirlar(
       {durum.message(),
-       elle ? QStringLiteral(
-                  "Klasörü olduğu gibi başka bir yere kopyalayıp saklayınız. Bu kaydı ve "
-                  "yanındaki ygs.mdb.yeni ile dbs.mdb.yeni dosyalarını klasörden kaldırınca "
-                  "ygs.mdb ile dbs.mdb yukarıdaki hâlleriyle kullanılır; ikisi birbirine "
-                  "uymuyorsa ikisini de aynı yedekten geri yükleyiniz.")
-            : QStringLiteral(
-                  "Sürücüdeki sorun giderilince (yer açılınca, yazma koruması kalkınca) yeniden "
-                  "deneyiniz; değişim o zaman tamamlanır.")}));
+       engel == Engel::Program
+           ? QStringLiteral("Dosyayı açık tutan programı kapatıp yeniden deneyiniz; değişim o "
+                            "zaman tamamlanır.")
+           : QStringLiteral("Sorun giderilince (sürücüde yer açılınca, yazma koruması "
+                            "kalkınca, dosyaya erişim izni verilince) yeniden deneyiniz; değişim "
+                            "o zaman tamamlanır.")}));
+}
+
+QString HalAdi(const std::optional<Hal>& h) {
+  if (!h) return QStringLiteral("okunamıyor");
+  switch (*h) {
+    case Hal::Yeni:
+      return QStringLiteral("yeni hâli");
+    case Hal::Eski:
+    case Hal::Degismedi:
+      return QStringLiteral("eski hâli");
+    case Hal::Yok:
+      return QStringLiteral("yok");
+    case Hal::Baska:
+      break;
+  }
+  return QStringLiteral("bu değişimin bırakmadığı bir hâli");
 }
 
 QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
-  const QString okunamiyor = QStringLiteral("okunamıyor");
   QStringList satirlar;
   for (size_t i = 0; i < cift.size(); ++i) {
-    const std::optional<Hal> hedef = h.hedef[i], saklanan = h.saklanan[i];
-    satirlar << QStringLiteral("%1: %2").arg(
-        cift[i].hedef, !hedef                ? okunamiyor
-                       : *hedef == Hal::Yeni ? QStringLiteral("yeni hâli")
-                       : *hedef == Hal::Eski ? QStringLiteral("eski hâli")
-                       : *hedef == Hal::Yok  ? QStringLiteral("yok")
-                                            : QStringLiteral("bu değişimin bırakmadığı bir hâli"));
+    // A file that was not there when the swap began, and is not now.
+    const bool hicYok = h.hedef[i] == Hal::Degismedi && !n.hedef[i];
+    satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef,
+                                             hicYok ? QStringLiteral("yok") : HalAdi(h.hedef[i]));
     if (h.yeni[i] == Hal::Yeni)
       satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
-    if (n.saklama == Saklama::Onceki)
-      satirlar << QStringLiteral("%1: %2").arg(
-          cift[i].saklanan, !saklanan ? okunamiyor
-                            : *saklanan == Hal::Eski
-                                ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
-                                : QStringLiteral("değişmedi"));
+    if (n.saklama != Saklama::Onceki) continue;
+    const std::optional<Hal> s = h.saklanan[i];
+    satirlar << QStringLiteral("%1: %2").arg(
+        cift[i].saklanan, s == Hal::Eski
+                              ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
+                          : s == Hal::Degismedi ? QStringLiteral("değişmedi")
+                                                : HalAdi(s));
   }
   return satirlar;
+}
+
+// Two distinct even bases drawn afresh, neither 0, whose marks are none of `alinmis`.
+std::pair<int, int> Tabanlar(const std::vector<int>& alinmis) {
+  QRandomGenerator* r = QRandomGenerator::system();
+  const auto ciz = [&](int diger) {
+    for (;;) {
+      const int t = int(r->generate() & ~1u);
+      if (t == 0 || t == diger) continue;
+      if (std::none_of(alinmis.begin(), alinmis.end(),
+                       [t](int m) { return m == Isaret(t, 0) || m == Isaret(t, 1); }))
+        return t;
+    }
+  };
+  const int eski = ciz(0);
+  return {eski, ciz(eski)};
 }
 
 }  // namespace
@@ -169,70 +292,91 @@ CiftYollari::CiftYollari(const QString& klasor, Saklama saklama) {
   }
 }
 
-CiftNiyeti YeniNiyet(Saklama saklama) {
-  CiftNiyeti n{saklama, 0, 0};
-  QRandomGenerator* r = QRandomGenerator::system();
-  while (n.eski == 0) n.eski = int(r->generate());
-  while (n.yeni == 0 || n.yeni == n.eski) n.yeni = int(r->generate());
+CiftNiyeti YeniNiyet(Saklama saklama, const OncekiIsaretler& hedef, const OncekiIsaretler& saklanan,
+                     const QString& kaynak) {
+  CiftNiyeti n{saklama, 0, 0, hedef, saklama == Saklama::Onceki ? saklanan : OncekiIsaretler{},
+               kaynak};
+  std::vector<int> alinmis;
+  for (const OncekiIsaretler* once : {&n.hedef, &n.saklanan})
+    for (const std::optional<int>& m : *once)
+      if (m) alinmis.push_back(*m);
+  std::tie(n.eski, n.yeni) = Tabanlar(alinmis);
   return n;
 }
 
 QByteArray NiyetMetni(const CiftNiyeti& n) {
-  return QByteArray(kTurler[int(n.saklama)]) + ' ' + QByteArray::number(n.eski) + ' ' +
-         QByteArray::number(n.yeni) + '\n';
+  QByteArrayList alanlar{kTurler[int(n.saklama)], QByteArray::number(n.eski),
+                         QByteArray::number(n.yeni)};
+  for (const OncekiIsaretler* once : {&n.hedef, &n.saklanan})
+    for (const std::optional<int>& m : *once) alanlar << IsaretMetni(m);
+  alanlar << KaynakMetni(n.kaynak);
+  return alanlar.join(' ') + '\n';
 }
 
 std::optional<CiftNiyeti> NiyetiCoz(const QByteArray& metin) {
   if (metin.size() > kEnUzunKayit || !metin.endsWith('\n')) return std::nullopt;
   const QList<QByteArray> p = metin.chopped(1).split(' ');
-  if (p.size() != 3) return std::nullopt;
-  for (int t = 0; t < 2; ++t) {
-    if (p[0] != kTurler[t]) continue;
-    bool eskiOk = false, yeniOk = false;
-    const CiftNiyeti n{Saklama(t), p[1].toInt(&eskiOk), p[2].toInt(&yeniOk)};
-    // Only what NiyetMetni writes: a mark is never 0, and the two are never one.
-    if (!eskiOk || !yeniOk || n.eski == 0 || n.yeni == 0 || n.eski == n.yeni ||
-        NiyetMetni(n) != metin)
-      return std::nullopt;
-    return n;
+  if (p.size() != kAlanSayisi) return std::nullopt;
+  for (int i = 0; i < kAlanSayisi; ++i)
+    if (!AlanMi(i, p[i], true)) return std::nullopt;
+  CiftNiyeti n;
+  n.saklama = p[0] == kTurler[0] ? Saklama::Onceki : Saklama::Eski;
+  bool ok = true;
+  const auto sayi = [&](const QByteArray& t) {
+    bool o = false;
+    const int d = t.toInt(&o);
+    ok = ok && o;
+    return d;
+  };
+  n.eski = sayi(p[1]);
+  n.yeni = sayi(p[2]);
+  for (int i = 0; i < 4; ++i) {
+    std::optional<int>& m = i < 2 ? n.hedef[size_t(i)] : n.saklanan[size_t(i - 2)];
+    if (p[3 + i] != "-") m = sayi(p[3 + i]);
   }
-  return std::nullopt;
+  n.kaynak = QString::fromUtf8(QByteArray::fromPercentEncoding(p[7]));
+  // Only what NiyetMetni writes for a record YeniNiyet draws.
+  if (!ok || !Gecerli(n) || NiyetMetni(n) != metin) return std::nullopt;
+  return n;
 }
 
 bool NiyetBasi(const QByteArray& metin) {
-  for (const char* tur : kTurler)
-    if (KaydinBasi(metin, QByteArray(tur) + " # #\n")) return true;
-  return false;
+  if (metin.endsWith('\n')) return NiyetiCoz(metin).has_value();
+  if (metin.contains('\n') || metin.size() > kEnUzunKayit) return false;
+  const QList<QByteArray> p = metin.split(' ');
+  if (p.size() > kAlanSayisi) return false;
+  for (qsizetype i = 0; i < p.size(); ++i)
+    if (!AlanMi(int(i), p[i], i + 1 < p.size())) return false;
+  return true;
 }
 
 bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet, QString* neden) {
   return KaydiYaz(NiyetYolu(klasor), NiyetMetni(niyet), neden);
 }
 
-std::optional<Hal> DosyaHali(const QString& yol, const CiftNiyeti& niyet, QString* neden) {
-  db::Status durum;
-  const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
-  if (!m) {
-    *neden = durum.message();
-    return std::nullopt;
-  }
-  return HalBul(*m, niyet);
-}
-
 CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n) {
   const CiftYollari d(klasor, n.saklama);
   CiftHali h;
-  const auto oku = [&](const std::array<QString, 2>& yollar,
-                       std::array<std::optional<Hal>, 2>& hal) {
-    for (size_t i = 0; i < yollar.size(); ++i) {
-      QString neden;
-      hal[i] = yollar[i].isEmpty() ? Hal::Yok : DosyaHali(yollar[i], n, &neden);
-      if (!hal[i] && h.okunamayan.isEmpty()) h.okunamayan = neden;
+  const auto oku = [&](const QString& yol, const std::optional<int>& once, std::optional<int> eski,
+                       std::optional<int> yeni) -> std::optional<Hal> {
+    db::Status durum;
+    const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
+    if (m) return HalBul(*m, once, eski, yeni);
+    if (h.okunamayan.isEmpty()) {
+      h.okunamayan = durum.message();
+      h.mesgul = durum.busy();
     }
+    return std::nullopt;
   };
-  oku(d.hedef, h.hedef);
-  oku(d.yeni, h.yeni);
-  oku(d.saklanan, h.saklanan);
+  for (size_t i = 0; i < d.hedef.size(); ++i) {
+    const int eski = Isaret(n.eski, i), yeni = Isaret(n.yeni, i);
+    h.hedef[i] = oku(d.hedef[i], n.hedef[i], eski, yeni);
+    // A copy of the new content is the swap's own: whole, or no more than begun.
+    h.yeni[i] = oku(d.yeni[i], std::nullopt, std::nullopt, yeni);
+    h.saklanan[i] = n.saklama == Saklama::Onceki
+                        ? oku(d.saklanan[i], n.saklanan[i], eski, std::nullopt)
+                        : Hal::Degismedi;
+  }
   return h;
 }
 
@@ -241,49 +385,78 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   Cozum bos;
   Cozum& c = cozum ? *cozum : bos;
   c = Cozum();
+  c.niyet = n;
+  c.geriYukleme = n.saklama == Saklama::Onceki;
   const CiftYollari d(klasor, n.saklama);
   const bool onceki = n.saklama == Saklama::Onceki;
+  // A run's own settlement comes after the run has written files.
+  const bool calismada = tutulan != nullptr;
   std::array<std::unique_ptr<db::Backup>, 2> yok;
   std::array<std::unique_ptr<db::Backup>, 2>& tutulanlar = tutulan ? *tutulan : yok;
   const auto birak = [&] {
     for (std::unique_ptr<db::Backup>& t : tutulanlar) t.reset();
   };
-  // A write that failed: the files are read again, since a commit whose last sync failed may
-  // have been made.
-  const auto yazilamadi = [&](const QString& neden) {
+  // What the files hold after a write that failed: read again, since a commit whose last sync
+  // failed may have been made and a file removed is gone; one that cannot be read now is as
+  // known, but for the file `i` whose write failed (and its kept file).
+  const auto simdiki = [&](std::optional<size_t> belirsiz) {
+    CiftHali okunan = HaliOku(klasor, n);
+    for (auto alan : {&CiftHali::hedef, &CiftHali::yeni, &CiftHali::saklanan})
+      for (size_t i = 0; i < h.hedef.size(); ++i)
+        if (!(okunan.*alan)[i] && !(belirsiz == i && alan != &CiftHali::yeni))
+          (okunan.*alan)[i] = (h.*alan)[i];
+    return Satirlari(n, okunan);
+  };
+  const auto yazilamadi = [&](const db::Status& s, size_t i) {
     birak();
-    return Cozulemedi(klasor, neden, Satirlari(n, HaliOku(klasor, n)), false);
+    c.engel = s.busy() ? Engel::Program : Engel::Surucu;
+    return Cozulemedi(klasor, s.message(), simdiki(i), false);
   };
   const auto silinemedi = [&](const QString& dosya) {
-    return yazilamadi(QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno)));
+    const QString neden = QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno));
+    birak();
+    c.engel = Engel::Surucu;
+    return Cozulemedi(klasor, neden, simdiki(std::nullopt), false);
   };
 
   if (!h.okunamayan.isEmpty()) {
     birak();
-    return Cozulemedi(klasor, h.okunamayan, Satirlari(n, h), true);
+    c.engel = h.mesgul ? Engel::Program : Engel::Surucu;
+    return Cozulemedi(klasor, h.okunamayan, Satirlari(n, h), !calismada);
   }
   // Which way the files show the swap went: the second file of the pair is written only after
   // the first, and only once its new content is whole beside it.
+  const auto eskisi = [](const std::optional<Hal>& x) {
+    return x == Hal::Eski || x == Hal::Degismedi;
+  };
   QString uymayan;
+  bool eksik = false;  // a file of the pair the swap found is gone
+  const auto uymaz = [&](const QString& yol, bool yok) {
+    if (!uymayan.isEmpty()) return;
+    uymayan = yol;
+    eksik = yok;
+  };
   const bool ileri = h.hedef[0] == Hal::Yeni;
   if (ileri) {
-    if (h.hedef[1] == Hal::Baska)
-      uymayan = d.hedef[1];
+    if (h.hedef[1] != Hal::Yeni && !eskisi(h.hedef[1]))
+      uymaz(d.hedef[1], h.hedef[1] == Hal::Yok);
     else if (h.hedef[1] != Hal::Yeni && h.yeni[1] != Hal::Yeni)
-      uymayan = d.yeni[1];
+      uymaz(d.yeni[1], false);
   } else {
-    for (size_t i = 0; i < h.hedef.size() && uymayan.isEmpty(); ++i)
-      if (!Eskisi(*h.hedef[i])) uymayan = d.hedef[i];
+    for (size_t i = 0; i < h.hedef.size(); ++i)
+      if (!eskisi(h.hedef[i])) uymaz(d.hedef[i], h.hedef[i] == Hal::Yok);
   }
   if (!uymayan.isEmpty()) {
     birak();
-    c.uymuyor = true;
+    c.engel = Engel::Uymuyor;
+    const QString ad = QFileInfo(uymayan).fileName();
     return Cozulemedi(
         klasor,
-        QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
-                       "bırakabileceği durumda değil.")
-            .arg(QFileInfo(uymayan).fileName()),
-        Satirlari(n, h), true);
+        eksik ? QStringLiteral("%1 klasörde yok; kaydın anlattığı değişim onu bulmalıydı.").arg(ad)
+              : QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
+                               "bırakabileceği durumda değil.")
+                    .arg(ad),
+        Satirlari(n, h), !calismada);
   }
 
   if (ileri) {
@@ -294,40 +467,55 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       if (tutulanlar[i]) {
         const bool yazildi = tutulanlar[i]->Commit().ok();
         tutulanlar[i].reset();
-        QString neden;
-        h.hedef[i] = yazildi ? Hal::Yeni : DosyaHali(d.hedef[i], n, &neden);
-        if (!h.hedef[i]) return yazilamadi(neden);
+        if (!yazildi) {
+          const CiftHali okunan = HaliOku(klasor, n);
+          if (!okunan.hedef[i]) return yazilamadi(db::Status::Error(okunan.okunamayan), i);
+          h.hedef[i] = okunan.hedef[i];
+        } else {
+          h.hedef[i] = Hal::Yeni;
+        }
         if (h.hedef[i] == Hal::Yeni) continue;
       }
       // What the file holds now goes into its kept file first: rows another program wrote into
       // it since the swap let go of it are in no other file.
-      if (db::Status s = Yaz(d.yeni[i], d.hedef[i],
-                             onceki && h.hedef[i] != Hal::Yok ? d.saklanan[i] : QString());
-          !s)
-        return yazilamadi(s.message());
+      if (db::Status s = Yaz(d.yeni[i], d.hedef[i], onceki ? d.saklanan[i] : QString()); !s)
+        return yazilamadi(s, i);
+      if (onceki) h.saklanan[i] = h.hedef[i] == Hal::Eski ? Hal::Eski : Hal::Baska;
       h.hedef[i] = Hal::Yeni;
     }
-  } else {
+  } else if (onceki) {
     birak();
-    // The earlier kept pair is gone in part already: the kept pair is made the pair's whole copy.
-    if (onceki && (h.saklanan[0] == Hal::Eski) != (h.saklanan[1] == Hal::Eski)) {
-      const size_t j = h.saklanan[0] == Hal::Eski ? 1 : 0;
-      if (db::Status s = Yaz(d.hedef[j], d.saklanan[j]); !s) return yazilamadi(s.message());
-      h.saklanan[j] = Hal::Eski;
-    }
+    // Cut off between the pair's marks, the swap takes back the one it wrote: the pair bears the
+    // marks it bore, one swap's as before.
+    if (h.hedef[0] != h.hedef[1])
+      for (size_t i = 0; i < h.hedef.size(); ++i) {
+        if (h.hedef[i] != Hal::Eski || !n.hedef[i]) continue;
+        if (db::Status s = db::WriteMark(d.hedef[i], *n.hedef[i]); !s) return yazilamadi(s, i);
+        h.hedef[i] = Hal::Degismedi;
+      }
+    // The earlier kept pair stays only where it is wholly as the swap found it; else the kept
+    // pair is made the pair's whole copy, never left of two times.
+    if (h.saklanan[0] != Hal::Degismedi || h.saklanan[1] != Hal::Degismedi)
+      for (size_t i = 0; i < h.saklanan.size(); ++i) {
+        if (h.saklanan[i] == Hal::Eski) continue;
+        if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s, i);
+        h.saklanan[i] = Hal::Eski;
+      }
   }
   birak();
   if (!Temizle(d, n.saklama)) return silinemedi(d.yeni[0]);
   if (!KaydiSil(NiyetYolu(klasor))) return silinemedi(NiyetYolu(klasor));
   c.vardi = true;
   c.yeni = ileri;
-  c.saklandi = onceki && h.saklanan[0] == Hal::Eski && h.saklanan[1] == Hal::Eski;
-  c.bildirim = Bildirim(klasor, n.saklama, ileri, h.hedef[0] != Hal::Yok || h.hedef[1] != Hal::Yok);
+  const std::array<bool, 2> saklanan{onceki && h.saklanan[0] == Hal::Eski,
+                                     onceki && h.saklanan[1] == Hal::Eski};
+  c.saklandi = saklanan[0] && saklanan[1];
+  c.bildirim = Bildirim(klasor, n, ileri, saklanan);
   return db::Status::Ok();
 }
 
 QString KullanilamayanNiyetMesaji(const QString& yol, const QString& neden) {
-  return NeYapilir(Cozulemedi(QFileInfo(yol).path(), neden, {}, true), true).message();
+  return Cozulemedi(QFileInfo(yol).path(), neden, {}, true).message();
 }
 
 db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
@@ -336,17 +524,71 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
   c = Cozum();
   const QString yol = NiyetYolu(klasor);
   struct stat bilgi {};
-  if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0 && errno == ENOENT)
-    return db::Status::Ok();
+  const bool var = ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
+  if (!var && errno == ENOENT) return db::Status::Ok();
   QString neden;  // when the record cannot be looked at, KaydiOku says why
   const std::optional<QByteArray> metin = KaydiOku(yol, neden);
-  if (!metin) return db::Status::Error(KullanilamayanNiyetMesaji(yol, neden));
+  if (!metin) {
+    // A name that holds no plain file is none of ours; one the drive will not read may be.
+    c.engel = var && !S_ISREG(bilgi.st_mode) ? Engel::Uymuyor : Engel::Surucu;
+    return NeYapilir(db::Status::Error(KullanilamayanNiyetMesaji(yol, neden)), c.engel);
+  }
+  c.geriYukleme = metin->startsWith(kTurler[0]);
   const std::optional<CiftNiyeti> n = NiyetiCoz(*metin);
   // Written whole under another name and renamed, a record of ours never reads half; one an
-  // earlier version wrote told the swap's commits by schema versions, which anyone moves.
-  if (!n) return db::Status::Error(KullanilamayanNiyetMesaji(yol, QString::fromUtf8(kBozukKayit)));
+  // earlier version wrote told the swap's commits by other means, which cannot be trusted.
+  if (!n) {
+    c.engel = Engel::Uymuyor;
+    return db::Status::Error(KullanilamayanNiyetMesaji(yol, QString::fromUtf8(kBozukKayit)));
+  }
   if (db::Status s = Yerlestir(klasor, *n, HaliOku(klasor, *n), nullptr, &c); !s)
-    return NeYapilir(s, c.uymuyor);
+    return NeYapilir(s, c.engel);
+  return db::Status::Ok();
+}
+
+db::Status DegisimiBirak(const QString& klasor) {
+  const QString yol = NiyetYolu(klasor);
+  if (!Var(yol)) return db::Status::Ok();
+  QString neden;
+  const std::optional<QByteArray> metin = KaydiOku(yol, neden);
+  std::optional<Saklama> saklama;
+  if (metin)
+    if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
+  const auto hata = [](const QString& dosya) {
+    return db::Status::Error(
+        QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno ? errno : EIO)));
+  };
+  const CiftYollari d(klasor, saklama.value_or(Saklama::Eski));
+  if (saklama && !Temizle(d, *saklama)) return hata(d.yeni[0]);
+  for (const QString& kopya : d.yeni)
+    if (!VeritabaniDosyasiniSil(kopya)) return hata(kopya);
+  if (!KaydiSil(yol)) return hata(yol);
+  return db::Status::Ok();
+}
+
+std::optional<QString> AyriCift(const QString& klasor) {
+  const CiftYollari d(klasor, Saklama::Eski);
+  std::array<int, 2> m{};
+  for (size_t i = 0; i < m.size(); ++i) {
+    const std::optional<db::Mark> isaret = db::ReadMark(d.hedef[i]);
+    if (!isaret || !isaret->database) return std::nullopt;
+    m[i] = isaret->value;
+  }
+  // One swap's pair; or one mark on both, as a pair no swap marked, or one an earlier version of
+  // the program wrote whole, bears.
+  if (m[0] == m[1] || (m[0] % 2 == 0 && m[1] == Isaret(m[0], 1))) return std::nullopt;
+  return QStringLiteral(
+             "%1 klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil: dosyalardaki işaretler "
+             "ikisinin aynı geri yüklemede ya da yedeklemede yazılmadığını gösteriyor.")
+      .arg(Yerel(klasor));
+}
+
+db::Status CiftiKabulEt(const QString& klasor) {
+  if (db::Status s = DegisimiBirak(klasor); !s) return s;
+  const CiftYollari d(klasor, Saklama::Eski);
+  const int taban = Tabanlar({}).first;
+  for (size_t i = 0; i < d.hedef.size(); ++i)
+    if (db::Status s = db::WriteMark(d.hedef[i], Isaret(taban, i)); !s) return s;
   return db::Status::Ok();
 }
 

@@ -46,6 +46,30 @@ struct Yollar : CiftYollari {
   }
 };
 
+// What the user can do about a backup folder whose pair cannot be used: restore another one,
+// or (`geriYukleme` false: the folder was to take a backup) choose another folder.
+QString UymayanYedekMesaji(bool geriYukleme) {
+  return geriYukleme ? QStringLiteral(
+                           "Bu klasördeki yedek geri yüklenemez. Başka bir yedek klasöründen "
+                           "geri yükleyiniz ya da bu klasöre Dosya Düzenleme ile yeniden yedek "
+                           "alınız.")
+                     : QStringLiteral(
+                           "Bu klasörde yarım kalmış bir geri yükleme var; yedek için başka bir "
+                           "klasör seçiniz.");
+}
+
+// What a cut-off swap of the program folder found in the middle of a session leaves to the start.
+constexpr char kAcilistaSorulur[] =
+    "Programı kapatıp yeniden açınız; açılışta bu dosyalarla ne yapılacağı sorulur.";
+
+// The notice of a cut-off backup copy given up so that this one writes the folder anew.
+QString YedegiBirakmaMesaji(const QString& klasor) {
+  return QStringLiteral(
+             "Bu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırıldı; %1 "
+             "klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılacak.")
+      .arg(Yerel(klasor));
+}
+
 // A file as the system knows it, whatever name it is reached by.
 std::optional<std::pair<dev_t, ino_t>> Dugum(const QString& yol) {
   struct stat bilgi {};
@@ -86,8 +110,22 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     return kapat(KlasoreYazilamiyorMesaji(klasor_, text::SystemErrorText(errno), dokunulmadi));
   for (const QString& k : {kaynak_, klasor_}) {
     Cozum cozum;
-    if (const db::Status s = YarimKalanDegisimiBitir(k, &cozum); !s) return kapat(s.message());
+    const db::Status s = YarimKalanDegisimiBitir(k, &cozum);
     if (!cozum.bildirim.isEmpty()) bildirimler_ << cozum.bildirim;
+    if (s || cozum.engel != Engel::Uymuyor) {
+      if (!s) return kapat(s.message());
+      continue;
+    }
+    // The backup copy writes its folder's pair anew: a cut-off backup copy there that cannot be
+    // settled is given up, its copies and record gone, the pair left for this one to replace.
+    if (!onceki && k == klasor_ && !cozum.geriYukleme) {
+      if (const db::Status b = DegisimiBirak(k); !b)
+        return kapat(Satirlar({s.message(), b.message()}));
+      bildirimler_ << Satirlar({s.message(), YedegiBirakmaMesaji(k)});
+      continue;
+    }
+    return kapat(Satirlar({s.message(), k == yedek ? UymayanYedekMesaji(onceki)
+                                                   : QString::fromUtf8(kAcilistaSorulur)}));
   }
   if (onceki && !kilit_->Paylas())
     return kapat(KilitHatasiMesaji(yedek, text::SystemErrorText(errno)));
@@ -95,6 +133,7 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
   const Yollar y(kaynak_, klasor_, saklama_);
   for (const QString& yol : y.kaynak)
     if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
+
   // SQLite reads and writes the journals beside every file it opens: each a plain file or nothing.
   for (const std::array<QString, 2>* yollar : {&y.kaynak, &y.hedef, &y.saklanan})
     for (const QString& yol : *yollar)
@@ -118,6 +157,10 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
       for (const QString& yazilan : *yazilanlar)
         if (!yazilan.isEmpty() && Dugum(yazilan) && Dugum(okunan) == Dugum(yazilan))
           return AyniDosyaMesaji(okunan, yazilan, dokunulmadi);
+  // Two files that no one swap wrote are no backup to restore.
+  if (onceki)
+    if (const std::optional<QString> ayri = AyriCift(kaynak_))
+      return kapat(Satirlar({*ayri, UymayanYedekMesaji(true)}));
   if (std::optional<QString> red = GeciciAdRed(
           QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)), NiyetBasi, dokunulmadi))
     return red;
@@ -158,14 +201,38 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     kaynak[i] = std::move(iki[1]);
   }
 
+  // What each file bore when the run began: the record names it, so that the files tell apart
+  // what the run did from what it found. The program folder's pair is in WAL mode, as the program
+  // leaves it, so that this run reads it past its own lock; the copies of the new content then take
+  // its page size.
+  OncekiIsaretler hedefOnce, saklananOnce;
+  std::array<int, 2> sayfa{};
+  for (size_t i = 0; i < hedef.size(); ++i) {
+    for (const bool kendisi : {true, false}) {
+      if (!kendisi && !onceki) continue;
+      const QString& yol = kendisi ? y.hedef[i] : y.saklanan[i];
+      const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
+      if (!m) return {false, Satirlar({AdimHataMesaji(Ad(i), adim), durum.message()}), false};
+      // The swap writes a file of the pair through SQLite: one that holds no database is refused.
+      if (m->foreign && kendisi)
+        return {false,
+                Satirlar(
+                    {AdimHataMesaji(Ad(i), adim),
+                     QStringLiteral("%1: dosya bir veritabanı değil ya da bozuk").arg(Yerel(yol))}),
+                false};
+      if (m->database) (kendisi ? hedefOnce : saklananOnce)[i] = m->value;
+      if (kendisi && onceki) sayfa[i] = m->pageSize;
+    }
+  }
+
   // What each file holds, as far as this run has made it so.
-  const CiftNiyeti niyet = YeniNiyet(saklama_);
+  const CiftNiyeti niyet = YeniNiyet(saklama_, hedefOnce, saklananOnce, kaynak_);
   CiftHali hal;
-  hal.yeni = {Hal::Yok, Hal::Yok};
-  hal.saklanan = {onceki ? Hal::Baska : Hal::Yok, onceki ? Hal::Baska : Hal::Yok};
-  // The file whose commit is under way, and what it holds in `hal`.
-  std::optional<std::pair<QString, std::optional<Hal>*>> belirsiz;
-  const auto isle = [&](const QString& yol, std::optional<Hal>& h) { belirsiz = {yol, &h}; };
+  hal.hedef = hal.yeni = hal.saklanan = {Hal::Degismedi, Hal::Degismedi};
+  // The file whose write is under way, by its place in `hal`.
+  using Dosyalar = std::array<std::optional<Hal>, 2> CiftHali::*;
+  std::optional<std::pair<Dosyalar, size_t>> belirsiz;
+  const auto isle = [&](Dosyalar dosyalar, size_t i) { belirsiz = {dosyalar, i}; };
   bool kayitVar = false;
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
     for (std::future<std::optional<QString>>& s : sorunlar)
@@ -178,9 +245,17 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
       for (std::unique_ptr<db::Database>& o : *okunanlar) o.reset();
     const QString basarisiz = AdimBasarisiz(Ad(i), hangi);
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
-    // A commit that failed may have been made all the same, if only its last sync failed: that
+    // A write that failed may have been made all the same, if only its last sync failed: that
     // file is read; the run knows what every other file holds.
-    if (belirsiz) *belirsiz->second = DosyaHali(belirsiz->first, niyet, &hal.okunamayan);
+    if (belirsiz) {
+      const CiftHali okunan = HaliOku(klasor_, niyet);
+      const auto [dosyalar, j] = *belirsiz;
+      (hal.*dosyalar)[j] = (okunan.*dosyalar)[j];
+      if (!(okunan.*dosyalar)[j]) {
+        hal.okunamayan = okunan.okunamayan;
+        hal.mesgul = okunan.mesgul;
+      }
+    }
     for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
     Cozum cozum;
     const db::Status s = Yerlestir(klasor_, niyet, hal, &hedef, &cozum);
@@ -197,25 +272,9 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   };
   const auto bitir = [&](size_t i, const QString& neden) { return sonlandir(i, adim, neden); };
 
-  // The pair's files carry the mark of what they hold now, which only this run's copies of them
-  // take into the kept pair; a backup folder's are left in rollback-journal mode from here on.
-  // The program folder's are in WAL mode, as the program leaves them, so that this run reads them
-  // past its own lock; the copies of the new content then take their page size.
-  std::array<int, 2> sayfa{};
-  for (size_t i = 0; i < hedef.size(); ++i) {
-    const std::optional<db::Mark> m = db::ReadMark(y.hedef[i], &durum);
-    if (!m) return bitir(i, durum.message());
-    hal.hedef[i] = m->database ? Hal::Eski : Hal::Yok;
-    if (onceki) sayfa[i] = m->pageSize;
-    if (m->database)
-      if (db::Status s = db::WriteMark(y.hedef[i], niyet.eski,
-                                       onceki ? db::Journal::Wal : db::Journal::Rollback);
-          !s)
-        return bitir(i, s.message());
-  }
-  // The record before the first file is made; where its writing failed, one may still stand.
+  // The record before the first file is written; where its writing failed, one may still stand.
   if (QString neden; !NiyetiYaz(klasor_, niyet, &neden)) {
-    // Nothing is made yet: a record that reached its name all the same goes again.
+    // Nothing is written yet: a record that reached its name all the same goes again.
     const QString kayit = QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi));
     const bool kaldi = Var(kayit) && !KaydiSil(kayit);
     return {false,
@@ -224,6 +283,20 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
             kaldi};
   }
   kayitVar = true;
+  // A restore's pair files carry the swap's old mark from here on, which only this run's copies
+  // of them take into the kept pair; a backup folder's keep their marks and are left in
+  // rollback-journal mode.
+  for (size_t i = 0; i < hedef.size(); ++i) {
+    if (!niyet.hedef[i]) continue;
+    isle(&CiftHali::hedef, i);
+    if (db::Status s = onceki ? db::WriteMark(y.hedef[i], Isaret(niyet.eski, i), db::Journal::Wal)
+                              : db::SetJournalMode(y.hedef[i], db::Journal::Rollback);
+        !s)
+      return bitir(i, s.message());
+    belirsiz.reset();
+    hal.hedef[i] = onceki ? Hal::Eski : Hal::Degismedi;
+    if (i == 0 && !AdimGecer(BakimAdimi::IsaretlerArasi, y.hedef[1])) return bitir(1, QString());
+  }
   if (!AdimGecer(BakimAdimi::KayitSonrasi, y.hedef[0])) return bitir(0, QString());
 
   // Each source is checked on a thread of its own while here its content is written beside the
@@ -240,7 +313,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   for (size_t i = 0; i < yeni.size() && !kopyaHatasi; ++i) {
     yeni[i] = db::Backup::Begin(*kaynak[i], y.yeni[i], &durum);
     if (kopyala(i, yeni[i] ? SayfalariYaz(*yeni[i]) : durum) &&
-        (isle(y.yeni[i], hal.yeni[i]), kopyala(i, yeni[i]->Commit(niyet.yeni, sayfa[i])))) {
+        (isle(&CiftHali::yeni, i), kopyala(i, yeni[i]->Commit(Isaret(niyet.yeni, i), sayfa[i])))) {
       belirsiz.reset();
       hal.yeni[i] = Hal::Yeni;
       yeni[i].reset();
@@ -280,7 +353,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   // The commits, in the order the files are read in: the kept pair, then the pair itself.
   if (!AdimGecer(BakimAdimi::SaklananlarOncesi, y.yeni[0])) return bitir(0, QString());
   for (size_t i = 0; i < saklanan.size() && onceki; ++i) {
-    isle(y.saklanan[i], hal.saklanan[i]);
+    isle(&CiftHali::saklanan, i);
     if (db::Status s = saklanan[i]->Commit(); !s) return bitir(i, s.message());
     belirsiz.reset();
     hal.saklanan[i] = Hal::Eski;
@@ -297,7 +370,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   for (size_t i = 0; i < hedef.size() && !onceden; ++i)
     if (db::Status s = SayfalariYaz(*hedef[i]); !s) return bitir(i, s.message());
   for (size_t i = 0; i < hedef.size(); ++i) {
-    isle(y.hedef[i], hal.hedef[i]);
+    isle(&CiftHali::hedef, i);
     const db::Status s = hedef[i]->Commit();
     hedef[i].reset();
     if (!s) return bitir(i, s.message());

@@ -10,8 +10,9 @@
 
 namespace startup {
 
-// Far more than a record ever holds; a longer file is none of ours.
-inline constexpr qsizetype kEnUzunKayit = 1024;
+// Far more than a record ever holds (a folder's longest name percent-encoded with it); a longer
+// file is none of ours.
+inline constexpr qsizetype kEnUzunKayit = 16384;
 
 // Opens `yol` for reading without following a link and without waiting on whatever bears its
 // name; -1 (errno set, ELOOP for a link, EINVAL for anything but a plain file) when it cannot.

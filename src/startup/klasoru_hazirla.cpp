@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 
 #include "platform/db/database.h"
 #include "startup/cift_degisimi.h"
+#include "startup/degisim_mesajlari.h"
 #include "startup/duzenler.h"
 #include "startup/konular_hazirla.h"
 #include "startup/tablo_olustur.h"
@@ -65,6 +67,56 @@ db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
   return ilkHata;
 }
 
+// The question that closes a message about a pair the start cannot vouch for.
+QString Soru(bool kayitVar) {
+  return kayitVar ? QStringLiteral(
+                        "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Evet derseniz "
+                        "değişimin kaydı ile yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırılır; "
+                        "Hayır derseniz program kapanır ve hiçbir dosyaya dokunulmaz.")
+                  : QStringLiteral(
+                        "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Hayır derseniz "
+                        "program kapanır ve hiçbir dosyaya dokunulmaz.");
+}
+
+// What the user can do with a pair of two times once the program is open: restore both files
+// from one backup, the one the cut-off restore was bringing when the record names it.
+QString SonraNeYapilir(const Cozum& cozum) {
+  if (cozum.niyet && cozum.niyet->saklama == Saklama::Onceki)
+    return QStringLiteral(
+               "Program açıldıktan sonra Yedekten Geri Yükle ile %1 klasöründeki yedeği yeniden "
+               "geri yükleyiniz; iki dosya o zaman aynı yedekten gelir.")
+        .arg(QDir::toNativeSeparators(cozum.niyet->kaynak));
+  return QStringLiteral(
+      "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri "
+      "yükleyiniz.");
+}
+
+// Settles a cut-off swap of the pair, and asks about a pair the program cannot vouch for.
+db::Status CiftiDenetle(const QString& programKlasoru, QString* bildirim, const CiftSorusu& sor) {
+  const QDir klasor(programKlasoru);
+  Cozum cozum;
+  const db::Status s = YarimKalanDegisimiBitir(programKlasoru, &cozum);
+  if (bildirim) *bildirim = cozum.bildirim;
+  std::optional<QString> mesaj;
+  if (!s) {
+    if (cozum.engel != Engel::Uymuyor) return s;
+    // A file of the pair that is gone is put back, not chosen about.
+    for (const char* ad : {kYgsMdb, kDbsMdb})
+      if (!QFileInfo::exists(klasor.filePath(ad)))
+        return db::Status::Error(Satirlar(
+            {s.message(),
+             QStringLiteral("%1 taşındıysa klasöre geri koyup programı yeniden açınız; yarım "
+                            "kalan değişim o zaman tamamlanır.")
+                 .arg(QString::fromUtf8(ad))}));
+    mesaj = Satirlar({s.message(), SonraNeYapilir(cozum), Soru(true)});
+  } else if (const std::optional<QString> ayri = AyriCift(programKlasoru)) {
+    mesaj = Satirlar({*ayri, SonraNeYapilir(cozum), Soru(false)});
+  }
+  if (!mesaj) return db::Status::Ok();
+  if (!sor || !sor(*mesaj)) return db::Status::Error(*mesaj);
+  return CiftiKabulEt(programKlasoru);
+}
+
 }  // namespace
 
 QString ProgramKlasoru() {
@@ -83,13 +135,12 @@ db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
   return Kur(*veritabani, tur);
 }
 
-db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak, QString* bildirim) {
+db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak, QString* bildirim,
+                          const CiftSorusu& sor) {
   const QDir klasor(programKlasoru);
   // A pair swap a crash cut off is finished or undone before any database is looked at; a pair
-  // that stays mixed must never be opened.
-  Cozum cozum;
-  if (db::Status s = YarimKalanDegisimiBitir(programKlasoru, &cozum); !s) return s;
-  if (bildirim) *bildirim = cozum.bildirim;
+  // that may be mixed is opened only at the user's word.
+  if (db::Status s = CiftiDenetle(programKlasoru, bildirim, sor); !s) return s;
   db::Status ilkHata;
   auto not_et = [&ilkHata](const db::Status& s) {
     if (!s.ok() && ilkHata.ok()) ilkHata = s;

@@ -3,6 +3,7 @@
 // code, veli.mdb, and the files carried under the resource folder ":/seed" (themes, pictures).
 // No existing file is ever overwritten.
 #include <QString>
+#include <functional>
 
 #include "platform/db/status.h"
 #include "startup/duzenler.h"
@@ -17,10 +18,17 @@ inline constexpr char kVeliMdb[] = "veli.mdb";
 // absolute path; created when missing (a failure shows later, when the databases do not open).
 QString ProgramKlasoru();
 
+// Asked when the pair of the program folder cannot be vouched for, with the message that says
+// why and what the user can do: true lets the start go on with the pair as it is.
+using CiftSorusu = std::function<bool(const QString& mesaj)>;
+
 // Prepares the program folder before start-up:
 //  - first, a swap of a database pair that a crash cut off is finished or undone
-//    (YarimKalanDegisimiBitir), and `bildirim` (when given) says which; when that fails nothing
-//    else is done and its failure returned;
+//    (YarimKalanDegisimiBitir), and `bildirim` (when given) says which; a pair whose files fit
+//    no state its record tells, or whose record cannot be used, or one that bears the marks of
+//    two swaps with no record beside it, is put to `sor` (both files there): on its yes the pair
+//    is taken as it is (CiftiKabulEt), else, and on any other failure, nothing else is done and
+//    the failure returned, the message being what `sor` was asked;
 //  - neither ygs.mdb nor dbs.mdb: both are built with every shipped table in its current layout
 //    and the one row of each working key table; a folder with only one of them is left alone
 //    (start-up then ends with its message);
@@ -29,7 +37,7 @@ QString ProgramKlasoru();
 // A database is built under a temporary name and renamed only when complete, so a failed build
 // leaves no half-made database behind. Returns the first failure; the steps after it still run.
 db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak = ":/seed",
-                          QString* bildirim = nullptr);
+                          QString* bildirim = nullptr, const CiftSorusu& sor = {});
 
 // Builds a new database file with every shipped table of that database, the working key rows and
 // (ygs.mdb) the catch-all topics. Fails when the file exists.

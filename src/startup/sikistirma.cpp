@@ -47,7 +47,7 @@ bool KaydinDosyalariniSil(const QString& klasor, const Sikistirilan& s, bool yed
   bool tamam = VeritabaniDosyasiniSil(y.sikistirilmis);
   if (yedekYok && Var(y.yedek)) {
     const std::optional<db::Mark> m = db::ReadMark(y.yedek);
-    if (m && !m->database) tamam = VeritabaniDosyasiniSil(y.yedek) && tamam;
+    if (m && !m->database && !m->foreign) tamam = VeritabaniDosyasiniSil(y.yedek) && tamam;
   }
   return tamam && KaydiSil(KayitYolu(klasor));
 }
@@ -93,6 +93,13 @@ std::optional<QString> SikistirmaAdlariniHazirla(const QString& klasor) {
   return std::nullopt;
 }
 
+QString SikistirirkenYazildiMesaji(const QString& yol) {
+  return QStringLiteral(
+             "%1 sıkıştırılırken başka bir program ona yazdı; lütfen o programı kapatıp yeniden "
+             "deneyiniz.")
+      .arg(Yerel(yol));
+}
+
 SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
                           const Sikistirici& sikistirici) {
   const QString ad = QString::fromUtf8(s.ad), yedekAdi = QString::fromUtf8(s.yedekAdi);
@@ -123,7 +130,8 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
   canli = db::Database::Open(y.canli, &durum);
   if (!canli) return birak(kSikistirma, durum.message());
   const std::optional<int> surum = canli->DataVersion();
-  if (const char* adim = sikistirici(*canli, y.sikistirilmis)) return birak(adim);
+  QString neden;
+  if (const char* adim = sikistirici(*canli, y.sikistirilmis, &neden)) return birak(adim, neden);
   sikistirilmis = db::Database::OpenSnapshot(y.sikistirilmis, &durum);
   if (!sikistirilmis) return birak(kSikistirma, durum.message());
 
@@ -132,10 +140,7 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
   kopya = db::Backup::Begin(*sikistirilmis, y.canli, &durum);
   if (!kopya) return birak(kYerineKoyma, durum.message());
   if (!surum || canli->DataVersion() != surum)
-    return birak(kYerineKoyma,
-                 QStringLiteral("%1 sıkıştırılırken başka bir program ona yazdı; lütfen o programı "
-                                "kapatıp yeniden deneyiniz.")
-                     .arg(Yerel(y.canli)));
+    return birak(kYerineKoyma, SikistirirkenYazildiMesaji(y.canli));
   canli.reset();
   if (!AdimGecer(BakimAdimi::CanliOncesi, y.canli)) return birak(kYerineKoyma);
   if (db::Status k = SayfalariYaz(*kopya); !k) return birak(kYerineKoyma, k.message());

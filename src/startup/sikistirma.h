@@ -41,8 +41,13 @@ inline constexpr Sikistirilan kSikistirilanlar[] = {{"ygs.mdb", "ossyedek.mdb"},
 std::optional<QString> SikistirmaAdlariniHazirla(const QString& klasor);
 
 // Writes the compacted copy of the open database `kaynak` to the new file `hedef` and checks it:
-// nullptr when it is whole, else the step that failed (kSikistirma, kDogrulama).
-using Sikistirici = std::function<const char*(db::Database& kaynak, const QString& hedef)>;
+// nullptr when it is whole, else the step that failed (kSikistirma, kDogrulama), with its reason in
+// `neden`.
+using Sikistirici =
+    std::function<const char*(db::Database& kaynak, const QString& hedef, QString* neden)>;
+
+// Why a compaction puts nothing in place: another program wrote to the database `yol` meanwhile.
+QString SikistirirkenYazildiMesaji(const QString& yol);
 
 struct SikistirmaSonucu {
   bool tamam = true;

@@ -140,25 +140,46 @@ TEST_F(BakimTesti, AReopeningThatFailsShowsTheStartUpMessageAndEndsTheProgram) {
   EXPECT_TRUE(kabuk.kilitli);  // nothing may run on the closed session
 }
 
+// A compacted copy that does not hold every row of the database is never put in place, and the
+// message says why: the copy lost a row, or another program wrote between the count and the copy.
 TEST_F(BakimTesti, ACompactedCopyThatLostARowIsNeverPutInPlace) {
   SinavEkle("1");
   Duzenle(std::nullopt);
   SinavEkle("2");
-  // Something spoils the compacted copy between its writing and its verification.
-  BakimKancasiKur([ilk = true](BakimAdimi adim, const QString& yol) mutable {
-    if (adim != BakimAdimi::SikistirmaSonrasi || !std::exchange(ilk, false)) return true;
-    std::unique_ptr<db::Database> vt = db::Database::Open(yol);
-    std::unique_ptr<db::Recordset> sabit = vt->OpenRecordset("sabit");
-    sabit->MoveLast();
-    return sabit->Delete().ok();
-  });
-  dialogs->clear();
-  Duzenle(std::nullopt);
-  EXPECT_EQ(dialogs->messages(), QStringList{AdimHataMesaji("ygs.mdb", admin::kDogrulama)});
-  EXPECT_EQ(Cift(), "1,2 | 1,2");
-  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
-  EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2");
-  EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+  const struct {
+    const char* ad;
+    BakimAdimi adim;
+    bool canli;  // the row goes from the live file, by another program; else from the copy
+    QString neden;
+  } durumlar[] = {
+      {"the copy spoilt", BakimAdimi::SikistirmaSonrasi, false,
+       Program("ossjafu.mdb") + ": tabloları ya da satırları kaynaktakilerle aynı değil"},
+      {"another program writing", BakimAdimi::SikistirmaOncesi, true,
+       Program("ygs.mdb") + " sıkıştırılırken başka bir program ona yazdı; lütfen o programı "
+                            "kapatıp yeniden deneyiniz."},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    BakimKancasiKur([&d, ilk = true](BakimAdimi adim, const QString& yol) mutable {
+      if (adim != d.adim || !std::exchange(ilk, false)) return true;
+      sqlite3* ham = nullptr;
+      const bool tamam =
+          sqlite3_open(QFile::encodeName(yol).constData(), &ham) == SQLITE_OK &&
+          sqlite3_exec(ham, "DELETE FROM sabit WHERE rowid = (SELECT max(rowid) FROM sabit)",
+                       nullptr, nullptr, nullptr) == SQLITE_OK;
+      sqlite3_close(ham);
+      return tamam;
+    });
+    dialogs->clear();
+    Duzenle(std::nullopt);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{AdimHataMesaji("ygs.mdb", admin::kDogrulama) + "\n" + d.neden});
+    EXPECT_EQ(Icerik(Program("ygs.mdb")), d.canli ? "1" : "1,2");
+    EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+    EXPECT_EQ(Icerik(Program("dbsyedek.mdb")), "1,2");
+    EXPECT_EQ(kabuk.durum, kTamamlanamadi);
+    EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  }
 }
 
 // --- Injected failures

@@ -493,6 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
               return startup::KullanilamayanNiyetMesaji(
                          m.fileName(),
                          "Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.") +
+                     "\nBu klasördeki yedek geri yüklenemez. Başka bir yedek klasöründen geri "
+                     "yükleyiniz ya da bu klasöre Dosya Düzenleme ile yeniden yedek alınız." +
                      Kapanis(admin::kYedekGeriYuklenemedi);
             }},
         // The backup copy runs after the compaction: what it refuses says the backup folder, not
@@ -524,7 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
 // user's file there refuses the step and stays.
 TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
   OncekiCiftiHazirla();
-  const QByteArray kayitMetni = startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki));
+  const QByteArray kayitMetni =
+      startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki, {}, {}, "/yedek"));
   const QByteArray sikistirma = "sikistirma\nygs.mdb\nossjafu.mdb\n";
   for (const auto& [ad, metin] : {std::pair{"cift_degisimi.txt.yeni", kayitMetni},
                                   std::pair{"sikistirma.txt.yeni", sikistirma}}) {

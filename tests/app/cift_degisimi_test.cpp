@@ -25,6 +25,7 @@
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
 #include "app/program.h"
+#include "platform/db/backup.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/system_error.h"
@@ -155,6 +156,10 @@ TEST_P(CiftDegisimi, AKilledSwapIsSettledBeforeThePairIsReadAndSaysSo) {
 const char kGeriAlindi[] =
     "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb geri yüklemeden "
     "önceki hâlinde.";
+// The same once the kept pair was written: the earlier kept pair is gone.
+const char kGeriAlindiKopyasi[] =
+    "Yarım kalan geri yükleme geri alındı: %1 klasöründeki ygs.mdb ile dbs.mdb geri yüklemeden "
+    "önceki hâlinde; ygs.onceki.mdb ile dbs.onceki.mdb onların kopyası.";
 const char kTamamlandi[] =
     "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yedekteki hâlinde; "
     "önceki hâlleri ygs.onceki.mdb ile dbs.onceki.mdb dosyalarında.";
@@ -176,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the first file is written nothing of the pair is new: both old. The kept pair
         // holds the pair's content once it was written, else the earlier one.
         Kesinti{"geri_yukleme_ilk_dosya_oncesi", "Label18", "OncekilerKonduktan", false,
-                "1,2 | 1,2", "1,2 | 1,2", "1,2 | 1,2", kGeriAlindi},
+                "1,2 | 1,2", "1,2 | 1,2", "1,2 | 1,2", kGeriAlindiKopyasi},
         Kesinti{"geri_yukleme_saklananlar_arasi", "Label18", "SaklananlarArasi", false, "1,2 | 1,2",
-                "1,2 | 1,2", "1,2 | 1,2", kGeriAlindi},
+                "1,2 | 1,2", "1,2 | 1,2", kGeriAlindiKopyasi},
         Kesinti{"geri_yukleme_kopya_yarisi", "Label18", "KopyaYarisi", false, "1,2 | 1,2",
                 "1,2 | 1,2", "9 | 9", kGeriAlindi},
         Kesinti{"yedekleme_ilk_dosya_oncesi", "Label17", "OncekilerKonduktan", true, "1 | 1",
@@ -259,11 +264,18 @@ std::map<QString, QByteArray> Durum(const QString& klasor) {
   return d;
 }
 
-// What the user is told to do with a record whose swap cannot be told from the files.
-const char kElle[] =
-    "Klasörü olduğu gibi başka bir yere kopyalayıp saklayınız. Bu kaydı ve yanındaki ygs.mdb.yeni "
-    "ile dbs.mdb.yeni dosyalarını klasörden kaldırınca ygs.mdb ile dbs.mdb yukarıdaki hâlleriyle "
-    "kullanılır; ikisi birbirine uymuyorsa ikisini de aynı yedekten geri yükleyiniz.";
+// The question that ends what the start says about a pair it cannot vouch for.
+const char kSoru[] =
+    "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Evet derseniz değişimin kaydı ile "
+    "yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırılır; Hayır derseniz program kapanır ve hiçbir "
+    "dosyaya dokunulmaz.";
+// What the user can do once the program is open: restore the backup the record names, or, where
+// no record tells, both files from one backup.
+const char kYenidenGeriYukle[] =
+    "Program açıldıktan sonra Yedekten Geri Yükle ile %1 klasöründeki yedeği yeniden geri "
+    "yükleyiniz; iki dosya o zaman aynı yedekten gelir.";
+const char kAyniYedektenGeriYukle[] =
+    "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri yükleyiniz.";
 
 // The refusal of a record whose files are in no state its swap leaves, `dosya` the first that
 // does not fit, with what each file holds.
@@ -274,176 +286,285 @@ QString Uymuyor(const QString& klasor, const char* dosya, const QStringList& sat
                                      "değişimin bırakabileceği durumda değil.")
                           .arg(dosya),
                       klasor + " klasöründe dosyalar şu hâlde:"} +
-          satirlar + QStringList{"Hiçbir dosyaya dokunulmadı.", QString::fromUtf8(kElle)})
+          satirlar + QStringList{"Hiçbir dosyaya dokunulmadı."})
       .join('\n');
 }
 
-// A record that is there but cannot be used, or whose files are in no state its swap leaves,
-// stops the start with a message that says what each file holds and what the user can do, and
-// leaves every file as it is, in the program folder and wherever the record points.
-TEST(CiftDegisimi, ARecordThatCannotBeUsedStopsTheStartAndTouchesNothing) {
-  const QString bozuk =
-      QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
-  const QString duzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
-  // The record the cut-off restore wrote, which each case below may take as it is or alter.
-  QByteArray kesilenin;
-  const auto yaz = [](const QString& m, const QByteArray& metin) {
-    QFile f(m);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(metin);
-  };
-  // What the cut-off restore's files hold once dbs.mdb.yeni is no copy of its own.
-  const QStringList yenisiYok{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
-                              "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
-                              "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"};
-  const QStringList baskasi{
-      "ygs.mdb: bu değişimin bırakmadığı bir hâli", "ygs.onceki.mdb: değişmedi",
-      "dbs.mdb: bu değişimin bırakmadığı bir hâli", "dbs.onceki.mdb: değişmedi"};
-  struct Durum_ {
-    const char* ad;
-    std::function<void(const QString& record, const QString& yan)> koy;
-    QString neden;                  // a record that cannot be used, for this reason
-    const char* uymayan = nullptr;  // else the first file that does not fit
-    QStringList satirlar = {};
-    bool yetkisiz = false;  // run without the power to read past permissions
-  } const durumlar[] = {
-      // What the version before wrote: the files' schema versions, which any program's index or
-      // VACUUM moves, cannot tell its commits apart.
-      {"as the version before wrote it",
-       [&](const QString& m, const QString&) {
-         yaz(m, "geri_yukleme\nygs.onceki.mdb 3\nygs.mdb 5\ndbs.onceki.mdb 3\ndbs.mdb 5\n");
-       },
-       bozuk},
-      {"naming files of another folder",
-       [&](const QString& m, const QString& yan) {
-         yaz(m, ("geri_yukleme " + yan + "/ygs.mdb 1 2\n").toUtf8());
-       },
-       bozuk},
-      {"empty", [](const QString& m, const QString&) { QFile(m).open(QIODevice::WriteOnly); },
-       bozuk},
-      {"cut off",
-       [&](const QString& m, const QString&) { yaz(m, kesilenin.left(kesilenin.size() / 2)); },
-       bozuk},
-      {"its marks one", [&](const QString& m, const QString&) { yaz(m, "geri_yukleme 7 7\n"); },
-       bozuk},
-      {"garbage",
-       [&](const QString& m, const QString&) {
-         yaz(m, QByteArray("\0\xff\xfe ileri\r\n", 10).repeated(300));
-       },
-       bozuk},
-      {"unreadable",
-       [&](const QString& m, const QString&) {
-         yaz(m, kesilenin);
-         QFile(m).setPermissions({});
-       },
-       text::SystemErrorText(EACCES),
-       nullptr,
-       {},
-       true},
-      {"a pipe, which a plain open would wait on for ever",
-       [](const QString& m, const QString&) {
-         ASSERT_EQ(::mkfifo(QFile::encodeName(m).constData(), 0644), 0);
-       },
-       duzDegil},
-      {"a folder", [](const QString& m, const QString&) { ASSERT_TRUE(QDir().mkpath(m)); },
-       duzDegil},
-      {"a link to a record elsewhere",
-       [&](const QString& m, const QString& yan) {
-         yaz(yan + "/cift_degisimi.txt", kesilenin);
-         ASSERT_TRUE(QFile::link(yan + "/cift_degisimi.txt", m));
-       },
-       duzDegil},
-      // Written as this program writes it, but not for the files the folder holds. The first file
-      // holds its new content: the second's, beside it, is what finishes the swap.
-      {"its own, its copy of the new dbs.mdb gone",
-       [&](const QString& m, const QString&) {
-         yaz(m, kesilenin);
-         ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
-       },
-       QString(), "dbs.mdb.yeni", yenisiYok},
-      {"its own, beside a stray dbs.mdb.yeni of another pair",
-       [&](const QString& m, const QString& yan) {
-         yaz(m, kesilenin);
-         const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
-         ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
-       },
-       QString(), "dbs.mdb.yeni", yenisiYok},
-      {"the record of another swap, its marks none of these files'",
-       [&](const QString& m, const QString&) {
-         yaz(m, startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki)));
-       },
-       QString(), "ygs.mdb", baskasi},
-  };
-  // Without user namespaces, root reads past any permission and the unreadable case can't be made.
-  QProcess ad_alani;
-  ad_alani.start(QStringLiteral("unshare"), {"-U", "true"});
-  const bool yetkisizOlur = ad_alani.waitForFinished(10000) &&
-                            ad_alani.exitStatus() == QProcess::NormalExit &&
-                            ad_alani.exitCode() == 0;
-  for (const Durum_& d : durumlar) {
-    SCOPED_TRACE(d.ad);
-    if (d.yetkisiz && !yetkisizOlur) continue;
-    // A restore cut off between its two files, whose record is then lost or spoilt; a folder beside
-    // it holds files of the same names.
-    Klasorler f;
-    const QString program = f.program.path();
-    Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"},
-                       {"SINAV_DENEME_METIN", f.yedek.path()},
-                       {"SINAV_DENEME_OLDUR", "CiftArasi"}});
-    ASSERT_EQ(Cift(program), "1 | 1,2");
-    const QString record = f.program.file(startup::kCiftDegisimi);
-    kesilenin = Bayt(record);
-    ASSERT_TRUE(startup::NiyetiCoz(kesilenin));
-    ASSERT_TRUE(QFile::remove(record));
-    testsupport::TempFolder yan;
-    for (const char* ad :
-         {"ygs.mdb", "dbs.mdb", "ygs.mdb.yeni", "dbs.mdb.yeni", "ygs.onceki.mdb", "dbs.onceki.mdb"})
-      ASSERT_TRUE(QFile::copy(f.program.file("dbs.mdb"), yan.file(ad)));
-    d.koy(record, yan.path());
-    const std::map<QString, QByteArray> once = Durum(program), yanOnce = Durum(yan.path());
+// A record that is there but cannot be used, or whose files are in no state its swap leaves, is
+// put to the user at the start with what each file holds and what to do: on "Hayır" the program
+// ends and every file stays as it is, in the program folder and wherever the record points; on
+// "Evet" the record and the copies beside the pair go, the pair is marked as one, and the next
+// start says nothing. A record the system will not let be read stops the start until it can be.
+struct KullanilamayanKayit {
+  const char* ad;
+  std::function<void(const QString& record, const QString& yan, const QByteArray& kesilenin)> koy;
+  QString neden;                  // a record that cannot be used, for this reason
+  const char* uymayan = nullptr;  // else the first file that does not fit, and what each holds
+  QStringList satirlar = {};
+  // The backup folder the record names: none, the cut-off restore's own, or another.
+  enum class Kaynak { Yok, Kendi, Baska } kaynak = Kaynak::Yok;
+  bool yetkisiz = false;   // run without the power to read past permissions: no question
+  bool kaldirilir = true;  // "Evet" can remove what bears the record's name
+  bool acilir = true;      // the pair taken as it is, start-up opens it
+};
 
-    const Calisma c = Calistir(program, {{"SINAV_DENEME_BITIR", "1"}},
-                               d.yetkisiz ? QStringList{"unshare", "-U"} : QStringList{});
-    EXPECT_EQ(c.cikis, QProcess::NormalExit);
-    EXPECT_EQ(c.kod, 1);
-    const QString mesaj = d.uymayan ? Uymuyor(program, d.uymayan, d.satirlar)
-                                    : startup::KullanilamayanNiyetMesaji(record, d.neden);
-    EXPECT_EQ(c.cikti.trimmed(),
-              "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n" + mesaj);
-    EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
-    EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
-    QFile::setPermissions(record, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  }
-  EXPECT_EQ(startup::KullanilamayanNiyetMesaji("/k/cift_degisimi.txt", duzDegil),
-            "Yarım kalmış bir veritabanı değişimi tamamlanamadı: /k/cift_degisimi.txt\n"
-            "Kayıt düz bir dosya değil.\n"
-            "Hiçbir dosyaya dokunulmadı.\n" +
-                QString::fromUtf8(kElle));
+void PrintTo(const KullanilamayanKayit& k, std::ostream* os) { *os << k.ad; }
+
+void Yaz(const QString& yol, const QByteArray& metin) {
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(metin);
 }
 
-// The same marker in a backup folder refuses that folder, for the restore and for the backup copy,
-// and the program folder's pair stays as it was.
-TEST(CiftDegisimi, ABackupFoldersMarkerThatCannotBeUsedRefusesThatFolder) {
+class KullanilamayanKayitlar : public ::testing::TestWithParam<KullanilamayanKayit> {};
+
+TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo) {
+  const KullanilamayanKayit& d = GetParam();
+  // Without user namespaces, root reads past any permission and the unreadable case can't be made.
+  if (d.yetkisiz) {
+    QProcess ad_alani;
+    ad_alani.start(QStringLiteral("unshare"), {"-U", "true"});
+    if (!ad_alani.waitForFinished(10000) || ad_alani.exitStatus() != QProcess::NormalExit ||
+        ad_alani.exitCode() != 0)
+      GTEST_SKIP() << "no user namespaces here";
+  }
+  // A restore cut off between its two files, whose record is then lost or spoilt; a folder beside
+  // it holds files of the same names.
+  Klasorler f;
+  const QString program = f.program.path();
+  Calistir(program, {{"SINAV_DENEME_TIKLA", "Label18"},
+                     {"SINAV_DENEME_METIN", f.yedek.path()},
+                     {"SINAV_DENEME_OLDUR", "CiftArasi"}});
+  ASSERT_EQ(Cift(program), "1 | 1,2");
+  const QString record = f.program.file(startup::kCiftDegisimi);
+  const QByteArray kesilenin = Bayt(record);
+  ASSERT_TRUE(startup::NiyetiCoz(kesilenin));
+  ASSERT_TRUE(QFile::remove(record));
+  testsupport::TempFolder yan;
+  for (const char* ad :
+       {"ygs.mdb", "dbs.mdb", "ygs.mdb.yeni", "dbs.mdb.yeni", "ygs.onceki.mdb", "dbs.onceki.mdb"})
+    ASSERT_TRUE(QFile::copy(f.program.file("dbs.mdb"), yan.file(ad)));
+  ASSERT_NO_FATAL_FAILURE(d.koy(record, yan.path(), kesilenin));
+  const std::map<QString, QByteArray> once = Durum(program), yanOnce = Durum(yan.path());
+  const QStringList onek = d.yetkisiz ? QStringList{"unshare", "-U"} : QStringList{};
+
+  const QString mesaj = d.uymayan ? Uymuyor(program, d.uymayan, d.satirlar)
+                                  : startup::KullanilamayanNiyetMesaji(record, d.neden);
+  const Calisma hayir =
+      Calistir(program, {{"SINAV_DENEME_BITIR", "1"}, {"SINAV_DENEME_ACILIS", "Hayır"}}, onek);
+  EXPECT_EQ(hayir.cikis, QProcess::NormalExit);
+  EXPECT_EQ(hayir.kod, 1);
+  if (d.yetkisiz) {
+    EXPECT_EQ(hayir.cikti.trimmed(),
+              "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n" + mesaj + "\n" +
+                  "Sorun giderilince (sürücüde yer açılınca, yazma koruması kalkınca, dosyaya "
+                  "erişim izni verilince) yeniden deneyiniz; değişim o zaman tamamlanır.");
+  } else {
+    using K = KullanilamayanKayit::Kaynak;
+    const QString sonra = d.kaynak == K::Yok
+                              ? QString::fromUtf8(kAyniYedektenGeriYukle)
+                              : QString::fromUtf8(kYenidenGeriYukle)
+                                    .arg(d.kaynak == K::Kendi ? f.yedek.path() : QString("/yedek"));
+    EXPECT_EQ(hayir.cikti.trimmed(),
+              "SORU: " + mesaj + "\n" + sonra + "\n" + QString::fromUtf8(kSoru));
+  }
+  EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
+  EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
+  if (d.yetkisiz) {
+    QFile::setPermissions(record, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return;
+  }
+
+  // The user's word: the start goes on with the pair as it is, which it marks as one.
+  const Calisma evet =
+      Calistir(program, {{"SINAV_DENEME_BITIR", "1"}, {"SINAV_DENEME_ACILIS", "Evet"}});
+  if (!d.kaldirilir) {
+    EXPECT_EQ(evet.kod, 1);
+    EXPECT_TRUE(evet.cikti.contains("MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi)))
+        << evet.cikti.toStdString();
+    return;
+  }
+  EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
+  EXPECT_FALSE(startup::AyriCift(program));
+  EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
+  const Calisma sonraki = Baslat(program);
+  if (!d.acilir) {
+    // A ygs.mdb that holds dbs.mdb's tables is start-up's to refuse, as any other.
+    EXPECT_EQ(evet.kod, 1);
+    EXPECT_TRUE(evet.cikti.trimmed().endsWith("MESAJ: Önemli Bir dosya silinmiş\nsabit1"))
+        << evet.cikti.toStdString();
+    EXPECT_EQ(sonraki.cikti.trimmed(), "MESAJ: Önemli Bir dosya silinmiş\nsabit1");
+    return;
+  }
+  EXPECT_EQ(evet.kod, 0) << evet.cikti.toStdString();
+  EXPECT_EQ(Cift(program), "1 | 1,2");
+  EXPECT_EQ(sonraki.kod, 0);
+  EXPECT_TRUE(sonraki.cikti.trimmed().isEmpty()) << sonraki.cikti.toStdString();
+}
+
+const QString kBozuk =
+    QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
+const QString kDuzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
+// What the cut-off restore's files hold once dbs.mdb.yeni is no copy of its own.
+const QStringList kYenisiYok{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
+                             "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
+                             "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kayitlar, KullanilamayanKayitlar,
+    ::testing::Values(
+        // What the versions before wrote: the files' schema versions, which any program's index
+        // or VACUUM moves, or marks that do not tell which file a mark was written as.
+        KullanilamayanKayit{
+            "as_the_version_with_schema_versions_wrote_it",
+            [](const QString& m, const QString&, const QByteArray&) {
+              Yaz(m, "geri_yukleme\nygs.onceki.mdb 3\nygs.mdb 5\ndbs.onceki.mdb 3\ndbs.mdb 5\n");
+            },
+            kBozuk},
+        KullanilamayanKayit{"as_the_version_before_wrote_it",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              Yaz(m, "geri_yukleme 1103 -20417\n");
+                            },
+                            kBozuk},
+        KullanilamayanKayit{"naming_files_of_another_folder",
+                            [](const QString& m, const QString& yan, const QByteArray&) {
+                              Yaz(m, ("geri_yukleme " + yan + "/ygs.mdb 1 2\n").toUtf8());
+                            },
+                            kBozuk},
+        KullanilamayanKayit{"empty",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              QFile(m).open(QIODevice::WriteOnly);
+                            },
+                            kBozuk},
+        KullanilamayanKayit{"cut_off",
+                            [](const QString& m, const QString&, const QByteArray& k) {
+                              Yaz(m, k.left(k.size() / 2));
+                            },
+                            kBozuk},
+        KullanilamayanKayit{"garbage",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              Yaz(m, QByteArray("\0\xff\xfe ileri\r\n", 10).repeated(300));
+                            },
+                            kBozuk},
+        KullanilamayanKayit{"unreadable",
+                            [](const QString& m, const QString&, const QByteArray& k) {
+                              Yaz(m, k);
+                              QFile(m).setPermissions({});
+                            },
+                            text::SystemErrorText(EACCES),
+                            nullptr,
+                            {},
+                            KullanilamayanKayit::Kaynak::Yok,
+                            true},
+        KullanilamayanKayit{"a_pipe_which_a_plain_open_would_wait_on_for_ever",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              ASSERT_EQ(::mkfifo(QFile::encodeName(m).constData(), 0644), 0);
+                            },
+                            kDuzDegil},
+        KullanilamayanKayit{"a_folder",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              ASSERT_TRUE(QDir().mkpath(m));
+                            },
+                            kDuzDegil,
+                            nullptr,
+                            {},
+                            KullanilamayanKayit::Kaynak::Yok,
+                            false,
+                            false},
+        KullanilamayanKayit{"a_link_to_a_record_elsewhere",
+                            [](const QString& m, const QString& yan, const QByteArray& k) {
+                              Yaz(yan + "/cift_degisimi.txt", k);
+                              ASSERT_TRUE(QFile::link(yan + "/cift_degisimi.txt", m));
+                            },
+                            kDuzDegil},
+        // Written as this program writes it, but not for the files the folder holds. The first
+        // file holds its new content: the second's, beside it, is what finishes the swap.
+        KullanilamayanKayit{
+            "its_own_its_copy_of_the_new_dbs_gone",
+            [](const QString& m, const QString&, const QByteArray& k) {
+              Yaz(m, k);
+              ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
+            },
+            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi},
+        KullanilamayanKayit{
+            "its_own_beside_a_stray_dbs_mdb_yeni_of_another_pair",
+            [](const QString& m, const QString& yan, const QByteArray& k) {
+              Yaz(m, k);
+              const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
+              ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
+            },
+            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi},
+        // The sqlite3 shell's .restore of the wrong copy: ygs.mdb holds dbs.mdb's new content,
+        // which bears the mark of the file it was written as.
+        KullanilamayanKayit{
+            "its_own_the_wrong_copy_restored_into_ygs_mdb",
+            [](const QString& m, const QString&, const QByteArray& k) {
+              Yaz(m, k);
+              const QDir d = QFileInfo(m).dir();
+              std::unique_ptr<db::Database> kaynak =
+                  db::Database::OpenSnapshot(d.filePath("dbs.mdb.yeni"));
+              ASSERT_TRUE(kaynak);
+              std::unique_ptr<db::Backup> kopya = db::Backup::Begin(*kaynak, d.filePath("ygs.mdb"));
+              ASSERT_TRUE(kopya && kopya->Commit().ok());
+            },
+            QString(), "ygs.mdb",
+            QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",
+                        "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
+                        "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
+                        "dbs.mdb.yeni: dbs.mdb dosyasının yeni hâli",
+                        "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"},
+            KullanilamayanKayit::Kaynak::Kendi, false, true, false},
+        KullanilamayanKayit{"the_record_of_another_swap_its_marks_none_of_these_files",
+                            [](const QString& m, const QString&, const QByteArray&) {
+                              Yaz(m, startup::NiyetMetni(startup::YeniNiyet(
+                                         startup::Saklama::Onceki, {}, {}, "/yedek")));
+                            },
+                            QString(), "ygs.mdb",
+                            QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",
+                                        "ygs.onceki.mdb: bu değişimin bırakmadığı bir hâli",
+                                        "dbs.mdb: bu değişimin bırakmadığı bir hâli",
+                                        "dbs.onceki.mdb: bu değişimin bırakmadığı bir hâli"},
+                            KullanilamayanKayit::Kaynak::Baska}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+TEST(CiftDegisimi, ARecordThatCannotBeUsedIsNamedWithTheReason) {
+  EXPECT_EQ(startup::KullanilamayanNiyetMesaji("/k/cift_degisimi.txt", kDuzDegil),
+            "Yarım kalmış bir veritabanı değişimi tamamlanamadı: /k/cift_degisimi.txt\n"
+            "Kayıt düz bir dosya değil.\n"
+            "Hiçbir dosyaya dokunulmadı.");
+}
+
+// The same record in a backup folder refuses a restore from that folder, saying what to do; a
+// backup copy into it gives it up and writes its pair anew, since that replaces the pair whole.
+TEST(CiftDegisimi, ABackupFoldersRecordThatCannotBeUsedRefusesTheRestoreAndTakesTheBackup) {
   Klasorler f;
   QFile m(f.yedek.file(startup::kCiftDegisimi));
   ASSERT_TRUE(m.open(QIODevice::WriteOnly));
   m.write("bozuk\n");
   m.close();
-  const QString mesaj = startup::KullanilamayanNiyetMesaji(
-      m.fileName(),
-      QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil."));
+  const QString mesaj = startup::KullanilamayanNiyetMesaji(m.fileName(), kBozuk);
   const std::map<QString, QByteArray> yedekOnce = Durum(f.yedek.path());
   const Calisma geri = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label18"},
                                                    {"SINAV_DENEME_METIN", f.yedek.path()}});
-  EXPECT_TRUE(geri.cikti.contains("MESAJ: " + mesaj + "\nYedek geri yüklenemedi\n"))
+  EXPECT_TRUE(geri.cikti.contains(
+      "MESAJ: " + mesaj +
+      "\nBu klasördeki yedek geri yüklenemez. Başka bir yedek klasöründen geri yükleyiniz ya da "
+      "bu klasöre Dosya Düzenleme ile yeniden yedek alınız.\nYedek geri yüklenemedi\n"))
       << geri.cikti.toStdString();
-  const Calisma duzenle = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label17"},
-                                                      {"SINAV_DENEME_METIN", f.yedek.path()}});
-  EXPECT_TRUE(
-      duzenle.cikti.contains("MESAJ: " + mesaj + "\nDosya düzenlendi ancak yedek alınamadı\n"))
-      << duzenle.cikti.toStdString();
   EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
   EXPECT_TRUE(Durum(f.yedek.path()) == yedekOnce);
+
+  const Calisma duzenle = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label17"},
+                                                      {"SINAV_DENEME_METIN", f.yedek.path()}});
+  EXPECT_EQ(duzenle.cikti.trimmed(), "MESAJ: " + mesaj +
+                                         "\nBu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve "
+                                         "dbs.mdb.yeni kaldırıldı; " +
+                                         f.yedek.path() +
+                                         " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek "
+                                         "yazılacak.");
+  EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
+  EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());
 }
 
 // A restore whose copy fills the disk says why. The program folder is a small file system of its

@@ -12,7 +12,10 @@
 //   SINAV_DENEME_BOZ     a maintenance step, named as for SINAV_DENEME_OLDUR: from its first run
 //                        on, every write SQLite makes to a file of the program folder fails, as
 //                        on a disk that starts failing;
-//   SINAV_DENEME_BITIR   any value: the program ends once the main window is up.
+//   SINAV_DENEME_BITIR   any value: the program ends once the main window is up;
+//   SINAV_DENEME_ACILIS  "Evet" or "Hayır": the answer to the first question, which the start
+//                        asks about a pair it cannot vouch for; every question is then written to
+//                        standard output too.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +41,15 @@ class YaziylaMesaj : public ui::ScriptedDialogs {
     std::fflush(stdout);
     ui::ScriptedDialogs::Message(parent, text, title, icon);
   }
+  ui::Answer Ask(QWidget* parent, const QString& text, const QString& title, bool withCancel,
+                 ui::Answer defaultAnswer) override {
+    if (sorular) {
+      std::printf("SORU: %s\n", text.toUtf8().constData());
+      std::fflush(stdout);
+    }
+    return ui::ScriptedDialogs::Ask(parent, text, title, withCancel, defaultAnswer);
+  }
+  bool sorular = false;
 };
 
 // The step named `ad`, nullopt for a name that is none.
@@ -49,6 +61,7 @@ std::optional<startup::BakimAdimi> Adim(const QString& ad) {
                                                {"CanliOncesi", A::CanliOncesi},
                                                {"OncekiKopyaOncesi", A::OncekiKopyaOncesi},
                                                {"KopyaYarisi", A::KopyaYarisi},
+                                               {"IsaretlerArasi", A::IsaretlerArasi},
                                                {"KayitSonrasi", A::KayitSonrasi},
                                                {"SaklananlarOncesi", A::SaklananlarOncesi},
                                                {"YenilerArasi", A::YenilerArasi},
@@ -94,6 +107,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("sinav");
   ui::InstallQtTurkish(uygulama);
   auto dialoglar = std::make_unique<YaziylaMesaj>();
+  if (qEnvironmentVariableIsSet("SINAV_DENEME_ACILIS")) {
+    dialoglar->sorular = true;
+    dialoglar->Answer(qEnvironmentVariable("SINAV_DENEME_ACILIS") == QStringLiteral("Evet")
+                          ? ui::Answer::Yes
+                          : ui::Answer::No);
+  }
   if (qEnvironmentVariableIsSet("SINAV_DENEME_METIN")) {
     dialoglar->Text(qEnvironmentVariable("SINAV_DENEME_METIN"));
     for (int i = 0; i < 4; ++i) dialoglar->Answer(ui::Answer::Yes);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,74 +14,114 @@
 namespace {
 
 using startup::CiftNiyeti;
+using startup::OncekiIsaretler;
 using startup::Saklama;
 
 std::string Yazi(const QByteArray& b) { return b.toStdString(); }
 
-// Marks at the edges of what an int holds, and ones whose texts are prefixes of one another.
+constexpr std::optional<int> kYok = std::nullopt;
+
+// Bases and marks at the edges of what an int holds, texts that are prefixes of one another,
+// marks of 0 (a file no swap marked), and source folders with spaces, Turkish letters, '%' and a
+// line break in their names.
 const std::vector<CiftNiyeti> kNiyetler = {
-    {Saklama::Onceki, INT_MIN, INT_MAX},
-    {Saklama::Onceki, -1, 1},
-    {Saklama::Onceki, INT_MAX, INT_MIN},
-    {Saklama::Onceki, 1, 12},
-    {Saklama::Onceki, 12, 1},
-    {Saklama::Onceki, -2147483647, 7},
-    {Saklama::Eski, INT_MIN, -1},
-    {Saklama::Eski, -5, 7},
-    {Saklama::Eski, 1000000000, -1000000000},
-    {Saklama::Eski, 9, 99},
+    {Saklama::Onceki, INT_MIN, INT_MAX - 1, {INT_MAX - 2, -1}, {0, 0}, "/media/usb/yedek"},
+    {Saklama::Onceki, -2, 2, {1, 12}, {kYok, kYok}, "/a"},
+    {Saklama::Onceki, 2, 12, {0, 0}, {14, 5}, "/home/öğretmen/Yedek Şubat %20"},
+    {Saklama::Onceki, 12, 2, {kYok, 0}, {kYok, 1}, "/satır\nsonu\n"},
+    {Saklama::Eski, -2147483646, 4, {kYok, kYok}, {kYok, kYok}, "/okul/sınav"},
+    {Saklama::Eski, 1000000000, -1000000000, {7, -7}, {kYok, kYok}, "göreli/klasör"},
 };
 
-TEST(CiftKaydi, ReadsBackEveryMarkItWritesNegativeOnesIncluded) {
+void AyniNiyet(const CiftNiyeti& a, const CiftNiyeti& b) {
+  EXPECT_EQ(a.saklama, b.saklama);
+  EXPECT_EQ(a.eski, b.eski);
+  EXPECT_EQ(a.yeni, b.yeni);
+  EXPECT_EQ(a.hedef, b.hedef);
+  EXPECT_EQ(a.saklanan, b.saklanan);
+  EXPECT_EQ(a.kaynak, b.kaynak);
+}
+
+TEST(CiftKaydi, ReadsBackEveryRecordItWrites) {
   for (const CiftNiyeti& n : kNiyetler) {
     const QByteArray metin = startup::NiyetMetni(n);
     SCOPED_TRACE(Yazi(metin));
     const std::optional<CiftNiyeti> okunan = startup::NiyetiCoz(metin);
     ASSERT_TRUE(okunan);
-    EXPECT_EQ(okunan->saklama, n.saklama);
-    EXPECT_EQ(okunan->eski, n.eski);
-    EXPECT_EQ(okunan->yeni, n.yeni);
+    AyniNiyet(*okunan, n);
+    // One line, whatever the folder's name holds.
+    EXPECT_EQ(metin.count('\n'), 1);
   }
-  // The kind is told by its word, as a user reading the file sees it.
-  EXPECT_EQ(startup::NiyetMetni({Saklama::Onceki, -5, 7}), "geri_yukleme -5 7\n");
-  EXPECT_EQ(startup::NiyetMetni({Saklama::Eski, 3, 4}), "yedekleme 3 4\n");
-  // Marks drawn afresh are usable ones.
+  // The kind is told by its word, as a user reading the file sees it; a file that was not there
+  // by "-"; the folder in its UTF-8 bytes, percent-encoded.
+  EXPECT_EQ(
+      startup::NiyetMetni({Saklama::Onceki, -6, 8, {10, 11}, {kYok, 0}, "/media/usb/Yedek 1 ş"}),
+      "geri_yukleme -6 8 10 11 - 0 /media/usb/Yedek%201%20%C5%9F\n");
+  EXPECT_EQ(startup::NiyetMetni({Saklama::Eski, 2, 4, {kYok, 9}, {kYok, kYok}, "/y"}),
+            "yedekleme 2 4 - 9 - - /y\n");
+}
+
+// Bases drawn afresh are even, distinct and never 0, and none of the swap's four marks is one the
+// files bore, so that each file tells which it holds.
+TEST(CiftKaydi, DrawsMarksNoFileBoreAlready) {
+  const OncekiIsaretler hedef{4, 5}, saklanan{kYok, -8};
   for (Saklama s : {Saklama::Onceki, Saklama::Eski})
-    for (int i = 0; i < 50; ++i) {
-      const CiftNiyeti n = startup::YeniNiyet(s);
-      EXPECT_TRUE(n.eski != 0 && n.yeni != 0 && n.eski != n.yeni);
+    for (int i = 0; i < 200; ++i) {
+      const CiftNiyeti n = startup::YeniNiyet(s, hedef, saklanan, "/yedek");
+      ASSERT_TRUE(n.eski != 0 && n.yeni != 0 && n.eski != n.yeni);
+      ASSERT_TRUE(n.eski % 2 == 0 && n.yeni % 2 == 0);
+      EXPECT_EQ(n.hedef, hedef);
+      // The backup copy keeps no pair.
+      EXPECT_EQ(n.saklanan, s == Saklama::Onceki ? saklanan : OncekiIsaretler{});
+      for (int taban : {n.eski, n.yeni})
+        for (size_t f = 0; f < 2; ++f)
+          for (const std::optional<int>& m : {hedef[0], hedef[1], saklanan[1]})
+            EXPECT_NE(std::optional<int>(startup::Isaret(taban, f)), m);
       EXPECT_TRUE(startup::NiyetiCoz(startup::NiyetMetni(n)));
     }
+  // A file's mark tells which file of the pair it was written as.
+  EXPECT_EQ(startup::Isaret(-4, 0), -4);
+  EXPECT_EQ(startup::Isaret(-4, 1), -3);
 }
 
 TEST(CiftKaydi, RefusesEveryTextItDoesNotWriteItself) {
   const char* const metinler[] = {
       "",
-      "geri_yukleme 05 7\n",  // leading zeros
-      "geri_yukleme 5 007\n",
-      "geri_yukleme +5 7\n",
-      "geri_yukleme -0 7\n",
-      "geri_yukleme 5 7",  // no newline
-      "geri_yukleme 5 7\r\n",
-      "geri_yukleme 5 7\n\n",
-      "geri_yukleme  5 7\n",  // spaces
-      " geri_yukleme 5 7\n",
-      "geri_yukleme 5 7 \n",
-      "geri_yukleme 5  7\n",
-      "geri_yukleme\t5 7\n",
-      "geri_yukleme 0 7\n",  // marks 0 or equal
-      "yedekleme 7 0\n",
-      "yedekleme 7 7\n",
-      "geri_yukleme 5\n",  // too few or too many marks
-      "geri_yukleme 5 7 9\n",
-      "geri_yukleme 2147483648 7\n",  // beyond an int
-      "yedekleme -2147483649 7\n",
-      "geri_yukleme 5x 7\n",
-      "sikistirma 5 7\n",  // an unknown kind
-      "Geri_yukleme 5 7\n",
-      "geriyukleme 5 7\n",
-      "yedekleme_ 5 7\n",
-      // The previous version's record, which told the commits by schema versions.
+      "geri_yukleme 2 4 1 7 - - /y",  // no newline
+      "geri_yukleme 2 4 1 7 - - /y\r\n",
+      "geri_yukleme 2 4 1 7 - - /y\n\n",
+      "geri_yukleme  2 4 1 7 - - /y\n",  // spaces
+      " geri_yukleme 2 4 1 7 - - /y\n",
+      "geri_yukleme 2 4 1 7 - - /y \n",
+      "geri_yukleme\t2 4 1 7 - - /y\n",
+      "geri_yukleme 02 4 1 7 - - /y\n",  // leading zeros, signs
+      "geri_yukleme 2 4 01 7 - - /y\n",
+      "geri_yukleme 2 +4 1 7 - - /y\n",
+      "geri_yukleme 2 4 -0 7 - - /y\n",
+      "geri_yukleme 3 4 1 5 - - /y\n",  // an odd base
+      "geri_yukleme 2 -5 1 7 - - /y\n",
+      "geri_yukleme 0 4 1 7 - - /y\n",  // a base 0, or two equal
+      "yedekleme 4 4 1 7 - - /y\n",
+      "geri_yukleme 2 4 2 7 - - /y\n",  // a mark of the swap's a file bore already
+      "geri_yukleme 2 4 1 5 - - /y\n",
+      "geri_yukleme 2 4 1 7 - 3 /y\n",
+      "yedekleme 2 4 1 7 9 - /y\n",  // kept files for the backup copy
+      "geri_yukleme 2 4 1 7 - -\n",  // too few or too many fields
+      "geri_yukleme 2 4 1 7 - - \n",
+      "geri_yukleme 2 4 1 7 - - /y /z\n",
+      "geri_yukleme 2147483648 4 1 7 - - /y\n",  // beyond an int
+      "geri_yukleme 2 4 -2147483649 7 - - /y\n",
+      "geri_yukleme 2 4 1 7 -- - /y\n",
+      "geri_yukleme 2 4 1 7 - - /a%2fb\n",  // a folder encoded otherwise than the program does
+      "geri_yukleme 2 4 1 7 - - /a%2\n",
+      "geri_yukleme 2 4 1 7 - - /a%41\n",
+      "geri_yukleme 2 4 1 7 - - /a\xc5\x9f\n",
+      "geri_yukleme 2 4 1 7 - - /a%FF\n",  // no UTF-8
+      "sikistirma 2 4 1 7 - - /y\n",       // an unknown kind
+      "Geri_yukleme 2 4 1 7 - - /y\n",
+      // What earlier versions wrote: marks of no file, or the files' schema versions.
+      "geri_yukleme 5 7\n",
+      "yedekleme -4242 918273645\n",
       "geri_yukleme\nygs.onceki.mdb 3\nygs.mdb 5\ndbs.onceki.mdb 3\ndbs.mdb 5\n",
       "yedekleme\nygs.mdb 4\ndbs.mdb 4\n",
   };
@@ -89,11 +130,16 @@ TEST(CiftKaydi, RefusesEveryTextItDoesNotWriteItself) {
     EXPECT_FALSE(startup::NiyetiCoz(QByteArray(m)));
   }
   // A whole record with a byte more after it.
-  const QByteArray kayit = startup::NiyetMetni({Saklama::Onceki, 5, 7});
+  const QByteArray kayit = startup::NiyetMetni(kNiyetler[1]);
+  ASSERT_TRUE(startup::NiyetiCoz(kayit));
   EXPECT_FALSE(startup::NiyetiCoz(kayit + 'x'));
   EXPECT_FALSE(startup::NiyetiCoz(kayit + kayit));
   // A text longer than a record ever is is not read as one, whatever it begins with.
   EXPECT_FALSE(startup::NiyetiCoz(kayit + QByteArray(startup::kEnUzunKayit, ' ')));
+  // A folder's name as long as the system allows still makes a record that reads.
+  const CiftNiyeti uzun{
+      Saklama::Onceki, 2, 4, {1, 7}, {kYok, kYok}, "/" + QString(2047, QChar(u'ş'))};
+  EXPECT_TRUE(startup::NiyetiCoz(startup::NiyetMetni(uzun)));
 }
 
 TEST(CiftKaydi, ABeginningIsEveryPrefixOfARecordAndNothingElse) {
@@ -108,24 +154,27 @@ TEST(CiftKaydi, ABeginningIsEveryPrefixOfARecordAndNothingElse) {
   const char* const baskalari[] = {
       "kullanicinin",
       "g ",
-      "geri_yukleme5",
-      "geri_yukleme  5",
+      "geri_yukleme2",
+      "geri_yukleme  2",
       "geri_yukleme x",
-      "geri_yukleme --5",
-      "geri_yukleme 5-",
-      "geri_yukleme 5 7 ",
-      "geri_yukleme 5 7\nx",
-      "geri_yukleme 5 7\n\n",
-      "geri_yukleme 5 7\r",
+      "geri_yukleme --2",
+      "geri_yukleme 2-",
+      "geri_yukleme 0",
+      "geri_yukleme 02",
+      "yedekleme -0",
       "geri_yukleme 12345678901",  // more digits than an int has
-      "yedekleme 1 -12345678901",
-      "geri_yukleme\nygs.onceki.mdb 3\n",  // the previous version's, cut off
+      "geri_yukleme 2 4 1 7 - - /y ",
+      "geri_yukleme 2 4 1 7 - - /y\nx",
+      "geri_yukleme 2 4 1 7 - - /y\n\n",
+      "geri_yukleme 2 4 1 7 - - /y\r",
+      "geri_yukleme 2 4 1 7 - - /a b",
+      "geri_yukleme 2 4 1 7 - - /a%g",
+      "geri_yukleme 2 4 x",
+      "geri_yukleme 5 7\n",  // an earlier version's, whole or cut off
+      "geri_yukleme\nygs.onceki.mdb 3\n",
       "yedekleme\n",
       "sikistirma\nygs.mdb\n",
       "GERI_YUKLEME",
-      "geri_yukleme 05 7\n",  // no mark of the program's starts with a 0
-      "geri_yukleme 0",
-      "yedekleme -0",
   };
   for (const char* m : baskalari) {
     SCOPED_TRACE(m);

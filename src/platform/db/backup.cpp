@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <utility>
 
 #include "platform/db/database.h"
@@ -65,7 +66,8 @@ bool IsWal(sqlite3* db) {
 }
 
 // Leaving WAL mode, or entering it, needs every other connection gone, and SQLite does not wait
-// for them: asked again until `waitMs` have passed.
+// for them: asked again until `waitMs` have passed. Any other failure (a full disk, a write the
+// disk refuses) is said as SQLite gives it.
 bool SetJournal(sqlite3* db, const char* mode, int waitMs, QString* why) {
   QElapsedTimer timer;
   timer.start();
@@ -73,7 +75,14 @@ bool SetJournal(sqlite3* db, const char* mode, int waitMs, QString* why) {
     const std::optional<QByteArray> now =
         PragmaText(db, QStringLiteral("PRAGMA journal_mode=") + QString::fromLatin1(mode), why);
     if (now && qstricmp(now->constData(), mode) == 0) return true;
-    if (now || timer.elapsed() >= waitMs) {
+    if (now) {
+      // SQLite keeps a mode it cannot leave without saying why.
+      *why = QStringLiteral("günlük kipi %1 yapılamadı, %2 kaldı")
+                 .arg(QString::fromLatin1(mode), QString::fromUtf8(*now));
+      return false;
+    }
+    if (*why != QString::fromUtf8(kBusyMessage)) return false;
+    if (timer.elapsed() >= waitMs) {
       *why = QString::fromUtf8(kBusyMessage);
       return false;
     }
@@ -228,7 +237,12 @@ Status Backup::Commit(std::optional<int> mark, int pageSize) {
   return SetMark(db_, destination_, *mark);
 }
 
-Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
+namespace {
+
+// Opens the existing database `path` for writing and puts it in the journal mode `journal`; then
+// `then`, when given, on the same connection. Fails naming the file.
+Status WithJournal(const QString& path, Journal journal, int waitMs,
+                   const std::function<Status(sqlite3*)>& then) {
   sqlite3* db = nullptr;
   QString why;
   bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db,
@@ -237,12 +251,23 @@ Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
     Configure(db, waitMs);
     ok = journal == Journal::Keep || IsWal(db) == (journal == Journal::Wal) ||
          SetJournal(db, journal == Journal::Wal ? "wal" : "delete", waitMs, &why);
+    if (!ok && why.isEmpty()) why = SqliteError(db);
   } else {
     why = SqliteError(db);
   }
-  const Status done = ok ? SetMark(db, path, mark) : Status::Error(Reason(path, why));
+  const Status done = !ok ? Status::Error(Reason(path, why)) : then ? then(db) : Status::Ok();
   sqlite3_close_v2(db);
   return done;
+}
+
+}  // namespace
+
+Status SetJournalMode(const QString& path, Journal journal, int waitMs) {
+  return WithJournal(path, journal, waitMs, {});
+}
+
+Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
+  return WithJournal(path, journal, waitMs, [&](sqlite3* db) { return SetMark(db, path, mark); });
 }
 
 std::optional<Mark> ReadMark(const QString& path, Status* status) {
@@ -273,6 +298,10 @@ std::optional<Mark> ReadMark(const QString& path, Status* status) {
       const std::optional<int> size =
           value ? PragmaInt(db, QStringLiteral("PRAGMA page_size"), why) : std::nullopt;
       if (size) mark = Mark{*pages > 0, *value, *pages > 0 ? *size : 0};
+      // SQLite tells a file that is no database, or a damaged one, from one it cannot read.
+      const int code = sqlite3_errcode(db) & 0xff;
+      if (!size && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT))
+        mark = Mark{false, 0, 0, true};
     } else {
       *why = SqliteError(db);
     }
@@ -288,7 +317,7 @@ std::optional<Mark> ReadMark(const QString& path, Status* status) {
   } else {
     mark = read(SQLITE_OPEN_READONLY, path.toUtf8(), &why);
     // A hot journal only a connection that may write can roll back.
-    if (!mark && detail::FolderWritable(path))
+    if ((!mark || mark->foreign) && detail::FolderWritable(path))
       mark = read(SQLITE_OPEN_READWRITE, path.toUtf8(), &why);
   }
   if (!mark) Fail(status, Reason(path, why));

@@ -97,23 +97,30 @@ enum class Journal {
   Rollback,  // rollback journal, in which the file holds all it has by itself
 };
 
+// Puts the existing database `path` in the journal mode `journal`, which needs nobody else to
+// have it open: waits `waitMs` at most for another program (kBusyMessage after that). Any other
+// failure is SQLite's own reason (a full disk, a write the disk refuses). Fails naming the file.
+Status SetJournalMode(const QString& path, Journal journal, int waitMs = 5000);
+
 // Writes `mark` into the existing database `path`, committed and synced, first putting it in the
-// journal mode `journal`, which needs nobody else to have it open. Waits `waitMs` at most for
-// another program, as a write waits (kBusyMessage after that). Fails naming the file.
+// journal mode `journal` as SetJournalMode does. Waits `waitMs` at most for another program, as a
+// write waits (kBusyMessage after that). Fails naming the file.
 Status WriteMark(const QString& path, int mark, Journal journal = Journal::Keep, int waitMs = 5000);
 
 // What a file holds as far as marks go.
 struct Mark {
-  bool database = false;  // false: no file bears the name, or one without a page
+  bool database = false;  // false: no file bears the name, one without a page, or a foreign one
   int value = 0;          // its mark, when it is a database
   int pageSize = 0;       // and its page size
+  bool foreign = false;   // a file SQLite does not take for a database: not one, or damaged
 };
 
 // The mark SQLite has committed in the file `path`, read without writing anything where no
 // journal lies beside it (as SQLite then reads it, immutable) and else with SQLite's own reading
 // of the journal: a -wal with its -shm is read as it is; a hot -journal is rolled back, which only
-// a folder that can be written allows. nullopt when it cannot be read (`status` says why, naming
-// the file): not a plain file, not a database, damaged, or a journal that cannot be applied.
+// a folder that can be written allows. A file that is no database, or a damaged one, reads as
+// `foreign`. nullopt when it cannot be read (`status` says why, naming the file): not a plain
+// file, a drive's failure, another program's lock, or a journal that cannot be applied.
 std::optional<Mark> ReadMark(const QString& path, Status* status = nullptr);
 
 }  // namespace db

@@ -862,13 +862,14 @@ TEST_F(BackupTest, ReadMarkReadsWhatSqliteCommittedWithoutWritingWhatNeedsNoJour
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
        },
        db::Mark{}},
+      // Read, and told apart from a file the drive would not give.
       {"a file that is no database",
        [](const QString& p) {
          QFile f(p);
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          f.write(QByteArray(6000, 'x'));
        },
-       std::nullopt},
+       db::Mark{false, 0, 0, true}},
       {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, std::nullopt},
   };
   int n = 0;
@@ -892,6 +893,7 @@ TEST_F(BackupTest, ReadMarkReadsWhatSqliteCommittedWithoutWritingWhatNeedsNoJour
       ASSERT_TRUE(mark) << Str(s.message());
       EXPECT_EQ(mark->database, c.want->database);
       EXPECT_EQ(mark->value, c.want->value);
+      EXPECT_EQ(mark->foreign, c.want->foreign);
     }
     if (c.written) {
       EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
