@@ -898,7 +898,11 @@ TEST(CiftDegisimi, AFolderARunningProgramHoldsIsNoBackupFolder) {
 // second waits for the first, or is refused saying that another program works with that folder.
 // The backup folder always ends with one program's whole pair, and no program says it wrote a
 // backup it did not.
-TEST(CiftDegisimi, TwoProgramsBackingUpIntoOneFolderNeverMixTheirPairs) {
+// Twenty rounds in all, five in each of four tests of their own, so that each stays short on a
+// busy machine.
+class IkiProgram : public ::testing::TestWithParam<int> {};
+
+TEST_P(IkiProgram, BackingUpIntoOneFolderNeverMixTheirPairs) {
   testsupport::TempFolder birinci, ikinci, yedek;
   for (const testsupport::TempFolder* k : {&birinci, &ikinci})
     ASSERT_TRUE(startup::KlasoruHazirla(k->path(), k->file("yok")).ok());
@@ -906,8 +910,8 @@ TEST(CiftDegisimi, TwoProgramsBackingUpIntoOneFolderNeverMixTheirPairs) {
   SinavEkle(ikinci.path(), "2");
   const QString ret = "MESAJ: " + admin::KlasordeProgramAcikMesaji(
                                       yedek.path(), startup::Dokunulmadi(yedek.path()));
-  for (int tur = 0; tur < 20; ++tur) {
-    SCOPED_TRACE(tur);
+  for (int tur = 0; tur < 5; ++tur) {
+    SCOPED_TRACE(GetParam() * 5 + tur);
     std::array<std::unique_ptr<QProcess>, 2> surecler;
     const std::array<const testsupport::TempFolder*, 2> klasorler{&birinci, &ikinci};
     for (size_t i = 0; i < surecler.size(); ++i) {
@@ -942,6 +946,8 @@ TEST(CiftDegisimi, TwoProgramsBackingUpIntoOneFolderNeverMixTheirPairs) {
         << AraDosyalar(yedek.path()).join(' ').toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Turlar, IkiProgram, ::testing::Range(0, 4));
 
 // Runs the program on `program` with the backup folder `yedek` write-protected, as a stick with
 // its switch on: `yedek` is bound read-only onto itself in a mount namespace of its own. nullopt

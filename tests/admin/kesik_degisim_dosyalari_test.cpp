@@ -1,0 +1,445 @@
+// What is done to a cut-off swap's files before it is settled: a file put in rollback-journal
+// mode or replaced by a tool's copy of itself, a torn copy beside the pair, a file moved away and
+// put back, a kept file deleted or re-marked, the pair copied away without its record. The
+// settlement ends in one whole pair, or refuses with what each file holds and touches nothing; a
+// pair of two swaps is never used or restored without a word, and the advice given, followed,
+// ends in a whole pair.
+#include <sqlite3.h>
+
+#include <QDirIterator>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <ostream>
+
+#include "bakim_fixture.h"
+#include "platform/db/backup.h"
+#include "startup/baslat.h"
+#include "startup/cift_degisimi.h"
+#include "startup/klasor_kilidi.h"
+#include "startup/klasoru_hazirla.h"
+#include "support/bozuk_disk.h"
+#include "support/izleyici_sureci.h"
+#include "support/temp_folder.h"
+
+namespace admintest {
+namespace {
+
+using startup::BakimAdimi;
+
+// Runs `sql` on the database `yol` as another program does, through SQLite alone.
+void Sql(const QString& yol, const char* sql) {
+  sqlite3* ham = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &ham), SQLITE_OK);
+  sqlite3_busy_timeout(ham, 5000);
+  EXPECT_EQ(sqlite3_exec(ham, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(ham);
+  sqlite3_close(ham);
+}
+
+// Every file of a folder with its bytes: what a refusal must leave as it is. A -shm is SQLite's
+// index of a -wal, which any reader may write.
+std::map<QString, QByteArray> Dosyalar(const QString& klasor) {
+  std::map<QString, QByteArray> d;
+  QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System);
+  while (it.hasNext()) {
+    const QString yol = it.next();
+    if (it.fileName() == QLatin1String(startup::kKilitDosyasi) || yol.endsWith("-shm")) continue;
+    QFile f(yol);
+    d[it.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+  }
+  return d;
+}
+
+// Moves the database `ad` of `klasor` (with its journals) into `hedef`, or back.
+void Tasi(const QString& klasor, const QString& hedef, const char* ad) {
+  for (const char* ek : {"", "-wal", "-shm", "-journal"}) {
+    const QString kaynak = QDir(klasor).filePath(QString::fromLatin1(ad) + ek);
+    if (QFile::exists(kaynak)) {
+      ASSERT_TRUE(QFile::rename(kaynak, QDir(hedef).filePath(QString::fromLatin1(ad) + ek)));
+    }
+  }
+}
+
+enum class Sonuc { Ileri, Geri, Ret };
+
+struct Mudahale {
+  const char* ad;
+  bool geri;  // a restore; else the backup copy
+  BakimAdimi adim;
+  const char* dosya;  // the file the step names; a backup folder's starts with "/"
+  // What another program or the user does to the cut-off folder `k`; `yan` is a folder beside.
+  std::function<void(const QDir& k, const QString& yan)> yap;
+  Sonuc sonuc;
+  QString bildirim;              // Ileri, Geri: how the notice ends; Ret: the reason's line
+  const char* onceki = nullptr;  // a restore's kept pair once settled
+  // Ret: what puts the files right again, after which the settlement goes the way `sonraki` says.
+  std::function<void(const QDir& k, const QString& yan)> duzelt = {};
+  Sonuc sonraki = Sonuc::Ileri;
+  const char* izleyici = nullptr;  // the file that holds the row another program wrote
+};
+
+void PrintTo(const Mudahale& m, std::ostream* os) { *os << m.ad; }
+
+class Mudahaleler : public BakimTesti, public ::testing::WithParamInterface<Mudahale> {};
+
+TEST_P(Mudahaleler, EndInOneWholePairOrARefusalThatTouchesNothing) {
+  const Mudahale& m = GetParam();
+  OldurmeyeHazirla(m.geri);
+  AdimdaOldur(m.adim, m.dosya, [&] {
+    if (m.geri)
+      GeriYukle(yedek.path());
+    else
+      Duzenle(yedek.path(), {ui::Answer::Yes});
+  });
+  const QString klasor = m.geri ? ProgramKlasoru() : yedek.path();
+  ASSERT_TRUE(QFile::exists(QDir(klasor).filePath(startup::kCiftDegisimi)));
+  testsupport::TempFolder yan;
+  ASSERT_NO_FATAL_FAILURE(m.yap(QDir(klasor), yan.path()));
+  const QString yeni = m.geri ? "1 | 1" : "1,2 | 1,2";
+  const QString eski = m.geri ? "1,3 | 1,3" : "1 | 1";
+
+  const auto coz = [&](Sonuc beklenen, const QString& bildirim) {
+    const std::map<QString, QByteArray> once = Dosyalar(klasor);
+    startup::Cozum c;
+    const db::Status s = startup::YarimKalanDegisimiBitir(klasor, &c);
+    if (beklenen == Sonuc::Ret) {
+      EXPECT_FALSE(s.ok());
+      EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
+      EXPECT_TRUE(s.message().contains("\n" + bildirim + "\n")) << Metin(s.message());
+      EXPECT_TRUE(s.message().endsWith("Hiçbir dosyaya dokunulmadı.")) << Metin(s.message());
+      EXPECT_TRUE(Dosyalar(klasor) == once) << "a refusal changed a file";
+      return;
+    }
+    ASSERT_TRUE(s.ok()) << Metin(s.message());
+    EXPECT_EQ(c.yeni, beklenen == Sonuc::Ileri);
+    EXPECT_EQ(admintest::Cift(klasor), beklenen == Sonuc::Ileri ? yeni : eski);
+    if (!bildirim.isEmpty()) {
+      EXPECT_TRUE(c.bildirim.endsWith(bildirim)) << Metin(c.bildirim);
+    }
+    EXPECT_TRUE(AraDosyalar(klasor).isEmpty()) << Metin(AraDosyalar(klasor));
+    // Settled, the pair is one swap's by its marks too.
+    EXPECT_FALSE(startup::AyriCift(klasor));
+    if (m.geri && m.onceki) {
+      EXPECT_EQ(OncekiCift(), m.onceki);
+    }
+  };
+  coz(m.sonuc, m.bildirim);
+  if (m.geri && m.izleyici) {
+    EXPECT_EQ(testsupport::IzleyicininSatirlari(QDir(klasor).filePath(m.izleyici)), 1);
+  }
+  if (m.sonuc != Sonuc::Ret || !m.duzelt) return;
+  ASSERT_NO_FATAL_FAILURE(m.duzelt(QDir(klasor), yan.path()));
+  coz(m.sonraki, QString());
+}
+
+const QString kTamamlandi = QStringLiteral(
+    "yedekteki hâlinde; önceki hâlleri ygs.onceki.mdb ile dbs.onceki.mdb dosyalarında.");
+const QString kGeriAlindi = QStringLiteral("geri yüklemeden önceki hâlinde.");
+const QString kKopyasi = QStringLiteral(
+    "geri yüklemeden önceki hâlinde; ygs.onceki.mdb ile dbs.onceki.mdb onların kopyası.");
+
+using A = BakimAdimi;
+INSTANTIATE_TEST_SUITE_P(
+    Dosyalar, Mudahaleler,
+    ::testing::Values(
+        // A restore cut off between the pair's two commits; then dbs.mdb is taken out of WAL
+        // mode, and a viewer writes a row into it: the settlement keeps that row in the kept file
+        // before it writes the new content, as it does in WAL mode.
+        Mudahale{"a_pair_file_in_rollback_journal_mode",
+                 true,
+                 A::CiftArasi,
+                 "dbs.mdb",
+                 [](const QDir& k, const QString&) {
+                   Sql(k.filePath("dbs.mdb"),
+                       "PRAGMA journal_mode=delete; CREATE TABLE izleyici (x); "
+                       "INSERT INTO izleyici VALUES (1)");
+                 },
+                 Sonuc::Ileri,
+                 kTamamlandi,
+                 "1,3 | 1,3",
+                 {},
+                 Sonuc::Ileri,
+                 "dbs.onceki.mdb"},
+        // A tool's compacted copy of dbs.mdb put in its place: the mark goes with it.
+        Mudahale{"a_pair_file_replaced_by_a_tools_copy_of_itself", true, A::CiftArasi, "dbs.mdb",
+                 [](const QDir& k, const QString& yan) {
+                   const QString kopya = QDir(yan).filePath("dbs.mdb");
+                   Sql(k.filePath("dbs.mdb"), ("VACUUM INTO '" + kopya.toUtf8() + "'").constData());
+                   for (const char* ek : {"", "-wal", "-shm"})
+                     QFile::remove(k.filePath(QStringLiteral("dbs.mdb") + ek));
+                   ASSERT_TRUE(QFile::copy(kopya, k.filePath("dbs.mdb")));
+                 },
+                 Sonuc::Ileri, kTamamlandi, "1,3 | 1,3"},
+        // A copy of the new content that is no database (torn by a copy of the folder made while
+        // the swap ran) beside a pair still old: the swap's own leftover.
+        Mudahale{"a_torn_copy_beside_an_old_pair", true, A::YenilerArasi, "dbs.mdb.yeni",
+                 [](const QDir& k, const QString&) {
+                   QFile f(k.filePath("dbs.mdb.yeni"));
+                   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                   f.write(QByteArray(5000, '\x5a'));
+                 },
+                 Sonuc::Geri, kGeriAlindi, "1,2 | 1,2"},
+        Mudahale{"a_half_written_copy_whose_journal_was_lost", false, A::KopyaYarisi,
+                 "/ygs.mdb.yeni",
+                 [](const QDir& k, const QString&) {
+                   QFile::remove(k.filePath("ygs.mdb.yeni-journal"));
+                   QFile f(k.filePath("ygs.mdb.yeni"));
+                   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                   ASSERT_TRUE(f.resize(f.size() / 2 + 1));
+                 },
+                 Sonuc::Geri, QStringLiteral("önceki yedeğin hâlinde.")},
+        // ygs.mdb, already holding the backup, moved away: nothing may go until it is back, or
+        // the pair would be mixed once it is.
+        Mudahale{
+            "the_new_ygs_mdb_moved_away_and_put_back", true, A::CiftArasi, "dbs.mdb",
+            [](const QDir& k, const QString& yan) { Tasi(k.path(), yan, "ygs.mdb"); }, Sonuc::Ret,
+            QStringLiteral("ygs.mdb klasörde yok; kaydın anlattığı değişim onu bulmalıydı."),
+            "1,3 | 1,3", [](const QDir& k, const QString& yan) { Tasi(yan, k.path(), "ygs.mdb"); },
+            Sonuc::Ileri},
+        Mudahale{
+            "the_old_dbs_mdb_moved_away_and_put_back", true, A::OncekilerKonduktan, "ygs.mdb",
+            [](const QDir& k, const QString& yan) { Tasi(k.path(), yan, "dbs.mdb"); }, Sonuc::Ret,
+            QStringLiteral("dbs.mdb klasörde yok; kaydın anlattığı değişim onu bulmalıydı."),
+            "1,3 | 1,3", [](const QDir& k, const QString& yan) { Tasi(yan, k.path(), "dbs.mdb"); },
+            Sonuc::Geri},
+        // A kept file deleted after the pair's first commit: the notice names only the kept file
+        // that holds what the restore replaced.
+        Mudahale{"a_kept_file_deleted", true, A::CiftArasi, "dbs.mdb",
+                 [](const QDir& k, const QString&) {
+                   ASSERT_TRUE(QFile::remove(k.filePath("ygs.onceki.mdb")));
+                 },
+                 Sonuc::Ileri,
+                 QStringLiteral("yedekteki hâlinde; dbs.mdb dosyasının önceki hâli dbs.onceki.mdb "
+                                "dosyasında."),
+                 "! | 1,3"},
+        // Cut between the kept pair's commits, then a viewer sets the header field on the kept
+        // file already written: the kept pair is never left of two times.
+        Mudahale{"a_kept_file_re_marked", true, A::SaklananlarArasi, "dbs.onceki.mdb",
+                 [](const QDir& k, const QString&) {
+                   Sql(k.filePath("ygs.onceki.mdb"), "PRAGMA user_version = 424242");
+                 },
+                 Sonuc::Geri, kKopyasi, "1,3 | 1,3"},
+        // Cut between the marks a restore writes into the pair: the one written is taken back,
+        // and the pair reads as one swap's again.
+        Mudahale{"cut_between_the_pairs_marks", true, A::IsaretlerArasi, "dbs.mdb",
+                 [](const QDir&, const QString&) {}, Sonuc::Geri, kGeriAlindi, "1,2 | 1,2"},
+        // The wrong copy restored into ygs.mdb by hand (the sqlite3 shell's .restore of
+        // dbs.mdb.yeni): ygs.mdb bears the mark of the file that content was written as.
+        Mudahale{"the_other_files_copy_in_ygs_mdb", true, A::CiftArasi, "dbs.mdb",
+                 [](const QDir& k, const QString&) {
+                   const std::optional<db::Mark> m = db::ReadMark(k.filePath("dbs.mdb.yeni"));
+                   ASSERT_TRUE(m && m->database);
+                   Sql(k.filePath("ygs.mdb"),
+                       ("PRAGMA user_version = " + QByteArray::number(m->value)).constData());
+                 },
+                 Sonuc::Ret,
+                 QStringLiteral("Klasördeki ygs.mdb ve yanındaki dosyalar, kaydın anlattığı "
+                                "değişimin bırakabileceği durumda değil.")}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// A backup copy cut off between its two files, the stick pulled out: someone copies only ygs.mdb
+// and dbs.mdb off it and restores from that copy. The files bear the marks of two times: the
+// restore is refused before the question, and the program folder stays as it was.
+TEST_F(BakimTesti, APairOfTwoBackupsCopiedAwayFromTheirRecordIsNeverRestored) {
+  OldurmeyeHazirla(false);
+  AdimdaOldur(BakimAdimi::CiftArasi, "/dbs.mdb", [&] { Duzenle(yedek.path(), {ui::Answer::Yes}); });
+  ASSERT_EQ(YedekCifti(), "1,2 | 1");
+  testsupport::TempFolder kopya;
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"}) ASSERT_TRUE(QFile::copy(Yedek(ad), kopya.file(ad)));
+  startup::VeritabanlariniAc(oturum);
+  dialogs->clear();
+  GeriYukle(kopya.path());
+  ASSERT_EQ(dialogs->prompts().size(), 2u) << "the restore asked: " << Metin(dialogs->messages());
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{kopya.path() +
+                        " klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil: dosyalardaki "
+                        "işaretler ikisinin aynı geri yüklemede ya da yedeklemede yazılmadığını "
+                        "gösteriyor.\nBu klasördeki yedek geri yüklenemez. Başka bir yedek "
+                        "klasöründen geri yükleyiniz ya da bu klasöre Dosya Düzenleme ile yeniden "
+                        "yedek alınız.\nYedek geri yüklenemedi"});
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  // The backup folder itself, with its record, settles and restores whole.
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+  EXPECT_EQ(Cift(), "1,2 | 1,2");
+  EXPECT_EQ(YedekCifti(), "1,2 | 1,2");
+}
+
+// What the start says of a pair it cannot vouch for, and what it does at the user's word.
+struct Acilis {
+  const char* ad;
+  // What is done to the program folder `k` after a restore from `yedek` was cut off between the
+  // pair's two commits.
+  std::function<void(const QDir& k)> yap;
+  bool kayitli;   // the record is there: the question begins with it, else with the pair
+  bool kayitAdi;  // the advice names the backup folder the cut-off restore came from
+};
+
+void PrintTo(const Acilis& a, std::ostream* os) { *os << a.ad; }
+
+class Acilislar : public BakimTesti, public ::testing::WithParamInterface<Acilis> {};
+
+// The refusal's advice followed word for word: "Hayır" touches nothing; "Evet" opens the pair as it
+// is, and restoring the backup the advice names brings a whole pair; the next start is silent.
+TEST_P(Acilislar, AskBeforeGoingOnAndTheirAdviceEndsInAWholePair) {
+  const Acilis& a = GetParam();
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  ASSERT_EQ(Cift(), "1 | 1,3");
+  ASSERT_NO_FATAL_FAILURE(a.yap(QDir(ProgramKlasoru())));
+  const std::map<QString, QByteArray> once = Dosyalar(ProgramKlasoru());
+  QStringList sorulan;
+  const auto sor = [&sorulan](bool cevap) {
+    return [&sorulan, cevap](const QString& mesaj) {
+      sorulan << mesaj;
+      return cevap;
+    };
+  };
+
+  const db::Status hayir =
+      startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr, sor(false));
+  ASSERT_EQ(sorulan.size(), 1);
+  EXPECT_FALSE(hayir.ok());
+  EXPECT_EQ(hayir.message(), sorulan[0]);
+  EXPECT_TRUE(sorulan[0].startsWith(
+      a.kayitli ? QStringLiteral("Yarım kalmış bir veritabanı değişimi tamamlanamadı: ")
+                : ProgramKlasoru() + " klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil"))
+      << Metin(sorulan[0]);
+  EXPECT_TRUE(sorulan[0].contains(
+      a.kayitAdi ? "Yedekten Geri Yükle ile " + yedek.path() +
+                       " klasöründeki yedeği yeniden "
+                       "geri yükleyiniz"
+                 : QStringLiteral("Yedekten Geri Yükle ile ikisini de aynı yedekten")))
+      << Metin(sorulan[0]);
+  EXPECT_FALSE(sorulan[0].contains("birbirine uymuyorsa")) << "no judging whether files fit";
+  EXPECT_FALSE(sorulan[0].contains("yukarıdaki")) << "no lines that were not printed";
+  EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "Hayır changed a file";
+
+  sorulan.clear();
+  ASSERT_TRUE(startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr, sor(true)));
+  EXPECT_EQ(sorulan.size(), 1);
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+  EXPECT_EQ(Cift(), "1 | 1,3") << "the pair is taken as it is";
+  sorulan.clear();
+  ASSERT_TRUE(startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr, sor(false)));
+  EXPECT_TRUE(sorulan.isEmpty()) << "asked again: " << Metin(sorulan);
+
+  ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+  EXPECT_EQ(Cift(), "1 | 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cevaplar, Acilislar,
+    ::testing::Values(
+        // Another program sets the header field of dbs.mdb: the files fit no state the record
+        // tells.
+        Acilis{"a_re_marked_file",
+               [](const QDir& k) { Sql(k.filePath("dbs.mdb"), "PRAGMA user_version = 77"); }, true,
+               true},
+        // The record an earlier version wrote, which cannot be told safely.
+        Acilis{"an_earlier_versions_record",
+               [](const QDir& k) {
+                 QFile f(k.filePath(startup::kCiftDegisimi));
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                 f.write("geri_yukleme 1103 -20417\n");
+               },
+               true, false},
+        // The earlier advice followed: the record and the copies beside the pair moved away by
+        // hand. The marks still tell the pair is of two times.
+        Acilis{"the_record_and_the_copies_removed_by_hand",
+               [](const QDir& k) {
+                 for (const char* ad : {startup::kCiftDegisimi, "ygs.mdb.yeni", "dbs.mdb.yeni"})
+                   ASSERT_TRUE(QFile::remove(k.filePath(ad)));
+               },
+               false, false}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A kill at every write of the marks --------------------------------------------------------
+
+// A swap killed at every write and sync SQLite makes before it begins its copies, the marks' own
+// included: the next start, or the next restore of the backup folder, settles it silently into
+// the pair as it was, never told a pair of two swaps, and a restore afterwards finishes.
+class IsaretYazimi : public BakimTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IsaretYazimi, KilledAtAnyWriteLeavesAPairOfOneSwap) {
+  const bool geri = GetParam();
+  OldurmeyeHazirla(geri);
+  const QString klasor = geri ? ProgramKlasoru() : yedek.path();
+  const auto calistir = [&] {
+    if (geri)
+      GeriYukle(yedek.path());
+    else
+      Duzenle(yedek.path(), {ui::Answer::Yes});
+  };
+  // How many writes and syncs of the folder come before the copies: a run stopped there, which
+  // settles itself back, counts them.
+  int sayi = 0;
+  {
+    std::mutex kilit;
+    int gorulen = 0;
+    bool sayiliyor = true;
+    admin::VeritabanlariniKapat(oturum);
+    testsupport::BozukDisk disk(klasor, [&](testsupport::BozukDisk::Tur) {
+      const std::lock_guard<std::mutex> k(kilit);
+      if (sayiliyor) ++gorulen;
+      return false;
+    });
+    startup::BakimKancasiKur([&](BakimAdimi a, const QString&) {
+      if (a != BakimAdimi::KayitSonrasi) return true;
+      const std::lock_guard<std::mutex> k(kilit);
+      sayiliyor = false;
+      sayi = gorulen;
+      return false;
+    });
+    ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+    calistir();
+    startup::BakimKancasiKur({});
+    admin::VeritabanlariniKapat(oturum);
+  }
+  ASSERT_EQ(admintest::Cift(klasor), geri ? "1,3 | 1,3" : "1 | 1");
+  ASSERT_GT(sayi, 0);
+  for (int n = 1; n <= sayi; ++n) {
+    SCOPED_TRACE(n);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          std::mutex kilit;
+          int gorulen = 0;
+          testsupport::BozukDisk disk(klasor, [&](testsupport::BozukDisk::Tur) {
+            const std::lock_guard<std::mutex> k(kilit);
+            if (++gorulen == n) std::raise(SIGKILL);
+            return false;
+          });
+          startup::VeritabanlariniAc(oturum);
+          calistir();
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    // Settled by the next start or the next restore from that folder, silently or with a notice,
+    // never with a question; the pair is then of one swap.
+    startup::Cozum c;
+    const db::Status s = startup::YarimKalanDegisimiBitir(klasor, &c);
+    ASSERT_TRUE(s.ok()) << Metin(s.message());
+    EXPECT_FALSE(startup::AyriCift(klasor));
+    EXPECT_FALSE(startup::AyriCift(ProgramKlasoru()));
+    EXPECT_TRUE(AraDosyalar(klasor).isEmpty()) << Metin(AraDosyalar(klasor));
+    const QString cift = admintest::Cift(klasor);
+    EXPECT_TRUE(cift == (geri ? "1,3 | 1,3" : "1 | 1")) << Metin(cift);
+  }
+  // And a restore from the backup folder finishes.
+  ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+  dialogs->clear();
+  GeriYukle(yedek.path());
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+  EXPECT_EQ(Cift(), "1 | 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Islemler, IsaretYazimi, ::testing::Values(true),
+                         [](const auto& bilgi) { return bilgi.param ? "restore" : "backup_copy"; });
+
+}  // namespace
+}  // namespace admintest
