@@ -585,11 +585,14 @@ std::optional<QString> AyriCift(const QString& klasor) {
 
 db::Status CiftiKabulEt(const QString& klasor) {
   if (db::Status s = DegisimiBirak(klasor); !s) return s;
+  // One write, so that no cut-off leaves the two marks apart: ygs.mdb takes the mark that makes
+  // it one pair with dbs.mdb as it is.
   const CiftYollari d(klasor, Saklama::Eski);
-  const int taban = Tabanlar({}).first;
-  for (size_t i = 0; i < d.hedef.size(); ++i)
-    if (db::Status s = db::WriteMark(d.hedef[i], Isaret(taban, i)); !s) return s;
-  return db::Status::Ok();
+  db::Status durum;
+  const std::optional<db::Mark> dbs = db::ReadMark(d.hedef[1], &durum);
+  if (!dbs) return durum;
+  const int isaret = dbs->value % 2 != 0 ? dbs->value - 1 : dbs->value;
+  return db::WriteMark(d.hedef[0], isaret);
 }
 
 }  // namespace startup

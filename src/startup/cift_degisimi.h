@@ -191,7 +191,7 @@ db::Status DegisimiBirak(const QString& klasor);
 std::optional<QString> AyriCift(const QString& klasor);
 
 // Takes the pair of `klasor` as it is, at the user's word: gives up a cut-off swap there
-// (DegisimiBirak) and marks both files as one pair.
+// (DegisimiBirak) and gives ygs.mdb the mark that makes it one pair with dbs.mdb.
 db::Status CiftiKabulEt(const QString& klasor);
 
 // The refusal of a record at `yol` that is there but cannot be used, for `neden`: nothing is

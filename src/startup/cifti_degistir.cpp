@@ -66,7 +66,8 @@ constexpr char kAcilistaSorulur[] =
 QString YedegiBirakmaMesaji(const QString& klasor) {
   return QStringLiteral(
              "Bu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırıldı; %1 "
-             "klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılacak.")
+             "klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılınca klasördeki yedek "
+             "yeniden bütün olur.")
       .arg(Yerel(klasor));
 }
 

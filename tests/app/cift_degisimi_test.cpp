@@ -561,7 +561,7 @@ TEST(CiftDegisimi, ABackupFoldersRecordThatCannotBeUsedRefusesTheRestoreAndTakes
                                          "dbs.mdb.yeni kaldırıldı; " +
                                          f.yedek.path() +
                                          " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek "
-                                         "yazılacak.");
+                                         "yazılınca klasördeki yedek yeniden bütün olur.");
   EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
   EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
   EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());
