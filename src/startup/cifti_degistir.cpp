@@ -122,7 +122,12 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     if (!onceki && k == klasor_ && !cozum.geriYukleme) {
       if (const db::Status b = DegisimiBirak(k); !b)
         return kapat(Satirlar({s.message(), b.message()}));
-      bildirimler_ << Satirlar({s.message(), YedegiBirakmaMesaji(k)});
+      // What each file held, without the line that nothing was touched: its copies are gone.
+      QString durum = s.message();
+      if (const QString son = ui::SatirSonu + QStringLiteral("Hiçbir dosyaya dokunulmadı.");
+          durum.endsWith(son))
+        durum.chop(son.size());
+      bildirimler_ << Satirlar({durum, YedegiBirakmaMesaji(k)});
       continue;
     }
     return kapat(Satirlar({s.message(), k == yedek ? UymayanYedekMesaji(onceki)

@@ -556,12 +556,13 @@ TEST(CiftDegisimi, ABackupFoldersRecordThatCannotBeUsedRefusesTheRestoreAndTakes
 
   const Calisma duzenle = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label17"},
                                                       {"SINAV_DENEME_METIN", f.yedek.path()}});
-  EXPECT_EQ(duzenle.cikti.trimmed(), "MESAJ: " + mesaj +
-                                         "\nBu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve "
-                                         "dbs.mdb.yeni kaldırıldı; " +
-                                         f.yedek.path() +
-                                         " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek "
-                                         "yazılınca klasördeki yedek yeniden bütün olur.");
+  EXPECT_EQ(duzenle.cikti.trimmed(),
+            "MESAJ: " + QString(mesaj).remove("\nHiçbir dosyaya dokunulmadı.") +
+                "\nBu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve "
+                "dbs.mdb.yeni kaldırıldı; " +
+                f.yedek.path() +
+                " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek "
+                "yazılınca klasördeki yedek yeniden bütün olur.");
   EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
   EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
   EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());
