@@ -77,8 +77,7 @@ bool SetJournal(sqlite3* db, const char* mode, int waitMs, QString* why) {
     if (now && qstricmp(now->constData(), mode) == 0) return true;
     if (now) {
       // SQLite keeps a mode it cannot leave without saying why.
-      *why = QStringLiteral("günlük kipi %1 yapılamadı, %2 kaldı")
-                 .arg(QString::fromLatin1(mode), QString::fromUtf8(*now));
+      *why = QStringLiteral("dosyanın günlük kipi değiştirilemedi");
       return false;
     }
     if (*why != QString::fromUtf8(kBusyMessage)) return false;
@@ -158,9 +157,13 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
     }
     if (*destSize != *pageSize) {
       if (!LeaveWal(b->db_, waitMs, &why)) {
+        // Said only where another program's hold is what stopped it.
+        const bool busy = why == QString::fromUtf8(kBusyMessage);
         Fail(status, Reason(destination, why) +
-                         QStringLiteral(" Sayfa boyutu kopyanınkinden farklı bir dosyaya ancak "
-                                        "başka bir program onu açık tutmazken yazılabilir."));
+                         (busy ? QStringLiteral(" Sayfa boyutu kopyanınkinden farklı bir dosyaya "
+                                                "ancak başka bir program onu açık tutmazken "
+                                                "yazılabilir.")
+                               : QString()));
         return nullptr;
       }
       b->wal_ = false;
