@@ -67,6 +67,11 @@ db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
   return ilkHata;
 }
 
+// What the files hold, what to do, and the question, an empty line apart.
+QString Paragraflar(const QStringList& paragraflar) {
+  return paragraflar.join(QStringLiteral("\n\n"));
+}
+
 // The question that closes a message about a pair the start cannot vouch for.
 QString Soru(bool kayitVar) {
   return kayitVar ? QStringLiteral(
@@ -108,9 +113,9 @@ db::Status CiftiDenetle(const QString& programKlasoru, QString* bildirim, const 
              QStringLiteral("%1 taşındıysa klasöre geri koyup programı yeniden açınız; yarım "
                             "kalan değişim o zaman tamamlanır.")
                  .arg(QString::fromUtf8(ad))}));
-    mesaj = Satirlar({s.message(), SonraNeYapilir(cozum), Soru(true)});
+    mesaj = Paragraflar({s.message(), SonraNeYapilir(cozum), Soru(true)});
   } else if (const std::optional<QString> ayri = AyriCift(programKlasoru)) {
-    mesaj = Satirlar({*ayri, SonraNeYapilir(cozum), Soru(false)});
+    mesaj = Paragraflar({*ayri, SonraNeYapilir(cozum), Soru(false)});
   }
   if (!mesaj) return db::Status::Ok();
   if (!sor || !sor(*mesaj)) return db::Status::Error(*mesaj);

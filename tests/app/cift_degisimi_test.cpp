@@ -366,7 +366,7 @@ TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo)
                               : QString::fromUtf8(kYenidenGeriYukle)
                                     .arg(d.kaynak == K::Kendi ? f.yedek.path() : QString("/yedek"));
     EXPECT_EQ(hayir.cikti.trimmed(),
-              "SORU: " + mesaj + "\n" + sonra + "\n" + QString::fromUtf8(kSoru));
+              "SORU: " + mesaj + "\n\n" + sonra + "\n\n" + QString::fromUtf8(kSoru));
   }
   EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
   EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
