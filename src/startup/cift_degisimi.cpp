@@ -90,6 +90,8 @@ bool AlanMi(int i, QByteArrayView t, bool tam) {
 bool Gecerli(const CiftNiyeti& n) {
   if (n.eski == 0 || n.yeni == 0 || n.eski == n.yeni || n.eski % 2 != 0 || n.yeni % 2 != 0)
     return false;
+  // A restore replaces a pair that is there; a backup copy keeps no pair.
+  if (n.saklama == Saklama::Onceki && (!n.hedef[0] || !n.hedef[1])) return false;
   if (n.saklama == Saklama::Eski && (n.saklanan[0] || n.saklanan[1])) return false;
   for (const OncekiIsaretler* once : {&n.hedef, &n.saklanan})
     for (const std::optional<int>& m : *once)
@@ -117,9 +119,15 @@ Hal HalBul(const db::Mark& m, const std::optional<int>& once, std::optional<int>
 // in between. Such a `hedef` is a program folder's file, in WAL mode as the program leaves them:
 // only there is it read past that lock, so one another tool took out of it goes back first.
 db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& saklanan = QString()) {
-  if (!saklanan.isEmpty())
-    if (db::Status s = db::SetJournalMode(hedef, db::Journal::Wal); !s) return s;
   db::Status durum;
+  if (!saklanan.isEmpty()) {
+    if (db::Status s = db::SetJournalMode(hedef, db::Journal::Wal); !s) return s;
+    // A WAL file takes a copy only of its own page size; our copy, not the file, changes to it.
+    const std::optional<db::Mark> h = db::ReadMark(hedef, &durum), k = db::ReadMark(kaynak, &durum);
+    if (!h || !k) return durum;
+    if (h->pageSize != k->pageSize)
+      if (db::Status s = db::SetPageSize(kaynak, h->pageSize); !s) return s;
+  }
   std::unique_ptr<db::Backup> kopya =
       db::Backup::Begin(db::Database::OpenSnapshot(kaynak, &durum), hedef, &durum);
   if (!kopya) return durum;

@@ -219,8 +219,9 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
       const QString& yol = kendisi ? y.hedef[i] : y.saklanan[i];
       const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
       if (!m) return {false, Satirlar({AdimHataMesaji(Ad(i), adim), durum.message()}), false};
-      // The swap writes a file of the pair through SQLite: one that holds no database is refused.
-      if (m->foreign && kendisi)
+      // The swap writes a file of the pair through SQLite: one that holds no database is refused,
+      // and a restore replaces a pair that is there.
+      if (kendisi && (m->foreign || (onceki && !m->database)))
         return {false,
                 Satirlar(
                     {AdimHataMesaji(Ad(i), adim),

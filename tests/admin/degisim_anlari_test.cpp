@@ -527,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DegisimAnlari, ARecordsTemporaryNameHoldsOnlyWhatTheProgramLeftThere) {
   OncekiCiftiHazirla();
   const QByteArray kayitMetni =
-      startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki, {}, {}, "/yedek"));
+      startup::NiyetMetni(startup::YeniNiyet(startup::Saklama::Onceki, {5, 7}, {}, "/yedek"));
   const QByteArray sikistirma = "sikistirma\nygs.mdb\nossjafu.mdb\n";
   for (const auto& [ad, metin] : {std::pair{"cift_degisimi.txt.yeni", kayitMetni},
                                   std::pair{"sikistirma.txt.yeni", sikistirma}}) {

@@ -170,6 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(QFile::copy(kopya, k.filePath("dbs.mdb")));
                  },
                  Sonuc::Ileri, kTamamlandi, "1,3 | 1,3"},
+        // A tool gives dbs.mdb another page size: the copy beside it takes that size, so that the
+        // file stays in WAL mode and is read past the settlement's lock to be kept.
+        Mudahale{"a_pair_file_given_another_page_size",
+                 true,
+                 A::CiftArasi,
+                 "dbs.mdb",
+                 [](const QDir& k, const QString&) {
+                   Sql(k.filePath("dbs.mdb"),
+                       "PRAGMA journal_mode=delete; PRAGMA page_size=1024; VACUUM; "
+                       "CREATE TABLE izleyici (x); INSERT INTO izleyici VALUES (1)");
+                 },
+                 Sonuc::Ileri,
+                 kTamamlandi,
+                 "1,3 | 1,3",
+                 {},
+                 Sonuc::Ileri,
+                 "dbs.onceki.mdb"},
         // A copy of the new content that is no database (torn by a copy of the folder made while
         // the swap ran) beside a pair still old: the swap's own leftover.
         Mudahale{"a_torn_copy_beside_an_old_pair", true, A::YenilerArasi, "dbs.mdb.yeni",

@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
         KullanilamayanKayit{"the_record_of_another_swap_its_marks_none_of_these_files",
                             [](const QString& m, const QString&, const QByteArray&) {
                               Yaz(m, startup::NiyetMetni(startup::YeniNiyet(
-                                         startup::Saklama::Onceki, {}, {}, "/yedek")));
+                                         startup::Saklama::Onceki, {5, 7}, {}, "/yedek")));
                             },
                             QString(), "ygs.mdb",
                             QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",

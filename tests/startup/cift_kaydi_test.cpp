@@ -28,7 +28,7 @@ const std::vector<CiftNiyeti> kNiyetler = {
     {Saklama::Onceki, INT_MIN, INT_MAX - 1, {INT_MAX - 2, -1}, {0, 0}, "/media/usb/yedek"},
     {Saklama::Onceki, -2, 2, {1, 12}, {kYok, kYok}, "/a"},
     {Saklama::Onceki, 2, 12, {0, 0}, {14, 5}, "/home/öğretmen/Yedek Şubat %20"},
-    {Saklama::Onceki, 12, 2, {kYok, 0}, {kYok, 1}, "/satır\nsonu\n"},
+    {Saklama::Onceki, 12, 2, {8, 0}, {kYok, 1}, "/satır\nsonu\n"},
     {Saklama::Eski, -2147483646, 4, {kYok, kYok}, {kYok, kYok}, "/okul/sınav"},
     {Saklama::Eski, 1000000000, -1000000000, {7, -7}, {kYok, kYok}, "göreli/klasör"},
 };
@@ -105,7 +105,9 @@ TEST(CiftKaydi, RefusesEveryTextItDoesNotWriteItself) {
       "geri_yukleme 2 4 2 7 - - /y\n",  // a mark of the swap's a file bore already
       "geri_yukleme 2 4 1 5 - - /y\n",
       "geri_yukleme 2 4 1 7 - 3 /y\n",
-      "yedekleme 2 4 1 7 9 - /y\n",  // kept files for the backup copy
+      "yedekleme 2 4 1 7 9 - /y\n",     // kept files for the backup copy
+      "geri_yukleme 2 4 - 7 - - /y\n",  // a restore of a pair that was not there
+      "geri_yukleme 2 4 1 - - - /y\n",
       "geri_yukleme 2 4 1 7 - -\n",  // too few or too many fields
       "geri_yukleme 2 4 1 7 - - \n",
       "geri_yukleme 2 4 1 7 - - /y /z\n",

@@ -100,6 +100,20 @@ Status SetMark(sqlite3* db, const QString& path, int mark) {
   return Status::Ok();
 }
 
+// Outside WAL mode VACUUM gives a file another page size, in one commit; in WAL mode it keeps the
+// old one without a word.
+Status GivePageSize(sqlite3* db, const QString& path, int pageSize) {
+  QString why;
+  if (PragmaInt(db, QStringLiteral("PRAGMA page_size"), &why) == pageSize) return Status::Ok();
+  const QByteArray sql = "PRAGMA page_size=" + QByteArray::number(pageSize) + "; VACUUM";
+  if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Status::Error(Reason(path, SqliteError(db)));
+  if (PragmaInt(db, QStringLiteral("PRAGMA page_size"), &why) != pageSize)
+    return Status::Error(
+        Reason(path, why.isEmpty() ? QStringLiteral("sayfa boyutu değiştirilemedi") : why));
+  return Status::Ok();
+}
+
 bool Exists(const QString& path) {
   struct stat info {};
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
@@ -231,12 +245,8 @@ Status Backup::Commit(std::optional<int> mark, int pageSize) {
   // from here on, until it is told otherwise.
   QString why;
   if (!LeaveWal(db_, 0, &why)) return Status::Error(Reason(destination_, why));
-  // Outside WAL mode VACUUM gives a file another page size.
-  if (pageSize > 0 && PragmaInt(db_, QStringLiteral("PRAGMA page_size"), &why) != pageSize) {
-    const QByteArray sql = "PRAGMA page_size=" + QByteArray::number(pageSize) + "; VACUUM";
-    if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-      return Status::Error(Reason(destination_, SqliteError(db_)));
-  }
+  if (pageSize > 0)
+    if (Status s = GivePageSize(db_, destination_, pageSize); !s) return s;
   return SetMark(db_, destination_, *mark);
 }
 
@@ -267,6 +277,11 @@ Status WithJournal(const QString& path, Journal journal, int waitMs,
 
 Status SetJournalMode(const QString& path, Journal journal, int waitMs) {
   return WithJournal(path, journal, waitMs, {});
+}
+
+Status SetPageSize(const QString& path, int pageSize) {
+  return WithJournal(path, Journal::Keep, 0,
+                     [&](sqlite3* db) { return GivePageSize(db, path, pageSize); });
 }
 
 Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {

@@ -102,6 +102,11 @@ enum class Journal {
 // failure is SQLite's own reason (a full disk, a write the disk refuses). Fails naming the file.
 Status SetJournalMode(const QString& path, Journal journal, int waitMs = 5000);
 
+// Gives the existing database `path`, outside WAL mode and one nobody else uses (a copy of the
+// caller's own), the page size `pageSize`, rewriting it whole in one commit; its mark stays.
+// Fails naming the file.
+Status SetPageSize(const QString& path, int pageSize);
+
 // Writes `mark` into the existing database `path`, committed and synced, first putting it in the
 // journal mode `journal` as SetJournalMode does. Waits `waitMs` at most for another program, as a
 // write waits (kBusyMessage after that). Fails naming the file.
