@@ -1,10 +1,11 @@
 // The record of a swap of the database pair, whatever a disk holds under its name: reading never
 // crashes, and a text that reads is exactly the one written for its intent. Settling a folder by
 // it touches none but that folder's own files of the swap; a failure leaves every file as it was;
-// a success leaves neither the record nor what the swap made on its way. A record whose marks are
-// the swap's own also leaves the pair, and a restore's kept pair, whole and says which; one with
-// other marks is held to the rest only, for where the files bear the marks it names they cannot
-// tell it from the swap's own. The folders are those a swap killed, or failed and closed, at each
+// a success leaves neither the record nor what the swap made on its way. A record that is the
+// swap's own (its kind, its bases, the marks it names the files bore; the source folder it names
+// no settlement reads) also leaves the pair, and a restore's kept pair, whole and says which; any
+// other is held to the rest only, for where the files bear the marks it names they cannot tell it
+// from the swap's own. The folders are those a swap killed, or failed and closed, at each
 // of its steps leaves, made once by the swap's own steps through SQLite; the seeds are their
 // records, so that some fit. CIFT_DEGISIMI_TOHUMLARI=<folder> writes the seeds anew, for when the
 // swaps below change.
@@ -41,6 +42,8 @@ namespace {
 
 using startup::CiftNiyeti;
 using startup::Degisim;
+using startup::Isaret;
+using startup::OncekiIsaretler;
 using startup::Saklama;
 
 void Dene(bool kosul) {
@@ -195,9 +198,11 @@ struct KlasorHali {
 };
 
 // Whether `r` is the record the swap of `h` wrote: then its marks are what that swap's commits
-// put in the files.
+// put in the files, and the earlier marks it names what they bore. Where the new content came
+// from no settlement reads: a record naming another folder is the swap's own all the same.
 bool DogruAnlatir(const CiftNiyeti& r, const KlasorHali& h) {
-  return r.saklama == h.niyet.saklama && r.eski == h.niyet.eski && r.yeni == h.niyet.yeni;
+  return r.saklama == h.niyet.saklama && r.eski == h.niyet.eski && r.yeni == h.niyet.yeni &&
+         r.hedef == h.niyet.hedef && r.saklanan == h.niyet.saklanan;
 }
 
 // The names a settlement by a record for `saklama` may write or remove.
@@ -212,10 +217,22 @@ std::set<QString> KendiDosyalari(Saklama saklama) {
   return adlar;
 }
 
-// Whether a record for `r` can tell anything of `h` that a record of marks none of its files bears
-// does not: a settlement compares marks, nothing else.
+// Whether a record for `r` can tell anything of `h` that a record naming marks none of its files
+// bears, and the same files absent, does not: a settlement compares marks, nothing else.
 bool Ilgili(const CiftNiyeti& r, const KlasorHali& h) {
-  return h.isaretler.count(r.eski) || h.isaretler.count(r.yeni);
+  for (size_t i = 0; i < r.hedef.size(); ++i)
+    for (int taban : {r.eski, r.yeni})
+      if (h.isaretler.count(Isaret(taban, i))) return true;
+  for (const OncekiIsaretler* once : {&r.hedef, &r.saklanan})
+    for (const std::optional<int>& m : *once)
+      if (m && h.isaretler.count(*m)) return true;
+  return false;
+}
+
+// Whether `x`, a file as a settlement left it, is as the swap found it: bearing the mark `once`,
+// or gone where there was none.
+bool Bulundugu(const Okunan& x, const std::optional<int>& once) {
+  return once ? x.vt && x.isaret == *once : x.metin == kYok;
 }
 
 struct Ortam {
@@ -226,7 +243,7 @@ struct Ortam {
   QString cift, yan;
   Dosyalar ciftDiskte, yanDosyalari;
   std::vector<KlasorHali> haller;
-  std::vector<int> isaretler;  // every mark a file of theirs bears, and every record's
+  std::vector<int> isaretler;  // every mark a file of theirs bears, and every one a record names
   // Incele of what a file and its journals held in `cift`: a settlement leaves few contents.
   std::map<std::vector<QByteArray>, Okunan> okunanlar;
 };
@@ -249,18 +266,25 @@ Okunan Incele(Ortam& o, const QString& klasor, Dosyalar& dosyalar, const QString
   return i->second;
 }
 
-// One swap the states are made of: fixed marks, so that the seeds fit.
+// One swap the states are made of: fixed bases, so that the seeds fit.
 struct Takas {
   const char* ad;
   Saklama saklama;
   std::array<bool, 2> hedefVar;  // which files of the pair there were
   bool oncekiVar;                // a restore's earlier kept pair
-  int eski, yeni;                // its marks
-  int bayat;                     // what an earlier swap left in the pair's files
+  int eski, yeni;                // its bases
+  int bayat;  // the base of the earlier swap whose pair it replaces; 0: a pair no swap marked
 };
 
-// A mark an earlier restore left in its kept pair, and in a backup folder's.
-constexpr int kOncekiIsareti = 6001;
+// The mark the file `i` of a pair bore that the swap whose base was `bayat` left (0 for none).
+int BayatIsaret(int bayat, size_t i) { return bayat == 0 ? 0 : Isaret(bayat, i); }
+
+// The base of the earlier restore whose kept pair a restore finds, and a backup folder holds.
+constexpr int kOncekiTabani = 6000;
+
+// The folder a record names as the new content's source, which no settlement reads: a space and
+// Turkish letters, so that the seeds hold its encoding.
+const QString kKaynak = QStringLiteral("/media/usb/Sınav Yedeği");
 
 // Makes the folders of Ortam::haller by the steps of a real swap, in its order, each as the swap
 // leaves it when killed there (the journals of the files it has open beside them) and, at some,
@@ -273,17 +297,18 @@ class Kurulum {
         kaynak_(o.kok.filePath(QStringLiteral("kaynak"))),
         inceleme_(o.kok.filePath(QStringLiteral("inceleme"))) {
     Dene(QDir().mkpath(kaynak_));
-    for (const char* kok : {"ygs", "dbs"}) {
-      const QString metin = QString::fromLatin1(kok) + QStringLiteral(" onceki");
+    const char* kokler[] = {"ygs", "dbs"};
+    for (size_t i = 0; i < std::size(kokler); ++i) {
+      const QString metin = QString::fromLatin1(kokler[i]) + QStringLiteral(" onceki");
       const QString yol = QDir(kaynak_).filePath(metin + QStringLiteral(".mdb"));
-      Olustur(yol, metin, kOncekiIsareti, false);
+      Olustur(yol, metin, Isaret(kOncekiTabani, i), false);
       oncekiDosyalari_[metin] = Oku(yol);
     }
   }
 
   void Degistir(const Takas& t) {
     ad_ = QString::fromLatin1(t.ad);
-    n_ = CiftNiyeti{t.saklama, t.eski, t.yeni};
+    n_ = CiftNiyeti{t.saklama, t.eski, t.yeni, {}, {}, kKaynak};
     cift_ = startup::CiftAdlari(t.saklama);
     const bool onceki = t.saklama == Saklama::Onceki;
     Doldur(klasor_, {});
@@ -297,7 +322,7 @@ class Kurulum {
       eski_[i] = t.hedefVar[i] ? kok + QStringLiteral(" eski") : kYok;
       yeni_[i] = kok + QStringLiteral(" yeni");
       onceki_[i] = t.oncekiVar ? kok + QStringLiteral(" onceki") : kYok;
-      if (t.hedefVar[i]) Olustur(Yol(cift_[i].hedef), eski_[i], t.bayat, !onceki);
+      if (t.hedefVar[i]) Olustur(Yol(cift_[i].hedef), eski_[i], BayatIsaret(t.bayat, i), !onceki);
       if (t.oncekiVar) Yaz(Yol(cift_[i].saklanan), oncekiDosyalari_.at(onceki_[i]));
       kaynaklar[i] = QDir(kaynak_).filePath(QStringLiteral("%1 %2.mdb").arg(ad_, kok));
       Kaldir(kaynaklar[i]);
@@ -311,25 +336,36 @@ class Kurulum {
       kaynak[i] = db::Database::OpenSnapshot(kaynaklar[i]);
       Dene(kaynak[i] != nullptr);
     }
-    // The mark of the old content into each file of the pair there is, a restore's left in WAL
-    // mode and giving the copies its page size; then the record.
+    // What each file bore, which the record names, a restore's pair giving the copies its page
+    // size; then the record.
     std::array<int, 2> sayfa{};
-    for (size_t i = 0; i < cift_.size(); ++i) {
-      if (!t.hedefVar[i]) continue;
-      const std::optional<db::Mark> m = db::ReadMark(Yol(cift_[i].hedef));
-      Dene(m && m->database);
-      if (onceki) sayfa[i] = m->pageSize;
-      Dene(db::WriteMark(Yol(cift_[i].hedef), n_.eski,
-                         onceki ? db::Journal::Wal : db::Journal::Rollback)
-               .ok());
-    }
+    for (size_t i = 0; i < cift_.size(); ++i)
+      for (const bool kendisi : {true, false}) {
+        if (!kendisi && !onceki) continue;
+        const std::optional<db::Mark> m =
+            db::ReadMark(Yol(kendisi ? cift_[i].hedef : cift_[i].saklanan));
+        Dene(m && !m->foreign);
+        if (m->database) (kendisi ? n_.hedef : n_.saklanan)[i] = m->value;
+        if (kendisi && onceki) sayfa[i] = m->pageSize;
+      }
     Kaydet(QStringLiteral("kayit"), false);
+    // A restore's pair takes the old base's marks one file after the other, left in WAL mode; a
+    // backup folder's keeps its marks and is put in rollback-journal mode.
+    for (size_t i = 0; i < cift_.size(); ++i) {
+      if (!n_.hedef[i]) continue;
+      const QString yol = Yol(cift_[i].hedef);
+      Dene((onceki ? db::WriteMark(yol, Isaret(n_.eski, i), db::Journal::Wal)
+                   : db::SetJournalMode(yol, db::Journal::Rollback))
+               .ok());
+      if (i == 0) Kaydet(QStringLiteral("ilk_isaret"), false);
+    }
+    Kaydet(QStringLiteral("isaretler"), false);
 
     for (size_t i = 0; i < cift_.size(); ++i) {
       yeni[i] = db::Backup::Begin(*kaynak[i], Yol(cift_[i].yeni));
       Dene(yeni[i] && startup::SayfalariYaz(*yeni[i]).ok());
       Kaydet(i == 0 ? QStringLiteral("ilk_yarida") : QStringLiteral("ikinci_yarida"), false);
-      Dene(yeni[i]->Commit(n_.yeni, sayfa[i]).ok());
+      Dene(yeni[i]->Commit(Isaret(n_.yeni, i), sayfa[i]).ok());
       yeni[i].reset();
       kaynak[i].reset();
       yeniKaynak[i] = db::Database::OpenSnapshot(Yol(cift_[i].yeni));
@@ -609,22 +645,39 @@ bool Coz(Ortam& o, const KlasorHali& h, const QByteArray& metin,
   }
   if (!dogru) return true;
 
+  const bool geriYukleme = r->saklama == Saklama::Onceki;
   const std::array<Okunan, 2> ikili{oku(cift[0].hedef), oku(cift[1].hedef)};
   const std::array<QString, 2> metinler{ikili[0].metin, ikili[1].metin};
   Dene(metinler == h.eski || metinler == h.yeni);
   Dene(c.yeni == (metinler == h.yeni));
-  // The marks tell the same: the new content bears `yeni`, a file the swap found `eski`.
-  for (const Okunan& x : ikili)
-    Dene(c.yeni ? x.vt && x.isaret == r->yeni : x.metin == kYok || (x.vt && x.isaret == r->eski));
-  if (r->saklama == Saklama::Onceki) {
+  // The marks tell the same, file by file: the new content bears the new base's mark; the old
+  // content what the swap found, or a restore's the old base's, both files alike, never one
+  // mark of the swap's and one from before it.
+  std::array<bool, 2> eskiIsaretli{};
+  for (size_t i = 0; i < ikili.size(); ++i) {
+    const Okunan& x = ikili[i];
+    eskiIsaretli[i] = x.vt && x.isaret == Isaret(r->eski, i);
+    Dene(c.yeni ? x.vt && x.isaret == Isaret(r->yeni, i)
+                : (geriYukleme && eskiIsaretli[i]) || Bulundugu(x, r->hedef[i]));
+  }
+  Dene(c.yeni || eskiIsaretli[0] == eskiIsaretli[1]);
+  if (geriYukleme) {
     const std::array<Okunan, 2> s{oku(cift[0].saklanan), oku(cift[1].saklanan)};
     const std::array<QString, 2> saklanan{s[0].metin, s[1].metin};
-    // A new pair always has the one it replaced kept; an old one the kept pair as it was, or
-    // its own copy.
-    Dene(saklanan == h.eski || (!c.yeni && saklanan == h.onceki));
-    Dene(c.saklandi == (saklanan == h.eski));
-    if (c.saklandi)
-      for (const Okunan& x : s) Dene(x.vt && x.isaret == r->eski);
+    // The kept pair whole: the pair's own copy, each file bearing the old base's mark; or the
+    // earlier one, as the swap found it, where it wrote neither of its files (SQLite's reading
+    // of a copy into one that was never committed is the file as it was).
+    bool kopyasi = saklanan == h.eski, oncekiler = saklanan == h.onceki, dokunulmadi = true;
+    for (size_t i = 0; i < s.size(); ++i) {
+      kopyasi = kopyasi && s[i].vt && s[i].isaret == Isaret(r->eski, i);
+      oncekiler = oncekiler && Bulundugu(s[i], r->saklanan[i]);
+      const Okunan* x = h.Dosya(cift[i].saklanan);
+      dokunulmadi = dokunulmadi && (r->saklanan[i] ? x && x->vt && x->isaret == *r->saklanan[i]
+                                                   : !x || (x->okundu && !x->vt));
+    }
+    // A new pair always has the one it replaced kept.
+    Dene(kopyasi || (!c.yeni && dokunulmadi && oncekiler));
+    Dene(c.saklandi == kopyasi);
   } else {
     Dene(!c.saklandi);
   }
@@ -632,10 +685,10 @@ bool Coz(Ortam& o, const KlasorHali& h, const QByteArray& metin,
 }
 
 const Takas kTakaslar[] = {
-    {"geri_yukleme", Saklama::Onceki, {true, true}, true, 1103, -20417, 5551},
-    {"ilk_geri_yukleme", Saklama::Onceki, {true, true}, false, 30011, 30013, 0},
-    {"yedekleme", Saklama::Eski, {true, true}, false, -4242, 918273645, 8888},
-    {"ilk_yedekleme", Saklama::Eski, {false, false}, false, 77, 78, 0},
+    {"geri_yukleme", Saklama::Onceki, {true, true}, true, 1102, -20418, 5550},
+    {"ilk_geri_yukleme", Saklama::Onceki, {true, true}, false, 30010, 30012, 0},
+    {"yedekleme", Saklama::Eski, {true, true}, false, -4242, 918273644, 8888},
+    {"ilk_yedekleme", Saklama::Eski, {false, false}, false, 76, 78, 0},
     {"yedekleme_ygs", Saklama::Eski, {true, false}, false, 2024, -2024, 8888},
 };
 
@@ -661,7 +714,11 @@ Ortam& Hazirla() {
 
     std::set<int> isaretler;
     for (const KlasorHali& h : o->haller) {
-      isaretler.insert({h.niyet.eski, h.niyet.yeni});
+      for (size_t i = 0; i < h.niyet.hedef.size(); ++i)
+        isaretler.insert({Isaret(h.niyet.eski, i), Isaret(h.niyet.yeni, i)});
+      for (const OncekiIsaretler* once : {&h.niyet.hedef, &h.niyet.saklanan})
+        for (const std::optional<int>& m : *once)
+          if (m) isaretler.insert(*m);
       for (const auto& [ad, okunan] : h.okunan)
         if (okunan.vt) isaretler.insert(okunan.isaret);
     }
@@ -679,12 +736,16 @@ Ortam& Hazirla() {
     Doldur(o->yan, yanDosyalari);
     o->yanDosyalari = Durum(o->yan);
 
-    // Each folder's own record brings it to a whole pair. What a record of marks none of its
-    // files bears does, of either kind, is seen here once: the fuzzing gives a folder only the
-    // records that tell it something more (Ilgili).
-    std::vector<int> yabanci;
-    for (int y = 1; yabanci.size() < 2; ++y)
-      if (!isaretler.count(y)) yabanci.push_back(y);
+    // Each folder's own record brings it to a whole pair. What a record naming marks none of its
+    // files bears does, of either kind and for each file it names absent, is seen here once: the
+    // fuzzing gives a folder only the records that tell it something more (Ilgili).
+    int yabanci = 1;
+    while (isaretler.count(yabanci)) yabanci += 2;
+    std::vector<int> tabanlar;
+    for (int y = 2; tabanlar.size() < 2; y += 2)
+      if (!isaretler.count(Isaret(y, 0)) && !isaretler.count(Isaret(y, 1)) &&
+          yabanci != Isaret(y, 1))
+        tabanlar.push_back(y);
     for (const KlasorHali& h : o->haller) {
       const QByteArray metin = startup::NiyetMetni(h.niyet);
       const std::optional<CiftNiyeti> niyet = startup::NiyetiCoz(metin);
@@ -692,17 +753,32 @@ Ortam& Hazirla() {
       Dene(Coz(*o, h, metin, niyet) || !h.cozulur);
       for (const Saklama s : {Saklama::Onceki, Saklama::Eski}) {
         if (s != h.niyet.saklama && !h.karsi) continue;
-        const QByteArray baska = startup::NiyetMetni(CiftNiyeti{s, yabanci[0], yabanci[1]});
-        Coz(*o, h, baska, startup::NiyetiCoz(baska));
+        // Which of the four earlier marks it names, each one no file bears; a backup copy's names
+        // no kept pair. Once it names one for a file of the pair, that file is in no state of its
+        // swap, whatever it names for the kept pair.
+        for (unsigned adlar = 0; adlar < (s == Saklama::Onceki ? 16u : 4u); ++adlar) {
+          if ((adlar & 3u) && (adlar & 12u)) continue;
+          CiftNiyeti baska{s, tabanlar[0], tabanlar[1], {}, {}, kKaynak};
+          for (size_t i = 0; i < 4; ++i)
+            if (adlar & (1u << i)) (i < 2 ? baska.hedef[i] : baska.saklanan[i - 2]) = yabanci;
+          const QByteArray baskaMetni = startup::NiyetMetni(baska);
+          const std::optional<CiftNiyeti> okunan = startup::NiyetiCoz(baskaMetni);
+          Dene(okunan && !Ilgili(*okunan, h));
+          Coz(*o, h, baskaMetni, okunan);
+        }
       }
     }
     Dene(Durum(o->yan) == o->yanDosyalari);
 
     const QString tohumlar = qEnvironmentVariable("CIFT_DEGISIMI_TOHUMLARI");
     if (!tohumlar.isEmpty())
-      for (const Takas& t : kTakaslar)
-        Yaz(QDir(tohumlar).filePath(QString::fromLatin1(t.ad)),
-            startup::NiyetMetni(CiftNiyeti{t.saklama, t.eski, t.yeni}));
+      for (const Takas& t : kTakaslar) {
+        const QString ad = QString::fromLatin1(t.ad);
+        const auto h = std::find_if(o->haller.begin(), o->haller.end(),
+                                    [&](const KlasorHali& x) { return x.tohum == ad; });
+        Dene(h != o->haller.end());
+        Yaz(QDir(tohumlar).filePath(ad), startup::NiyetMetni(h->niyet));
+      }
     std::fprintf(stderr, "cift_degisimi: %zu hal, kurulum %lld ms\n", o->haller.size(),
                  static_cast<long long>(sure.elapsed()));
     return true;
@@ -715,9 +791,11 @@ Ortam& Hazirla() {
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* veri, size_t boyut, size_t enFazla);
 
-// Most changes to a record that reads keep it one, or nearly: a mark made 0, the other mark, one
-// some file bears or any other, the two exchanged, or the kind of swap switched, so that the
-// folders are settled by records that nearly fit them.
+// A record that reads, changed in a field or a few: a base made 0, odd, the other one, that of a
+// mark some file bears or a record names, any other, or the two exchanged; an earlier mark made
+// none, one some file bears, or any other; the kind of swap switched; another source folder. What
+// still reads is tried as written, so that the folders are settled by records that nearly fit
+// them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* veri, size_t boyut, size_t enFazla,
                                           unsigned int tohum) {
   std::minstd_rand rastgele(tohum);
@@ -725,32 +803,56 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* veri, size_t boyut, size_t en
       startup::NiyetiCoz(QByteArray(reinterpret_cast<const char*>(veri), qsizetype(boyut)));
   if (!n || rastgele() % 4 == 0) return LLVMFuzzerMutate(veri, boyut, enFazla);
   const std::vector<int>& isaretler = Hazirla().isaretler;
+  const auto herhangi = [&] { return int((uint32_t(rastgele()) << 16) ^ uint32_t(rastgele())); };
   for (unsigned degisiklik = 1 + rastgele() % 3; degisiklik > 0; --degisiklik) {
     const bool ilki = rastgele() % 2 == 0;
-    int& alan = ilki ? n->eski : n->yeni;
+    int& taban = ilki ? n->eski : n->yeni;
     int& diger = ilki ? n->yeni : n->eski;
-    switch (rastgele() % 6) {
+    const size_t f = rastgele() % 4;
+    std::optional<int>& once = f < 2 ? n->hedef[f] : n->saklanan[f - 2];
+    switch (rastgele() % 11) {
       case 0:
-        alan = 0;
+        taban = 0;
         break;
       case 1:
-        alan = diger;
+        taban |= 1;
         break;
       case 2:
-        alan = isaretler[rastgele() % isaretler.size()];
+        taban = diger;
         break;
       case 3:
-        alan = int((uint32_t(rastgele()) << 16) ^ uint32_t(rastgele()));
+        taban = isaretler[rastgele() % isaretler.size()] & ~1;
         break;
       case 4:
-        std::swap(alan, diger);
+        taban = herhangi() & ~1;
+        break;
+      case 5:
+        std::swap(taban, diger);
+        break;
+      case 6:
+        once.reset();
+        break;
+      case 7:
+        once = isaretler[rastgele() % isaretler.size()];
+        break;
+      case 8:
+        once = herhangi();
+        break;
+      case 9:
+        // A backup copy keeps no pair.
+        n->saklama = n->saklama == Saklama::Onceki ? Saklama::Eski : Saklama::Onceki;
+        if (n->saklama == Saklama::Eski) n->saklanan = {};
         break;
       default:
-        n->saklama = n->saklama == Saklama::Onceki ? Saklama::Eski : Saklama::Onceki;
+        if (n->kaynak.size() > 1 && rastgele() % 2 == 0)
+          n->kaynak.chop(1);
+        else
+          n->kaynak += QChar(u'ş');
     }
   }
   const QByteArray metin = startup::NiyetMetni(*n);
-  if (size_t(metin.size()) > enFazla) return LLVMFuzzerMutate(veri, boyut, enFazla);
+  if (size_t(metin.size()) > enFazla || !startup::NiyetiCoz(metin))
+    return LLVMFuzzerMutate(veri, boyut, enFazla);
   std::memcpy(veri, metin.constData(), size_t(metin.size()));
   return size_t(metin.size());
 }
