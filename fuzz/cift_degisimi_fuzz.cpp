@@ -763,6 +763,11 @@ Ortam& Hazirla() {
             if (adlar & (1u << i)) (i < 2 ? baska.hedef[i] : baska.saklanan[i - 2]) = yabanci;
           const QByteArray baskaMetni = startup::NiyetMetni(baska);
           const std::optional<CiftNiyeti> okunan = startup::NiyetiCoz(baskaMetni);
+          // A restore replaces a pair that is there: its record names both files' marks.
+          if (s == Saklama::Onceki && (adlar & 3u) != 3u) {
+            Dene(!okunan);
+            continue;
+          }
           Dene(okunan && !Ilgili(*okunan, h));
           Coz(*o, h, baskaMetni, okunan);
         }
