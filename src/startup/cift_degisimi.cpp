@@ -362,9 +362,14 @@ bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet, QString* neden) {
   return KaydiYaz(NiyetYolu(klasor), NiyetMetni(niyet), neden);
 }
 
-CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n) {
+CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n, const CiftHali* bilinen) {
   const CiftYollari d(klasor, n.saklama);
   CiftHali h;
+  if (bilinen) {
+    h = *bilinen;
+    h.okunamayan.clear();
+    h.mesgul = false;
+  }
   const auto oku = [&](const QString& yol, const std::optional<int>& once, std::optional<int> eski,
                        std::optional<int> yeni) -> std::optional<Hal> {
     db::Status durum;
@@ -378,12 +383,13 @@ CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n) {
   };
   for (size_t i = 0; i < d.hedef.size(); ++i) {
     const int eski = Isaret(n.eski, i), yeni = Isaret(n.yeni, i);
-    h.hedef[i] = oku(d.hedef[i], n.hedef[i], eski, yeni);
+    if (!bilinen || !h.hedef[i]) h.hedef[i] = oku(d.hedef[i], n.hedef[i], eski, yeni);
     // A copy of the new content is the swap's own: whole, or no more than begun.
-    h.yeni[i] = oku(d.yeni[i], std::nullopt, std::nullopt, yeni);
-    h.saklanan[i] = n.saklama == Saklama::Onceki
-                        ? oku(d.saklanan[i], n.saklanan[i], eski, std::nullopt)
-                        : Hal::Degismedi;
+    if (!bilinen || !h.yeni[i]) h.yeni[i] = oku(d.yeni[i], std::nullopt, std::nullopt, yeni);
+    if (n.saklama != Saklama::Onceki)
+      h.saklanan[i] = Hal::Degismedi;
+    else if (!bilinen || !h.saklanan[i])
+      h.saklanan[i] = oku(d.saklanan[i], n.saklanan[i], eski, std::nullopt);
   }
   return h;
 }
@@ -476,7 +482,9 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
         const bool yazildi = tutulanlar[i]->Commit().ok();
         tutulanlar[i].reset();
         if (!yazildi) {
-          const CiftHali okunan = HaliOku(klasor, n);
+          // Only that file: the other may still be held by this run.
+          h.hedef[i].reset();
+          const CiftHali okunan = HaliOku(klasor, n, &h);
           if (!okunan.hedef[i]) return yazilamadi(db::Status::Error(okunan.okunamayan), i);
           h.hedef[i] = okunan.hedef[i];
         } else {

@@ -134,8 +134,10 @@ struct CiftHali {
 };
 
 // What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
-// journal lies beside them (db::ReadMark).
-CiftHali HaliOku(const QString& klasor, const CiftNiyeti& niyet);
+// journal lies beside them (db::ReadMark); with `bilinen`, only the files it holds nullopt for,
+// the rest as it says (a file a run still holds the lock of would make the read wait).
+CiftHali HaliOku(const QString& klasor, const CiftNiyeti& niyet,
+                 const CiftHali* bilinen = nullptr);
 
 // What stood in the way of settling a swap.
 enum class Engel {

@@ -254,14 +254,11 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
     // A write that failed may have been made all the same, if only its last sync failed: that
     // file is read; the run knows what every other file holds.
+    // Only that file: this run still holds the lock of the other file of the pair.
     if (belirsiz) {
-      const CiftHali okunan = HaliOku(klasor_, niyet);
       const auto [dosyalar, j] = *belirsiz;
-      (hal.*dosyalar)[j] = (okunan.*dosyalar)[j];
-      if (!(okunan.*dosyalar)[j]) {
-        hal.okunamayan = okunan.okunamayan;
-        hal.mesgul = okunan.mesgul;
-      }
+      (hal.*dosyalar)[j].reset();
+      hal = HaliOku(klasor_, niyet, &hal);
     }
     for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
     Cozum cozum;
