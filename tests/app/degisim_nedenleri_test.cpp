@@ -396,6 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "ygs.mdb.yeni"},
         Bozulma{"the_copy_of_dbs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni", 1, "dbs.mdb.yeni"},
         Bozulma{"the_journal_of_dbs", BakimAdimi::SaklananlarOncesi, "ygs.mdb.yeni", 0, "dbs.mdb"},
+        Bozulma{"the_commit_of_ygs", BakimAdimi::OncekilerKonduktan, "ygs.mdb", 1, "ygs.mdb"},
+        Bozulma{"the_last_write_of_ygs", BakimAdimi::CiftArasi, "dbs.mdb", 0, "ygs.mdb"},
         Bozulma{"the_commit_of_dbs", BakimAdimi::CiftArasi, "dbs.mdb", 1, "dbs.mdb"},
         Bozulma{"the_last_write_of_dbs", BakimAdimi::CiftSonrasi, "dbs.mdb", 0, "dbs.mdb"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
