@@ -24,6 +24,7 @@
 #include "admin/bakim_fixture.h"
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
+#include "app/deneme_calismasi.h"
 #include "app/program.h"
 #include "platform/db/backup.h"
 #include "platform/db/database.h"
@@ -44,31 +45,11 @@ using admintest::Cift;
 using admintest::Icerik;
 using admintest::SinavEkle;
 
-// One run of the real program on `klasor` with the test switches `ortam`; its standard output.
-// `onek`: a command and its arguments that end by running the program named last.
-struct Calisma {
-  QProcess::ExitStatus cikis;
-  int kod;
-  QString cikti;
-};
-Calisma Calistir(const QString& klasor, const std::map<QString, QString>& ortam,
+// One run of the real program on `klasor` with the test switches `ortam`.
+Calisma Calistir(const QString& klasor, std::map<QString, QString> ortam,
                  const QStringList& onek = {}) {
-  QProcess surec;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  e.insert("SINAV_KLASORU", klasor);
-  e.insert("QT_QPA_PLATFORM", "offscreen");
-  for (const auto& [ad, deger] : ortam) e.insert(ad, deger);
-  surec.setProcessEnvironment(e);
-  const QString program = QStringLiteral(SINAV_DENEME_PROGRAMI);
-  surec.setProgram(onek.isEmpty() ? program : onek.first());
-  if (!onek.isEmpty()) surec.setArguments(onek.mid(1) << program);
-  surec.start();
-  EXPECT_TRUE(surec.waitForFinished(120000)) << "the program did not end";
-  if (surec.state() != QProcess::NotRunning) {
-    surec.kill();
-    surec.waitForFinished(10000);
-  }
-  return {surec.exitStatus(), surec.exitCode(), QString::fromUtf8(surec.readAllStandardOutput())};
+  ortam["SINAV_KLASORU"] = klasor;
+  return DenemeCalistir(ortam, onek);
 }
 
 Calisma Baslat(const QString& klasor) { return Calistir(klasor, {{"SINAV_DENEME_BITIR", "1"}}); }

@@ -19,6 +19,7 @@
 #include "admin/bakim_fixture.h"
 #include "admin/dosya_duzenle.h"
 #include "admin/yedekten_geri_yukle.h"
+#include "app/deneme_calismasi.h"
 #include "app/program.h"
 #include "platform/db/status.h"
 #include "platform/text/system_error.h"
@@ -41,29 +42,8 @@ const QString kHicbiri = QStringLiteral("Hiçbir dosyaya dokunulmadı.");
 const QString kYer = text::SystemErrorText(ENOSPC);
 const QString kKaldi = QString::fromUtf8(admin::kYedekteDegisimKaldi);
 
-// One run of the real program with the test switches `ortam`; its standard output. `onek`: a
-// command and its arguments that end by running the program named last.
-struct Calisma {
-  QProcess::ExitStatus cikis;
-  int kod;
-  QString cikti;
-};
 Calisma Calistir(const std::map<QString, QString>& ortam, const QStringList& onek = {}) {
-  QProcess surec;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  e.insert("QT_QPA_PLATFORM", "offscreen");
-  for (const auto& [ad, deger] : ortam) e.insert(ad, deger);
-  surec.setProcessEnvironment(e);
-  const QString program = QStringLiteral(SINAV_DENEME_PROGRAMI);
-  surec.setProgram(onek.isEmpty() ? program : onek.first());
-  if (!onek.isEmpty()) surec.setArguments(onek.mid(1) << program);
-  surec.start();
-  EXPECT_TRUE(surec.waitForFinished(120000)) << "the program did not end";
-  if (surec.state() != QProcess::NotRunning) {
-    surec.kill();
-    surec.waitForFinished(10000);
-  }
-  return {surec.exitStatus(), surec.exitCode(), QString::fromUtf8(surec.readAllStandardOutput())};
+  return DenemeCalistir(ortam, onek);
 }
 
 // The messages a run showed, each whole.
