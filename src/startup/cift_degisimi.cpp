@@ -206,7 +206,7 @@ db::Status Cozulemedi(const QString& klasor, const QString& neden, const QString
                 neden};
   if (!neYerde.isEmpty())
     s << QStringLiteral("%1 klasöründe dosyalar şu hâlde:").arg(Yerel(klasor)) << neYerde;
-  if (dokunulmadi) s << QStringLiteral("Hiçbir dosyaya dokunulmadı.");
+  if (dokunulmadi) s << QString::fromUtf8(kHicbirDosyaya);
   return db::Status::Error(Satirlar(s));
 }
 

@@ -55,6 +55,9 @@ namespace startup {
 
 inline constexpr char kCiftDegisimi[] = "cift_degisimi.txt";
 
+// The line that ends a settlement's refusal that changed no file.
+inline constexpr char kHicbirDosyaya[] = "Hiçbir dosyaya dokunulmadı.";
+
 // What becomes of the content a swap replaces.
 enum class Saklama {
   Onceki,  // kept as `saklanan` (a restore's ygs.onceki.mdb, dbs.onceki.mdb)
@@ -136,8 +139,7 @@ struct CiftHali {
 // What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
 // journal lies beside them (db::ReadMark); with `bilinen`, only the files it holds nullopt for,
 // the rest as it says (a file a run still holds the lock of would make the read wait).
-CiftHali HaliOku(const QString& klasor, const CiftNiyeti& niyet,
-                 const CiftHali* bilinen = nullptr);
+CiftHali HaliOku(const QString& klasor, const CiftNiyeti& niyet, const CiftHali* bilinen = nullptr);
 
 // What stood in the way of settling a swap.
 enum class Engel {

@@ -124,7 +124,7 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
         return kapat(Satirlar({s.message(), b.message()}));
       // What each file held, without the line that nothing was touched: its copies are gone.
       QString durum = s.message();
-      if (const QString son = ui::SatirSonu + QStringLiteral("Hiçbir dosyaya dokunulmadı.");
+      if (const QString son = ui::SatirSonu + QString::fromUtf8(kHicbirDosyaya);
           durum.endsWith(son))
         durum.chop(son.size());
       bildirimler_ << Satirlar({durum, YedegiBirakmaMesaji(k)});
@@ -139,7 +139,6 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
   const Yollar y(kaynak_, klasor_, saklama_);
   for (const QString& yol : y.kaynak)
     if (!QFileInfo(yol).isFile()) return KlasorHataMesaji(yol, kapanis);
-
   // SQLite reads and writes the journals beside every file it opens: each a plain file or nothing.
   for (const std::array<QString, 2>* yollar : {&y.kaynak, &y.hedef, &y.saklanan})
     for (const QString& yol : *yollar)
@@ -253,8 +252,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     const QString basarisiz = AdimBasarisiz(Ad(i), hangi);
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
     // A write that failed may have been made all the same, if only its last sync failed: that
-    // file is read; the run knows what every other file holds.
-    // Only that file: this run still holds the lock of the other file of the pair.
+    // file alone is read (this run may still hold the other's lock); the run knows the rest.
     if (belirsiz) {
       const auto [dosyalar, j] = *belirsiz;
       (hal.*dosyalar)[j].reset();
