@@ -154,10 +154,6 @@ bool Temizle(const CiftYollari& d, Saklama saklama) {
   return tamam;
 }
 
-// "ygs.mdb", "dbs.mdb" and their kept files, by bare name.
-QString Ad(size_t i) { return CiftAdlari(Saklama::Onceki)[i].hedef; }
-QString SaklananAd(size_t i) { return CiftAdlari(Saklama::Onceki)[i].saklanan; }
-
 // What a settled swap's notice says. `saklanan`: which kept files hold the pair's content now
 // (once both do, an earlier kept pair is gone).
 QString Bildirim(const QString& klasor, const CiftNiyeti& n, bool yeni,
@@ -174,10 +170,11 @@ QString Bildirim(const QString& klasor, const CiftNiyeti& n, bool yeni,
     QString tutan;
     if (saklanan[0] && saklanan[1])
       tutan = QStringLiteral("; önceki hâlleri ygs.onceki.mdb ile dbs.onceki.mdb dosyalarında");
+    const std::array<Degisim, 2> cift = CiftAdlari(Saklama::Onceki);
     for (size_t i = 0; i < saklanan.size() && saklanan[0] != saklanan[1]; ++i)
       if (saklanan[i])
-        tutan =
-            QStringLiteral("; %1 dosyasının önceki hâli %2 dosyasında").arg(Ad(i), SaklananAd(i));
+        tutan = QStringLiteral("; %1 dosyasının önceki hâli %2 dosyasında")
+                    .arg(cift[i].hedef, cift[i].saklanan);
     return QStringLiteral(
                "Yarım kalan geri yükleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb "
                "yedekteki hâlinde%2.")
@@ -481,14 +478,12 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       if (tutulanlar[i]) {
         const bool yazildi = tutulanlar[i]->Commit().ok();
         tutulanlar[i].reset();
+        h.hedef[i] = Hal::Yeni;
         if (!yazildi) {
           // Only that file: the other may still be held by this run.
           h.hedef[i].reset();
-          const CiftHali okunan = HaliOku(klasor, n, &h);
-          if (!okunan.hedef[i]) return yazilamadi(db::Status::Error(okunan.okunamayan), i);
-          h.hedef[i] = okunan.hedef[i];
-        } else {
-          h.hedef[i] = Hal::Yeni;
+          h = HaliOku(klasor, n, &h);
+          if (!h.hedef[i]) return yazilamadi(db::Status::Error(h.okunamayan), i);
         }
         if (h.hedef[i] == Hal::Yeni) continue;
       }
@@ -574,10 +569,14 @@ db::Status DegisimiBirak(const QString& klasor) {
     return db::Status::Error(
         QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno ? errno : EIO)));
   };
+  // Of a record that cannot be read, only the names every swap makes its copies under are known.
   const CiftYollari d(klasor, saklama.value_or(Saklama::Eski));
-  if (saklama && !Temizle(d, *saklama)) return hata(d.yeni[0]);
-  for (const QString& kopya : d.yeni)
-    if (!VeritabaniDosyasiniSil(kopya)) return hata(kopya);
+  if (saklama) {
+    if (!Temizle(d, *saklama)) return hata(d.yeni[0]);
+  } else {
+    for (const QString& kopya : d.yeni)
+      if (!VeritabaniDosyasiniSil(kopya)) return hata(kopya);
+  }
   if (!KaydiSil(yol)) return hata(yol);
   return db::Status::Ok();
 }

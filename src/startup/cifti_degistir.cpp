@@ -212,23 +212,23 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   // its page size.
   OncekiIsaretler hedefOnce, saklananOnce;
   std::array<int, 2> sayfa{};
+  const auto okunamadi = [&](size_t i, const QString& neden) {
+    return CiftSonucu{false, Satirlar({AdimHataMesaji(Ad(i), adim), neden}), false};
+  };
   for (size_t i = 0; i < hedef.size(); ++i) {
-    for (const bool kendisi : {true, false}) {
-      if (!kendisi && !onceki) continue;
-      const QString& yol = kendisi ? y.hedef[i] : y.saklanan[i];
-      const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
-      if (!m) return {false, Satirlar({AdimHataMesaji(Ad(i), adim), durum.message()}), false};
-      // The swap writes a file of the pair through SQLite: one that holds no database is refused,
-      // and a restore replaces a pair that is there.
-      if (kendisi && (m->foreign || (onceki && !m->database)))
-        return {false,
-                Satirlar(
-                    {AdimHataMesaji(Ad(i), adim),
-                     QStringLiteral("%1: dosya bir veritabanı değil ya da bozuk").arg(Yerel(yol))}),
-                false};
-      if (m->database) (kendisi ? hedefOnce : saklananOnce)[i] = m->value;
-      if (kendisi && onceki) sayfa[i] = m->pageSize;
-    }
+    const std::optional<db::Mark> m = db::ReadMark(y.hedef[i], &durum);
+    if (!m) return okunamadi(i, durum.message());
+    // The swap writes a file of the pair through SQLite: one that holds no database is refused,
+    // and a restore replaces a pair that is there.
+    if (m->foreign || (onceki && !m->database))
+      return okunamadi(
+          i, QStringLiteral("%1: dosya bir veritabanı değil ya da bozuk").arg(Yerel(y.hedef[i])));
+    if (m->database) hedefOnce[i] = m->value;
+    if (!onceki) continue;
+    sayfa[i] = m->pageSize;
+    const std::optional<db::Mark> s = db::ReadMark(y.saklanan[i], &durum);
+    if (!s) return okunamadi(i, durum.message());
+    if (s->database) saklananOnce[i] = s->value;
   }
 
   // What each file holds, as far as this run has made it so.
