@@ -796,6 +796,12 @@ Ortam& Hazirla() {
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* veri, size_t boyut, size_t enFazla);
 
+// The folders are made once, before the first input: their making is no input's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Hazirla();
+  return 0;
+}
+
 // A record that reads, changed in a field or a few: a base made 0, odd, the other one, that of a
 // mark some file bears or a record names, any other, or the two exchanged; an earlier mark made
 // none, one some file bears, or any other; the kind of swap switched; another source folder. What
