@@ -114,6 +114,43 @@ Hal HalBul(const db::Mark& m, const std::optional<int>& once, std::optional<int>
   return once ? Hal::Yok : Hal::Degismedi;
 }
 
+// One of a swap's writes: the file (by its kind and place in CiftHali) and the state it leaves.
+struct Yazim {
+  CiftDosyalari dosyalar;
+  size_t i;
+  Hal hal;
+};
+
+// A swap's writes in the order it makes them: a restore marks ygs.mdb, then dbs.mdb, writes the
+// copies of the new content, the kept pair, then the pair; the backup copy writes the copies, then
+// the pair. A settlement writes no file ahead of this order: it takes back a mark ygs.mdb alone
+// bears, and writes the kept pair and the pair as the swap would.
+std::vector<Yazim> YazimSirasi(Saklama saklama) {
+  std::vector<Yazim> sira;
+  if (saklama == Saklama::Onceki)
+    for (size_t i : {0, 1}) sira.push_back({&CiftHali::hedef, i, Hal::Eski});
+  for (size_t i : {0, 1}) sira.push_back({&CiftHali::yeni, i, Hal::Yeni});
+  if (saklama == Saklama::Onceki)
+    for (size_t i : {0, 1}) sira.push_back({&CiftHali::saklanan, i, Hal::Eski});
+  for (size_t i : {0, 1}) sira.push_back({&CiftHali::hedef, i, Hal::Yeni});
+  return sira;
+}
+
+// The first file of the pair or of the kept pair that reads as the swap found it although the swap
+// writes it before another write the files show: put back, or re-marked to the mark it bore, since;
+// no kill leaves it so. (A copy beside the pair that is not there may have gone with its swap.)
+std::optional<std::pair<CiftDosyalari, size_t>> SiraDisi(Saklama saklama, const CiftHali& h) {
+  const std::vector<Yazim> sira = YazimSirasi(saklama);
+  size_t son = 0;  // past the furthest write the files show
+  for (size_t k = 0; k < sira.size(); ++k)
+    if ((h.*sira[k].dosyalar)[sira[k].i] == sira[k].hal) son = k + 1;
+  for (size_t k = 0; k + 1 < son; ++k)
+    if (sira[k].dosyalar != &CiftHali::yeni &&
+        (h.*sira[k].dosyalar)[sira[k].i] == Hal::Degismedi)
+      return std::pair{sira[k].dosyalar, sira[k].i};
+  return std::nullopt;
+}
+
 // The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
 // holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
 // in between. Such a `hedef` is a program folder's file, in WAL mode as the program leaves them:
@@ -136,22 +173,124 @@ db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& sakla
   return kopya->Commit();
 }
 
-// Removes a database file of the name that holds none: one the swap made for a copy that never
-// got its content.
-bool BosIseSil(const QString& yol) {
-  const std::optional<db::Mark> m = db::ReadMark(yol);
-  return !m || m->database || m->foreign || VeritabaniDosyasiniSil(yol);
+// Whether anything bears the name of the database `yol` or of a journal SQLite pairs with it.
+bool Izli(const QString& yol) {
+  const QStringList adlar = Gunlukleriyle(yol);
+  return std::any_of(adlar.begin(), adlar.end(), [](const QString& ad) { return Var(ad); });
 }
 
-// What the swap made on its way that the pair no longer needs: the copies of the new content,
-// and a file it made that never got its content.
-bool Temizle(const CiftYollari& d, Saklama saklama) {
-  bool tamam = true;
+// What giving up the swap `saklama` of `d` removes beside the pair, each with its journals: the
+// copies of the new content, and a file the swap made that never got its content; of a record that
+// cannot be read (`saklama` none), only the copies, under the names every swap makes them.
+QStringList Birakilanlar(const CiftYollari& d, std::optional<Saklama> saklama) {
+  QStringList s;
   for (size_t i = 0; i < d.yeni.size(); ++i) {
-    tamam = VeritabaniDosyasiniSil(d.yeni[i]) && tamam;
-    tamam = BosIseSil(saklama == Saklama::Onceki ? d.saklanan[i] : d.hedef[i]) && tamam;
+    if (Izli(d.yeni[i])) s << d.yeni[i];
+    if (!saklama) continue;
+    const QString& yapilan = *saklama == Saklama::Onceki ? d.saklanan[i] : d.hedef[i];
+    const std::optional<db::Mark> m = db::ReadMark(yapilan);
+    if (m && !m->database && !m->foreign && Izli(yapilan)) s << yapilan;
   }
-  return tamam;
+  return s;
+}
+
+// Removes the files `yollar` with their journals; the first that could not be removed, or none.
+std::optional<QString> Sil(const QStringList& yollar) {
+  for (const QString& yol : yollar)
+    if (!VeritabaniDosyasiniSil(yol)) return yol;
+  return std::nullopt;
+}
+
+db::Status SilinemediHatasi(const QString& dosya) {
+  return db::Status::Error(
+      QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno ? errno : EIO)));
+}
+
+// Whether two files bear one pair's marks: one swap's (a base and the number after it), or one
+// mark on both, as a pair no swap marked, one an earlier version of the program wrote whole, or
+// one the user took as it is, bears.
+bool BirCift(const std::array<int, 2>& m) {
+  return m[0] == m[1] || (m[0] % 2 == 0 && m[1] == Isaret(m[0], 1));
+}
+
+// With no record beside the pair, the copies a cut-off swap left there, as their marks tell: each
+// holds no database (one begun and never given its content) or bears the mark a swap gives that
+// file's copy, the two of one swap. Anything else is not known for ours, and stays.
+QStringList KendiKopyalari(const CiftYollari& d) {
+  QStringList kopyalar;
+  std::array<std::optional<int>, 2> isaret;
+  for (size_t i = 0; i < d.yeni.size(); ++i) {
+    if (!Izli(d.yeni[i])) continue;
+    const std::optional<db::Mark> m = db::ReadMark(d.yeni[i]);
+    if (!m || m->foreign) return {};
+    if (m->database) {
+      // ygs.mdb's copies bear an even mark, never 0; dbs.mdb's the odd one after it.
+      if (m->value == 0 || (m->value % 2 == 0) != (i == 0)) return {};
+      isaret[i] = m->value;
+    }
+    kopyalar << d.yeni[i];
+  }
+  if (isaret[0] && isaret[1] && *isaret[1] != Isaret(*isaret[0], 1)) return {};
+  return kopyalar;
+}
+
+// The first of "onceki_cift", "onceki_cift_2", … that nothing in `klasor` bears.
+QString BosKlasor(const QString& klasor) {
+  for (int n = 1;; ++n) {
+    const QString yol = Yol(klasor, n == 1 ? QStringLiteral("onceki_cift")
+                                           : QStringLiteral("onceki_cift_%1").arg(n));
+    if (!Var(yol)) return yol;
+  }
+}
+
+// Copies the kept pair of `d` into the new folder `hedef` as a backup folder's ygs.mdb and dbs.mdb,
+// each holding all it has by itself (rollback-journal mode) and bearing the mark it bears; made
+// under a name of its own and renamed once whole, so that `hedef` holds the whole pair or is not
+// there. A folder of that name a copy cut off left behind is emptied of the two files first.
+db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
+  const QString gecici = hedef + QStringLiteral(".yeni");
+  const std::array<Degisim, 2> adlar = CiftAdlari(Saklama::Eski);
+  const auto bosalt = [&] {
+    for (const Degisim& a : adlar) VeritabaniDosyasiniSil(Yol(gecici, a.hedef));
+    return ::rmdir(QFile::encodeName(gecici).constData()) == 0;
+  };
+  const auto hata = [](const QString& yol) {
+    return db::Status::Error(
+        QStringLiteral("%1: %2").arg(Yerel(yol), text::SystemErrorText(errno ? errno : EIO)));
+  };
+  if (Var(gecici) && !bosalt()) return hata(gecici);
+  if (::mkdir(QFile::encodeName(gecici).constData(), 0755) != 0) return hata(gecici);
+  for (size_t i = 0; i < adlar.size(); ++i) {
+    db::Status durum;
+    const std::optional<db::Mark> m = db::ReadMark(d.saklanan[i], &durum);
+    std::unique_ptr<db::Backup> kopya =
+        m ? db::Backup::Begin(db::Database::OpenSnapshot(d.saklanan[i], &durum),
+                              Yol(gecici, adlar[i].hedef), &durum)
+          : nullptr;
+    if (kopya) durum = kopya->Commit(m->value);
+    kopya.reset();
+    if (!durum) {
+      bosalt();
+      return durum;
+    }
+  }
+  if (!KlasoruEsitle(gecici)) {
+    const db::Status s = hata(gecici);
+    bosalt();
+    return s;
+  }
+  switch (AdiDegistir(gecici, hedef)) {
+    case AdDegisimi::Oldu:
+      return db::Status::Ok();
+    case AdDegisimi::DiskeYazilmadi:
+      return db::Status::Error(
+          DiskeYazilamadiMesaji(QFileInfo(hedef).path(), text::SystemErrorText(errno)));
+    case AdDegisimi::Olmadi:
+      break;
+  }
+  const db::Status s = hata(hedef);
+  bosalt();
+  return s;
 }
 
 // What a settled swap's notice says. `saklanan`: which kept files hold the pair's content now
@@ -235,6 +374,27 @@ QString HalAdi(const std::optional<Hal>& h) {
       break;
   }
   return QStringLiteral("bu değişimin bırakmadığı bir hâli");
+}
+
+// Why a pair is not taken as it is: its file `i` holds no database, which start-up could not open;
+// and which copies beside it hold that file's content, as `hal` tells where a record does.
+QString VeritabaniDegilMesaji(const CiftYollari& d, size_t i, const std::optional<CiftHali>& hal) {
+  const std::array<Degisim, 2> cift = CiftAdlari(Saklama::Onceki);
+  QString metin = QStringLiteral("%1 bir veritabanı değil ya da bozuk; program onunla açılamaz.")
+                      .arg(Yerel(d.hedef[i]));
+  if (hal) {
+    const bool yeni = hal->yeni[i] == Hal::Yeni, eski = hal->saklanan[i] == Hal::Eski;
+    if (yeni && eski)
+      metin += QStringLiteral(" Yeni hâli %1, eski hâli %2 dosyasında.")
+                   .arg(cift[i].yeni, cift[i].saklanan);
+    else if (yeni || eski)
+      metin += QStringLiteral(" %1 hâli %2 dosyasında.")
+                   .arg(yeni ? QStringLiteral("Yeni") : QStringLiteral("Eski"),
+                        yeni ? cift[i].yeni : cift[i].saklanan);
+    else
+      metin += QStringLiteral(" Yanındaki dosyaların hiçbiri onun içeriğini tutmuyor.");
+  }
+  return metin + QStringLiteral(" Bu dosyaları silmeyiniz, yerlerini değiştirmeyiniz; yardım isteyiniz.");
 }
 
 QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
@@ -371,7 +531,11 @@ CiftHali HaliOku(const QString& klasor, const CiftNiyeti& n, const CiftHali* bil
                        std::optional<int> yeni) -> std::optional<Hal> {
     db::Status durum;
     const std::optional<db::Mark> m = db::ReadMark(yol, &durum);
-    if (m) return HalBul(*m, once, eski, yeni);
+    if (m) {
+      const Hal hal = HalBul(*m, once, eski, yeni);
+      // An empty file where the swap found a database is no more gone than one of other bytes.
+      return hal == Hal::Yok && Var(yol) ? Hal::Baska : hal;
+    }
     if (h.okunamayan.isEmpty()) {
       h.okunamayan = durum.message();
       h.mesgul = durum.busy();
@@ -457,6 +621,8 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     for (size_t i = 0; i < h.hedef.size(); ++i)
       if (!eskisi(h.hedef[i])) uymaz(d.hedef[i], h.hedef[i] == Hal::Yok);
   }
+  if (const std::optional<std::pair<CiftDosyalari, size_t>> s = SiraDisi(n.saklama, h))
+    uymaz((s->first == &CiftHali::hedef ? d.hedef : d.saklanan)[s->second], false);
   if (!uymayan.isEmpty()) {
     birak();
     c.engel = Engel::Uymuyor;
@@ -496,14 +662,12 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     }
   } else if (onceki) {
     birak();
-    // Cut off between the pair's marks, the swap takes back the one it wrote: the pair bears the
-    // marks it bore, one swap's as before.
-    if (h.hedef[0] != h.hedef[1])
-      for (size_t i = 0; i < h.hedef.size(); ++i) {
-        if (h.hedef[i] != Hal::Eski || !n.hedef[i]) continue;
-        if (db::Status s = db::WriteMark(d.hedef[i], *n.hedef[i]); !s) return yazilamadi(s, i);
-        h.hedef[i] = Hal::Degismedi;
-      }
+    // Cut off between the pair's marks, the swap takes back the one it wrote into ygs.mdb: the
+    // pair bears the marks it bore, one swap's as before.
+    if (h.hedef[0] == Hal::Eski && h.hedef[1] == Hal::Degismedi) {
+      if (db::Status s = db::WriteMark(d.hedef[0], *n.hedef[0]); !s) return yazilamadi(s, 0);
+      h.hedef[0] = Hal::Degismedi;
+    }
     // The earlier kept pair stays only where it is wholly as the swap found it; else the kept
     // pair is made the pair's whole copy, never left of two times.
     if (h.saklanan[0] != Hal::Degismedi || h.saklanan[1] != Hal::Degismedi)
@@ -514,7 +678,8 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       }
   }
   birak();
-  if (!Temizle(d, n.saklama)) return silinemedi(d.yeni[0]);
+  if (const std::optional<QString> kalan = Sil(Birakilanlar(d, n.saklama)))
+    return silinemedi(*kalan);
   if (!KaydiSil(NiyetYolu(klasor))) return silinemedi(NiyetYolu(klasor));
   c.vardi = true;
   c.yeni = ileri;
@@ -565,19 +730,10 @@ db::Status DegisimiBirak(const QString& klasor) {
   std::optional<Saklama> saklama;
   if (metin)
     if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
-  const auto hata = [](const QString& dosya) {
-    return db::Status::Error(
-        QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno ? errno : EIO)));
-  };
-  // Of a record that cannot be read, only the names every swap makes its copies under are known.
-  const CiftYollari d(klasor, saklama.value_or(Saklama::Eski));
-  if (saklama) {
-    if (!Temizle(d, *saklama)) return hata(d.yeni[0]);
-  } else {
-    for (const QString& kopya : d.yeni)
-      if (!VeritabaniDosyasiniSil(kopya)) return hata(kopya);
-  }
-  if (!KaydiSil(yol)) return hata(yol);
+  if (const std::optional<QString> kalan = Sil(Birakilanlar(CiftYollari(klasor, Saklama::Onceki),
+                                                            saklama)))
+    return SilinemediHatasi(*kalan);
+  if (!KaydiSil(yol)) return SilinemediHatasi(yol);
   return db::Status::Ok();
 }
 
@@ -589,25 +745,75 @@ std::optional<QString> AyriCift(const QString& klasor) {
     if (!isaret || !isaret->database) return std::nullopt;
     m[i] = isaret->value;
   }
-  // One swap's pair; or one mark on both, as a pair no swap marked, or one an earlier version of
-  // the program wrote whole, bears.
-  if (m[0] == m[1] || (m[0] % 2 == 0 && m[1] == Isaret(m[0], 1))) return std::nullopt;
+  if (BirCift(m)) return std::nullopt;
   return QStringLiteral(
              "%1 klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil: dosyalardaki işaretler "
              "ikisinin aynı geri yüklemede ya da yedeklemede yazılmadığını gösteriyor.")
       .arg(Yerel(klasor));
 }
 
-db::Status CiftiKabulEt(const QString& klasor) {
-  if (db::Status s = DegisimiBirak(klasor); !s) return s;
-  // One write, so that no cut-off leaves the two marks apart: ygs.mdb takes the mark that makes
-  // it one pair with dbs.mdb as it is.
-  const CiftYollari d(klasor, Saklama::Eski);
-  db::Status durum;
-  const std::optional<db::Mark> dbs = db::ReadMark(d.hedef[1], &durum);
-  if (!dbs) return durum;
-  const int isaret = dbs->value % 2 != 0 ? dbs->value - 1 : dbs->value;
-  return db::WriteMark(d.hedef[0], isaret);
+std::optional<Kabul> KabulPlani(const QString& klasor, QString* red) {
+  Kabul k;
+  const QString kayit = NiyetYolu(klasor);
+  std::optional<CiftNiyeti> niyet;
+  bool duz = true;
+  k.kayit = Var(kayit, &duz);
+  if (k.kayit) {
+    // Removing it is what makes the next start silent: a name a folder bears cannot be.
+    if (QFileInfo(kayit).isDir() && !QFileInfo(kayit).isSymLink()) {
+      *red = QStringLiteral(
+                 "%1 adını bir klasör taşıyor; program bu adı değişimin kaydı için kullanır. "
+                 "Klasörü oradan kaldırıp programı yeniden açınız.")
+                 .arg(Yerel(kayit));
+      return std::nullopt;
+    }
+    QString neden;
+    if (const std::optional<QByteArray> metin = KaydiOku(kayit, neden)) niyet = NiyetiCoz(*metin);
+  }
+  const CiftYollari d(klasor, Saklama::Onceki);
+  for (size_t i = 0; i < d.hedef.size(); ++i) {
+    db::Status durum;
+    const std::optional<db::Mark> m = db::ReadMark(d.hedef[i], &durum);
+    if (!m) {
+      *red = durum.message();
+      return std::nullopt;
+    }
+    // Start-up could not open such a file: taken as it is, it would stop every start.
+    if (!m->database) {
+      *red = VeritabaniDegilMesaji(d, i, niyet ? std::optional(HaliOku(klasor, *niyet))
+                                               : std::nullopt);
+      return std::nullopt;
+    }
+    if (i == 1) k.isaret = m->value;
+  }
+  k.silinecek = k.kayit ? Birakilanlar(d, niyet ? std::optional(niyet->saklama) : std::nullopt)
+                        : KendiKopyalari(d);
+  // A whole kept pair is the only copy of a state: the restore the user is advised to make next
+  // writes the pair it replaces over it.
+  std::array<int, 2> saklanan{};
+  for (size_t i = 0; i < d.saklanan.size(); ++i) {
+    const std::optional<db::Mark> m = db::ReadMark(d.saklanan[i]);
+    if (!m || !m->database) return k;
+    saklanan[i] = m->value;
+  }
+  if (!BirCift(saklanan)) return k;
+  k.oncekiKlasor = BosKlasor(klasor);
+  k.oncesi = niyet && niyet->saklama == Saklama::Onceki &&
+             saklanan[0] == Isaret(niyet->eski, 0) && saklanan[1] == Isaret(niyet->eski, 1);
+  return k;
+}
+
+db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul) {
+  const CiftYollari d(klasor, Saklama::Onceki);
+  if (!kabul.oncekiKlasor.isEmpty())
+    if (db::Status s = SaklananiKopyala(d, kabul.oncekiKlasor); !s) return s;
+  // One write, so that no cut-off leaves the two marks apart: ygs.mdb takes dbs.mdb's own mark.
+  // A record still beside them then fits none of its swap's states but the pair as that swap
+  // found it, so that a cut-off here is asked about again rather than settled.
+  if (db::Status s = db::WriteMark(d.hedef[0], kabul.isaret); !s) return s;
+  if (const std::optional<QString> kalan = Sil(kabul.silinecek)) return SilinemediHatasi(*kalan);
+  if (kabul.kayit && !KaydiSil(NiyetYolu(klasor))) return SilinemediHatasi(NiyetYolu(klasor));
+  return db::Status::Ok();
 }
 
 }  // namespace startup

@@ -31,12 +31,15 @@
 // is taken back, and a kept pair that is not wholly as the swap found it is made the pair's whole
 // copy. A file in no state the swap leaves (moved away, replaced, re-marked, the wrong copy put in
 // its place) settles nothing: the record and every copy stay, and the message says what each file
-// holds. A copy beside the pair that is no database counts as one the swap never finished.
+// holds. So does a file of the pair or of the kept pair that still bears the mark it bore where a
+// file the swap writes after it shows that write (ygs.mdb beside a marked dbs.mdb, a restore
+// marking ygs.mdb first): no kill leaves it so; it was put back or re-marked since. A copy beside
+// the pair that is no database counts as one the swap never finished.
 //
 // The marks tell a pair apart with no record too: the two files of one swap bear a base and the
-// number after it (files no swap wrote, or that an earlier version of the program marked, bear one
-// mark alike). A restore refuses a backup whose files bear marks of two swaps, and the start puts
-// such a program folder to the user (AyriCift, CiftiKabulEt).
+// number after it (files no swap wrote, that an earlier version of the program marked, or that the
+// user took as they are, bear one mark alike). A restore refuses a backup whose files bear marks
+// of two swaps, and the start puts such a program folder to the user (AyriCift, CiftiKabulEt).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -119,7 +122,7 @@ bool NiyetiYaz(const QString& klasor, const CiftNiyeti& niyet, QString* neden = 
 
 // What a file of a swap holds, as its mark tells.
 enum class Hal {
-  Yok,        // no database where the swap found a file: no file, or an empty one
+  Yok,        // no file where the swap found one
   Degismedi,  // as the swap found it: the mark it bore, or no file where there was none
   Eski,       // the swap's old mark: a file of the pair as it was when the swap began, a kept
               // file holding the pair's content
@@ -135,6 +138,9 @@ struct CiftHali {
   QString okunamayan;
   bool mesgul = false;
 };
+
+// One kind of the files of a swap in CiftHali: the pair, the copies, the kept pair.
+using CiftDosyalari = std::array<std::optional<Hal>, 2> CiftHali::*;
 
 // What the files of `klasor` hold for the swap `niyet`, read without writing anything where no
 // journal lies beside them (db::ReadMark); with `bilinen`, only the files it holds nullopt for,
@@ -185,8 +191,7 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr
 
 // Gives up the cut-off swap of `klasor`: what it made beside the pair (the copies of the new
 // content, a file it made that never got its content) goes, then its record; the pair and the
-// kept pair stay as they are. For a record that cannot be settled, once the user has chosen so
-// or a backup copy is to write the folder's pair anew.
+// kept pair stay as they are. For a backup copy that writes the folder's pair anew.
 db::Status DegisimiBirak(const QString& klasor);
 
 // Whether the pair of `klasor`, with no record beside it, bears marks of two swaps (or of one
@@ -194,9 +199,29 @@ db::Status DegisimiBirak(const QString& klasor);
 // swap, of none (no marks), or one a file of which is missing or cannot be read.
 std::optional<QString> AyriCift(const QString& klasor);
 
-// Takes the pair of `klasor` as it is, at the user's word: gives up a cut-off swap there
-// (DegisimiBirak) and gives ygs.mdb the mark that makes it one pair with dbs.mdb.
-db::Status CiftiKabulEt(const QString& klasor);
+// What taking the pair of a folder as it is does, at the user's word: worked out before the user
+// is asked, so that the question says it, then done in this order, so that nothing goes unless the
+// pair is one pair: a whole kept pair copied into a backup folder of its own inside the folder (a
+// restore afterwards writes the pair it replaces over the kept pair), ygs.mdb given dbs.mdb's mark
+// (one write: no cut-off leaves the two apart), the copies a cut-off swap left beside the pair
+// removed, its record last.
+struct Kabul {
+  int isaret = 0;         // dbs.mdb's mark, which ygs.mdb takes
+  QString oncekiKlasor;   // the new folder the kept pair is copied into; empty: none
+  bool oncesi = false;    // that pair is the state before a cut-off restore, as its record tells
+  QStringList silinecek;  // the copies beside the pair that go, by full path
+  bool kayit = false;     // a record goes, after them
+};
+
+// The Kabul of the pair of `klasor`, with its record where there is one, and with none the copies
+// a swap's marks tell are its own. nullopt where the pair cannot be taken as it is, `red` then
+// saying why: a file of it that holds no database (naming the copies beside it that hold its
+// content) or cannot be read, or a record's name that a folder bears.
+std::optional<Kabul> KabulPlani(const QString& klasor, QString* red);
+
+// Takes the pair of `klasor` as it is, as `kabul` says. A failure says which file and why, having
+// removed nothing unless ygs.mdb bears its mark.
+db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul);
 
 // The refusal of a record at `yol` that is there but cannot be used, for `neden`: nothing is
 // touched.

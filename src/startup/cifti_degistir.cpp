@@ -236,9 +236,8 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   CiftHali hal;
   hal.hedef = hal.yeni = hal.saklanan = {Hal::Degismedi, Hal::Degismedi};
   // The file whose write is under way, by its place in `hal`.
-  using Dosyalar = std::array<std::optional<Hal>, 2> CiftHali::*;
-  std::optional<std::pair<Dosyalar, size_t>> belirsiz;
-  const auto isle = [&](Dosyalar dosyalar, size_t i) { belirsiz = {dosyalar, i}; };
+  std::optional<std::pair<CiftDosyalari, size_t>> belirsiz;
+  const auto isle = [&](CiftDosyalari dosyalar, size_t i) { belirsiz = {dosyalar, i}; };
   bool kayitVar = false;
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
     for (std::future<std::optional<QString>>& s : sorunlar)

@@ -72,28 +72,54 @@ QString Paragraflar(const QStringList& paragraflar) {
   return paragraflar.join(QStringLiteral("\n\n"));
 }
 
-// The question that closes a message about a pair the start cannot vouch for.
-QString Soru(bool kayitVar) {
-  return kayitVar ? QStringLiteral(
-                        "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Evet derseniz "
-                        "değişimin kaydı ile yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırılır; "
-                        "Hayır derseniz program kapanır ve hiçbir dosyaya dokunulmaz.")
-                  : QStringLiteral(
-                        "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Hayır derseniz "
-                        "program kapanır ve hiçbir dosyaya dokunulmaz.");
+// "A", "A ve B", "A, B ve C".
+QString Sirala(const QStringList& adlar) {
+  if (adlar.size() < 2) return adlar.join(QString());
+  return adlar.mid(0, adlar.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ") +
+         adlar.last();
+}
+
+// The question that closes a message about a pair the start cannot vouch for, saying all that
+// "Evet" does.
+QString Soru(const Kabul& kabul) {
+  QStringList evet;
+  if (!kabul.oncekiKlasor.isEmpty())
+    evet << QStringLiteral("ygs.onceki.mdb ile dbs.onceki.mdb%1 %2 klasörüne kopyalanır")
+                .arg(kabul.oncesi ? QStringLiteral(", geri yüklemeden önceki hâl,") : QString(),
+                     QDir::toNativeSeparators(kabul.oncekiKlasor));
+  QStringList adlar;
+  for (const QString& yol : kabul.silinecek) adlar << QFileInfo(yol).fileName();
+  QString giden = adlar.isEmpty() ? QString() : QStringLiteral("yanındaki ") + Sirala(adlar);
+  if (kabul.kayit)
+    giden = giden.isEmpty() ? QStringLiteral("değişimin kaydı")
+                            : QStringLiteral("değişimin kaydı ile ") + giden;
+  if (!giden.isEmpty()) evet << giden + QStringLiteral(" kaldırılır");
+  QString soru = QStringLiteral("Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? ");
+  if (!evet.isEmpty())
+    soru += QStringLiteral("Evet derseniz %1; ").arg(evet.join(QStringLiteral(", ardından ")));
+  return soru + QStringLiteral("Hayır derseniz program kapanır ve hiçbir dosyaya dokunulmaz.");
 }
 
 // What the user can do with a pair of two times once the program is open: restore both files
-// from one backup, the one the cut-off restore was bringing when the record names it.
-QString SonraNeYapilir(const Cozum& cozum) {
-  if (cozum.niyet && cozum.niyet->saklama == Saklama::Onceki)
-    return QStringLiteral(
-               "Program açıldıktan sonra Yedekten Geri Yükle ile %1 klasöründeki yedeği yeniden "
-               "geri yükleyiniz; iki dosya o zaman aynı yedekten gelir.")
-        .arg(QDir::toNativeSeparators(cozum.niyet->kaynak));
-  return QStringLiteral(
-      "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri "
-      "yükleyiniz.");
+// from one backup, the one the cut-off restore was bringing when the record names it; and where
+// the kept pair was copied aside, how to go back to it.
+QString SonraNeYapilir(const Cozum& cozum, const Kabul& kabul) {
+  QString metin =
+      cozum.niyet && cozum.niyet->saklama == Saklama::Onceki
+          ? QStringLiteral(
+                "Program açıldıktan sonra Yedekten Geri Yükle ile %1 klasöründeki yedeği yeniden "
+                "geri yükleyiniz; iki dosya o zaman aynı yedekten gelir.")
+                .arg(QDir::toNativeSeparators(cozum.niyet->kaynak))
+          : QStringLiteral(
+                "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri "
+                "yükleyiniz.");
+  if (!kabul.oncekiKlasor.isEmpty())
+    metin += QStringLiteral(" %1 dönmek için ise Yedekten Geri Yükle ile %2 klasörünü geri "
+                            "yükleyiniz.")
+                 .arg(kabul.oncesi ? QStringLiteral("Geri yüklemeden önceki hâle")
+                                   : QStringLiteral("ygs.onceki.mdb ile dbs.onceki.mdb'deki çifte"),
+                      QDir::toNativeSeparators(kabul.oncekiKlasor));
+  return metin;
 }
 
 // Settles a cut-off swap of the pair, and asks about a pair the program cannot vouch for.
@@ -102,7 +128,7 @@ db::Status CiftiDenetle(const QString& programKlasoru, QString* bildirim, const 
   Cozum cozum;
   const db::Status s = YarimKalanDegisimiBitir(programKlasoru, &cozum);
   if (bildirim) *bildirim = cozum.bildirim;
-  std::optional<QString> mesaj;
+  QString durum;  // what the files hold, or why they are not of one time
   if (!s) {
     if (cozum.engel != Engel::Uymuyor) return s;
     // A file of the pair that is gone is put back, not chosen about.
@@ -113,13 +139,18 @@ db::Status CiftiDenetle(const QString& programKlasoru, QString* bildirim, const 
              QStringLiteral("%1 taşındıysa klasöre geri koyup programı yeniden açınız; yarım "
                             "kalan değişim o zaman tamamlanır.")
                  .arg(QString::fromUtf8(ad))}));
-    mesaj = Paragraflar({s.message(), SonraNeYapilir(cozum), Soru(true)});
+    durum = s.message();
   } else if (const std::optional<QString> ayri = AyriCift(programKlasoru)) {
-    mesaj = Paragraflar({*ayri, SonraNeYapilir(cozum), Soru(false)});
+    durum = *ayri;
+  } else {
+    return db::Status::Ok();
   }
-  if (!mesaj) return db::Status::Ok();
-  if (!sor || !sor(*mesaj)) return db::Status::Error(*mesaj);
-  return CiftiKabulEt(programKlasoru);
+  QString red;
+  const std::optional<Kabul> kabul = KabulPlani(programKlasoru, &red);
+  if (!kabul) return db::Status::Error(Paragraflar({durum, red}));
+  const QString mesaj = Paragraflar({durum, SonraNeYapilir(cozum, *kabul), Soru(*kabul)});
+  if (!sor || !sor(mesaj)) return db::Status::Error(mesaj);
+  return CiftiKabulEt(programKlasoru, *kabul);
 }
 
 }  // namespace

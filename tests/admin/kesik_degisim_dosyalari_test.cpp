@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QDirIterator>
+#include <QProcess>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -347,6 +348,15 @@ TEST_P(Acilislar, AskBeforeGoingOnAndTheirAdviceEndsInAWholePair) {
   GeriYukle(yedek.path());
   EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
   EXPECT_EQ(Cift(), "1 | 1");
+  // The state before the cut-off restore, which the kept pair held whole, is still whole: the
+  // restore kept the pair of two times it replaced, but not over it.
+  const QString oncekiCift = Program("onceki_cift");
+  EXPECT_EQ(admintest::Cift(oncekiCift), "1,3 | 1,3");
+  EXPECT_FALSE(startup::AyriCift(oncekiCift));
+  dialogs->clear();
+  GeriYukle(oncekiCift);
+  EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,12 +377,234 @@ INSTANTIATE_TEST_SUITE_P(
                true, false},
         // The earlier advice followed: the record and the copies beside the pair moved away by
         // hand. The marks still tell the pair is of two times.
+        // A copy of the new content torn beside ygs.mdb, which already holds its new content.
+        Acilis{"a_torn_copy_beside_the_new_ygs_mdb",
+               [](const QDir& k) {
+                 QFile f(k.filePath("dbs.mdb.yeni"));
+                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                 ASSERT_TRUE(f.resize(f.size() / 2));
+               },
+               true, true},
+        // The record removed by hand, the swap's copies left beside the pair: they go with "Evet",
+        // so that the restore the advice asks for is not refused for their names.
+        Acilis{"the_record_removed_by_hand",
+               [](const QDir& k) { ASSERT_TRUE(QFile::remove(k.filePath(startup::kCiftDegisimi))); },
+               false, false},
         Acilis{"the_record_and_the_copies_removed_by_hand",
                [](const QDir& k) {
                  for (const char* ad : {startup::kCiftDegisimi, "ygs.mdb.yeni", "dbs.mdb.yeni"})
                    ASSERT_TRUE(QFile::remove(k.filePath(ad)));
                },
                false, false}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- Files "Evet" could not open --------------------------------------------------------------
+
+struct VeritabaniOlmayan {
+  const char* ad;
+  const char* dosya;  // the file of the pair made no database
+  QByteArray icerik;  // what it then holds
+};
+
+void PrintTo(const VeritabaniOlmayan& v, std::ostream* os) { *os << v.ad; }
+
+class VeritabaniOlmayanlar : public BakimTesti,
+                             public ::testing::WithParamInterface<VeritabaniOlmayan> {};
+
+// A restore cut off between the pair's commits whose record a viewer's header field on dbs.mdb
+// keeps from fitting, then a file of the pair that holds no database: opened as it is, it would
+// stop every start. The start refuses without asking, names the copies that hold the file's
+// content, and touches nothing, again at every start.
+TEST_P(VeritabaniOlmayanlar, AreNeverPutToTheUserAndLoseNoCopy) {
+  const VeritabaniOlmayan& v = GetParam();
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  for (const char* ek : {"", "-wal", "-shm"}) QFile::remove(Program(v.dosya) + ek);
+  {
+    QFile f(Program(v.dosya));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(v.icerik);
+  }
+  const std::map<QString, QByteArray> once = Dosyalar(ProgramKlasoru());
+  const QString ad = QString::fromLatin1(v.dosya);
+  const QString beklenen =
+      QStringLiteral("%1 bir veritabanı değil ya da bozuk; program onunla açılamaz. Yeni hâli "
+                     "%2.yeni, eski hâli %3 dosyasında. Bu dosyaları silmeyiniz, yerlerini "
+                     "değiştirmeyiniz; yardım isteyiniz.")
+          .arg(Program(v.dosya), ad, QString(ad).replace(".mdb", ".onceki.mdb"));
+  for (int acilis = 0; acilis < 2; ++acilis) {
+    int soruldu = 0;
+    const db::Status s = startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                                                 [&](const QString&) { return ++soruldu, true; });
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(soruldu, 0);
+    EXPECT_TRUE(s.message().endsWith("\n\n" + beklenen)) << Metin(s.message());
+    EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a file changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dosyalar, VeritabaniOlmayanlar,
+    ::testing::Values(VeritabaniOlmayan{"dbs_mdb_other_bytes", "dbs.mdb",
+                                        QByteArray("bir veritabanı değil\n").repeated(400)},
+                      VeritabaniOlmayan{"ygs_mdb_other_bytes", "ygs.mdb",
+                                        QByteArray("\x5a\xa5", 2).repeated(3000)},
+                      VeritabaniOlmayan{"dbs_mdb_empty", "dbs.mdb", QByteArray()}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A kill at every write of "Evet" ------------------------------------------------------------
+
+// "Evet" killed at every sync it makes (SQLite's, a folder's) and at its rename: nothing is
+// removed before ygs.mdb bears the mark that makes the pair one; the next start asks again, or
+// opens, and its "Evet" ends in the pair as it is, every copy of the swap gone, the state before
+// the cut-off restore whole in a folder of its own.
+// The kill points taken by turns, every fourth in a test of its own, so that each stays short on
+// a busy machine.
+class EvetKesintisi : public BakimTesti, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  ASSERT_EQ(Cift(), "1 | 1,3");
+  testsupport::TempFolder kopya;
+  ASSERT_EQ(QProcess::execute("cp", {"-a", ProgramKlasoru() + "/.", kopya.path()}), 0);
+  const auto evet = [&](int* soruldu) {
+    return startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                                   [soruldu](const QString&) { return ++*soruldu, true; });
+  };
+  // A kill point: each sync SQLite makes in the folder, which ends a commit or a step of one, each
+  // write of a folder to the disk, each rename; `oldur` says which to die at.
+  const auto kancalar = [&](const std::function<bool()>& oldur) {
+    startup::EsitlemeKancasiKur([oldur](const QString&) {
+      if (oldur()) std::raise(SIGKILL);
+      return true;
+    });
+    startup::AdKancasiKur([oldur](const QString&, const QString&) {
+      if (oldur()) std::raise(SIGKILL);
+      return true;
+    });
+    return std::make_unique<testsupport::BozukDisk>(ProgramKlasoru(),
+                                                    [oldur](testsupport::BozukDisk::Tur tur) {
+                                                      if (tur == testsupport::BozukDisk::Tur::
+                                                                     Esitleme &&
+                                                          oldur())
+                                                        std::raise(SIGKILL);
+                                                      return false;
+                                                    });
+  };
+  int sayi = 0;
+  {
+    std::mutex kilit;
+    const std::unique_ptr<testsupport::BozukDisk> disk = kancalar([&] {
+      const std::lock_guard<std::mutex> k(kilit);
+      ++sayi;
+      return false;
+    });
+    int soruldu = 0;
+    ASSERT_TRUE(evet(&soruldu).ok());
+    ASSERT_EQ(soruldu, 1);
+  }
+  startup::EsitlemeKancasiKur({});
+  startup::AdKancasiKur({});
+  ASSERT_GT(sayi, 3);
+  const QString oncekiCift = Program("onceki_cift");
+  for (int n = 1 + GetParam(); n <= sayi; n += 4) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(QDir(ProgramKlasoru()).removeRecursively());
+    ASSERT_EQ(QProcess::execute("cp", {"-a", kopya.path() + "/.", ProgramKlasoru()}), 0);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          std::mutex kilit;
+          int gorulen = 0;
+          const std::unique_ptr<testsupport::BozukDisk> disk = kancalar([&] {
+            const std::lock_guard<std::mutex> k(kilit);
+            return ++gorulen == n;
+          });
+          int soruldu = 0;
+          evet(&soruldu);
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    // A copy of the swap is gone only once the pair is one.
+    const std::optional<db::Mark> ygs = db::ReadMark(Program("ygs.mdb")),
+                                  dbs = db::ReadMark(Program("dbs.mdb"));
+    ASSERT_TRUE(ygs && dbs);
+    if (!QFile::exists(Program("ygs.mdb.yeni")) || !QFile::exists(Program("dbs.mdb.yeni"))) {
+      EXPECT_EQ(ygs->value, dbs->value);
+    }
+    int soruldu = 0;
+    const db::Status s = evet(&soruldu);
+    ASSERT_TRUE(s.ok()) << Metin(s.message());
+    EXPECT_LE(soruldu, 1);
+    EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+    EXPECT_FALSE(startup::AyriCift(ProgramKlasoru()));
+    EXPECT_EQ(Cift(), "1 | 1,3");
+    EXPECT_EQ(admintest::Cift(oncekiCift), "1,3 | 1,3");
+    soruldu = 0;
+    ASSERT_TRUE(evet(&soruldu).ok());
+    EXPECT_EQ(soruldu, 0) << "asked again once done";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sira, EvetKesintisi, ::testing::Range(0, 4));
+
+// --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
+
+struct Geriye {
+  const char* ad;
+  BakimAdimi adim;    // where the restore was cut off
+  const char* dosya;  // the file that step names
+  Sonuc sonuc;
+};
+
+void PrintTo(const Geriye& g, std::ostream* os) { *os << g.ad; }
+
+class SikistirmaKopyasi : public BakimTesti, public ::testing::WithParamInterface<Geriye> {};
+
+// "Dosya Düzenleme", rows written, a restore cut off, then the compaction's ossyedek.mdb copied
+// over ygs.mdb: it bears the mark ygs.mdb bore when the restore began. Beside a dbs.mdb the
+// restore has marked, that is no state a kill leaves (a restore marks ygs.mdb first), and it is
+// refused; cut off before dbs.mdb's mark, no mark can tell, and it settles.
+TEST_P(SikistirmaKopyasi, InPlaceOfYgsMdbIsToldApartWhereTheWriteOrderTellsIt) {
+  const Geriye& g = GetParam();
+  OldurmeyeHazirla(true);
+  Duzenle(std::nullopt);
+  ASSERT_EQ(kabuk.durum, QString::fromUtf8(admin::kDuzenlemeTamamlandi))
+      << Metin(dialogs->messages());
+  SinavEkle("4");
+  AdimdaOldur(g.adim, g.dosya, [&] { GeriYukle(yedek.path()); });
+  for (const char* ek : {"", "-wal", "-shm"}) QFile::remove(Program("ygs.mdb") + ek);
+  ASSERT_TRUE(QFile::copy(Program("ossyedek.mdb"), Program("ygs.mdb")));
+  const std::map<QString, QByteArray> once = Dosyalar(ProgramKlasoru());
+  startup::Cozum c;
+  const db::Status s = startup::YarimKalanDegisimiBitir(ProgramKlasoru(), &c);
+  if (g.sonuc == Sonuc::Ret) {
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
+    EXPECT_TRUE(s.message().contains(
+        "\nKlasördeki ygs.mdb ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği "
+        "durumda değil.\n"))
+        << Metin(s.message());
+    EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a refusal changed a file";
+    return;
+  }
+  ASSERT_TRUE(s.ok()) << Metin(s.message());
+  EXPECT_FALSE(c.yeni);
+  EXPECT_EQ(Cift(), "1,3 | 1,3,4");
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kesintiler, SikistirmaKopyasi,
+    ::testing::Values(Geriye{"cut_between_the_pairs_commits", BakimAdimi::CiftArasi, "dbs.mdb",
+                             Sonuc::Ret},
+                      Geriye{"cut_after_both_marks", BakimAdimi::KayitSonrasi, "ygs.mdb",
+                             Sonuc::Ret},
+                      Geriye{"cut_between_the_pairs_marks", BakimAdimi::IsaretlerArasi,
+                             "dbs.mdb", Sonuc::Geri}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- A kill at every write of the marks --------------------------------------------------------

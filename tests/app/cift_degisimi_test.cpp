@@ -245,11 +245,17 @@ std::map<QString, QByteArray> Durum(const QString& klasor) {
   return d;
 }
 
-// The question that ends what the start says about a pair it cannot vouch for.
-const char kSoru[] =
-    "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Evet derseniz değişimin kaydı ile "
-    "yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırılır; Hayır derseniz program kapanır ve hiçbir "
-    "dosyaya dokunulmaz.";
+// The question that ends what the start says about a pair it cannot vouch for, where "Evet" first
+// copies the kept pair of `klasor` aside (`oncesi`: what the record tells it is), then removes the
+// record and the copies `giden`.
+QString Soru(const QString& klasor, bool oncesi, const QString& giden) {
+  return QStringLiteral(
+             "Program ygs.mdb ile dbs.mdb bu hâlleriyle açılsın mı? Evet derseniz ygs.onceki.mdb "
+             "ile dbs.onceki.mdb%1 %2/onceki_cift klasörüne kopyalanır, ardından değişimin kaydı "
+             "ile yanındaki %3 kaldırılır; Hayır derseniz program kapanır ve hiçbir dosyaya "
+             "dokunulmaz.")
+      .arg(oncesi ? QStringLiteral(", geri yüklemeden önceki hâl,") : QString(), klasor, giden);
+}
 // What the user can do once the program is open: restore the backup the record names, or, where
 // no record tells, both files from one backup.
 const char kYenidenGeriYukle[] =
@@ -284,9 +290,11 @@ struct KullanilamayanKayit {
   QStringList satirlar = {};
   // The backup folder the record names: none, the cut-off restore's own, or another.
   enum class Kaynak { Yok, Kendi, Baska } kaynak = Kaynak::Yok;
-  bool yetkisiz = false;   // run without the power to read past permissions: no question
-  bool kaldirilir = true;  // "Evet" can remove what bears the record's name
-  bool acilir = true;      // the pair taken as it is, start-up opens it
+  bool yetkisiz = false;  // run without the power to read past permissions: no question
+  bool acilir = true;     // the pair taken as it is, start-up opens it
+  bool oncesi = false;    // the record tells the kept pair holds the state before the restore
+  const char* giden = "ygs.mdb.yeni ve dbs.mdb.yeni";  // the copies "Evet" removes
+  QString red = {};  // nothing is asked, for this reason: "Evet" could not end in a whole start
 };
 
 void PrintTo(const KullanilamayanKayit& k, std::ostream* os) { *os << k.ad; }
@@ -335,19 +343,28 @@ TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo)
       Calistir(program, {{"SINAV_DENEME_BITIR", "1"}, {"SINAV_DENEME_ACILIS", "Hayır"}}, onek);
   EXPECT_EQ(hayir.cikis, QProcess::NormalExit);
   EXPECT_EQ(hayir.kod, 1);
+  const QString hazirlanamadi = "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n";
   if (d.yetkisiz) {
     EXPECT_EQ(hayir.cikti.trimmed(),
-              "MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi) + "\n" + mesaj + "\n" +
+              hazirlanamadi + mesaj + "\n" +
                   "Sorun giderilince (sürücüde yer açılınca, yazma koruması kalkınca, dosyaya "
                   "erişim izni verilince) yeniden deneyiniz; değişim o zaman tamamlanır.");
+  } else if (!d.red.isEmpty()) {
+    EXPECT_EQ(hayir.cikti.trimmed(), hazirlanamadi + mesaj + "\n\n" + d.red.arg(program));
   } else {
     using K = KullanilamayanKayit::Kaynak;
     const QString sonra = d.kaynak == K::Yok
                               ? QString::fromUtf8(kAyniYedektenGeriYukle)
                               : QString::fromUtf8(kYenidenGeriYukle)
                                     .arg(d.kaynak == K::Kendi ? f.yedek.path() : QString("/yedek"));
-    EXPECT_EQ(hayir.cikti.trimmed(),
-              "SORU: " + mesaj + "\n\n" + sonra + "\n\n" + QString::fromUtf8(kSoru));
+    const QString geri =
+        QStringLiteral(" %1 dönmek için ise Yedekten Geri Yükle ile %2/onceki_cift klasörünü "
+                       "geri yükleyiniz.")
+            .arg(d.oncesi ? QStringLiteral("Geri yüklemeden önceki hâle")
+                          : QStringLiteral("ygs.onceki.mdb ile dbs.onceki.mdb'deki çifte"),
+                 program);
+    EXPECT_EQ(hayir.cikti.trimmed(), "SORU: " + mesaj + "\n\n" + sonra + geri + "\n\n" +
+                                         Soru(program, d.oncesi, QString::fromUtf8(d.giden)));
   }
   EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
   EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
@@ -356,18 +373,22 @@ TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo)
     return;
   }
 
-  // The user's word: the start goes on with the pair as it is, which it marks as one.
+  // The user's word: the start goes on with the pair as it is, which it marks as one. A start
+  // that asked nothing refuses again.
   const Calisma evet =
       Calistir(program, {{"SINAV_DENEME_BITIR", "1"}, {"SINAV_DENEME_ACILIS", "Evet"}});
-  if (!d.kaldirilir) {
-    EXPECT_EQ(evet.kod, 1);
-    EXPECT_TRUE(evet.cikti.contains("MESAJ: " + QString::fromUtf8(app::kKlasorHazirlanamadi)))
-        << evet.cikti.toStdString();
+  if (!d.red.isEmpty()) {
+    EXPECT_EQ(evet.cikti, hayir.cikti);
+    EXPECT_TRUE(Durum(program) == once) << "the program folder changed";
     return;
   }
   EXPECT_TRUE(AraDosyalar(program).isEmpty()) << AraDosyalar(program).join(' ').toStdString();
   EXPECT_FALSE(startup::AyriCift(program));
   EXPECT_TRUE(Durum(yan.path()) == yanOnce) << "the folder beside it changed";
+  // The kept pair, the state before the cut-off restore, is whole in a backup folder of its own.
+  const QString oncekiCift = f.program.file("onceki_cift");
+  EXPECT_EQ(Cift(oncekiCift), "1,2 | 1,2");
+  EXPECT_FALSE(startup::AyriCift(oncekiCift));
   const Calisma sonraki = Baslat(program);
   if (!d.acilir) {
     // A ygs.mdb that holds dbs.mdb's tables is start-up's to refuse, as any other.
@@ -451,7 +472,12 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             KullanilamayanKayit::Kaynak::Yok,
                             false,
-                            false},
+                            true,
+                            false,
+                            "",
+                            QStringLiteral("%1/cift_degisimi.txt adını bir klasör taşıyor; "
+                                           "program bu adı değişimin kaydı için kullanır. "
+                                           "Klasörü oradan kaldırıp programı yeniden açınız.")},
         KullanilamayanKayit{"a_link_to_a_record_elsewhere",
                             [](const QString& m, const QString& yan, const QByteArray& k) {
                               Yaz(yan + "/cift_degisimi.txt", k);
@@ -466,7 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
               Yaz(m, k);
               ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
             },
-            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi},
+            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi, false, true,
+            true, "ygs.mdb.yeni"},
         KullanilamayanKayit{
             "its_own_beside_a_stray_dbs_mdb_yeni_of_another_pair",
             [](const QString& m, const QString& yan, const QByteArray& k) {
@@ -474,7 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
               const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
               ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
             },
-            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi},
+            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi, false, true,
+            true},
         // The sqlite3 shell's .restore of the wrong copy: ygs.mdb holds dbs.mdb's new content,
         // which bears the mark of the file it was written as.
         KullanilamayanKayit{
@@ -494,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
                         "dbs.mdb.yeni: dbs.mdb dosyasının yeni hâli",
                         "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"},
-            KullanilamayanKayit::Kaynak::Kendi, false, true, false},
+            KullanilamayanKayit::Kaynak::Kendi, false, false, true},
         KullanilamayanKayit{"the_record_of_another_swap_its_marks_none_of_these_files",
                             [](const QString& m, const QString&, const QByteArray&) {
                               Yaz(m, startup::NiyetMetni(startup::YeniNiyet(
