@@ -145,8 +145,7 @@ std::optional<std::pair<CiftDosyalari, size_t>> SiraDisi(Saklama saklama, const 
   for (size_t k = 0; k < sira.size(); ++k)
     if ((h.*sira[k].dosyalar)[sira[k].i] == sira[k].hal) son = k + 1;
   for (size_t k = 0; k + 1 < son; ++k)
-    if (sira[k].dosyalar != &CiftHali::yeni &&
-        (h.*sira[k].dosyalar)[sira[k].i] == Hal::Degismedi)
+    if (sira[k].dosyalar != &CiftHali::yeni && (h.*sira[k].dosyalar)[sira[k].i] == Hal::Degismedi)
       return std::pair{sira[k].dosyalar, sira[k].i};
   return std::nullopt;
 }
@@ -237,8 +236,8 @@ QStringList KendiKopyalari(const CiftYollari& d) {
 // The first of "onceki_cift", "onceki_cift_2", … that nothing in `klasor` bears.
 QString BosKlasor(const QString& klasor) {
   for (int n = 1;; ++n) {
-    const QString yol = Yol(klasor, n == 1 ? QStringLiteral("onceki_cift")
-                                           : QStringLiteral("onceki_cift_%1").arg(n));
+    const QString yol = Yol(
+        klasor, n == 1 ? QStringLiteral("onceki_cift") : QStringLiteral("onceki_cift_%1").arg(n));
     if (!Var(yol)) return yol;
   }
 }
@@ -394,26 +393,41 @@ QString VeritabaniDegilMesaji(const CiftYollari& d, size_t i, const std::optiona
     else
       metin += QStringLiteral(" Yanındaki dosyaların hiçbiri onun içeriğini tutmuyor.");
   }
-  return metin + QStringLiteral(" Bu dosyaları silmeyiniz, yerlerini değiştirmeyiniz; yardım isteyiniz.");
+  return metin +
+         QStringLiteral(" Bu dosyaları silmeyiniz, yerlerini değiştirmeyiniz; yardım isteyiniz.");
 }
 
-QStringList Satirlari(const CiftNiyeti& n, const CiftHali& h) {
+// What each file of the swap in `klasor` holds, a line each, every file named. A file that could
+// not be read is, `yazilirken`, one whose write failed a moment ago (a run's own settlement); else
+// one the drive or another program would not let be read.
+QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali& h,
+                      bool yazilirken) {
+  const CiftYollari d(klasor, n.saklama);
   const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  const auto adi = [yazilirken](const std::optional<Hal>& x) {
+    return x || !yazilirken ? HalAdi(x) : QStringLiteral("yazımı yarıda kaldı");
+  };
   QStringList satirlar;
   for (size_t i = 0; i < cift.size(); ++i) {
     // A file that was not there when the swap began, and is not now.
     const bool hicYok = h.hedef[i] == Hal::Degismedi && !n.hedef[i];
     satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef,
-                                             hicYok ? QStringLiteral("yok") : HalAdi(h.hedef[i]));
-    if (h.yeni[i] == Hal::Yeni)
-      satirlar << QStringLiteral("%1: %2 dosyasının yeni hâli").arg(cift[i].yeni, cift[i].hedef);
+                                             hicYok ? QStringLiteral("yok") : adi(h.hedef[i]));
+    // A copy beside the pair holds the new content, or is not there, or was begun and not given
+    // its content.
+    const std::optional<Hal> y = h.yeni[i];
+    satirlar << QStringLiteral("%1: %2").arg(
+        cift[i].yeni, y == Hal::Yeni ? QStringLiteral("%1 dosyasının yeni hâli").arg(cift[i].hedef)
+                      : y == Hal::Degismedi
+                          ? (Var(d.yeni[i]) ? QStringLiteral("boş") : QStringLiteral("yok"))
+                          : adi(y));
     if (n.saklama != Saklama::Onceki) continue;
     const std::optional<Hal> s = h.saklanan[i];
     satirlar << QStringLiteral("%1: %2").arg(
         cift[i].saklanan, s == Hal::Eski
                               ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
                           : s == Hal::Degismedi ? QStringLiteral("değişmedi")
-                                                : HalAdi(s));
+                                                : adi(s));
   }
   return satirlar;
 }
@@ -580,7 +594,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
       for (size_t i = 0; i < h.hedef.size(); ++i)
         if (!(okunan.*alan)[i] && !(belirsiz == i && alan != &CiftHali::yeni))
           (okunan.*alan)[i] = (h.*alan)[i];
-    return Satirlari(n, okunan);
+    return Satirlari(klasor, n, okunan, true);
   };
   const auto yazilamadi = [&](const db::Status& s, size_t i) {
     birak();
@@ -597,7 +611,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   if (!h.okunamayan.isEmpty()) {
     birak();
     c.engel = h.mesgul ? Engel::Program : Engel::Surucu;
-    return Cozulemedi(klasor, h.okunamayan, Satirlari(n, h), !calismada);
+    return Cozulemedi(klasor, h.okunamayan, Satirlari(klasor, n, h, calismada), !calismada);
   }
   // Which way the files show the swap went: the second file of the pair is written only after
   // the first, and only once its new content is whole beside it.
@@ -633,7 +647,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
               : QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
                                "bırakabileceği durumda değil.")
                     .arg(ad),
-        Satirlari(n, h), !calismada);
+        Satirlari(klasor, n, h, false), !calismada);
   }
 
   if (ileri) {
@@ -730,8 +744,8 @@ db::Status DegisimiBirak(const QString& klasor) {
   std::optional<Saklama> saklama;
   if (metin)
     if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
-  if (const std::optional<QString> kalan = Sil(Birakilanlar(CiftYollari(klasor, Saklama::Onceki),
-                                                            saklama)))
+  if (const std::optional<QString> kalan =
+          Sil(Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama)))
     return SilinemediHatasi(*kalan);
   if (!KaydiSil(yol)) return SilinemediHatasi(yol);
   return db::Status::Ok();
@@ -756,8 +770,7 @@ std::optional<Kabul> KabulPlani(const QString& klasor, QString* red) {
   Kabul k;
   const QString kayit = NiyetYolu(klasor);
   std::optional<CiftNiyeti> niyet;
-  bool duz = true;
-  k.kayit = Var(kayit, &duz);
+  k.kayit = Var(kayit);
   if (k.kayit) {
     // Removing it is what makes the next start silent: a name a folder bears cannot be.
     if (QFileInfo(kayit).isDir() && !QFileInfo(kayit).isSymLink()) {
@@ -780,8 +793,8 @@ std::optional<Kabul> KabulPlani(const QString& klasor, QString* red) {
     }
     // Start-up could not open such a file: taken as it is, it would stop every start.
     if (!m->database) {
-      *red = VeritabaniDegilMesaji(d, i, niyet ? std::optional(HaliOku(klasor, *niyet))
-                                               : std::nullopt);
+      *red = VeritabaniDegilMesaji(d, i,
+                                   niyet ? std::optional(HaliOku(klasor, *niyet)) : std::nullopt);
       return std::nullopt;
     }
     if (i == 1) k.isaret = m->value;
@@ -798,8 +811,8 @@ std::optional<Kabul> KabulPlani(const QString& klasor, QString* red) {
   }
   if (!BirCift(saklanan)) return k;
   k.oncekiKlasor = BosKlasor(klasor);
-  k.oncesi = niyet && niyet->saklama == Saklama::Onceki &&
-             saklanan[0] == Isaret(niyet->eski, 0) && saklanan[1] == Isaret(niyet->eski, 1);
+  k.oncesi = niyet && niyet->saklama == Saklama::Onceki && saklanan[0] == Isaret(niyet->eski, 0) &&
+             saklanan[1] == Isaret(niyet->eski, 1);
   return k;
 }
 

@@ -58,6 +58,14 @@ QString UymayanYedekMesaji(bool geriYukleme) {
                            "klasör seçiniz.");
 }
 
+// What the user can do about a backup whose two files bear marks of two swaps. An earlier version
+// of the program, cut off between the two marks it wrote before its copies, left such a pair
+// whole: it is never to be written over unasked.
+constexpr char kAyriYedek[] =
+    "Bu klasördeki yedek geri yüklenemez. Başka bir yedek klasöründen geri yükleyiniz. Bu iki "
+    "dosyayı programın önceki bir sürümü yazdıysa ikisi de bütün olabilir: onları saklamak için "
+    "yeni yedeği başka bir klasöre alınız.";
+
 // What a cut-off swap of the program folder found in the middle of a session leaves to the start.
 constexpr char kAcilistaSorulur[] =
     "Programı kapatıp yeniden açınız; açılışta bu dosyalarla ne yapılacağı sorulur.";
@@ -165,7 +173,7 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
   // Two files that no one swap wrote are no backup to restore.
   if (onceki)
     if (const std::optional<QString> ayri = AyriCift(kaynak_))
-      return kapat(Satirlar({*ayri, UymayanYedekMesaji(true)}));
+      return kapat(Satirlar({*ayri, QString::fromUtf8(kAyriYedek)}));
   if (std::optional<QString> red = GeciciAdRed(
           QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi)), NiyetBasi, dokunulmadi))
     return red;
@@ -249,6 +257,11 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     for (auto* okunanlar : {&eski, &kaynak, &denetlenen})
       for (std::unique_ptr<db::Database>& o : *okunanlar) o.reset();
     const QString basarisiz = AdimBasarisiz(Ad(i), hangi);
+    // A folder that is gone (a stick pulled out, the folder deleted) took its files and the record
+    // with it: there is nothing there to finish or undo.
+    if (!Var(klasor_))
+      return {false, Satirlar({basarisiz, QStringLiteral("%1 klasörü yok.").arg(Yerel(klasor_))}),
+              false};
     if (!kayitVar) return {false, Satirlar({AdimHataMesaji(Ad(i), hangi), neden}), false};
     // A write that failed may have been made all the same, if only its last sync failed: that
     // file alone is read (this run may still hold the other's lock); the run knows the rest.

@@ -14,9 +14,10 @@ namespace startup {
 
 namespace {
 
+// Removes what bears the name, a link not followed; true when nothing is left there. errno says
+// why it could not.
 bool Sil(const QString& yol) {
-  if (!QFileInfo::exists(yol) && !QFileInfo(yol).isSymLink()) return true;
-  return QFile::remove(yol);
+  return ::unlink(QFile::encodeName(yol).constData()) == 0 || errno == ENOENT;
 }
 
 AdKancasi& Kanca() {
@@ -56,12 +57,14 @@ bool HepsiniYaz(int fd, const char* veri, qint64 n) {
 
 bool VeritabaniDosyasiniSil(const QString& yol) {
   // The journals first: cut off in between, what is left is a database with its record, never a
-  // journal without its file, which SQLite would read into a file made there next.
-  bool tamam = true;
+  // journal without its file, which SQLite would read into a file made there next. errno keeps
+  // the reason of the first that could not be removed.
+  int hata = 0;
   for (const QString& ek :
-       {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-    tamam = Sil(yol + ek) && tamam;
-  return Sil(yol) && tamam;
+       {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm"), QString()})
+    if (!Sil(yol + ek) && !hata) hata = errno;
+  errno = hata;
+  return hata == 0;
 }
 
 bool DosyayiEsitle(const QString& yol) { return Esitle(yol, O_RDONLY); }

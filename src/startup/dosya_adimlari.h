@@ -12,7 +12,7 @@ namespace startup {
 // Removes a database file the program itself made and nobody else uses (a compacted copy
 // before it is put in place, a copy of a swap's own) with the journal files SQLite keeps beside
 // it (-wal, -shm, -journal). True when none of them is left; a file that was not there counts as
-// removed.
+// removed. False with errno set to the reason of the first that could not be removed.
 bool VeritabaniDosyasiniSil(const QString& yol);
 
 // Writes what is pending of the file, or of the folder's entries, to the disk. False (errno set)

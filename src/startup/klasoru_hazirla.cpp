@@ -114,8 +114,9 @@ QString SonraNeYapilir(const Cozum& cozum, const Kabul& kabul) {
                 "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri "
                 "yükleyiniz.");
   if (!kabul.oncekiKlasor.isEmpty())
-    metin += QStringLiteral(" %1 dönmek için ise Yedekten Geri Yükle ile %2 klasörünü geri "
-                            "yükleyiniz.")
+    metin += QStringLiteral(
+                 " %1 dönmek için ise Yedekten Geri Yükle ile %2 klasörünü geri "
+                 "yükleyiniz.")
                  .arg(kabul.oncesi ? QStringLiteral("Geri yüklemeden önceki hâle")
                                    : QStringLiteral("ygs.onceki.mdb ile dbs.onceki.mdb'deki çifte"),
                       QDir::toNativeSeparators(kabul.oncekiKlasor));

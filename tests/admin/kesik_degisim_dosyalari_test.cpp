@@ -15,6 +15,7 @@
 
 #include "bakim_fixture.h"
 #include "platform/db/backup.h"
+#include "platform/text/system_error.h"
 #include "startup/baslat.h"
 #include "startup/cift_degisimi.h"
 #include "startup/klasor_kilidi.h"
@@ -273,8 +274,9 @@ TEST_F(BakimTesti, APairOfTwoBackupsCopiedAwayFromTheirRecordIsNeverRestored) {
                         " klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil: dosyalardaki "
                         "işaretler ikisinin aynı geri yüklemede ya da yedeklemede yazılmadığını "
                         "gösteriyor.\nBu klasördeki yedek geri yüklenemez. Başka bir yedek "
-                        "klasöründen geri yükleyiniz ya da bu klasöre Dosya Düzenleme ile yeniden "
-                        "yedek alınız.\nYedek geri yüklenemedi"});
+                        "klasöründen geri yükleyiniz. Bu iki dosyayı programın önceki bir sürümü "
+                        "yazdıysa ikisi de bütün olabilir: onları saklamak için yeni yedeği başka "
+                        "bir klasöre alınız.\nYedek geri yüklenemedi"});
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   // The backup folder itself, with its record, settles and restores whole.
   dialogs->clear();
@@ -387,9 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
                true, true},
         // The record removed by hand, the swap's copies left beside the pair: they go with "Evet",
         // so that the restore the advice asks for is not refused for their names.
-        Acilis{"the_record_removed_by_hand",
-               [](const QDir& k) { ASSERT_TRUE(QFile::remove(k.filePath(startup::kCiftDegisimi))); },
-               false, false},
+        Acilis{
+            "the_record_removed_by_hand",
+            [](const QDir& k) { ASSERT_TRUE(QFile::remove(k.filePath(startup::kCiftDegisimi))); },
+            false, false},
         Acilis{"the_record_and_the_copies_removed_by_hand",
                [](const QDir& k) {
                  for (const char* ad : {startup::kCiftDegisimi, "ygs.mdb.yeni", "dbs.mdb.yeni"})
@@ -429,9 +432,10 @@ TEST_P(VeritabaniOlmayanlar, AreNeverPutToTheUserAndLoseNoCopy) {
   const std::map<QString, QByteArray> once = Dosyalar(ProgramKlasoru());
   const QString ad = QString::fromLatin1(v.dosya);
   const QString beklenen =
-      QStringLiteral("%1 bir veritabanı değil ya da bozuk; program onunla açılamaz. Yeni hâli "
-                     "%2.yeni, eski hâli %3 dosyasında. Bu dosyaları silmeyiniz, yerlerini "
-                     "değiştirmeyiniz; yardım isteyiniz.")
+      QStringLiteral(
+          "%1 bir veritabanı değil ya da bozuk; program onunla açılamaz. Yeni hâli "
+          "%2.yeni, eski hâli %3 dosyasında. Bu dosyaları silmeyiniz, yerlerini "
+          "değiştirmeyiniz; yardım isteyiniz.")
           .arg(Program(v.dosya), ad, QString(ad).replace(".mdb", ".onceki.mdb"));
   for (int acilis = 0; acilis < 2; ++acilis) {
     int soruldu = 0;
@@ -485,14 +489,11 @@ TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
       if (oldur()) std::raise(SIGKILL);
       return true;
     });
-    return std::make_unique<testsupport::BozukDisk>(ProgramKlasoru(),
-                                                    [oldur](testsupport::BozukDisk::Tur tur) {
-                                                      if (tur == testsupport::BozukDisk::Tur::
-                                                                     Esitleme &&
-                                                          oldur())
-                                                        std::raise(SIGKILL);
-                                                      return false;
-                                                    });
+    return std::make_unique<testsupport::BozukDisk>(
+        ProgramKlasoru(), [oldur](testsupport::BozukDisk::Tur tur) {
+          if (tur == testsupport::BozukDisk::Tur::Esitleme && oldur()) std::raise(SIGKILL);
+          return false;
+        });
   };
   int sayi = 0;
   {
@@ -599,13 +600,36 @@ TEST_P(SikistirmaKopyasi, InPlaceOfYgsMdbIsToldApartWhereTheWriteOrderTellsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kesintiler, SikistirmaKopyasi,
-    ::testing::Values(Geriye{"cut_between_the_pairs_commits", BakimAdimi::CiftArasi, "dbs.mdb",
-                             Sonuc::Ret},
-                      Geriye{"cut_after_both_marks", BakimAdimi::KayitSonrasi, "ygs.mdb",
-                             Sonuc::Ret},
-                      Geriye{"cut_between_the_pairs_marks", BakimAdimi::IsaretlerArasi,
-                             "dbs.mdb", Sonuc::Geri}),
+    ::testing::Values(
+        Geriye{"cut_between_the_pairs_commits", BakimAdimi::CiftArasi, "dbs.mdb", Sonuc::Ret},
+        Geriye{"cut_after_both_marks", BakimAdimi::KayitSonrasi, "ygs.mdb", Sonuc::Ret},
+        Geriye{"cut_between_the_pairs_marks", BakimAdimi::IsaretlerArasi, "dbs.mdb", Sonuc::Geri}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A copy that cannot be removed --------------------------------------------------------------
+
+// A restore whose pair holds its new content, cut off before its copies went; one copy then cannot
+// be removed (the drive turned read-only, the file made immutable): the settlement names that copy
+// with the system's reason, and the lines say it is still there; once it can go, it goes.
+TEST_F(BakimTesti, ACopyThatCannotBeRemovedIsNamedWithItsOwnReason) {
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftSonrasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  const QString kopya = Program("dbs.mdb.yeni");
+  if (QProcess::execute("chattr", {"+i", kopya}) != 0) GTEST_SKIP() << "no immutable files here";
+  startup::Cozum c;
+  const db::Status s = startup::YarimKalanDegisimiBitir(ProgramKlasoru(), &c);
+  QProcess::execute("chattr", {"-i", kopya});
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(c.engel, startup::Engel::Surucu);
+  EXPECT_TRUE(s.message().contains("\n" + kopya + ": " + text::SystemErrorText(EPERM) + "\n"))
+      << Metin(s.message());
+  EXPECT_TRUE(s.message().contains("\ndbs.mdb.yeni: dbs.mdb dosyasının yeni hâli\n"))
+      << Metin(s.message());
+  EXPECT_FALSE(s.message().contains(text::SystemErrorText(ENOENT))) << Metin(s.message());
+  ASSERT_TRUE(startup::YarimKalanDegisimiBitir(ProgramKlasoru(), &c).ok());
+  EXPECT_EQ(Cift(), "1 | 1");
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+}
 
 // --- A kill at every write of the marks --------------------------------------------------------
 

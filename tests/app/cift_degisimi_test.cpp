@@ -358,8 +358,9 @@ TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo)
                               : QString::fromUtf8(kYenidenGeriYukle)
                                     .arg(d.kaynak == K::Kendi ? f.yedek.path() : QString("/yedek"));
     const QString geri =
-        QStringLiteral(" %1 dönmek için ise Yedekten Geri Yükle ile %2/onceki_cift klasörünü "
-                       "geri yükleyiniz.")
+        QStringLiteral(
+            " %1 dönmek için ise Yedekten Geri Yükle ile %2/onceki_cift klasörünü "
+            "geri yükleyiniz.")
             .arg(d.oncesi ? QStringLiteral("Geri yüklemeden önceki hâle")
                           : QStringLiteral("ygs.onceki.mdb ile dbs.onceki.mdb'deki çifte"),
                  program);
@@ -408,8 +409,11 @@ const QString kBozuk =
     QStringLiteral("Kaydın içeriği bozuk ya da bu programın yazdığı biçimde değil.");
 const QString kDuzDegil = QStringLiteral("Kayıt düz bir dosya değil.");
 // What the cut-off restore's files hold once dbs.mdb.yeni is no copy of its own.
-const QStringList kYenisiYok{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
-                             "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
+const QStringList kYenisiYok{"ygs.mdb: yeni hâli",
+                             "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
+                             "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli",
+                             "dbs.mdb: eski hâli",
+                             "dbs.mdb.yeni: yok",
                              "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,14 +490,14 @@ INSTANTIATE_TEST_SUITE_P(
                             kDuzDegil},
         // Written as this program writes it, but not for the files the folder holds. The first
         // file holds its new content: the second's, beside it, is what finishes the swap.
-        KullanilamayanKayit{
-            "its_own_its_copy_of_the_new_dbs_gone",
-            [](const QString& m, const QString&, const QByteArray& k) {
-              Yaz(m, k);
-              ASSERT_TRUE(QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
-            },
-            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi, false, true,
-            true, "ygs.mdb.yeni"},
+        KullanilamayanKayit{"its_own_its_copy_of_the_new_dbs_gone",
+                            [](const QString& m, const QString&, const QByteArray& k) {
+                              Yaz(m, k);
+                              ASSERT_TRUE(
+                                  QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
+                            },
+                            QString(), "dbs.mdb.yeni", kYenisiYok,
+                            KullanilamayanKayit::Kaynak::Kendi, false, true, true, "ygs.mdb.yeni"},
         KullanilamayanKayit{
             "its_own_beside_a_stray_dbs_mdb_yeni_of_another_pair",
             [](const QString& m, const QString& yan, const QByteArray& k) {
@@ -501,8 +505,12 @@ INSTANTIATE_TEST_SUITE_P(
               const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
               ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
             },
-            QString(), "dbs.mdb.yeni", kYenisiYok, KullanilamayanKayit::Kaynak::Kendi, false, true,
-            true},
+            QString(), "dbs.mdb.yeni",
+            QStringList{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
+                        "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
+                        "dbs.mdb.yeni: bu değişimin bırakmadığı bir hâli",
+                        "dbs.onceki.mdb: dbs.mdb dosyasının eski hâli"},
+            KullanilamayanKayit::Kaynak::Kendi, false, true, true},
         // The sqlite3 shell's .restore of the wrong copy: ygs.mdb holds dbs.mdb's new content,
         // which bears the mark of the file it was written as.
         KullanilamayanKayit{
@@ -530,8 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             QString(), "ygs.mdb",
                             QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",
+                                        "ygs.mdb.yeni: bu değişimin bırakmadığı bir hâli",
                                         "ygs.onceki.mdb: bu değişimin bırakmadığı bir hâli",
                                         "dbs.mdb: bu değişimin bırakmadığı bir hâli",
+                                        "dbs.mdb.yeni: bu değişimin bırakmadığı bir hâli",
                                         "dbs.onceki.mdb: bu değişimin bırakmadığı bir hâli"},
                             KullanilamayanKayit::Kaynak::Baska}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });

@@ -55,8 +55,8 @@ QStringList Mesajlar(const QString& cikti) {
 }
 
 // What a failed backup copy into `klasor` says, line by line: every failure names its file there
-// with one of `nedenler`, never another program's lock; a file is unreadable only where it is the
-// one whose write failed, the one the first line names.
+// with one of `nedenler`, never another program's lock; a file is unknown only where it is the one
+// whose write failed: the one the first line names, or its copy.
 void NedenleriDenetle(const QString& mesaj, const QString& klasor, const QStringList& nedenler) {
   EXPECT_FALSE(mesaj.contains(QString::fromUtf8(db::kBusyMessage))) << Metin(mesaj);
   const QStringList satirlar = mesaj.split('\n');
@@ -65,8 +65,13 @@ void NedenleriDenetle(const QString& mesaj, const QString& klasor, const QString
     if (satir.startsWith(klasor + '/')) {
       EXPECT_TRUE(nedenler.contains(satir.section(QStringLiteral(": "), 1))) << Metin(satir);
     }
-    if (satir.endsWith(QStringLiteral(": okunamıyor"))) {
-      EXPECT_EQ(satir, basarisiz + ": okunamıyor") << Metin(mesaj);
+    // The run knows what it wrote: only the file whose write failed may be unknown, and that
+    // is said as what happened to it.
+    EXPECT_FALSE(satir.endsWith(QStringLiteral(": okunamıyor"))) << Metin(mesaj);
+    if (satir.endsWith(QStringLiteral(": yazımı yarıda kaldı"))) {
+      EXPECT_TRUE(satir == basarisiz + ": yazımı yarıda kaldı" ||
+                  satir == basarisiz + ".yeni: yazımı yarıda kaldı")
+          << Metin(mesaj);
     }
   }
 }
@@ -468,6 +473,78 @@ INSTANTIATE_TEST_SUITE_P(
               "Yarım kalan yedekleme tamamlandı: %1 klasöründeki ygs.mdb ile dbs.mdb yeni "
               "yedeğin hâlinde."}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A backup folder that goes, or one SQLite cannot reach ---------------------------------------
+
+class KaybolanYedek : public admintest::BakimTesti,
+                      public ::testing::WithParamInterface<BakimAdimi> {};
+
+// The backup folder removed (a stick pulled out, the folder deleted) while the backup copy writes
+// it: the message says the folder is gone, and promises nothing of a change in a folder that is
+// not there.
+TEST_P(KaybolanYedek, SaysTheFolderIsGoneAndPromisesNothing) {
+  OncekiCiftiHazirla();
+  startup::BakimKancasiKur([&](BakimAdimi a, const QString&) {
+    if (a == GetParam()) {
+      EXPECT_TRUE(QDir(yedek.path()).removeRecursively());
+    }
+    return true;
+  });
+  Duzenle(yedek.path(), {ui::Answer::Yes});
+  startup::BakimKancasiKur({});
+  EXPECT_EQ(kabuk.durum, admintest::kYedekYok);
+  const QStringList mesajlar = dialogs->messages();
+  ASSERT_EQ(mesajlar.size(), 1) << Metin(mesajlar);
+  const QStringList satirlar = mesajlar[0].split('\n');
+  ASSERT_EQ(satirlar.size(), 2) << Metin(mesajlar[0]);
+  EXPECT_TRUE(satirlar[0] == "ygs.mdb: yedekleme başarısız." ||
+              satirlar[0] == "dbs.mdb: yedekleme başarısız.")
+      << Metin(satirlar[0]);
+  EXPECT_EQ(satirlar[1], yedek.path() + " klasörü yok.");
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
+  EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Adimlar, KaybolanYedek,
+                         ::testing::Values(BakimAdimi::KayitSonrasi, BakimAdimi::YenilerArasi,
+                                           BakimAdimi::SaklananlarOncesi, BakimAdimi::CiftArasi,
+                                           BakimAdimi::CiftSonrasi));
+
+// A backup folder whose path is longer than SQLite opens a database at: the backup copy and the
+// restore say so, and touch nothing.
+using UzunYol = admintest::BakimTesti;
+
+TEST_F(UzunYol, APathTooLongForADatabaseSaysSo) {
+  OncekiCiftiHazirla();
+  QString uzun = yedek.path();
+  while (uzun.toUtf8().size() < 560) uzun += QStringLiteral("/çok_uzun_bir_yedek_klasörü_adı");
+  ASSERT_TRUE(QDir().mkpath(uzun));
+  const QByteArray bayt = QFile::encodeName(uzun + "/ygs.mdb.yeni");
+  const QString neden = QStringLiteral(
+                            "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en "
+                            "çok 512 bayt olabilir")
+                            .arg(bayt.size());
+  Duzenle(uzun, {ui::Answer::Yes});
+  EXPECT_EQ(kabuk.durum, admintest::kYedekYok);
+  ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
+  EXPECT_TRUE(dialogs->messages()[0].contains(uzun + "/ygs.mdb.yeni: " + neden))
+      << Metin(dialogs->messages());
+  EXPECT_TRUE(QDir(uzun).entryList(QDir::Files).filter(".mdb").isEmpty())
+      << Metin(QDir(uzun).entryList(QDir::Files));
+
+  // A pair put there by other means is no backup SQLite can read.
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+    ASSERT_TRUE(QFile::copy(Program(ad), uzun + "/" + QString::fromLatin1(ad)));
+  dialogs->clear();
+  GeriYukle(uzun);
+  EXPECT_EQ(kabuk.durum, admintest::kGeriTamamlanamadi);
+  ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
+  EXPECT_TRUE(
+      dialogs->messages()[0].contains(QStringLiteral("dosyanın yolu çok uzun: %1 bayt")
+                                          .arg(QFile::encodeName(uzun + "/ygs.mdb").size())))
+      << Metin(dialogs->messages());
+  EXPECT_EQ(Cift(), "1,3 | 1,3");
+}
 
 }  // namespace
 }  // namespace apptest

@@ -20,6 +20,7 @@
 
 namespace db {
 
+using detail::OpenError;
 using detail::SqliteError;
 using detail::Statement;
 
@@ -156,7 +157,7 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
   b->pages_ = *pages;
   if (sqlite3_open_v2(destination.toUtf8().constData(), &b->db_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    Fail(status, Reason(destination, SqliteError(b->db_)));
+    Fail(status, Reason(destination, OpenError(b->db_, destination)));
     return nullptr;
   }
   Configure(b->db_, waitMs);
@@ -266,7 +267,7 @@ Status WithJournal(const QString& path, Journal journal, int waitMs,
          SetJournal(db, journal == Journal::Wal ? "wal" : "delete", waitMs, &why);
     if (!ok && why.isEmpty()) why = SqliteError(db);
   } else {
-    why = SqliteError(db);
+    why = OpenError(db, path);
   }
   const Status done = !ok ? Status::Error(Reason(path, why)) : then ? then(db) : Status::Ok();
   sqlite3_close_v2(db);
@@ -321,7 +322,7 @@ std::optional<Mark> ReadMark(const QString& path, Status* status) {
       if (!size && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT))
         mark = Mark{false, 0, 0, true};
     } else {
-      *why = SqliteError(db);
+      *why = OpenError(db, path);
     }
     sqlite3_close_v2(db);
     return mark;

@@ -18,6 +18,7 @@
 
 namespace db {
 
+using detail::OpenError;
 using detail::ResetGuard;
 using detail::SqliteError;
 using detail::Statement;
@@ -419,7 +420,8 @@ std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   const QByteArray file = path.toUtf8();
   if (sqlite3_open_v2(file.constData(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
-    Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, SqliteError(impl->db)));
+    Fail(status,
+         QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, OpenError(impl->db, path)));
     return nullptr;
   }
   if (Status s = Configure(impl->db); !s) {
@@ -460,7 +462,7 @@ std::unique_ptr<Database> Database::OpenSnapshot(const QString& path, Status* st
     return nullptr;
   };
   if (sqlite3_open_v2(name.constData(), &impl->db, flags, nullptr) != SQLITE_OK)
-    return failed(SqliteError(impl->db));
+    return failed(OpenError(impl->db, path));
   sqlite3_busy_timeout(impl->db, 5000);
   sqlite3_extended_result_codes(impl->db, 1);
   sqlite3_db_config(impl->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -470,14 +472,8 @@ std::unique_ptr<Database> Database::OpenSnapshot(const QString& path, Status* st
   RunSql(impl->db, QStringLiteral("PRAGMA cache_size=-32768"));
   // The first read inside the transaction takes the snapshot; a hot journal is rolled back, or
   // refused where it cannot be, right there.
-  if (!impl->Exec("BEGIN") || !impl->Exec("SELECT count(*) FROM sqlite_master")) {
-    const int code = sqlite3_extended_errcode(impl->db);
-    if (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY ||
-        code == SQLITE_READONLY_CANTINIT)
-      return failed(
-          QStringLiteral("yanındaki günlük dosyası bu klasöre yazılamadığı için işlenemiyor"));
+  if (!impl->Exec("BEGIN") || !impl->Exec("SELECT count(*) FROM sqlite_master"))
     return failed(SqliteError(impl->db));
-  }
   if (Status s = CheckCatalogue(impl->db, path); !s) {
     Fail(status, s.message());
     return nullptr;
@@ -500,7 +496,7 @@ std::unique_ptr<Database> Database::Create(const QString& path, Status* status) 
           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX,
           nullptr) != SQLITE_OK) {
     Fail(status,
-         QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, SqliteError(impl->db)));
+         QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, OpenError(impl->db, path)));
     return nullptr;
   }
   Status s = Configure(impl->db);
@@ -535,7 +531,8 @@ std::vector<std::unique_ptr<Database>> Database::OpenSnapshots(const QString& pa
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         (sqlite3_busy_timeout(lock, 5000),
          sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-      Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, SqliteError(lock)));
+      Fail(status,
+           QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, OpenError(lock, path)));
       sqlite3_close_v2(lock);
       return snapshots;
     }

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 
@@ -57,7 +59,18 @@ QString SqliteError(sqlite3* db) {
     case SQLITE_CANTOPEN:
       return QStringLiteral("dosya açılamıyor");
     case SQLITE_READONLY:
-      return QStringLiteral("dosya salt okunur, yazılamıyor");
+      switch (kod) {
+        case SQLITE_READONLY_ROLLBACK:
+        case SQLITE_READONLY_RECOVERY:
+        case SQLITE_READONLY_CANTINIT:
+          // A journal beside the file that only a connection that may write can apply.
+          return QStringLiteral(
+              "yanındaki günlük dosyası bu klasöre yazılamadığı için işlenemiyor");
+        case SQLITE_READONLY_DBMOVED:
+          return QStringLiteral("dosya yazılırken yerinden taşındı ya da silindi");
+        default:
+          return QStringLiteral("dosya salt okunur, yazılamıyor");
+      }
     case SQLITE_PERM:
     case SQLITE_AUTH:
       return QStringLiteral("dosyaya erişim izni yok");
@@ -81,6 +94,19 @@ QString SqliteError(sqlite3* db) {
     default:
       return QStringLiteral("veritabanı hatası (%1)").arg(kod);
   }
+}
+
+QString OpenError(sqlite3* db, const QString& path) {
+  // The longest full path SQLite's file layer takes, in bytes.
+  constexpr int kEnUzunYol = 512;
+  const qsizetype uzunluk = QFile::encodeName(QFileInfo(path).absoluteFilePath()).size();
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN && uzunluk > kEnUzunYol)
+    return QStringLiteral(
+               "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en çok %2 bayt "
+               "olabilir")
+        .arg(uzunluk)
+        .arg(kEnUzunYol);
+  return SqliteError(db);
 }
 
 }  // namespace db::detail

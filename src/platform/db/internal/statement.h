@@ -16,6 +16,10 @@ namespace db::detail {
 // said as the user must hear it (kBusyMessage).
 QString SqliteError(sqlite3* db);
 
+// The reason SQLite could not open the database `path` on `db`: SqliteError, or, for a path
+// longer than SQLite opens, that.
+QString OpenError(sqlite3* db, const QString& path);
+
 class Statement {
  public:
   Statement() = default;
