@@ -3,7 +3,9 @@
 // put back, a kept file deleted or re-marked, the pair copied away without its record. The
 // settlement ends in one whole pair, or refuses with what each file holds and touches nothing; a
 // pair of two swaps is never used or restored without a word, and the advice given, followed,
-// ends in a whole pair.
+// ends in a whole pair and loses no whole state. A file the swap's order of writes could not have
+// left as it found it is told apart; the start's "Evet" does all it says or, killed, is asked
+// again; a pair file that is no database is never opened as it is.
 #include <sqlite3.h>
 
 #include <QDirIterator>
