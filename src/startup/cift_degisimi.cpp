@@ -200,7 +200,8 @@ std::optional<QString> Sil(const QStringList& yollar) {
   return std::nullopt;
 }
 
-db::Status SilinemediHatasi(const QString& dosya) {
+// The file and the system's reason a step on it failed for.
+db::Status DosyaHatasi(const QString& dosya) {
   return db::Status::Error(
       QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno ? errno : EIO)));
 }
@@ -253,12 +254,8 @@ db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
     for (const Degisim& a : adlar) VeritabaniDosyasiniSil(Yol(gecici, a.hedef));
     return ::rmdir(QFile::encodeName(gecici).constData()) == 0;
   };
-  const auto hata = [](const QString& yol) {
-    return db::Status::Error(
-        QStringLiteral("%1: %2").arg(Yerel(yol), text::SystemErrorText(errno ? errno : EIO)));
-  };
-  if (Var(gecici) && !bosalt()) return hata(gecici);
-  if (::mkdir(QFile::encodeName(gecici).constData(), 0755) != 0) return hata(gecici);
+  if (Var(gecici) && !bosalt()) return DosyaHatasi(gecici);
+  if (::mkdir(QFile::encodeName(gecici).constData(), 0755) != 0) return DosyaHatasi(gecici);
   for (size_t i = 0; i < adlar.size(); ++i) {
     db::Status durum;
     const std::optional<db::Mark> m = db::ReadMark(d.saklanan[i], &durum);
@@ -274,7 +271,7 @@ db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
     }
   }
   if (!KlasoruEsitle(gecici)) {
-    const db::Status s = hata(gecici);
+    const db::Status s = DosyaHatasi(gecici);
     bosalt();
     return s;
   }
@@ -287,7 +284,7 @@ db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
     case AdDegisimi::Olmadi:
       break;
   }
-  const db::Status s = hata(hedef);
+  const db::Status s = DosyaHatasi(hedef);
   bosalt();
   return s;
 }
@@ -602,7 +599,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     return Cozulemedi(klasor, s.message(), simdiki(i), false);
   };
   const auto silinemedi = [&](const QString& dosya) {
-    const QString neden = QStringLiteral("%1: %2").arg(Yerel(dosya), text::SystemErrorText(errno));
+    const QString neden = DosyaHatasi(dosya).message();
     birak();
     c.engel = Engel::Surucu;
     return Cozulemedi(klasor, neden, simdiki(std::nullopt), false);
@@ -746,8 +743,8 @@ db::Status DegisimiBirak(const QString& klasor) {
     if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
   if (const std::optional<QString> kalan =
           Sil(Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama)))
-    return SilinemediHatasi(*kalan);
-  if (!KaydiSil(yol)) return SilinemediHatasi(yol);
+    return DosyaHatasi(*kalan);
+  if (!KaydiSil(yol)) return DosyaHatasi(yol);
   return db::Status::Ok();
 }
 
@@ -824,8 +821,8 @@ db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul) {
   // A record still beside them then fits none of its swap's states but the pair as that swap
   // found it, so that a cut-off here is asked about again rather than settled.
   if (db::Status s = db::WriteMark(d.hedef[0], kabul.isaret); !s) return s;
-  if (const std::optional<QString> kalan = Sil(kabul.silinecek)) return SilinemediHatasi(*kalan);
-  if (kabul.kayit && !KaydiSil(NiyetYolu(klasor))) return SilinemediHatasi(NiyetYolu(klasor));
+  if (const std::optional<QString> kalan = Sil(kabul.silinecek)) return DosyaHatasi(*kalan);
+  if (kabul.kayit && !KaydiSil(NiyetYolu(klasor))) return DosyaHatasi(NiyetYolu(klasor));
   return db::Status::Ok();
 }
 
