@@ -1,10 +1,13 @@
 // Opening files, a second connection on the same file, transactions and compaction.
-#include <QFile>
-#include <QFileInfo>
-
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
 #include "db_fixture.h"
+#include "platform/db/backup.h"
 
 namespace {
 
@@ -15,7 +18,9 @@ class ConnectionTest : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     db::TableDef t{QStringLiteral("Cevap"), {}, {}};
-    t.Text(QStringLiteral("No"), 5).Integer(QStringLiteral("Dogru")).Index(QStringLiteral("No"), {QStringLiteral("No")});
+    t.Text(QStringLiteral("No"), 5)
+        .Integer(QStringLiteral("Dogru"))
+        .Index(QStringLiteral("No"), {QStringLiteral("No")});
     ASSERT_TRUE(db_->AppendTable(t).ok());
     rs_ = Open(QStringLiteral("Cevap"));
   }
@@ -41,7 +46,69 @@ TEST_F(ConnectionTest, OpeningNeverCreatesAndRefusesWhatIsNoDatabase) {
   EXPECT_FALSE(db::Database::Open(text, &s));
   EXPECT_FALSE(s.ok());
   EXPECT_FALSE(db::Database::Open(folder_.path(), &s));  // a folder
-  EXPECT_FALSE(db::Database::Create(file(), &s));         // exists already
+  EXPECT_FALSE(db::Database::Create(file(), &s));        // exists already
+}
+
+// A file `n` bytes long as a full path, in folders made for it under `kok`.
+QString PathOfLength(const QString& kok, qsizetype n) {
+  const QString ad = QStringLiteral("/ygs.mdb");
+  QString klasor = QDir(kok).canonicalPath() + QStringLiteral("/ş");
+  for (;;) {
+    const qsizetype kalan = n - klasor.toUtf8().size() - ad.size();
+    if (kalan == 0) break;
+    qsizetype parca = std::min<qsizetype>(kalan - 1, 200);
+    if (kalan - parca - 1 == 1) --parca;  // no room would be left for one more "/x"
+    klasor += u'/' + QString(parca, u'k');
+  }
+  EXPECT_TRUE(QDir().mkpath(klasor));
+  return klasor + ad;
+}
+
+// SQLite opens a database only where its journal's name fits its longest path: a longer one is
+// refused with its length, in every way a file is opened or made, never as a file that cannot be
+// opened.
+TEST_F(ConnectionTest, APathLongerThanSqliteOpensIsRefusedWithItsLength) {
+  AddRows({"1"});
+  // Closed, a database holds all it has in its file: one to copy in by other means.
+  const QString kaynak = folder_.file(QStringLiteral("kaynak.mdb"));
+  ASSERT_TRUE(db::Database::Create(kaynak));
+  for (const qsizetype n : {504, 505, 512, 513}) {
+    SCOPED_TRACE(n);
+    const QString yol = PathOfLength(folder_.path(), n);
+    ASSERT_EQ(QFile::encodeName(yol).size(), n);
+    const QString neden =
+        QStringLiteral(
+            "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en çok 504 bayt "
+            "olabilir")
+            .arg(n);
+    const auto reddedildi = [&](const db::Status& s) {
+      EXPECT_FALSE(s.ok());
+      EXPECT_TRUE(s.message().contains(neden)) << s.message().toStdString();
+    };
+    db::Status s;
+    std::unique_ptr<db::Database> yeni = db::Database::Create(yol, &s);
+    EXPECT_EQ(bool(yeni), n <= 504) << s.message().toStdString();
+    if (n > 504) reddedildi(s);
+    yeni.reset();
+    // A file put there by other means.
+    QFile::remove(yol);
+    ASSERT_TRUE(QFile::copy(kaynak, yol));
+    std::unique_ptr<db::Database> acilan = db::Database::Open(yol, &s);
+    if (n > 504) reddedildi(s);
+    EXPECT_EQ(bool(acilan), n <= 504);
+    acilan.reset();
+    EXPECT_EQ(bool(db::Database::OpenSnapshot(yol, &s)), n <= 504);
+    if (n > 504) reddedildi(s);
+    EXPECT_EQ(db::ReadMark(yol, &s).has_value(), n <= 504);
+    if (n > 504) reddedildi(s);
+    if (n > 504) reddedildi(db::WriteMark(yol, 8));
+    std::unique_ptr<db::Backup> kopya = db::Backup::Begin(*db_, yol, &s);
+    EXPECT_EQ(bool(kopya), n <= 504);
+    if (n > 504) reddedildi(s);
+    if (kopya) {
+      EXPECT_TRUE(kopya->Commit().ok());
+    }
+  }
 }
 
 TEST_F(ConnectionTest, ReopenedFileKeepsTablesRowsAndLayout) {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -97,15 +98,23 @@ QString SqliteError(sqlite3* db) {
 }
 
 QString OpenError(sqlite3* db, const QString& path) {
-  // The longest full path SQLite's file layer takes, in bytes.
-  constexpr int kEnUzunYol = 512;
-  const qsizetype uzunluk = QFile::encodeName(QFileInfo(path).absoluteFilePath()).size();
-  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN && uzunluk > kEnUzunYol)
+  // SQLite opens a database only where its rollback journal's name ("-journal", 8 bytes more)
+  // fits the longest path its file layer takes, and it counts the full path with every link
+  // followed.
+  const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  const int enUzun = (vfs ? vfs->mxPathname : 512) - 8;
+  const QFileInfo dosya(path);
+  const QString klasor = QFileInfo(dosya.absolutePath()).canonicalFilePath();
+  const qsizetype uzunluk =
+      QFile::encodeName(klasor.isEmpty() ? dosya.absoluteFilePath()
+                                         : QDir(klasor).filePath(dosya.fileName()))
+          .size();
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN && uzunluk > enUzun)
     return QStringLiteral(
                "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en çok %2 bayt "
                "olabilir")
         .arg(uzunluk)
-        .arg(kEnUzunYol);
+        .arg(enUzun);
   return SqliteError(db);
 }
 
