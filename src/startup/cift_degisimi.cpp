@@ -136,19 +136,28 @@ std::vector<Yazim> YazimSirasi(Saklama saklama) {
   return sira;
 }
 
-// The first file of the pair or of the kept pair that reads as the swap found it although the swap
-// writes it before another write the files show: put back, or re-marked to the mark it bore, since;
-// no kill leaves it so. (A copy beside the pair that is not there may have gone with its swap.)
-std::optional<std::pair<CiftDosyalari, size_t>> SiraDisi(Saklama saklama, const CiftHali& h) {
+// A file of a swap, by its kind and place in CiftHali.
+using CiftDosyasi = std::pair<CiftDosyalari, size_t>;
+
+// The files of the pair or of the kept pair that read as the swap found them although the swap
+// writes them before another write the files show, in the order it writes them: put back, or
+// re-marked to the mark they bore, since; no kill leaves them so. (A copy beside the pair that is
+// not there may have gone with its swap.)
+std::vector<CiftDosyasi> SiraDisilar(Saklama saklama, const CiftHali& h) {
   const std::vector<Yazim> sira = YazimSirasi(saklama);
   size_t son = 0;  // past the furthest write the files show
   for (size_t k = 0; k < sira.size(); ++k)
     if ((h.*sira[k].dosyalar)[sira[k].i] == sira[k].hal) son = k + 1;
+  std::vector<CiftDosyasi> disilar;
   for (size_t k = 0; k + 1 < son; ++k)
     if (sira[k].dosyalar != &CiftHali::yeni && (h.*sira[k].dosyalar)[sira[k].i] == Hal::Degismedi)
-      return std::pair{sira[k].dosyalar, sira[k].i};
-  return std::nullopt;
+      disilar.emplace_back(sira[k].dosyalar, sira[k].i);
+  return disilar;
 }
+
+// What a state line says of a file that reads as the swap found it out of the order of writes.
+const char kSiraDisi[] =
+    "gibi görünüyor, ama kesintiden sonra yerine konmuş ya da değiştirilmiş olmalı";
 
 // The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
 // holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
@@ -234,27 +243,31 @@ QStringList KendiKopyalari(const CiftYollari& d) {
   return kopyalar;
 }
 
-// The first of "onceki_cift", "onceki_cift_2", … that nothing in `klasor` bears.
+// The name a folder of the kept pair is made under before it is whole.
+QString GeciciKlasor(const QString& hedef) { return hedef + QStringLiteral(".yeni"); }
+
+// The first of "onceki_cift", "onceki_cift_2", … that nothing in `klasor` bears, nor the name it
+// is made under: a file or folder of either name may be the user's, and is passed over untouched.
 QString BosKlasor(const QString& klasor) {
   for (int n = 1;; ++n) {
     const QString yol = Yol(
         klasor, n == 1 ? QStringLiteral("onceki_cift") : QStringLiteral("onceki_cift_%1").arg(n));
-    if (!Var(yol)) return yol;
+    if (!Var(yol) && !Var(GeciciKlasor(yol))) return yol;
   }
 }
 
 // Copies the kept pair of `d` into the new folder `hedef` as a backup folder's ygs.mdb and dbs.mdb,
 // each holding all it has by itself (rollback-journal mode) and bearing the mark it bears; made
-// under a name of its own and renamed once whole, so that `hedef` holds the whole pair or is not
-// there. A folder of that name a copy cut off left behind is emptied of the two files first.
+// under a name of its own and renamed once whole, never over a name that is there, so that
+// `hedef` holds the whole pair or is not there. Only a folder this call made is removed again.
 db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
-  const QString gecici = hedef + QStringLiteral(".yeni");
+  const QString gecici = GeciciKlasor(hedef);
   const std::array<Degisim, 2> adlar = CiftAdlari(Saklama::Eski);
   const auto bosalt = [&] {
     for (const Degisim& a : adlar) VeritabaniDosyasiniSil(Yol(gecici, a.hedef));
-    return ::rmdir(QFile::encodeName(gecici).constData()) == 0;
+    ::rmdir(QFile::encodeName(gecici).constData());
   };
-  if (Var(gecici) && !bosalt()) return DosyaHatasi(gecici);
+  // A name taken since the question was asked is not ours to empty.
   if (::mkdir(QFile::encodeName(gecici).constData(), 0755) != 0) return DosyaHatasi(gecici);
   for (size_t i = 0; i < adlar.size(); ++i) {
     db::Status durum;
@@ -275,7 +288,7 @@ db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
     bosalt();
     return s;
   }
-  switch (AdiDegistir(gecici, hedef)) {
+  switch (AdiDegistir(gecici, hedef, false)) {
     case AdDegisimi::Oldu:
       return db::Status::Ok();
     case AdDegisimi::DiskeYazilmadi:
@@ -404,27 +417,40 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
   const auto adi = [yazilirken](const std::optional<Hal>& x) {
     return x || !yazilirken ? HalAdi(x) : QStringLiteral("yazımı yarıda kaldı");
   };
+  const std::vector<CiftDosyasi> disilar = SiraDisilar(n.saklama, h);
+  const auto disi = [&disilar](CiftDosyalari dosyalar, size_t i) {
+    return std::find(disilar.begin(), disilar.end(), CiftDosyasi{dosyalar, i}) != disilar.end();
+  };
+  // A file that was not there when the swap began and holds no database now: not there, or one the
+  // swap made and never gave its content.
+  const auto bosMu = [](const QString& yol) {
+    return Var(yol) ? QStringLiteral("boş") : QStringLiteral("yok");
+  };
   QStringList satirlar;
   for (size_t i = 0; i < cift.size(); ++i) {
-    // A file that was not there when the swap began, and is not now.
     const bool hicYok = h.hedef[i] == Hal::Degismedi && !n.hedef[i];
-    satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef,
-                                             hicYok ? QStringLiteral("yok") : adi(h.hedef[i]));
+    satirlar << QStringLiteral("%1: %2").arg(
+        cift[i].hedef,
+        hicYok ? bosMu(d.hedef[i])
+        : disi(&CiftHali::hedef, i)
+            ? QStringLiteral("değişimden önceki hâli %1").arg(QString::fromUtf8(kSiraDisi))
+            : adi(h.hedef[i]));
     // A copy beside the pair holds the new content, or is not there, or was begun and not given
     // its content.
     const std::optional<Hal> y = h.yeni[i];
     satirlar << QStringLiteral("%1: %2").arg(
         cift[i].yeni, y == Hal::Yeni ? QStringLiteral("%1 dosyasının yeni hâli").arg(cift[i].hedef)
-                      : y == Hal::Degismedi
-                          ? (Var(d.yeni[i]) ? QStringLiteral("boş") : QStringLiteral("yok"))
-                          : adi(y));
+                      : y == Hal::Degismedi ? bosMu(d.yeni[i])
+                                            : adi(y));
     if (n.saklama != Saklama::Onceki) continue;
     const std::optional<Hal> s = h.saklanan[i];
     satirlar << QStringLiteral("%1: %2").arg(
-        cift[i].saklanan, s == Hal::Eski
-                              ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
-                          : s == Hal::Degismedi ? QStringLiteral("değişmedi")
-                                                : adi(s));
+        cift[i].saklanan,
+        s == Hal::Eski ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
+        : disi(&CiftHali::saklanan, i)
+            ? QStringLiteral("değişmemiş %1").arg(QString::fromUtf8(kSiraDisi))
+        : s == Hal::Degismedi ? (n.saklanan[i] ? QStringLiteral("değişmedi") : bosMu(d.saklanan[i]))
+                              : adi(s));
   }
   return satirlar;
 }
@@ -584,25 +610,27 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   };
   // What the files hold after a write that failed: read again, since a commit whose last sync
   // failed may have been made and a file removed is gone; one that cannot be read now is as
-  // known, but for the file `i` whose write failed (and its kept file).
-  const auto simdiki = [&](std::optional<size_t> belirsiz) {
+  // known (a full disk may only keep SQLite from writing its index beside it), but for the files
+  // `yazilan` whose write failed.
+  const auto simdiki = [&](const std::vector<CiftDosyasi>& yazilan) {
     CiftHali okunan = HaliOku(klasor, n);
     for (auto alan : {&CiftHali::hedef, &CiftHali::yeni, &CiftHali::saklanan})
       for (size_t i = 0; i < h.hedef.size(); ++i)
-        if (!(okunan.*alan)[i] && !(belirsiz == i && alan != &CiftHali::yeni))
+        if (!(okunan.*alan)[i] &&
+            std::find(yazilan.begin(), yazilan.end(), CiftDosyasi{alan, i}) == yazilan.end())
           (okunan.*alan)[i] = (h.*alan)[i];
     return Satirlari(klasor, n, okunan, true);
   };
-  const auto yazilamadi = [&](const db::Status& s, size_t i) {
+  const auto yazilamadi = [&](const db::Status& s, std::vector<CiftDosyasi> yazilan) {
     birak();
     c.engel = s.busy() ? Engel::Program : Engel::Surucu;
-    return Cozulemedi(klasor, s.message(), simdiki(i), false);
+    return Cozulemedi(klasor, s.message(), simdiki(yazilan), false);
   };
   const auto silinemedi = [&](const QString& dosya) {
     const QString neden = DosyaHatasi(dosya).message();
     birak();
     c.engel = Engel::Surucu;
-    return Cozulemedi(klasor, neden, simdiki(std::nullopt), false);
+    return Cozulemedi(klasor, neden, simdiki({}), false);
   };
 
   if (!h.okunamayan.isEmpty()) {
@@ -616,11 +644,13 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     return x == Hal::Eski || x == Hal::Degismedi;
   };
   QString uymayan;
-  bool eksik = false;  // a file of the pair the swap found is gone
-  const auto uymaz = [&](const QString& yol, bool yok) {
+  bool eksik = false;     // a file of the pair the swap found is gone
+  bool siraDisi = false;  // a file reads as the swap found it where a later write shows
+  const auto uymaz = [&](const QString& yol, bool yok, bool disi = false) {
     if (!uymayan.isEmpty()) return;
     uymayan = yol;
     eksik = yok;
+    siraDisi = disi;
   };
   const bool ileri = h.hedef[0] == Hal::Yeni;
   if (ileri) {
@@ -632,19 +662,26 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     for (size_t i = 0; i < h.hedef.size(); ++i)
       if (!eskisi(h.hedef[i])) uymaz(d.hedef[i], h.hedef[i] == Hal::Yok);
   }
-  if (const std::optional<std::pair<CiftDosyalari, size_t>> s = SiraDisi(n.saklama, h))
-    uymaz((s->first == &CiftHali::hedef ? d.hedef : d.saklanan)[s->second], false);
+  if (const std::vector<CiftDosyasi> s = SiraDisilar(n.saklama, h); !s.empty())
+    uymaz((s[0].first == &CiftHali::hedef ? d.hedef : d.saklanan)[s[0].second], false, true);
   if (!uymayan.isEmpty()) {
     birak();
     c.engel = Engel::Uymuyor;
     const QString ad = QFileInfo(uymayan).fileName();
-    return Cozulemedi(
-        klasor,
-        eksik ? QStringLiteral("%1 klasörde yok; kaydın anlattığı değişim onu bulmalıydı.").arg(ad)
-              : QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
-                               "bırakabileceği durumda değil.")
-                    .arg(ad),
-        Satirlari(klasor, n, h, false), !calismada);
+    QString neden = QStringLiteral(
+                        "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
+                        "bırakabileceği durumda değil.")
+                        .arg(ad);
+    if (eksik)
+      neden = QStringLiteral("%1 klasörde yok; kaydın anlattığı değişim onu bulmalıydı.").arg(ad);
+    else if (siraDisi)
+      neden = QStringLiteral(
+                  "Klasördeki %1 değişimden önceki hâli gibi görünüyor; oysa değişimin ondan "
+                  "sonraki adımları yapılmış. %1 kesintiden sonra yerine konmuş ya da "
+                  "değiştirilmiş olmalı; program bu yüzden değişimi ne tamamlayabilir ne de geri "
+                  "alabilir.")
+                  .arg(ad);
+    return Cozulemedi(klasor, neden, Satirlari(klasor, n, h, false), !calismada);
   }
 
   if (ileri) {
@@ -660,14 +697,16 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
           // Only that file: the other may still be held by this run.
           h.hedef[i].reset();
           h = HaliOku(klasor, n, &h);
-          if (!h.hedef[i]) return yazilamadi(db::Status::Error(h.okunamayan), i);
+          if (!h.hedef[i])
+            return yazilamadi(db::Status::Error(h.okunamayan), {{&CiftHali::hedef, i}});
         }
         if (h.hedef[i] == Hal::Yeni) continue;
       }
       // What the file holds now goes into its kept file first: rows another program wrote into
       // it since the swap let go of it are in no other file.
+      // Both files of the step are written: the kept file first, then the pair's.
       if (db::Status s = Yaz(d.yeni[i], d.hedef[i], onceki ? d.saklanan[i] : QString()); !s)
-        return yazilamadi(s, i);
+        return yazilamadi(s, {{&CiftHali::hedef, i}, {&CiftHali::saklanan, i}});
       if (onceki) h.saklanan[i] = h.hedef[i] == Hal::Eski ? Hal::Eski : Hal::Baska;
       h.hedef[i] = Hal::Yeni;
     }
@@ -676,7 +715,8 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     // Cut off between the pair's marks, the swap takes back the one it wrote into ygs.mdb: the
     // pair bears the marks it bore, one swap's as before.
     if (h.hedef[0] == Hal::Eski && h.hedef[1] == Hal::Degismedi) {
-      if (db::Status s = db::WriteMark(d.hedef[0], *n.hedef[0]); !s) return yazilamadi(s, 0);
+      if (db::Status s = db::WriteMark(d.hedef[0], *n.hedef[0]); !s)
+        return yazilamadi(s, {{&CiftHali::hedef, 0}});
       h.hedef[0] = Hal::Degismedi;
     }
     // The earlier kept pair stays only where it is wholly as the swap found it; else the kept
@@ -684,7 +724,8 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     if (h.saklanan[0] != Hal::Degismedi || h.saklanan[1] != Hal::Degismedi)
       for (size_t i = 0; i < h.saklanan.size(); ++i) {
         if (h.saklanan[i] == Hal::Eski) continue;
-        if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s) return yazilamadi(s, i);
+        if (db::Status s = Yaz(d.hedef[i], d.saklanan[i]); !s)
+          return yazilamadi(s, {{&CiftHali::saklanan, i}});
         h.saklanan[i] = Hal::Eski;
       }
   }
@@ -733,7 +774,7 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum) {
   return db::Status::Ok();
 }
 
-db::Status DegisimiBirak(const QString& klasor) {
+db::Status DegisimiBirak(const QString& klasor, QStringList* giden) {
   const QString yol = NiyetYolu(klasor);
   if (!Var(yol)) return db::Status::Ok();
   QString neden;
@@ -741,10 +782,13 @@ db::Status DegisimiBirak(const QString& klasor) {
   std::optional<Saklama> saklama;
   if (metin)
     if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
-  if (const std::optional<QString> kalan =
-          Sil(Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama)))
-    return DosyaHatasi(*kalan);
+  const QStringList silinecek = Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama);
+  if (const std::optional<QString> kalan = Sil(silinecek)) return DosyaHatasi(*kalan);
   if (!KaydiSil(yol)) return DosyaHatasi(yol);
+  if (giden) {
+    for (const QString& dosya : silinecek) *giden << QFileInfo(dosya).fileName();
+    *giden << QString::fromLatin1(kCiftDegisimi);
+  }
   return db::Status::Ok();
 }
 
@@ -817,12 +861,20 @@ db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul) {
   const CiftYollari d(klasor, Saklama::Onceki);
   if (!kabul.oncekiKlasor.isEmpty())
     if (db::Status s = SaklananiKopyala(d, kabul.oncekiKlasor); !s) return s;
+  // With no record nothing but the marks ties the swap's copies to the pair: they go before the
+  // pair is made one, so that a cut-off in between leaves the question, not a pair that opens
+  // with copies beside it that stop every restore. They are copies of a backup: nothing is lost.
+  if (!kabul.kayit && !kabul.silinecek.isEmpty()) {
+    if (const std::optional<QString> kalan = Sil(kabul.silinecek)) return DosyaHatasi(*kalan);
+    if (!KlasoruEsitle(klasor)) return DosyaHatasi(klasor);
+  }
   // One write, so that no cut-off leaves the two marks apart: ygs.mdb takes dbs.mdb's own mark.
   // A record still beside them then fits none of its swap's states but the pair as that swap
   // found it, so that a cut-off here is asked about again rather than settled.
   if (db::Status s = db::WriteMark(d.hedef[0], kabul.isaret); !s) return s;
+  if (!kabul.kayit) return db::Status::Ok();
   if (const std::optional<QString> kalan = Sil(kabul.silinecek)) return DosyaHatasi(*kalan);
-  if (kabul.kayit && !KaydiSil(NiyetYolu(klasor))) return DosyaHatasi(NiyetYolu(klasor));
+  if (!KaydiSil(NiyetYolu(klasor))) return DosyaHatasi(NiyetYolu(klasor));
   return db::Status::Ok();
 }
 

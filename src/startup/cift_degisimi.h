@@ -191,8 +191,9 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr
 
 // Gives up the cut-off swap of `klasor`: what it made beside the pair (the copies of the new
 // content, a file it made that never got its content) goes, then its record; the pair and the
-// kept pair stay as they are. For a backup copy that writes the folder's pair anew.
-db::Status DegisimiBirak(const QString& klasor);
+// kept pair stay as they are. For a backup copy that writes the folder's pair anew. `giden`, when
+// given, gets the bare names of the files that were there and went, the record's last.
+db::Status DegisimiBirak(const QString& klasor, QStringList* giden = nullptr);
 
 // Whether the pair of `klasor`, with no record beside it, bears marks of two swaps (or of one
 // swap's two files put the wrong way round): then the lines that say so; nullopt for a pair of one
@@ -200,11 +201,13 @@ db::Status DegisimiBirak(const QString& klasor);
 std::optional<QString> AyriCift(const QString& klasor);
 
 // What taking the pair of a folder as it is does, at the user's word: worked out before the user
-// is asked, so that the question says it, then done in this order, so that nothing goes unless the
-// pair is one pair: a whole kept pair copied into a backup folder of its own inside the folder (a
-// restore afterwards writes the pair it replaces over the kept pair), ygs.mdb given dbs.mdb's mark
-// (one write: no cut-off leaves the two apart), the copies a cut-off swap left beside the pair
-// removed, its record last.
+// is asked, so that the question says it, then done in this order, so that a cut-off anywhere
+// leaves the question to be asked again or a pair the next restore takes: a whole kept pair
+// copied into a backup folder of its own inside the folder (a restore afterwards writes the pair
+// it replaces over the kept pair), never over a name that is there; with a record, ygs.mdb given
+// dbs.mdb's mark (one write: no cut-off leaves the two apart), then the copies the cut-off swap
+// left beside the pair removed, the record last; with none, the copies first (nothing else ties
+// them to the pair), then the mark.
 struct Kabul {
   int isaret = 0;         // dbs.mdb's mark, which ygs.mdb takes
   QString oncekiKlasor;   // the new folder the kept pair is copied into; empty: none
@@ -220,7 +223,7 @@ struct Kabul {
 std::optional<Kabul> KabulPlani(const QString& klasor, QString* red);
 
 // Takes the pair of `klasor` as it is, as `kabul` says. A failure says which file and why, having
-// removed nothing unless ygs.mdb bears its mark.
+// removed nothing of a record's swap unless ygs.mdb bears its mark.
 db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul);
 
 // The refusal of a record at `yol` that is there but cannot be used, for `neden`: nothing is

@@ -58,25 +58,27 @@ QString UymayanYedekMesaji(bool geriYukleme) {
                            "klasör seçiniz.");
 }
 
-// What the user can do about a backup whose two files bear marks of two swaps. An earlier version
-// of the program, cut off between the two marks it wrote before its copies, left such a pair
-// whole: it is never to be written over unasked.
+// What the user can do about a backup whose two files bear marks of two swaps, true of every such
+// backup: a cut-off backup's two files copied away alone are of two times, while an earlier
+// version of the program, cut off between its two marks, left such a pair whole; none is written
+// over unasked.
 constexpr char kAyriYedek[] =
-    "Bu klasördeki yedek geri yüklenemez. Başka bir yedek klasöründen geri yükleyiniz. Bu iki "
-    "dosyayı programın önceki bir sürümü yazdıysa ikisi de bütün olabilir: onları saklamak için "
-    "yeni yedeği başka bir klasöre alınız.";
+    "Bu klasördeki yedek geri yüklenemez; içindeki dosyalar olduğu gibi kalır. Başka bir yedek "
+    "klasöründen geri yükleyiniz ve bir sonraki yedeği başka bir klasöre alınız.";
 
 // What a cut-off swap of the program folder found in the middle of a session leaves to the start.
 constexpr char kAcilistaSorulur[] =
     "Programı kapatıp yeniden açınız; açılışta bu dosyalarla ne yapılacağı sorulur.";
 
-// The notice of a cut-off backup copy given up so that this one writes the folder anew.
-QString YedegiBirakmaMesaji(const QString& klasor) {
+// The notice of a cut-off backup copy given up so that this one writes the folder anew, naming
+// the files that went, the record last.
+QString YedegiBirakmaMesaji(const QString& klasor, QStringList giden) {
+  giden.removeAll(QString::fromLatin1(kCiftDegisimi));
   return QStringLiteral(
-             "Bu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve dbs.mdb.yeni kaldırıldı; %1 "
-             "klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılınca klasördeki yedek "
-             "yeniden bütün olur.")
-      .arg(Yerel(klasor));
+             "Bu yedeklemenin kaydı%1 kaldırıldı; %2 klasöründeki ygs.mdb ile dbs.mdb'nin yerine "
+             "yeni yedek yazılınca klasörde yeniden eksiksiz bir yedek olur.")
+      .arg(giden.isEmpty() ? QString() : QStringLiteral(" ile yanındaki ") + Sirala(giden),
+           Yerel(klasor));
 }
 
 // A file as the system knows it, whatever name it is reached by.
@@ -128,14 +130,15 @@ std::optional<QString> CiftiDegistirme::Denetle(const char* kapanis) {
     // The backup copy writes its folder's pair anew: a cut-off backup copy there that cannot be
     // settled is given up, its copies and record gone, the pair left for this one to replace.
     if (!onceki && k == klasor_ && !cozum.geriYukleme) {
-      if (const db::Status b = DegisimiBirak(k); !b)
+      QStringList giden;
+      if (const db::Status b = DegisimiBirak(k, &giden); !b)
         return kapat(Satirlar({s.message(), b.message()}));
       // What each file held, without the line that nothing was touched: its copies are gone.
       QString durum = s.message();
       if (const QString son = ui::SatirSonu + QString::fromUtf8(kHicbirDosyaya);
           durum.endsWith(son))
         durum.chop(son.size());
-      bildirimler_ << Satirlar({durum, YedegiBirakmaMesaji(k)});
+      bildirimler_ << Satirlar({durum, YedegiBirakmaMesaji(k, giden)});
       continue;
     }
     return kapat(Satirlar({s.message(), k == yedek ? UymayanYedekMesaji(onceki)

@@ -42,6 +42,12 @@ QString Satirlar(const QStringList& satirlar) {
   return dolu.join(ui::SatirSonu);
 }
 
+QString Sirala(const QStringList& adlar) {
+  if (adlar.size() < 2) return adlar.join(QString());
+  return adlar.mid(0, adlar.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ") +
+         adlar.last();
+}
+
 QString Dokunulmadi(const QString& klasor) {
   if (klasor.isEmpty()) return QStringLiteral("hiçbir dosyaya dokunulmadı");
   return QStringLiteral("%1 klasöründeki dosyalara dokunulmadı").arg(Yerel(klasor));

@@ -51,6 +51,9 @@ QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden);
 // The lines one under the other, the empty ones (a reason there is none of) left out.
 QString Satirlar(const QStringList& satirlar);
 
+// Names in a sentence: "A", "A ve B", "A, B ve C".
+QString Sirala(const QStringList& adlar);
+
 // The path as the user reads it.
 QString Yerel(const QString& yol);
 

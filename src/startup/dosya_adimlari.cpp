@@ -14,14 +14,13 @@ namespace startup {
 
 namespace {
 
-// Removes what bears the name, a link not followed; true when nothing is left there. errno says
-// why it could not.
-bool Sil(const QString& yol) {
-  return ::unlink(QFile::encodeName(yol).constData()) == 0 || errno == ENOENT;
-}
-
 AdKancasi& Kanca() {
   static AdKancasi kanca;
+  return kanca;
+}
+
+SilmeKancasi& Silme() {
+  static SilmeKancasi kanca;
   return kanca;
 }
 
@@ -55,6 +54,18 @@ bool HepsiniYaz(int fd, const char* veri, qint64 n) {
   return true;
 }
 
+bool AdiSil(const QString& yol) {
+  const QByteArray ad = QFile::encodeName(yol);
+  if (Silme()) {
+    struct stat bilgi {};
+    if (::lstat(ad.constData(), &bilgi) == 0 && !Silme()(yol)) {
+      errno = EIO;
+      return false;
+    }
+  }
+  return ::unlink(ad.constData()) == 0 || errno == ENOENT;
+}
+
 bool VeritabaniDosyasiniSil(const QString& yol) {
   // The journals first: cut off in between, what is left is a database with its record, never a
   // journal without its file, which SQLite would read into a file made there next. errno keeps
@@ -62,7 +73,7 @@ bool VeritabaniDosyasiniSil(const QString& yol) {
   int hata = 0;
   for (const QString& ek :
        {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm"), QString()})
-    if (!Sil(yol + ek) && !hata) hata = errno;
+    if (!AdiSil(yol + ek) && !hata) hata = errno;
   errno = hata;
   return hata == 0;
 }
@@ -83,13 +94,31 @@ EsitlemeKancasi EsitlemeKancasiKur(EsitlemeKancasi kanca) {
   return std::exchange(Esitleme(), std::move(kanca));
 }
 
-AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef) {
+SilmeKancasi SilmeKancasiKur(SilmeKancasi kanca) {
+  return std::exchange(Silme(), std::move(kanca));
+}
+
+AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef, bool ustuneYaz) {
   if (Kanca() && !Kanca()(kaynak, hedef)) {
     errno = EIO;
     return AdDegisimi::Olmadi;
   }
-  if (std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) != 0)
+  const QByteArray eski = QFile::encodeName(kaynak), yeni = QFile::encodeName(hedef);
+  if (!ustuneYaz) {
+    // In one step where the file system can: a name someone makes meanwhile is never replaced.
+    if (::renameat2(AT_FDCWD, eski.constData(), AT_FDCWD, yeni.constData(), RENAME_NOREPLACE) !=
+        0) {
+      if (errno != EINVAL && errno != ENOSYS) return AdDegisimi::Olmadi;
+      struct stat bilgi {};
+      if (::lstat(yeni.constData(), &bilgi) == 0) {
+        errno = EEXIST;
+        return AdDegisimi::Olmadi;
+      }
+      if (std::rename(eski.constData(), yeni.constData()) != 0) return AdDegisimi::Olmadi;
+    }
+  } else if (std::rename(eski.constData(), yeni.constData()) != 0) {
     return AdDegisimi::Olmadi;
+  }
   // Two names of one file make rename a no-op that reports success; the old name then has to go
   // by hand.
   if (QFileInfo::exists(kaynak) && !QFile::remove(kaynak)) return AdDegisimi::Olmadi;

@@ -15,6 +15,11 @@ namespace startup {
 // removed. False with errno set to the reason of the first that could not be removed.
 bool VeritabaniDosyasiniSil(const QString& yol);
 
+// Removes what bears the name `yol` (a link, not what it points to) and nothing else: a record, a
+// marker. True when nothing is left there; a name nothing bore counts as removed. False with errno
+// set to why it could not.
+bool AdiSil(const QString& yol);
+
 // Writes what is pending of the file, or of the folder's entries, to the disk. False (errno set)
 // when the system could not.
 bool DosyayiEsitle(const QString& yol);
@@ -31,9 +36,10 @@ enum class AdDegisimi {
 // takes no more) when it could not.
 bool HepsiniYaz(int fd, const char* veri, qint64 n);
 
-// Renames `kaynak` to `hedef` in one step, replacing an existing `hedef`, then writes the folder
-// to the disk. Both must lie in one folder (or one file system).
-AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef);
+// Renames `kaynak` to `hedef` in one step, replacing an existing `hedef` unless `ustuneYaz` is
+// false (then a `hedef` that is there, file or folder, makes it Olmadi with EEXIST and stays as it
+// is), then writes the folder to the disk. Both must lie in one folder (or one file system).
+AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef, bool ustuneYaz = true);
 
 // AdiDegistir, true only when it gives Oldu: for the steps whose failure is handled alike
 // whether or not the rename happened.
@@ -48,5 +54,10 @@ AdKancasi AdKancasiKur(AdKancasi kanca);
 // For tests: the same for every write of a folder to the disk (KlasoruEsitle).
 using EsitlemeKancasi = std::function<bool(const QString& klasor)>;
 EsitlemeKancasi EsitlemeKancasiKur(EsitlemeKancasi kanca);
+
+// For tests: the same for every removal of a name (AdiSil, VeritabaniDosyasiniSil), asked before
+// it; false makes it fail with EIO.
+using SilmeKancasi = std::function<bool(const QString& yol)>;
+SilmeKancasi SilmeKancasiKur(SilmeKancasi kanca);
 
 }  // namespace startup

@@ -72,13 +72,6 @@ QString Paragraflar(const QStringList& paragraflar) {
   return paragraflar.join(QStringLiteral("\n\n"));
 }
 
-// "A", "A ve B", "A, B ve C".
-QString Sirala(const QStringList& adlar) {
-  if (adlar.size() < 2) return adlar.join(QString());
-  return adlar.mid(0, adlar.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ") +
-         adlar.last();
-}
-
 // The question that closes a message about a pair the start cannot vouch for, saying all that
 // "Evet" does.
 QString Soru(const Kabul& kabul) {

@@ -94,6 +94,7 @@ class BakimTesti : public testsupport::OturumTesti {
   void TearDown() override {
     startup::BakimKancasiKur({});
     startup::AdKancasiKur({});
+    startup::SilmeKancasiKur({});
   }
 
   QString ProgramKlasoru() const { return klasor.path(); }

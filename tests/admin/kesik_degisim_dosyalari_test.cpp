@@ -10,10 +10,12 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <csignal>
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <tuple>
 
 #include "bakim_fixture.h"
 #include "platform/db/backup.h"
@@ -275,10 +277,12 @@ TEST_F(BakimTesti, APairOfTwoBackupsCopiedAwayFromTheirRecordIsNeverRestored) {
             QStringList{kopya.path() +
                         " klasöründeki ygs.mdb ile dbs.mdb birbirine ait değil: dosyalardaki "
                         "işaretler ikisinin aynı geri yüklemede ya da yedeklemede yazılmadığını "
-                        "gösteriyor.\nBu klasördeki yedek geri yüklenemez. Başka bir yedek "
-                        "klasöründen geri yükleyiniz. Bu iki dosyayı programın önceki bir sürümü "
-                        "yazdıysa ikisi de bütün olabilir: onları saklamak için yeni yedeği başka "
-                        "bir klasöre alınız.\nYedek geri yüklenemedi"});
+                        "gösteriyor.\nBu klasördeki yedek geri yüklenemez; içindeki dosyalar "
+                        "olduğu gibi kalır. Başka bir yedek klasöründen geri yükleyiniz ve bir "
+                        "sonraki yedeği başka bir klasöre alınız.\nYedek geri yüklenemedi"});
+  for (const QString& m : dialogs->messages()) {
+    EXPECT_FALSE(m.contains("bütün")) << "no word that the two files may be whole";
+  }
   EXPECT_EQ(Cift(), "1,2 | 1,2");
   // The backup folder itself, with its record, settles and restores whole.
   dialogs->clear();
@@ -461,19 +465,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- A kill at every write of "Evet" ------------------------------------------------------------
 
-// "Evet" killed at every sync it makes (SQLite's, a folder's) and at its rename: nothing is
-// removed before ygs.mdb bears the mark that makes the pair one; the next start asks again, or
-// opens, and its "Evet" ends in the pair as it is, every copy of the swap gone, the state before
-// the cut-off restore whole in a folder of its own.
-// The kill points taken by turns, every fourth in a test of its own, so that each stays short on
-// a busy machine.
-class EvetKesintisi : public BakimTesti, public ::testing::WithParamInterface<int> {};
+// The folders "Evet" keeps the kept pair in, made whole ("onceki_cift", "onceki_cift_2", …): one
+// a kill cut off under its temporary name is passed over by the next "Evet".
+QStringList OncekiCiftler(const QString& klasor) {
+  QStringList adlar = QDir(klasor).entryList({"onceki_cift*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+  adlar.removeIf([](const QString& ad) { return ad.endsWith(".yeni"); });
+  return adlar;
+}
 
-TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
+// "Evet" killed at every sync it makes (SQLite's, a folder's), at its rename and at every removal
+// of a name, with the cut-off restore's record beside the pair and with the record removed by
+// hand: the next start asks again, or opens a pair the restore the advice names then takes at the
+// first try; its "Evet" ends in the pair as it is, every copy of the swap gone, the state before
+// the cut-off restore whole in a folder of its own. With a record nothing of the swap goes before
+// ygs.mdb bears the mark that makes the pair one; with none, the copies go before it.
+// The kill points taken by turns, every sixth in a test of its own, so that each stays short on
+// a busy machine.
+class EvetKesintisi : public BakimTesti,
+                      public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(EvetKesintisi, KilledAnywhereAsksAgainOrOpensAPairTheRestoreTakes) {
+  const auto [kayitli, ilk] = GetParam();
   OldurmeyeHazirla(true);
   AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
-  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  if (kayitli)
+    Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  else
+    ASSERT_TRUE(QFile::remove(Program(startup::kCiftDegisimi)));
   ASSERT_EQ(Cift(), "1 | 1,3");
+  ASSERT_TRUE(QFile::exists(Program("ygs.mdb.yeni")) && QFile::exists(Program("dbs.mdb.yeni")));
   testsupport::TempFolder kopya;
   ASSERT_EQ(QProcess::execute("cp", {"-a", ProgramKlasoru() + "/.", kopya.path()}), 0);
   const auto evet = [&](int* soruldu) {
@@ -481,7 +501,7 @@ TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
                                    [soruldu](const QString&) { return ++*soruldu, true; });
   };
   // A kill point: each sync SQLite makes in the folder, which ends a commit or a step of one, each
-  // write of a folder to the disk, each rename; `oldur` says which to die at.
+  // write of a folder to the disk, each rename, each removal; `oldur` says which to die at.
   const auto kancalar = [&](const std::function<bool()>& oldur) {
     startup::EsitlemeKancasiKur([oldur](const QString&) {
       if (oldur()) std::raise(SIGKILL);
@@ -491,11 +511,20 @@ TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
       if (oldur()) std::raise(SIGKILL);
       return true;
     });
+    startup::SilmeKancasiKur([oldur](const QString&) {
+      if (oldur()) std::raise(SIGKILL);
+      return true;
+    });
     return std::make_unique<testsupport::BozukDisk>(
         ProgramKlasoru(), [oldur](testsupport::BozukDisk::Tur tur) {
           if (tur == testsupport::BozukDisk::Tur::Esitleme && oldur()) std::raise(SIGKILL);
           return false;
         });
+  };
+  const auto kancasiz = [] {
+    startup::EsitlemeKancasiKur({});
+    startup::AdKancasiKur({});
+    startup::SilmeKancasiKur({});
   };
   int sayi = 0;
   {
@@ -509,11 +538,9 @@ TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
     ASSERT_TRUE(evet(&soruldu).ok());
     ASSERT_EQ(soruldu, 1);
   }
-  startup::EsitlemeKancasiKur({});
-  startup::AdKancasiKur({});
+  kancasiz();
   ASSERT_GT(sayi, 3);
-  const QString oncekiCift = Program("onceki_cift");
-  for (int n = 1 + GetParam(); n <= sayi; n += 4) {
+  for (int n = 1 + ilk; n <= sayi; n += 6) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(QDir(ProgramKlasoru()).removeRecursively());
     ASSERT_EQ(QProcess::execute("cp", {"-a", kopya.path() + "/.", ProgramKlasoru()}), 0);
@@ -531,28 +558,146 @@ TEST_P(EvetKesintisi, KilledAtAnySyncDoesAllOrAsksAgain) {
           std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGKILL), "");
-    // A copy of the swap is gone only once the pair is one.
     const std::optional<db::Mark> ygs = db::ReadMark(Program("ygs.mdb")),
                                   dbs = db::ReadMark(Program("dbs.mdb"));
     ASSERT_TRUE(ygs && dbs);
-    if (!QFile::exists(Program("ygs.mdb.yeni")) || !QFile::exists(Program("dbs.mdb.yeni"))) {
+    const bool ikisi =
+        QFile::exists(Program("ygs.mdb.yeni")) && QFile::exists(Program("dbs.mdb.yeni"));
+    const bool biri =
+        QFile::exists(Program("ygs.mdb.yeni")) || QFile::exists(Program("dbs.mdb.yeni"));
+    // With a record a copy of the swap is gone only once the pair is one; with none, a pair made
+    // one has no copy beside it to stop the restore.
+    if (kayitli && !ikisi) {
       EXPECT_EQ(ygs->value, dbs->value);
     }
+    if (!kayitli && ygs->value == dbs->value) {
+      EXPECT_FALSE(biri);
+    }
+    // A copy of the kept pair cut off under its temporary name stays, the user's to remove; the
+    // next "Evet" passes it over.
+    const QStringList yarim =
+        AraDosyalar(ProgramKlasoru()).filter(QRegularExpression("^onceki_cift"));
+    // Asked again wherever the pair is not yet one or its record is still there.
+    const bool birCift =
+        ygs->value == dbs->value && !QFile::exists(Program(startup::kCiftDegisimi));
     int soruldu = 0;
     const db::Status s = evet(&soruldu);
     ASSERT_TRUE(s.ok()) << Metin(s.message());
-    EXPECT_LE(soruldu, 1);
-    EXPECT_TRUE(AraDosyalar(ProgramKlasoru()).isEmpty()) << Metin(AraDosyalar(ProgramKlasoru()));
+    EXPECT_EQ(soruldu, birCift ? 0 : 1);
+    EXPECT_EQ(AraDosyalar(ProgramKlasoru()), yarim) << Metin(AraDosyalar(ProgramKlasoru()));
     EXPECT_FALSE(startup::AyriCift(ProgramKlasoru()));
     EXPECT_EQ(Cift(), "1 | 1,3");
-    EXPECT_EQ(admintest::Cift(oncekiCift), "1,3 | 1,3");
+    const QStringList oncekiler = OncekiCiftler(ProgramKlasoru());
+    ASSERT_FALSE(oncekiler.isEmpty());
+    for (const QString& ad : oncekiler) {
+      EXPECT_EQ(admintest::Cift(Program(ad.toUtf8().constData())), "1,3 | 1,3") << Metin(ad);
+    }
     soruldu = 0;
     ASSERT_TRUE(evet(&soruldu).ok());
     EXPECT_EQ(soruldu, 0) << "asked again once done";
+    // The restore the advice names works at the first try, and so does one of the kept state.
+    ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+    dialogs->clear();
+    GeriYukle(yedek.path());
+    EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+    EXPECT_EQ(Cift(), "1 | 1");
+    dialogs->clear();
+    GeriYukle(Program(oncekiler[0].toUtf8().constData()));
+    EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+    EXPECT_EQ(Cift(), "1,3 | 1,3");
+    admin::VeritabanlariniKapat(oturum);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sira, EvetKesintisi, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Sira, EvetKesintisi,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 6)),
+                         [](const auto& bilgi) {
+                           return std::string(std::get<0>(bilgi.param) ? "kayitli" : "kayitsiz") +
+                                  "_" + std::to_string(std::get<1>(bilgi.param));
+                         });
+
+// --- Names "Evet" would use, taken by the user ------------------------------------------------
+
+struct AlinmisAd {
+  const char* ad;
+  std::function<void(const QDir& k)> yap;  // what the user has in the program folder `k`
+};
+
+void PrintTo(const AlinmisAd& a, std::ostream* os) { *os << a.ad; }
+
+class AlinmisAdlar : public BakimTesti, public ::testing::WithParamInterface<AlinmisAd> {};
+
+// A file or folder of the user's under a name "Evet" makes the kept pair's folder under is passed
+// over like a taken "onceki_cift": nothing of it, nor in it, is touched, and the question names the
+// folder that is used.
+TEST_P(AlinmisAdlar, ArePassedOverAndLeftUntouched) {
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  ASSERT_NO_FATAL_FAILURE(GetParam().yap(QDir(ProgramKlasoru())));
+  const auto kullanicinin = [&] {
+    std::map<QString, QByteArray> d;
+    for (const char* ad : {"onceki_cift", "onceki_cift.yeni"}) {
+      const QString yol = Program(ad);
+      const QFileInfo bilgi(yol);
+      if (bilgi.isSymLink())
+        d[ad] = "-> " + QFile::encodeName(bilgi.symLinkTarget());
+      else if (bilgi.isDir())
+        for (const auto& [dosya, icerik] : Dosyalar(yol)) d[QString(ad) + "/" + dosya] = icerik;
+      else if (bilgi.exists())
+        d[ad] = Dosyalar(ProgramKlasoru())[ad];
+    }
+    return d;
+  };
+  const std::map<QString, QByteArray> once = kullanicinin();
+  ASSERT_FALSE(once.empty());
+  QStringList sorulan;
+  const db::Status s = startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                                               [&](const QString& soru) {
+                                                 sorulan << soru;
+                                                 return true;
+                                               });
+  ASSERT_TRUE(s.ok()) << Metin(s.message());
+  ASSERT_EQ(sorulan.size(), 1);
+  const QString kullanilan = Program("onceki_cift_2");
+  EXPECT_TRUE(sorulan[0].contains(kullanilan + " klasörüne kopyalanır")) << Metin(sorulan[0]);
+  EXPECT_TRUE(kullanicinin() == once) << "a file or folder of the user's changed";
+  EXPECT_EQ(admintest::Cift(kullanilan), "1,3 | 1,3");
+  EXPECT_EQ(Cift(), "1 | 1,3");
+  for (const QString& m : dialogs->messages()) {
+    EXPECT_FALSE(m.contains("hata kodu")) << Metin(m);
+  }
+}
+
+// A database the user keeps in a folder of that name.
+void KullaniciKlasoru(const QDir& k, const char* ad) {
+  ASSERT_TRUE(k.mkdir(ad));
+  for (const char* dosya : {"ygs.mdb", "dbs.mdb"})
+    ASSERT_TRUE(QFile::copy(k.filePath(dosya), k.filePath(QString(ad) + "/" + dosya)));
+  QFile notlar(k.filePath(QString(ad) + "/notlar.txt"));
+  ASSERT_TRUE(notlar.open(QIODevice::WriteOnly));
+  notlar.write("kullanıcının notları\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Adlar, AlinmisAdlar,
+                         ::testing::Values(AlinmisAd{"a_folder_of_the_users_with_files",
+                                                     [](const QDir& k) {
+                                                       KullaniciKlasoru(k, "onceki_cift.yeni");
+                                                       KullaniciKlasoru(k, "onceki_cift");
+                                                     }},
+                                           AlinmisAd{"a_file_of_the_users",
+                                                     [](const QDir& k) {
+                                                       QFile f(k.filePath("onceki_cift.yeni"));
+                                                       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                                                       f.write("kullanıcının dosyası\n");
+                                                     }},
+                                           AlinmisAd{"a_link_to_nowhere",
+                                                     [](const QDir& k) {
+                                                       ASSERT_TRUE(QFile::link(
+                                                           k.filePath("yok"),
+                                                           k.filePath("onceki_cift.yeni")));
+                                                     }}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
 
@@ -587,10 +732,18 @@ TEST_P(SikistirmaKopyasi, InPlaceOfYgsMdbIsToldApartWhereTheWriteOrderTellsIt) {
   if (g.sonuc == Sonuc::Ret) {
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
+    // The reason says why the program cannot settle, and ygs.mdb's line says what its mark tells,
+    // not that it holds the old content.
     EXPECT_TRUE(s.message().contains(
-        "\nKlasördeki ygs.mdb ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği "
-        "durumda değil.\n"))
+        "\nKlasördeki ygs.mdb değişimden önceki hâli gibi görünüyor; oysa değişimin ondan sonraki "
+        "adımları yapılmış. ygs.mdb kesintiden sonra yerine konmuş ya da değiştirilmiş olmalı; "
+        "program bu yüzden değişimi ne tamamlayabilir ne de geri alabilir.\n"))
         << Metin(s.message());
+    EXPECT_TRUE(s.message().contains(
+        "\nygs.mdb: değişimden önceki hâli gibi görünüyor, ama kesintiden sonra yerine konmuş ya "
+        "da değiştirilmiş olmalı\n"))
+        << Metin(s.message());
+    EXPECT_FALSE(s.message().contains("ygs.mdb: eski hâli")) << Metin(s.message());
     EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a refusal changed a file";
     return;
   }

@@ -573,18 +573,30 @@ TEST(CiftDegisimi, ABackupFoldersRecordThatCannotBeUsedRefusesTheRestoreAndTakes
   EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
   EXPECT_TRUE(Durum(f.yedek.path()) == yedekOnce);
 
-  const Calisma duzenle = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label17"},
-                                                      {"SINAV_DENEME_METIN", f.yedek.path()}});
-  EXPECT_EQ(duzenle.cikti.trimmed(),
-            "MESAJ: " + QString(mesaj).remove("\nHiçbir dosyaya dokunulmadı.") +
-                "\nBu yedeklemenin kaydı ile yanındaki ygs.mdb.yeni ve "
-                "dbs.mdb.yeni kaldırıldı; " +
-                f.yedek.path() +
-                " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek "
-                "yazılınca klasördeki yedek yeniden bütün olur.");
-  EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
-  EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
-  EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());
+  // The notice names what went: the record alone, then the record with the copy a cut-off backup
+  // copy had begun beside ygs.mdb.
+  for (const bool kopyali : {false, true}) {
+    SCOPED_TRACE(kopyali);
+    if (kopyali) {
+      ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+      m.write("bozuk\n");
+      m.close();
+      QFile kopya(f.yedek.file("ygs.mdb.yeni"));
+      ASSERT_TRUE(kopya.open(QIODevice::WriteOnly));
+    }
+    const Calisma duzenle = Calistir(f.program.path(), {{"SINAV_DENEME_TIKLA", "Label17"},
+                                                        {"SINAV_DENEME_METIN", f.yedek.path()}});
+    EXPECT_EQ(duzenle.cikti.trimmed(),
+              "MESAJ: " + QString(mesaj).remove("\nHiçbir dosyaya dokunulmadı.") +
+                  "\nBu yedeklemenin kaydı" +
+                  (kopyali ? QStringLiteral(" ile yanındaki ygs.mdb.yeni") : QString()) +
+                  " kaldırıldı; " + f.yedek.path() +
+                  " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılınca klasörde "
+                  "yeniden eksiksiz bir yedek olur.");
+    EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
+    EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
+    EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());
+  }
 }
 
 // A restore whose copy fills the disk says why. The program folder is a small file system of its

@@ -295,6 +295,79 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// --- A restore into a program folder with little room --------------------------------------------
+
+// The drive fills while the restore commits the second kept file, and rewriting the kept pair,
+// which settles the run at once, fails on it again. The message gives the drive's reason and
+// says what each file holds; only that kept file's write was cut off: the pair still holds what
+// it held, whatever its journals on the full drive. With room, the next restore settles the
+// record and finishes.
+TEST(DarProgramKlasoru, OnlyTheKeptFileBeingWrittenIsSaidToBeCutOff) {
+  if (!AdAlaniVar()) GTEST_SKIP() << "no mount namespaces here";
+  testsupport::TempFolder program, yedek, disk, kesik, sonra, kopya;
+  ASSERT_TRUE(startup::KlasoruHazirla(program.path(), program.file("yok")).ok());
+  SinavEkle(program.path(), "1");
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+    ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
+  SinavEkle(program.path(), "2");
+  // dbs.onceki.mdb's commit then needs far more room than anything the run lets go of.
+  Doldur(program.file("dbs.mdb"), 1600 << 10);
+
+  // The restore into a program folder that is a tmpfs of `boyut` bytes holding what `program`
+  // holds; with `oldur`, killed at that step. What the drive holds afterwards goes into `cikan`.
+  const auto geriYukle = [&](qint64 boyut, const QString& cikan, const char* oldur = nullptr) {
+    const QString komut =
+        QStringLiteral(
+            "mount -t tmpfs -o size=%1 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
+            "cp -a \"$0\"/. \"$2\"")
+            .arg((boyut + 4095) / 4096 * 4096);
+    std::map<QString, QString> ortam{{"SINAV_KLASORU", disk.path()},
+                                     {"SINAV_DENEME_TIKLA", "Label18"},
+                                     {"SINAV_DENEME_METIN", yedek.path()}};
+    if (oldur) ortam["SINAV_DENEME_OLDUR"] = QString::fromLatin1(oldur);
+    return Calistir(ortam,
+                    {"unshare", "-Urm", "sh", "-c", komut, disk.path(), program.path(), cikan});
+  };
+  // What the drive holds once ygs.onceki.mdb is committed, dbs.onceki.mdb's commit next.
+  geriYukle(4 * Sayfalar(program.path()), kesik.path(), "SaklananlarArasi");
+  ASSERT_TRUE(QFile::exists(kesik.file(startup::kCiftDegisimi))) << "the step never came";
+
+  const Calisma c =
+      geriYukle(Sayfalar(kesik.path()) + Boy(program.path(), "dbs.mdb") / 2, sonra.path());
+  const QStringList mesajlar = Mesajlar(c.cikti);
+  ASSERT_EQ(mesajlar.size(), 1) << Metin(c.cikti);
+  const QString& mesaj = mesajlar[0];
+  EXPECT_TRUE(mesaj.contains(disk.path() + "/dbs.onceki.mdb: " + kYer)) << Metin(mesaj);
+  NedenleriDenetle(mesaj, disk.path(), {kYer});
+  const QStringList satirlar = mesaj.split('\n');
+  for (const char* satir : {"ygs.mdb: eski hâli", "dbs.mdb: eski hâli",
+                            "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli"}) {
+    EXPECT_TRUE(satirlar.contains(QString::fromUtf8(satir))) << satir << "\n" << Metin(mesaj);
+  }
+  for (const QString& satir : satirlar) {
+    if (satir.endsWith(QStringLiteral(": yazımı yarıda kaldı"))) {
+      EXPECT_EQ(satir, QStringLiteral("dbs.onceki.mdb: yazımı yarıda kaldı")) << Metin(mesaj);
+    }
+  }
+  EXPECT_TRUE(QFile::exists(sonra.file(startup::kCiftDegisimi)));
+  // Looked at on a copy: opening the pair would take away what the full drive left beside it.
+  Kopyala(sonra.path(), kopya.path());
+  EXPECT_EQ(Cift(kopya.path()), "1,2 | 1,2");
+
+  const Calisma tekrar = Calistir({{"SINAV_KLASORU", sonra.path()},
+                                   {"SINAV_DENEME_TIKLA", "Label18"},
+                                   {"SINAV_DENEME_METIN", yedek.path()}});
+  const QStringList bildirimler = Mesajlar(tekrar.cikti);
+  ASSERT_EQ(bildirimler.size(), 1) << Metin(tekrar.cikti);
+  EXPECT_TRUE(bildirimler[0].startsWith("Yarım kalan geri yükleme geri alındı"))
+      << Metin(bildirimler[0]);
+  EXPECT_EQ(Cift(sonra.path()), "1 | 1");
+  EXPECT_EQ(admintest::Icerik(sonra.file("ygs.onceki.mdb")) + " | " +
+                admintest::Icerik(sonra.file("dbs.onceki.mdb")),
+            "1,2 | 1,2");
+  EXPECT_TRUE(AraDosyalar(sonra.path()).isEmpty()) << Metin(AraDosyalar(sonra.path()));
+}
+
 // --- A backup folder on a drive whose writes fail ------------------------------------------------
 
 // SQLite's own I/O reason, where it kept no system error to give.
@@ -510,40 +583,87 @@ INSTANTIATE_TEST_SUITE_P(Adimlar, KaybolanYedek,
                                            BakimAdimi::SaklananlarOncesi, BakimAdimi::CiftArasi,
                                            BakimAdimi::CiftSonrasi));
 
-// A backup folder whose path is longer than SQLite opens a database at: the backup copy and the
-// restore say so, and touch nothing.
+// Folders whose files' paths are as long as SQLite opens a database at, and a byte longer: the
+// backup copy, the restore and the start's set-up of veli.mdb work up to the limit, and past it
+// say so and touch nothing.
 using UzunYol = admintest::BakimTesti;
 
-TEST_F(UzunYol, APathTooLongForADatabaseSaysSo) {
-  OncekiCiftiHazirla();
-  QString uzun = yedek.path();
-  while (uzun.toUtf8().size() < 560) uzun += QStringLiteral("/çok_uzun_bir_yedek_klasörü_adı");
-  ASSERT_TRUE(QDir().mkpath(uzun));
-  const QByteArray bayt = QFile::encodeName(uzun + "/ygs.mdb.yeni");
-  const QString neden = QStringLiteral(
-                            "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en "
-                            "çok 512 bayt olabilir")
-                            .arg(bayt.size());
-  Duzenle(uzun, {ui::Answer::Yes});
-  EXPECT_EQ(kabuk.durum, admintest::kYedekYok);
-  ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
-  EXPECT_TRUE(dialogs->messages()[0].contains(uzun + "/ygs.mdb.yeni: " + neden))
-      << Metin(dialogs->messages());
-  EXPECT_TRUE(QDir(uzun).entryList(QDir::Files).filter(".mdb").isEmpty())
-      << Metin(QDir(uzun).entryList(QDir::Files));
+// A folder under `kok`, made, whose file `ad` has a full path of `n` bytes; one of its own for
+// each name.
+QString UzunKlasor(const QString& kok, const QString& ad, qsizetype n) {
+  QString klasor = QDir(kok).canonicalPath() + QStringLiteral("/çok_uzun_") + ad;
+  for (;;) {
+    const qsizetype kalan = n - QFile::encodeName(klasor + u'/' + ad).size();
+    if (kalan == 0) break;
+    qsizetype parca = std::min<qsizetype>(kalan - 1, 200);
+    if (kalan - parca - 1 == 1) --parca;  // no room would be left for one more "/x"
+    klasor += u'/' + QString(parca, u'k');
+  }
+  EXPECT_TRUE(QDir().mkpath(klasor));
+  return klasor;
+}
 
-  // A pair put there by other means is no backup SQLite can read.
-  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
-    ASSERT_TRUE(QFile::copy(Program(ad), uzun + "/" + QString::fromLatin1(ad)));
-  dialogs->clear();
-  GeriYukle(uzun);
-  EXPECT_EQ(kabuk.durum, admintest::kGeriTamamlanamadi);
-  ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
-  EXPECT_TRUE(
-      dialogs->messages()[0].contains(QStringLiteral("dosyanın yolu çok uzun: %1 bayt")
-                                          .arg(QFile::encodeName(uzun + "/ygs.mdb").size())))
-      << Metin(dialogs->messages());
-  EXPECT_EQ(Cift(), "1,3 | 1,3");
+TEST_F(UzunYol, UpToTheLongestPathSqliteOpensEveryStepWorksAndPastItSaysSo) {
+  OncekiCiftiHazirla();
+  for (const qsizetype n : {504, 505, 512, 513}) {
+    SCOPED_TRACE(n);
+    const bool sigar = n <= 504;
+    // The message names the file and why.
+    const auto reddetti = [](const QString& mesaj, const QString& yol) {
+      return mesaj.contains(yol) &&
+             mesaj.contains(QStringLiteral("dosyanın yolu çok uzun: %1 bayt, bir veritabanının "
+                                           "yolu en çok 504 bayt olabilir")
+                                .arg(QFile::encodeName(yol).size()));
+    };
+
+    // The backup copy's first new file is ygs.mdb.yeni.
+    const QString yedekKlasoru = UzunKlasor(yedek.path(), "ygs.mdb.yeni", n);
+    dialogs->clear();
+    Duzenle(yedekKlasoru, {ui::Answer::Yes});
+    if (sigar) {
+      EXPECT_EQ(kabuk.durum, admintest::kTamamlandi) << Metin(dialogs->messages());
+      EXPECT_EQ(admintest::Cift(yedekKlasoru), "1,3 | 1,3");
+    } else {
+      EXPECT_EQ(kabuk.durum, admintest::kYedekYok);
+      ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
+      EXPECT_TRUE(reddetti(dialogs->messages()[0], yedekKlasoru + "/ygs.mdb.yeni"))
+          << Metin(dialogs->messages());
+      EXPECT_TRUE(QDir(yedekKlasoru).entryList(QDir::Files).filter(".mdb").isEmpty())
+          << Metin(QDir(yedekKlasoru).entryList(QDir::Files));
+    }
+
+    // A restore reads the backup's ygs.mdb first; a pair copied there whole by other means.
+    const QString geriKlasoru = UzunKlasor(yedek.path(), "ygs.mdb", n);
+    for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+      ASSERT_TRUE(QFile::copy(Yedek(ad), geriKlasoru + "/" + QString::fromLatin1(ad)));
+    ASSERT_EQ(YedekCifti(), "1 | 1");
+    dialogs->clear();
+    GeriYukle(geriKlasoru);
+    if (sigar) {
+      EXPECT_EQ(kabuk.durum, admintest::kGeriTamamlandi) << Metin(dialogs->messages());
+      EXPECT_EQ(Cift(), "1 | 1");
+      // Back to the pair the next lengths start from.
+      SinavEkle("3");
+      ASSERT_EQ(Cift(), "1,3 | 1,3");
+    } else {
+      EXPECT_EQ(kabuk.durum, admintest::kGeriTamamlanamadi);
+      ASSERT_EQ(dialogs->messages().size(), 1) << Metin(dialogs->messages());
+      EXPECT_TRUE(reddetti(dialogs->messages()[0], geriKlasoru + "/ygs.mdb"))
+          << Metin(dialogs->messages());
+      EXPECT_EQ(Cift(), "1,3 | 1,3");
+    }
+
+    // A program folder without veli.mdb makes it under a name of its own first.
+    const QString programKlasoru = UzunKlasor(yedek.path(), "veli.mdb.kurulum", n);
+    for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+      ASSERT_TRUE(QFile::copy(Yedek(ad), programKlasoru + "/" + QString::fromLatin1(ad)));
+    const db::Status s = startup::KlasoruHazirla(programKlasoru, klasor.file("yok"));
+    EXPECT_EQ(s.ok(), sigar) << Metin(s.message());
+    EXPECT_EQ(QFileInfo::exists(programKlasoru + "/veli.mdb"), sigar);
+    if (!sigar) {
+      EXPECT_TRUE(reddetti(s.message(), programKlasoru + "/veli.mdb.kurulum"));
+    }
+  }
 }
 
 }  // namespace
