@@ -139,6 +139,10 @@ std::vector<Yazim> YazimSirasi(Saklama saklama) {
 // A file of a swap, by its kind and place in CiftHali.
 using CiftDosyasi = std::pair<CiftDosyalari, size_t>;
 
+bool Icinde(const std::vector<CiftDosyasi>& dosyalar, CiftDosyalari alan, size_t i) {
+  return std::find(dosyalar.begin(), dosyalar.end(), CiftDosyasi{alan, i}) != dosyalar.end();
+}
+
 // The files of the pair or of the kept pair that read as the swap found them although the swap
 // writes them before another write the files show, in the order it writes them: put back, or
 // re-marked to the mark they bore, since; no kill leaves them so. (A copy beside the pair that is
@@ -418,9 +422,6 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
     return x || !yazilirken ? HalAdi(x) : QStringLiteral("yazımı yarıda kaldı");
   };
   const std::vector<CiftDosyasi> disilar = SiraDisilar(n.saklama, h);
-  const auto disi = [&disilar](CiftDosyalari dosyalar, size_t i) {
-    return std::find(disilar.begin(), disilar.end(), CiftDosyasi{dosyalar, i}) != disilar.end();
-  };
   // A file that was not there when the swap began and holds no database now: not there, or one the
   // swap made and never gave its content.
   const auto bosMu = [](const QString& yol) {
@@ -432,7 +433,7 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
     satirlar << QStringLiteral("%1: %2").arg(
         cift[i].hedef,
         hicYok ? bosMu(d.hedef[i])
-        : disi(&CiftHali::hedef, i)
+        : Icinde(disilar, &CiftHali::hedef, i)
             ? QStringLiteral("değişimden önceki hâli %1").arg(QString::fromUtf8(kSiraDisi))
             : adi(h.hedef[i]));
     // A copy beside the pair holds the new content, or is not there, or was begun and not given
@@ -447,7 +448,7 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
     satirlar << QStringLiteral("%1: %2").arg(
         cift[i].saklanan,
         s == Hal::Eski ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
-        : disi(&CiftHali::saklanan, i)
+        : Icinde(disilar, &CiftHali::saklanan, i)
             ? QStringLiteral("değişmemiş %1").arg(QString::fromUtf8(kSiraDisi))
         : s == Hal::Degismedi ? (n.saklanan[i] ? QStringLiteral("değişmedi") : bosMu(d.saklanan[i]))
                               : adi(s));
@@ -616,9 +617,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
     CiftHali okunan = HaliOku(klasor, n);
     for (auto alan : {&CiftHali::hedef, &CiftHali::yeni, &CiftHali::saklanan})
       for (size_t i = 0; i < h.hedef.size(); ++i)
-        if (!(okunan.*alan)[i] &&
-            std::find(yazilan.begin(), yazilan.end(), CiftDosyasi{alan, i}) == yazilan.end())
-          (okunan.*alan)[i] = (h.*alan)[i];
+        if (!(okunan.*alan)[i] && !Icinde(yazilan, alan, i)) (okunan.*alan)[i] = (h.*alan)[i];
     return Satirlari(klasor, n, okunan, true);
   };
   const auto yazilamadi = [&](const db::Status& s, std::vector<CiftDosyasi> yazilan) {
@@ -785,10 +784,8 @@ db::Status DegisimiBirak(const QString& klasor, QStringList* giden) {
   const QStringList silinecek = Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama);
   if (const std::optional<QString> kalan = Sil(silinecek)) return DosyaHatasi(*kalan);
   if (!KaydiSil(yol)) return DosyaHatasi(yol);
-  if (giden) {
+  if (giden)
     for (const QString& dosya : silinecek) *giden << QFileInfo(dosya).fileName();
-    *giden << QString::fromLatin1(kCiftDegisimi);
-  }
   return db::Status::Ok();
 }
 

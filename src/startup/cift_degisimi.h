@@ -192,7 +192,7 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr
 // Gives up the cut-off swap of `klasor`: what it made beside the pair (the copies of the new
 // content, a file it made that never got its content) goes, then its record; the pair and the
 // kept pair stay as they are. For a backup copy that writes the folder's pair anew. `giden`, when
-// given, gets the bare names of the files that were there and went, the record's last.
+// given, gets the bare names of the copies that were there and went (the record always goes).
 db::Status DegisimiBirak(const QString& klasor, QStringList* giden = nullptr);
 
 // Whether the pair of `klasor`, with no record beside it, bears marks of two swaps (or of one

@@ -71,9 +71,8 @@ constexpr char kAcilistaSorulur[] =
     "Programı kapatıp yeniden açınız; açılışta bu dosyalarla ne yapılacağı sorulur.";
 
 // The notice of a cut-off backup copy given up so that this one writes the folder anew, naming
-// the files that went, the record last.
-QString YedegiBirakmaMesaji(const QString& klasor, QStringList giden) {
-  giden.removeAll(QString::fromLatin1(kCiftDegisimi));
+// the copies beside its record that went.
+QString YedegiBirakmaMesaji(const QString& klasor, const QStringList& giden) {
   return QStringLiteral(
              "Bu yedeklemenin kaydı%1 kaldırıldı; %2 klasöründeki ygs.mdb ile dbs.mdb'nin yerine "
              "yeni yedek yazılınca klasörde yeniden eksiksiz bir yedek olur.")

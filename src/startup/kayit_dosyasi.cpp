@@ -113,9 +113,7 @@ std::optional<QByteArray> KaydiOku(const QString& yol, QString& neden) {
 }
 
 bool KaydiSil(const QString& yol) {
-  struct stat bilgi {};
-  const bool var = ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
-  if (var && !AdiSil(yol)) return false;
+  if (!AdiSil(yol)) return false;
   return KlasoruEsitle(QFileInfo(yol).absolutePath());
 }
 

@@ -131,6 +131,33 @@ bool AdAlaniVar() {
          deneme.exitCode() == 0;
 }
 
+// A program folder holding exams 1 and 2 and a dbs.mdb 1,600 KiB larger, more than a commit
+// of ygs.mdb lets go of, and a backup folder `yedek` holding the pair as it was with exam 1.
+void BuyukCiftVeYedegi(const testsupport::TempFolder& program,
+                       const testsupport::TempFolder& yedek) {
+  ASSERT_TRUE(startup::KlasoruHazirla(program.path(), program.file("yok")).ok());
+  SinavEkle(program.path(), "1");
+  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+    ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
+  SinavEkle(program.path(), "2");
+  Doldur(program.file("dbs.mdb"), 1600 << 10);
+}
+
+// Runs the program with `ortam` in a user and mount namespace where `disk` is a tmpfs of `boyut`
+// bytes holding what `icerik` holds; with `oldur`, it is killed at that step. What the drive holds
+// afterwards is copied into `cikan`.
+Calisma TmpfsteCalistir(const QString& disk, qint64 boyut, const QString& icerik,
+                        const QString& cikan, std::map<QString, QString> ortam,
+                        const char* oldur = nullptr) {
+  const QString komut =
+      QStringLiteral(
+          "mount -t tmpfs -o size=%1 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
+          "cp -a \"$0\"/. \"$2\"")
+          .arg((boyut + 4095) / 4096 * 4096);
+  if (oldur) ortam["SINAV_DENEME_OLDUR"] = QString::fromLatin1(oldur);
+  return Calistir(ortam, {"unshare", "-Urm", "sh", "-c", komut, disk, icerik, cikan});
+}
+
 // --- A backup folder on a drive with little room -----------------------------------------------
 
 // What the files need, to size the drive by.
@@ -159,13 +186,8 @@ class DarDisk : public ::testing::TestWithParam<Oda> {
  protected:
   void SetUp() override {
     if (!AdAlaniVar()) GTEST_SKIP() << "no mount namespaces here";
-    ASSERT_TRUE(startup::KlasoruHazirla(program.path(), program.file("yok")).ok());
-    SinavEkle(program.path(), "1");
-    for (const char* ad : {"ygs.mdb", "dbs.mdb"})
-      ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
-    SinavEkle(program.path(), "2");
     // The copy of dbs.mdb needs more room than ygs.mdb's commit lets go of.
-    Doldur(program.file("dbs.mdb"), 1600 << 10);
+    ASSERT_NO_FATAL_FAILURE(BuyukCiftVeYedegi(program, yedek));
     IzleyiciBirakti(yedek.file("ygs.mdb"), 300 << 10);
     olcu.yedek = Sayfalar(yedek.path());
     olcu.gunluk = Boy(yedek.path(), "ygs.mdb-wal");
@@ -173,21 +195,14 @@ class DarDisk : public ::testing::TestWithParam<Oda> {
     olcu.dbs = Boy(program.path(), "dbs.mdb");
   }
 
-  // The backup copy of "Dosya Düzenleme" into a backup folder that is a tmpfs of `boyut` bytes of
-  // its own, in a user and mount namespace, holding what `yedek` holds; with `oldur`, the program
-  // is killed at that step. What the drive holds afterwards is copied into `cikan`.
+  // The backup copy of "Dosya Düzenleme" into a backup folder on a tmpfs of `boyut` bytes of its
+  // own, holding what `yedek` holds.
   Calisma Yedekle(qint64 boyut, const QString& cikan, const char* oldur = nullptr) {
-    const QString komut =
-        QStringLiteral(
-            "mount -t tmpfs -o size=%1 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
-            "cp -a \"$0\"/. \"$2\"")
-            .arg((boyut + 4095) / 4096 * 4096);
-    std::map<QString, QString> ortam{{"SINAV_KLASORU", program.path()},
-                                     {"SINAV_DENEME_TIKLA", "Label17"},
-                                     {"SINAV_DENEME_METIN", disk.path()}};
-    if (oldur) ortam["SINAV_DENEME_OLDUR"] = QString::fromLatin1(oldur);
-    return Calistir(ortam,
-                    {"unshare", "-Urm", "sh", "-c", komut, disk.path(), yedek.path(), cikan});
+    return TmpfsteCalistir(disk.path(), boyut, yedek.path(), cikan,
+                           {{"SINAV_KLASORU", program.path()},
+                            {"SINAV_DENEME_TIKLA", "Label17"},
+                            {"SINAV_DENEME_METIN", disk.path()}},
+                           oldur);
   }
 
   testsupport::TempFolder program, yedek, disk, sonra, kesik;
@@ -305,28 +320,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DarProgramKlasoru, OnlyTheKeptFileBeingWrittenIsSaidToBeCutOff) {
   if (!AdAlaniVar()) GTEST_SKIP() << "no mount namespaces here";
   testsupport::TempFolder program, yedek, disk, kesik, sonra, kopya;
-  ASSERT_TRUE(startup::KlasoruHazirla(program.path(), program.file("yok")).ok());
-  SinavEkle(program.path(), "1");
-  for (const char* ad : {"ygs.mdb", "dbs.mdb"})
-    ASSERT_TRUE(QFile::copy(program.file(ad), yedek.file(ad)));
-  SinavEkle(program.path(), "2");
   // dbs.onceki.mdb's commit then needs far more room than anything the run lets go of.
-  Doldur(program.file("dbs.mdb"), 1600 << 10);
+  ASSERT_NO_FATAL_FAILURE(BuyukCiftVeYedegi(program, yedek));
 
-  // The restore into a program folder that is a tmpfs of `boyut` bytes holding what `program`
-  // holds; with `oldur`, killed at that step. What the drive holds afterwards goes into `cikan`.
+  // The restore into a program folder on a tmpfs of `boyut` bytes holding what `program` holds.
   const auto geriYukle = [&](qint64 boyut, const QString& cikan, const char* oldur = nullptr) {
-    const QString komut =
-        QStringLiteral(
-            "mount -t tmpfs -o size=%1 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
-            "cp -a \"$0\"/. \"$2\"")
-            .arg((boyut + 4095) / 4096 * 4096);
-    std::map<QString, QString> ortam{{"SINAV_KLASORU", disk.path()},
-                                     {"SINAV_DENEME_TIKLA", "Label18"},
-                                     {"SINAV_DENEME_METIN", yedek.path()}};
-    if (oldur) ortam["SINAV_DENEME_OLDUR"] = QString::fromLatin1(oldur);
-    return Calistir(ortam,
-                    {"unshare", "-Urm", "sh", "-c", komut, disk.path(), program.path(), cikan});
+    return TmpfsteCalistir(disk.path(), boyut, program.path(), cikan,
+                           {{"SINAV_KLASORU", disk.path()},
+                            {"SINAV_DENEME_TIKLA", "Label18"},
+                            {"SINAV_DENEME_METIN", yedek.path()}},
+                           oldur);
   };
   // What the drive holds once ygs.onceki.mdb is committed, dbs.onceki.mdb's commit next.
   geriYukle(4 * Sayfalar(program.path()), kesik.path(), "SaklananlarArasi");
