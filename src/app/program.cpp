@@ -17,7 +17,13 @@ namespace app {
 int ProgramiCalistir() {
   ui::InstallDesignFont();
   ui::InstallReadableSelection();
-  const QString klasor = startup::ProgramKlasoru();
+  QString hata;
+  const std::optional<QString> programKlasoru = startup::ProgramKlasoru(&hata);
+  if (!programKlasoru) {
+    ui::Mesaj(nullptr, hata, ui::Icon::Critical);
+    return 1;
+  }
+  const QString& klasor = *programKlasoru;
 
   // Held until the program ends, the window closed.
   const startup::KlasorKilidi kilit(klasor);

@@ -143,25 +143,62 @@ bool Icinde(const std::vector<CiftDosyasi>& dosyalar, CiftDosyalari alan, size_t
   return std::find(dosyalar.begin(), dosyalar.end(), CiftDosyasi{alan, i}) != dosyalar.end();
 }
 
-// The files of the pair or of the kept pair that read as the swap found them although the swap
-// writes them before another write the files show, in the order it writes them: put back, or
-// re-marked to the mark they bore, since; no kill leaves them so. (A copy beside the pair that is
-// not there may have gone with its swap.)
-std::vector<CiftDosyasi> SiraDisilar(Saklama saklama, const CiftHali& h) {
+// A file of the pair or of the kept pair that reads as the swap found it although the swap writes
+// it before another write the files show, with the first such later write's file: the one was put
+// back or re-marked to the mark it bore, or the other written from elsewhere, or the folder copied
+// while the swap ran; no kill leaves them so. In the order the swap writes them. (A copy beside
+// the pair that is not there may have gone with its swap.)
+struct SiraDisi {
+  CiftDosyasi dosya, sonraki;
+};
+
+std::vector<SiraDisi> SiraDisilar(Saklama saklama, const CiftHali& h) {
   const std::vector<Yazim> sira = YazimSirasi(saklama);
-  size_t son = 0;  // past the furthest write the files show
-  for (size_t k = 0; k < sira.size(); ++k)
-    if ((h.*sira[k].dosyalar)[sira[k].i] == sira[k].hal) son = k + 1;
-  std::vector<CiftDosyasi> disilar;
-  for (size_t k = 0; k + 1 < son; ++k)
-    if (sira[k].dosyalar != &CiftHali::yeni && (h.*sira[k].dosyalar)[sira[k].i] == Hal::Degismedi)
-      disilar.emplace_back(sira[k].dosyalar, sira[k].i);
+  // A write shows where its file holds what it or a later write of that file leaves.
+  const auto yazildi = [&](size_t k) {
+    for (size_t j = k; j < sira.size(); ++j)
+      if (sira[j].dosyalar == sira[k].dosyalar && sira[j].i == sira[k].i &&
+          (h.*sira[j].dosyalar)[sira[j].i] == sira[j].hal)
+        return true;
+    return false;
+  };
+  std::vector<SiraDisi> disilar;
+  for (size_t k = 0; k < sira.size(); ++k) {
+    if (sira[k].dosyalar == &CiftHali::yeni || (h.*sira[k].dosyalar)[sira[k].i] != Hal::Degismedi)
+      continue;
+    for (size_t j = k + 1; j < sira.size(); ++j)
+      if (yazildi(j)) {
+        disilar.push_back({{sira[k].dosyalar, sira[k].i}, {sira[j].dosyalar, sira[j].i}});
+        break;
+      }
+  }
   return disilar;
 }
 
-// What a state line says of a file that reads as the swap found it out of the order of writes.
+// The path of a file of a swap, and its bare name.
+const QString& DosyaYolu(const CiftYollari& d, const CiftDosyasi& f) {
+  const auto& yollar = f.first == &CiftHali::hedef  ? d.hedef
+                       : f.first == &CiftHali::yeni ? d.yeni
+                                                    : d.saklanan;
+  return yollar[f.second];
+}
+
+QString DosyaAdi(const CiftYollari& d, const CiftDosyasi& f) {
+  return QFileInfo(DosyaYolu(d, f)).fileName();
+}
+
+// How a file of the pair (`alan` hedef) or a kept file reads that bears the mark it bore when the
+// swap began.
+QString OncekiGibi(CiftDosyalari alan) {
+  return alan == &CiftHali::hedef ? QStringLiteral("değişimden önceki hâli")
+                                  : QStringLiteral("değişmemiş");
+}
+
+// What a state line adds to a file that reads as the swap found it out of the order of writes
+// (%1), naming the file written after it (%2): both readings, neither asserted.
 const char kSiraDisi[] =
-    "gibi görünüyor, ama kesintiden sonra yerine konmuş ya da değiştirilmiş olmalı";
+    "gibi görünüyor, ama değişimin ondan sonra yazdığı %2 yazılmış görünüyor: %1 yerine konmuş ya "
+    "da %2 başka bir yerden kopyalanmış olabilir";
 
 // The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
 // holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
@@ -189,6 +226,17 @@ db::Status Yaz(const QString& kaynak, const QString& hedef, const QString& sakla
 bool Izli(const QString& yol) {
   const QStringList adlar = Gunlukleriyle(yol);
   return std::any_of(adlar.begin(), adlar.end(), [](const QString& ad) { return Var(ad); });
+}
+
+// A journal a cut-off swap left beside a file it had begun to write and never committed to holds
+// nothing any more, but tells whoever looks that a swap was cut off there, and a file carried away
+// is to hold all it has by itself: one commit of SQLite's own, of the mark the file bears, takes
+// the journal away (a WAL written into the file). A file that cannot be so written keeps it, with
+// no harm to its content.
+void GunluguKaldir(const QString& yol) {
+  if (!Var(yol + QStringLiteral("-journal")) && !Var(yol + QStringLiteral("-wal"))) return;
+  if (const std::optional<db::Mark> m = db::ReadMark(yol); m && m->database)
+    db::WriteMark(yol, m->value, db::Journal::Keep, 0);
 }
 
 // What giving up the swap `saklama` of `d` removes beside the pair, each with its journals: the
@@ -421,7 +469,16 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
   const auto adi = [yazilirken](const std::optional<Hal>& x) {
     return x || !yazilirken ? HalAdi(x) : QStringLiteral("yazımı yarıda kaldı");
   };
-  const std::vector<CiftDosyasi> disilar = SiraDisilar(n.saklama, h);
+  const std::vector<SiraDisi> disilar = SiraDisilar(n.saklama, h);
+  // The line of a file out of the order of writes; empty for one that is not.
+  const auto siraDisi = [&](CiftDosyalari alan, size_t i) {
+    for (const SiraDisi& x : disilar)
+      if (x.dosya == CiftDosyasi{alan, i})
+        return QStringLiteral("%1 %2").arg(
+            OncekiGibi(alan),
+            QString::fromUtf8(kSiraDisi).arg(DosyaAdi(d, x.dosya), DosyaAdi(d, x.sonraki)));
+    return QString();
+  };
   // A file that was not there when the swap began and holds no database now: not there, or one the
   // swap made and never gave its content.
   const auto bosMu = [](const QString& yol) {
@@ -430,12 +487,11 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
   QStringList satirlar;
   for (size_t i = 0; i < cift.size(); ++i) {
     const bool hicYok = h.hedef[i] == Hal::Degismedi && !n.hedef[i];
-    satirlar << QStringLiteral("%1: %2").arg(
-        cift[i].hedef,
-        hicYok ? bosMu(d.hedef[i])
-        : Icinde(disilar, &CiftHali::hedef, i)
-            ? QStringLiteral("değişimden önceki hâli %1").arg(QString::fromUtf8(kSiraDisi))
-            : adi(h.hedef[i]));
+    const QString hedefDisi = siraDisi(&CiftHali::hedef, i);
+    satirlar << QStringLiteral("%1: %2").arg(cift[i].hedef, hicYok ? bosMu(d.hedef[i])
+                                                            : !hedefDisi.isEmpty()
+                                                                ? hedefDisi
+                                                                : adi(h.hedef[i]));
     // A copy beside the pair holds the new content, or is not there, or was begun and not given
     // its content.
     const std::optional<Hal> y = h.yeni[i];
@@ -445,11 +501,11 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
                                             : adi(y));
     if (n.saklama != Saklama::Onceki) continue;
     const std::optional<Hal> s = h.saklanan[i];
+    const QString saklananDisi = siraDisi(&CiftHali::saklanan, i);
     satirlar << QStringLiteral("%1: %2").arg(
         cift[i].saklanan,
-        s == Hal::Eski ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
-        : Icinde(disilar, &CiftHali::saklanan, i)
-            ? QStringLiteral("değişmemiş %1").arg(QString::fromUtf8(kSiraDisi))
+        s == Hal::Eski            ? QStringLiteral("%1 dosyasının eski hâli").arg(cift[i].hedef)
+        : !saklananDisi.isEmpty() ? saklananDisi
         : s == Hal::Degismedi ? (n.saklanan[i] ? QStringLiteral("değişmedi") : bosMu(d.saklanan[i]))
                               : adi(s));
   }
@@ -642,44 +698,70 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   const auto eskisi = [](const std::optional<Hal>& x) {
     return x == Hal::Eski || x == Hal::Degismedi;
   };
-  QString uymayan;
-  bool eksik = false;     // a file of the pair the swap found is gone
-  bool siraDisi = false;  // a file reads as the swap found it where a later write shows
-  const auto uymaz = [&](const QString& yol, bool yok, bool disi = false) {
-    if (!uymayan.isEmpty()) return;
-    uymayan = yol;
-    eksik = yok;
-    siraDisi = disi;
+  // The first file found in no state the swap leaves, and why: missing, in a state of its own, or
+  // out of the order of writes, beside a file the swap writes after it that shows its write.
+  const std::array<Degisim, 2> cift = CiftAdlari(n.saklama);
+  QString neden;
+  const auto eksik = [&](size_t i) {
+    if (neden.isEmpty())
+      neden = QStringLiteral("%1 klasörde yok; kaydın anlattığı değişim onu bulmalıydı.")
+                  .arg(cift[i].hedef);
+  };
+  const auto baska = [&](size_t i) {
+    if (neden.isEmpty())
+      neden = QStringLiteral(
+                  "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
+                  "bırakabileceği durumda değil.")
+                  .arg(cift[i].hedef);
+  };
+  const QString kGibi = QStringLiteral(" gibi görünüyor");
+  // `once` reads `gorunus` where the swap writes it before `sonraki`, which shows its write.
+  const auto sirasiz = [&](const CiftDosyasi& once, const QString& gorunus,
+                           const CiftDosyasi& sonraki) {
+    if (!neden.isEmpty()) return;
+    const QString x = DosyaAdi(d, once), y = DosyaAdi(d, sonraki);
+    const bool var = Var(DosyaYolu(d, once));
+    neden = QStringLiteral(
+                "%1; oysa değişim %2 dosyasını ondan sonra yazar ve o yazılmış görünüyor. %3 "
+                "kesintiden sonra %4, %2 başka bir yerden kopyalanmış ya da bu klasör değişim "
+                "sürerken alınmış bir kopya olabilir; program hangisi olduğunu bilemediği için "
+                "değişimi ne tamamlayabilir ne de geri alabilir.")
+                .arg(var ? QStringLiteral("Klasördeki %1 %2").arg(x, gorunus)
+                         : QStringLiteral("%1 klasörde yok").arg(x),
+                     y, x,
+                     var ? QStringLiteral("yerine konmuş ya da değiştirilmiş")
+                         : QStringLiteral("silinmiş ya da taşınmış"));
   };
   const bool ileri = h.hedef[0] == Hal::Yeni;
   if (ileri) {
-    if (h.hedef[1] != Hal::Yeni && !eskisi(h.hedef[1]))
-      uymaz(d.hedef[1], h.hedef[1] == Hal::Yok);
+    if (h.hedef[1] == Hal::Yok)
+      eksik(1);
+    else if (h.hedef[1] != Hal::Yeni && !eskisi(h.hedef[1]))
+      baska(1);
     else if (h.hedef[1] != Hal::Yeni && h.yeni[1] != Hal::Yeni)
-      uymaz(d.yeni[1], false);
+      sirasiz({&CiftHali::yeni, 1},
+              h.yeni[1] == Hal::Degismedi
+                  ? QStringLiteral("boş")
+                  : QStringLiteral("%1 dosyasının yeni hâli değil").arg(cift[1].hedef),
+              {&CiftHali::hedef, 0});
   } else {
     for (size_t i = 0; i < h.hedef.size(); ++i)
-      if (!eskisi(h.hedef[i])) uymaz(d.hedef[i], h.hedef[i] == Hal::Yok);
+      if (h.hedef[i] == Hal::Yok)
+        eksik(i);
+      else if (!eskisi(h.hedef[i]) && h.hedef[i] != Hal::Yeni)
+        baska(i);
+    // ygs.mdb is written before dbs.mdb.
+    if (h.hedef[1] == Hal::Yeni)
+      sirasiz({&CiftHali::hedef, 0},
+              h.hedef[0] == Hal::Degismedi ? OncekiGibi(&CiftHali::hedef) + kGibi
+                                           : QStringLiteral("yeni hâlinde değil"),
+              {&CiftHali::hedef, 1});
   }
-  if (const std::vector<CiftDosyasi> s = SiraDisilar(n.saklama, h); !s.empty())
-    uymaz((s[0].first == &CiftHali::hedef ? d.hedef : d.saklanan)[s[0].second], false, true);
-  if (!uymayan.isEmpty()) {
+  if (const std::vector<SiraDisi> s = SiraDisilar(n.saklama, h); !s.empty())
+    sirasiz(s[0].dosya, OncekiGibi(s[0].dosya.first) + kGibi, s[0].sonraki);
+  if (!neden.isEmpty()) {
     birak();
     c.engel = Engel::Uymuyor;
-    const QString ad = QFileInfo(uymayan).fileName();
-    QString neden = QStringLiteral(
-                        "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin "
-                        "bırakabileceği durumda değil.")
-                        .arg(ad);
-    if (eksik)
-      neden = QStringLiteral("%1 klasörde yok; kaydın anlattığı değişim onu bulmalıydı.").arg(ad);
-    else if (siraDisi)
-      neden = QStringLiteral(
-                  "Klasördeki %1 değişimden önceki hâli gibi görünüyor; oysa değişimin ondan "
-                  "sonraki adımları yapılmış. %1 kesintiden sonra yerine konmuş ya da "
-                  "değiştirilmiş olmalı; program bu yüzden değişimi ne tamamlayabilir ne de geri "
-                  "alabilir.")
-                  .arg(ad);
     return Cozulemedi(klasor, neden, Satirlari(klasor, n, h, false), !calismada);
   }
 
@@ -731,6 +813,9 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   birak();
   if (const std::optional<QString> kalan = Sil(Birakilanlar(d, n.saklama)))
     return silinemedi(*kalan);
+  for (const std::array<QString, 2>* yollar : {&d.hedef, &d.saklanan})
+    for (const QString& yol : *yollar)
+      if (!yol.isEmpty()) GunluguKaldir(yol);
   if (!KaydiSil(NiyetYolu(klasor))) return silinemedi(NiyetYolu(klasor));
   c.vardi = true;
   c.yeni = ileri;

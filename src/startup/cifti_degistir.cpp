@@ -75,7 +75,9 @@ constexpr char kAcilistaSorulur[] =
 QString YedegiBirakmaMesaji(const QString& klasor, const QStringList& giden) {
   return QStringLiteral(
              "Bu yedeklemenin kaydı%1 kaldırıldı; %2 klasöründeki ygs.mdb ile dbs.mdb'nin yerine "
-             "yeni yedek yazılınca klasörde yeniden eksiksiz bir yedek olur.")
+             "yeni yedek yazılınca klasörde yeniden eksiksiz bir yedek olur. Yeni yedek "
+             "yazılmazsa bu iki dosya olduğu gibi kalır; Yedekten Geri Yükle onları ancak "
+             "birbirine aitlerse geri yükler.")
       .arg(giden.isEmpty() ? QString() : QStringLiteral(" ile yanındaki ") + Sirala(giden),
            Yerel(klasor));
 }

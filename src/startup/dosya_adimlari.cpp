@@ -29,6 +29,38 @@ EsitlemeKancasi& Esitleme() {
   return kanca;
 }
 
+AlmaKancasi& Alma() {
+  static AlmaKancasi kanca;
+  return kanca;
+}
+
+// Moves `eski` onto the name `yeni` where no rename can refuse to replace: the name is claimed
+// first by a call that fails wherever anything bears it (a folder made there, or a second link of
+// the file), so that nothing made meanwhile, an empty folder included, is ever replaced; then the
+// source goes onto the claim. False (errno set) with both names as they were, but for a claimed
+// folder someone filled meanwhile, which stays with what they put there.
+bool AlarakTasi(const QByteArray& eski, const QByteArray& yeni, const QString& hedef) {
+  struct stat bilgi {};
+  if (::lstat(eski.constData(), &bilgi) != 0) return false;
+  if (!S_ISDIR(bilgi.st_mode)) {
+    if (::link(eski.constData(), yeni.constData()) != 0) return false;
+    if (Alma()) Alma()(hedef);
+    if (::unlink(eski.constData()) == 0) return true;
+    const int hata = errno;
+    ::unlink(yeni.constData());
+    errno = hata;
+    return false;
+  }
+  if (::mkdir(yeni.constData(), 0700) != 0) return false;
+  if (Alma()) Alma()(hedef);
+  // A rename replaces an empty folder, and this one is ours.
+  if (std::rename(eski.constData(), yeni.constData()) == 0) return true;
+  const int hata = errno;
+  ::rmdir(yeni.constData());
+  errno = hata;
+  return false;
+}
+
 bool Esitle(const QString& yol, int bayrak) {
   const int fd = ::open(QFile::encodeName(yol).constData(), bayrak | O_CLOEXEC);
   if (fd < 0) return false;
@@ -98,6 +130,8 @@ SilmeKancasi SilmeKancasiKur(SilmeKancasi kanca) {
   return std::exchange(Silme(), std::move(kanca));
 }
 
+AlmaKancasi AlmaKancasiKur(AlmaKancasi kanca) { return std::exchange(Alma(), std::move(kanca)); }
+
 AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef, bool ustuneYaz) {
   if (Kanca() && !Kanca()(kaynak, hedef)) {
     errno = EIO;
@@ -106,15 +140,11 @@ AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef, bool ustuneY
   const QByteArray eski = QFile::encodeName(kaynak), yeni = QFile::encodeName(hedef);
   if (!ustuneYaz) {
     // In one step where the file system can: a name someone makes meanwhile is never replaced.
-    if (::renameat2(AT_FDCWD, eski.constData(), AT_FDCWD, yeni.constData(), RENAME_NOREPLACE) !=
-        0) {
-      if (errno != EINVAL && errno != ENOSYS) return AdDegisimi::Olmadi;
-      struct stat bilgi {};
-      if (::lstat(yeni.constData(), &bilgi) == 0) {
-        errno = EEXIST;
-        return AdDegisimi::Olmadi;
-      }
-      if (std::rename(eski.constData(), yeni.constData()) != 0) return AdDegisimi::Olmadi;
+    const bool tekAdim = !Alma() && ::renameat2(AT_FDCWD, eski.constData(), AT_FDCWD,
+                                                yeni.constData(), RENAME_NOREPLACE) == 0;
+    if (!tekAdim) {
+      if (!Alma() && errno != EINVAL && errno != ENOSYS) return AdDegisimi::Olmadi;
+      if (!AlarakTasi(eski, yeni, hedef)) return AdDegisimi::Olmadi;
     }
   } else if (std::rename(eski.constData(), yeni.constData()) != 0) {
     return AdDegisimi::Olmadi;

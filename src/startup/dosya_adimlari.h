@@ -37,8 +37,9 @@ enum class AdDegisimi {
 bool HepsiniYaz(int fd, const char* veri, qint64 n);
 
 // Renames `kaynak` to `hedef` in one step, replacing an existing `hedef` unless `ustuneYaz` is
-// false (then a `hedef` that is there, file or folder, makes it Olmadi with EEXIST and stays as it
-// is), then writes the folder to the disk. Both must lie in one folder (or one file system).
+// false (then a `hedef` that is there, file or folder, or that anyone makes meanwhile, makes it
+// Olmadi with EEXIST and stays as it is), then writes the folder to the disk. Both must lie in one
+// folder (or one file system).
 AdDegisimi AdiDegistir(const QString& kaynak, const QString& hedef, bool ustuneYaz = true);
 
 // AdiDegistir, true only when it gives Oldu: for the steps whose failure is handled alike
@@ -59,5 +60,11 @@ EsitlemeKancasi EsitlemeKancasiKur(EsitlemeKancasi kanca);
 // it; false makes it fail with EIO.
 using SilmeKancasi = std::function<bool(const QString& yol)>;
 SilmeKancasi SilmeKancasiKur(SilmeKancasi kanca);
+
+// For tests: with a hook installed, AdiDegistir without replacing goes the way it goes on a file
+// system that has no rename refusing to replace (where it claims the name first), and asks the
+// hook once the name is claimed, just before the source is moved onto it.
+using AlmaKancasi = std::function<void(const QString& hedef)>;
+AlmaKancasi AlmaKancasiKur(AlmaKancasi kanca);
 
 }  // namespace startup

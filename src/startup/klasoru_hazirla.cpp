@@ -1,14 +1,18 @@
 #include "startup/klasoru_hazirla.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
 #include "platform/db/database.h"
+#include "platform/text/system_error.h"
 #include "startup/cift_degisimi.h"
 #include "startup/degisim_mesajlari.h"
 #include "startup/duzenler.h"
@@ -149,13 +153,35 @@ db::Status CiftiDenetle(const QString& programKlasoru, QString* bildirim, const 
 
 }  // namespace
 
-QString ProgramKlasoru() {
-  QString klasor = qEnvironmentVariable("SINAV_KLASORU");
-  if (klasor.isEmpty())
-    klasor = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  klasor = QDir(klasor).absolutePath();
-  QDir().mkpath(klasor);
-  return klasor;
+std::optional<QString> ProgramKlasoru(QString* hata) {
+  const QString adlandirilan = qEnvironmentVariable("SINAV_KLASORU");
+  if (adlandirilan.isEmpty()) {
+    const QString klasor =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
+    QDir().mkpath(klasor);
+    return klasor;
+  }
+  const QString klasor = QDir(adlandirilan).absolutePath();
+  struct stat bilgi {};
+  const bool var = ::stat(QFile::encodeName(klasor).constData(), &bilgi) == 0;
+  if (var && S_ISDIR(bilgi.st_mode)) return klasor;
+  const int neden = errno;
+  QStringList satirlar;
+  if (var)
+    satirlar
+        << QStringLiteral("Program klasörü olarak verilen %1 bir klasör değil.").arg(Yerel(klasor))
+        << QStringLiteral("Programı kuran kişiye başvurunuz.");
+  else if (neden == ENOENT || neden == ENOTDIR)
+    satirlar << QStringLiteral("Program klasörü bulunamadı: %1").arg(Yerel(klasor))
+             << QStringLiteral(
+                    "Klasör bir USB bellekteyse bellek takılı olmayabilir: belleği takıp programı "
+                    "yeniden açınız. Bellek takılıysa ya da klasör bilgisayarın kendi diskindeyse "
+                    "programı kuran kişiye başvurunuz.");
+  else
+    satirlar << QStringLiteral("Program klasörüne ulaşılamıyor: %1").arg(Yerel(klasor))
+             << text::SystemErrorText(neden) << QStringLiteral("Programı kuran kişiye başvurunuz.");
+  if (hata) *hata = Satirlar(satirlar);
+  return std::nullopt;
 }
 
 db::Status VeritabaniKur(const QString& yol, Veritabani tur) {

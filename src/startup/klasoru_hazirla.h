@@ -4,6 +4,7 @@
 // No existing file is ever overwritten.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/db/status.h"
 #include "startup/duzenler.h"
@@ -14,9 +15,13 @@ inline constexpr char kYgsMdb[] = "ygs.mdb";
 inline constexpr char kDbsMdb[] = "dbs.mdb";
 inline constexpr char kVeliMdb[] = "veli.mdb";
 
-// $SINAV_KLASORU when set, else the application's data folder (AppLocalDataLocation), as an
-// absolute path; created when missing (a failure shows later, when the databases do not open).
-QString ProgramKlasoru();
+// The program folder as an absolute path: $SINAV_KLASORU when set, else the application's data
+// folder (AppLocalDataLocation). The default folder is made when missing (a failure shows later,
+// when the databases do not open); a named one never is: missing, it may be on a USB stick that
+// is not plugged in, and the program would seed an empty folder there without a word. nullopt
+// for a named folder that is not there, is no folder or cannot be reached, with what the user is
+// told in `hata`; nothing is made then.
+std::optional<QString> ProgramKlasoru(QString* hata);
 
 // Asked when the pair of the program folder cannot be vouched for, with the message that says
 // why and what the user can do: true lets the start go on with the pair as it is.

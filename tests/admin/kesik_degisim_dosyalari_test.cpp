@@ -7,6 +7,7 @@
 // left as it found it is told apart; the start's "Evet" does all it says or, killed, is asked
 // again; a pair file that is no database is never opened as it is.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -67,6 +68,25 @@ void Tasi(const QString& klasor, const QString& hedef, const char* ad) {
 }
 
 enum class Sonuc { Ileri, Geri, Ret };
+
+// The reason, and the state line of `once`, for a file that reads as the swap found it while
+// `sonra`, which the swap writes after it, shows its write: both readings, neither asserted.
+QString SiraDisiNedeni(const QString& once, const QString& sonra,
+                       const QString& gorunus = "değişimden önceki hâli gibi görünüyor") {
+  return QStringLiteral(
+             "Klasördeki %1 %3; oysa değişim %2 dosyasını ondan sonra yazar ve o yazılmış "
+             "görünüyor. %1 kesintiden sonra yerine konmuş ya da değiştirilmiş, %2 başka bir "
+             "yerden kopyalanmış ya da bu klasör değişim sürerken alınmış bir kopya olabilir; "
+             "program hangisi olduğunu bilemediği için değişimi ne tamamlayabilir ne de geri "
+             "alabilir.")
+      .arg(once, sonra, gorunus);
+}
+QString SiraDisiSatiri(const QString& once, const QString& sonra) {
+  return QStringLiteral(
+             "%1: değişimden önceki hâli gibi görünüyor, ama değişimin ondan sonra yazdığı %2 "
+             "yazılmış görünüyor: %1 yerine konmuş ya da %2 başka bir yerden kopyalanmış olabilir")
+      .arg(once, sonra);
+}
 
 struct Mudahale {
   const char* ad;
@@ -699,6 +719,152 @@ INSTANTIATE_TEST_SUITE_P(Adlar, AlinmisAdlar,
                                                      }}),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// On a file system with no rename that refuses to replace, "Evet" claims the kept pair's folder's
+// name before it moves the whole folder onto it: a folder the user makes there at that instant
+// cannot be made, and one the user fills meanwhile is neither emptied nor replaced, the refusal
+// said in Turkish.
+struct Araya {
+  const char* ad;
+  // What the user does at the name `hedef` the moment before the move; true where it was done.
+  std::function<bool(const QString& hedef)> yap;
+  bool kabul;  // "Evet" does all it says
+};
+
+void PrintTo(const Araya& a, std::ostream* os) { *os << a.ad; }
+
+class AdAlma : public BakimTesti, public ::testing::WithParamInterface<Araya> {};
+
+TEST_P(AdAlma, NeverTakesANameMadeMeanwhile) {
+  const Araya& a = GetParam();
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  const QString ad = Program("onceki_cift");
+  int sorulma = 0;
+  bool yapildi = false;
+  startup::AlmaKancasiKur([&](const QString& hedef) {
+    if (hedef == ad) yapildi = a.yap(hedef);
+  });
+  const auto evet = [&] {
+    return startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                                   [&](const QString&) {
+                                     ++sorulma;
+                                     return true;
+                                   });
+  };
+  const db::Status s = evet();
+  startup::AlmaKancasiKur({});
+  EXPECT_EQ(sorulma, 1);
+  if (a.kabul) {
+    ASSERT_TRUE(s.ok()) << Metin(s.message());
+    EXPECT_FALSE(yapildi) << "a name the program had claimed was made by someone else";
+    EXPECT_EQ(admintest::Cift(ad), "1,3 | 1,3");
+    EXPECT_EQ(Cift(), "1 | 1,3");
+    EXPECT_FALSE(QFileInfo::exists(ad + ".yeni"));
+    return;
+  }
+  ASSERT_TRUE(yapildi);
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(s.message(), Program("onceki_cift") + ": " + text::SystemErrorText(ENOTEMPTY));
+  EXPECT_FALSE(s.message().contains("hata kodu")) << Metin(s.message());
+  // What the user put there stays, and nothing of the pair is in it; the next start asks again.
+  EXPECT_EQ(QDir(ad).entryList(QDir::Files | QDir::Hidden), QStringList{"notlar.txt"});
+  EXPECT_FALSE(QFileInfo::exists(ad + ".yeni"));
+  sorulma = 0;
+  ASSERT_TRUE(evet().ok());
+  EXPECT_EQ(sorulma, 1);
+  EXPECT_EQ(admintest::Cift(Program("onceki_cift_2")), "1,3 | 1,3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adlar, AdAlma,
+    ::testing::Values(Araya{"nothing_made", [](const QString&) { return false; }, true},
+                      Araya{"an_empty_folder_made",
+                            [](const QString& hedef) {
+                              return ::mkdir(QFile::encodeName(hedef).constData(), 0755) == 0;
+                            },
+                            true},
+                      // The folder that has appeared at the name (the program's claim) filled.
+                      Araya{"a_file_put_into_the_folder_there",
+                            [](const QString& hedef) {
+                              QFile f(QDir(hedef).filePath("notlar.txt"));
+                              if (!f.open(QIODevice::WriteOnly)) return false;
+                              return f.write("kullanıcının notları\n") > 0;
+                            },
+                            false}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// --- A file put back, or the other written ahead -----------------------------------------------
+
+struct Arkadan {
+  const char* ad;
+  bool geri;  // a restore; else the backup copy
+  BakimAdimi adim;
+  const char* dosya;  // the file the step names; a backup folder's starts with "/"
+  // What the user does to the cut-off folder `k`, whose record is `n`.
+  std::function<void(const QDir& k, const startup::CiftNiyeti& n)> yap;
+};
+
+void PrintTo(const Arkadan& a, std::ostream* os) { *os << a.ad; }
+
+class OnceYazilan : public BakimTesti, public ::testing::WithParamInterface<Arkadan> {};
+
+// ygs.mdb reads as the swap found it beside a dbs.mdb holding the new content: ygs.mdb put back,
+// or dbs.mdb written ahead by hand, or a copy of the folder taken while the swap ran. The order
+// of writes cannot tell which: the reason and ygs.mdb's line name both files and assert neither,
+// and nothing is touched.
+TEST_P(OnceYazilan, NamesBothFilesAndAssertsNeitherReading) {
+  const Arkadan& a = GetParam();
+  OldurmeyeHazirla(a.geri);
+  AdimdaOldur(a.adim, a.dosya, [&] {
+    if (a.geri)
+      GeriYukle(yedek.path());
+    else
+      Duzenle(yedek.path(), {ui::Answer::Yes});
+  });
+  const QString klasor = a.geri ? ProgramKlasoru() : yedek.path();
+  QFile kayit(QDir(klasor).filePath(startup::kCiftDegisimi));
+  ASSERT_TRUE(kayit.open(QIODevice::ReadOnly));
+  const std::optional<startup::CiftNiyeti> n = startup::NiyetiCoz(kayit.readAll());
+  ASSERT_TRUE(n);
+  ASSERT_NO_FATAL_FAILURE(a.yap(QDir(klasor), *n));
+  const std::map<QString, QByteArray> once = Dosyalar(klasor);
+  startup::Cozum c;
+  const db::Status s = startup::YarimKalanDegisimiBitir(klasor, &c);
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
+  EXPECT_TRUE(s.message().contains("\n" + SiraDisiNedeni("ygs.mdb", "dbs.mdb") + "\n"))
+      << Metin(s.message());
+  EXPECT_TRUE(s.message().contains("\n" + SiraDisiSatiri("ygs.mdb", "dbs.mdb") + "\n"))
+      << Metin(s.message());
+  EXPECT_TRUE(s.message().contains("\ndbs.mdb: yeni hâli\n")) << Metin(s.message());
+  EXPECT_FALSE(s.message().contains("olmalı")) << Metin(s.message());
+  EXPECT_TRUE(Dosyalar(klasor) == once) << "a refusal changed a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kesintiler, OnceYazilan,
+    ::testing::Values(
+        // The restore had written both files; ygs.mdb is then put back as it was before it, the
+        // mark it bore with it.
+        Arkadan{"a_restore_done_then_ygs_mdb_put_back", true, A::CiftSonrasi, "dbs.mdb",
+                [](const QDir& k, const startup::CiftNiyeti& n) {
+                  for (const char* ek : {"", "-wal", "-shm"})
+                    QFile::remove(k.filePath(QStringLiteral("ygs.mdb") + ek));
+                  ASSERT_TRUE(QFile::copy(k.filePath("ygs.onceki.mdb"), k.filePath("ygs.mdb")));
+                  Sql(k.filePath("ygs.mdb"),
+                      ("PRAGMA user_version = " + QByteArray::number(*n.hedef[0])).constData());
+                }},
+        // The backup copy had written both copies and neither file; the user then finishes it
+        // by hand, dbs.mdb alone.
+        Arkadan{"a_backup_finished_by_hand_for_dbs_mdb", false, A::OncekilerKonduktan, "/ygs.mdb",
+                [](const QDir& k, const startup::CiftNiyeti&) {
+                  for (const char* ek : {"", "-journal"})
+                    QFile::remove(k.filePath(QStringLiteral("dbs.mdb") + ek));
+                  ASSERT_TRUE(QFile::copy(k.filePath("dbs.mdb.yeni"), k.filePath("dbs.mdb")));
+                }}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
 // --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
 
 struct Geriye {
@@ -734,14 +900,9 @@ TEST_P(SikistirmaKopyasi, InPlaceOfYgsMdbIsToldApartWhereTheWriteOrderTellsIt) {
     EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
     // The reason says why the program cannot settle, and ygs.mdb's line says what its mark tells,
     // not that it holds the old content.
-    EXPECT_TRUE(s.message().contains(
-        "\nKlasördeki ygs.mdb değişimden önceki hâli gibi görünüyor; oysa değişimin ondan sonraki "
-        "adımları yapılmış. ygs.mdb kesintiden sonra yerine konmuş ya da değiştirilmiş olmalı; "
-        "program bu yüzden değişimi ne tamamlayabilir ne de geri alabilir.\n"))
+    EXPECT_TRUE(s.message().contains("\n" + SiraDisiNedeni("ygs.mdb", "dbs.mdb") + "\n"))
         << Metin(s.message());
-    EXPECT_TRUE(s.message().contains(
-        "\nygs.mdb: değişimden önceki hâli gibi görünüyor, ama kesintiden sonra yerine konmuş ya "
-        "da değiştirilmiş olmalı\n"))
+    EXPECT_TRUE(s.message().contains("\n" + SiraDisiSatiri("ygs.mdb", "dbs.mdb") + "\n"))
         << Metin(s.message());
     EXPECT_FALSE(s.message().contains("ygs.mdb: eski hâli")) << Metin(s.message());
     EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a refusal changed a file";

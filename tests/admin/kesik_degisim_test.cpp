@@ -1,7 +1,8 @@
 // A swap killed at any of its steps, after which another program changes the tables of one of its
 // files (an index, a table, VACUUM, ANALYZE, PRAGMA optimize, even the schema version by hand)
 // before anything settles it: the settlement still tells which of the swap's commits were made,
-// leaves each pair one whole state, says which truly, and keeps what the other program wrote.
+// leaves each pair one whole state with no journal of the swap's beside it, says which truly, and
+// keeps what the other program wrote.
 #include <sqlite3.h>
 
 #include <QProcess>
@@ -105,6 +106,10 @@ TEST_P(KesikDegisimler, AreSettledByTheirMarksWhateverAnotherProgramDidSince) {
                                                          : "Yarım kalan yedekleme geri alındı")))
           << Metin(c.bildirim);
       EXPECT_TRUE(AraDosyalar(k2.path()).isEmpty()) << Metin(AraDosyalar(k2.path()));
+      // Nor a journal of the cut-off swap: each file holds all it has by itself.
+      const QStringList gunlukler =
+          q.entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+      EXPECT_TRUE(gunlukler.isEmpty()) << Metin(gunlukler);
       if (!k.geri) continue;
       EXPECT_EQ(Icerik(q.filePath("ygs.onceki.mdb")) + " | " + Icerik(q.filePath("dbs.onceki.mdb")),
                 k.onceki);

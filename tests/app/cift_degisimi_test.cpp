@@ -264,15 +264,34 @@ const char kYenidenGeriYukle[] =
 const char kAyniYedektenGeriYukle[] =
     "Program açıldıktan sonra Yedekten Geri Yükle ile ikisini de aynı yedekten geri yükleyiniz.";
 
-// The refusal of a record whose files are in no state its swap leaves, `dosya` the first that
-// does not fit, with what each file holds.
-QString Uymuyor(const QString& klasor, const char* dosya, const QStringList& satirlar) {
+// Why the files are in no state the swap leaves: `dosya` is in a state of its own.
+QString BaskaHal(const char* dosya) {
+  return QStringLiteral(
+             "Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı değişimin bırakabileceği "
+             "durumda değil.")
+      .arg(dosya);
+}
+
+// Or dbs.mdb.yeni, which the swap writes before ygs.mdb, is not its copy (`hali`; empty: gone)
+// beside a ygs.mdb holding the new content: both readings, neither asserted.
+QString YenisiYok(const QString& hali) {
+  return QStringLiteral(
+             "%1; oysa değişim ygs.mdb dosyasını ondan sonra yazar ve o yazılmış görünüyor. "
+             "dbs.mdb.yeni kesintiden sonra %2, ygs.mdb başka bir yerden kopyalanmış ya da bu "
+             "klasör değişim sürerken alınmış bir kopya olabilir; program hangisi olduğunu "
+             "bilemediği için değişimi ne tamamlayabilir ne de geri alabilir.")
+      .arg(hali.isEmpty() ? QStringLiteral("dbs.mdb.yeni klasörde yok")
+                          : "Klasördeki dbs.mdb.yeni " + hali,
+           hali.isEmpty() ? QStringLiteral("silinmiş ya da taşınmış")
+                          : QStringLiteral("yerine konmuş ya da değiştirilmiş"));
+}
+
+// The refusal of a record whose files are in no state its swap leaves, for the reason `neden`,
+// with what each file holds.
+QString Uymuyor(const QString& klasor, const QString& neden, const QStringList& satirlar) {
   return (QStringList{"Yarım kalmış bir veritabanı değişimi tamamlanamadı: " + klasor +
                           "/cift_degisimi.txt",
-                      QStringLiteral("Klasördeki %1 ve yanındaki dosyalar, kaydın anlattığı "
-                                     "değişimin bırakabileceği durumda değil.")
-                          .arg(dosya),
-                      klasor + " klasöründe dosyalar şu hâlde:"} +
+                      neden, klasor + " klasöründe dosyalar şu hâlde:"} +
           satirlar + QStringList{"Hiçbir dosyaya dokunulmadı."})
       .join('\n');
 }
@@ -285,8 +304,8 @@ QString Uymuyor(const QString& klasor, const char* dosya, const QStringList& sat
 struct KullanilamayanKayit {
   const char* ad;
   std::function<void(const QString& record, const QString& yan, const QByteArray& kesilenin)> koy;
-  QString neden;                  // a record that cannot be used, for this reason
-  const char* uymayan = nullptr;  // else the first file that does not fit, and what each holds
+  QString neden;         // a record that cannot be used, for this reason
+  QString uymayan = {};  // else why the files do not fit, and what each holds
   QStringList satirlar = {};
   // The backup folder the record names: none, the cut-off restore's own, or another.
   enum class Kaynak { Yok, Kendi, Baska } kaynak = Kaynak::Yok;
@@ -337,8 +356,8 @@ TEST_P(KullanilamayanKayitlar, ArePutToTheUserAndTouchNothingUntilTheUserSaysSo)
   const std::map<QString, QByteArray> once = Durum(program), yanOnce = Durum(yan.path());
   const QStringList onek = d.yetkisiz ? QStringList{"unshare", "-U"} : QStringList{};
 
-  const QString mesaj = d.uymayan ? Uymuyor(program, d.uymayan, d.satirlar)
-                                  : startup::KullanilamayanNiyetMesaji(record, d.neden);
+  const QString mesaj = !d.uymayan.isEmpty() ? Uymuyor(program, d.uymayan, d.satirlar)
+                                             : startup::KullanilamayanNiyetMesaji(record, d.neden);
   const Calisma hayir =
       Calistir(program, {{"SINAV_DENEME_BITIR", "1"}, {"SINAV_DENEME_ACILIS", "Hayır"}}, onek);
   EXPECT_EQ(hayir.cikis, QProcess::NormalExit);
@@ -496,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                               ASSERT_TRUE(
                                   QFile::remove(QFileInfo(m).dir().filePath("dbs.mdb.yeni")));
                             },
-                            QString(), "dbs.mdb.yeni", kYenisiYok,
+                            QString(), YenisiYok(QString()), kYenisiYok,
                             KullanilamayanKayit::Kaynak::Kendi, false, true, true, "ygs.mdb.yeni"},
         KullanilamayanKayit{
             "its_own_beside_a_stray_dbs_mdb_yeni_of_another_pair",
@@ -505,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
               const QString yeni = QFileInfo(m).dir().filePath("dbs.mdb.yeni");
               ASSERT_TRUE(QFile::remove(yeni) && QFile::copy(yan + "/dbs.mdb", yeni));
             },
-            QString(), "dbs.mdb.yeni",
+            QString(), YenisiYok("dbs.mdb dosyasının yeni hâli değil"),
             QStringList{"ygs.mdb: yeni hâli", "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
                         "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
                         "dbs.mdb.yeni: bu değişimin bırakmadığı bir hâli",
@@ -524,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
               std::unique_ptr<db::Backup> kopya = db::Backup::Begin(*kaynak, d.filePath("ygs.mdb"));
               ASSERT_TRUE(kopya && kopya->Commit().ok());
             },
-            QString(), "ygs.mdb",
+            QString(), BaskaHal("ygs.mdb"),
             QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",
                         "ygs.mdb.yeni: ygs.mdb dosyasının yeni hâli",
                         "ygs.onceki.mdb: ygs.mdb dosyasının eski hâli", "dbs.mdb: eski hâli",
@@ -536,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Yaz(m, startup::NiyetMetni(startup::YeniNiyet(
                                          startup::Saklama::Onceki, {5, 7}, {}, "/yedek")));
                             },
-                            QString(), "ygs.mdb",
+                            QString(), BaskaHal("ygs.mdb"),
                             QStringList{"ygs.mdb: bu değişimin bırakmadığı bir hâli",
                                         "ygs.mdb.yeni: bu değişimin bırakmadığı bir hâli",
                                         "ygs.onceki.mdb: bu değişimin bırakmadığı bir hâli",
@@ -592,7 +611,8 @@ TEST(CiftDegisimi, ABackupFoldersRecordThatCannotBeUsedRefusesTheRestoreAndTakes
                   (kopyali ? QStringLiteral(" ile yanındaki ygs.mdb.yeni") : QString()) +
                   " kaldırıldı; " + f.yedek.path() +
                   " klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılınca klasörde "
-                  "yeniden eksiksiz bir yedek olur.");
+                  "yeniden eksiksiz bir yedek olur. Yeni yedek yazılmazsa bu iki dosya olduğu "
+                  "gibi kalır; Yedekten Geri Yükle onları ancak birbirine aitlerse geri yükler.");
     EXPECT_EQ(Cift(f.program.path()), "1,2 | 1,2");
     EXPECT_EQ(Cift(f.yedek.path()), "1,2 | 1,2");
     EXPECT_TRUE(AraDosyalar(f.yedek.path()).isEmpty());

@@ -1,6 +1,6 @@
 // The desktop's menu starts the program from the entry scripts/install-desktop-entry writes: on
-// the folder SINAV_KLASORU named when the script ran, or on the default folder, from wherever the
-// menu starts it and with no SINAV_KLASORU of its own.
+// the folder SINAV_KLASORU last named when the script (or scripts/start) ran, or on the default
+// folder, from wherever the menu starts it and with no SINAV_KLASORU of its own.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 #include <optional>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -237,21 +238,222 @@ TEST(MasaustuGirdisi, AProgramTheEntryCouldNotStartIsRefusedAndNothingIsWritten)
   const QString esitli = m.Kok() + "/a=b/sinav";
   QDir().mkpath(m.Kok() + "/a=b");
   ASSERT_TRUE(QFile::link(SINAV_PROGRAMI, esitli));
+  // A given folder the set-up cannot make: a file stands where a folder of its path should be.
+  QFile dosya(m.Kok() + "/dosya");
+  ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+  dosya.close();
+  const QString yapilamayan = m.Kok() + "/dosya/okul";
   const struct {
     const char* durum;
     QString program;
     std::optional<QString> klasor;
+    QString anilan;  // what the message names
   } durumlar[] = {
-      {"no program there", m.Kok() + "/yok/sinav", std::nullopt},
-      {"a folder, not a program", m.Kok(), std::nullopt},
-      {"a path with \"=\" behind env", esitli, m.Kok() + "/okul"},
+      {"no program there", m.Kok() + "/yok/sinav", std::nullopt, m.Kok() + "/yok/sinav"},
+      {"a folder, not a program", m.Kok(), std::nullopt, m.Kok()},
+      {"a path with \"=\" behind env", esitli, m.Kok() + "/okul", esitli},
+      {"a folder that cannot be made", QFileInfo(SINAV_PROGRAMI).absoluteFilePath(), yapilamayan,
+       yapilamayan},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);
     const Bitis b = m.Kur(d.klasor, d.program);
     EXPECT_EQ(b.kod, 1) << b.cikti.toStdString();
-    EXPECT_TRUE(b.cikti.contains(d.program)) << b.cikti.toStdString();
+    EXPECT_TRUE(b.cikti.contains(d.anilan)) << b.cikti.toStdString();
     EXPECT_FALSE(QFile::exists(m.Girdi()));
+  }
+}
+
+void Yaz(const QString& yol, const QByteArray& icerik) {
+  QDir().mkpath(QFileInfo(yol).absolutePath());
+  QFile dosya(yol);
+  ASSERT_TRUE(dosya.open(QIODevice::WriteOnly)) << yol.toStdString();
+  ASSERT_EQ(dosya.write(icerik), icerik.size());
+}
+
+QString Oku(const QString& yol) {
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly)) return QStringLiteral("(no file %1)").arg(yol);
+  return QString::fromUtf8(dosya.readAll());
+}
+
+// A checkout of the scripts around a tiny program that builds in seconds, not the real one's
+// minutes: its sinav writes the SINAV_KLASORU it was started with into $SINAV_DENEME_KAYDI
+// ("+" and the folder, or "-" with none), and its install-deps installs nothing.
+void SahteKopyaKur(const QString& yer) {
+  const QString betikler = QFileInfo(SINAV_MASAUSTU_GIRDISI_KUR).absolutePath();
+  QDir().mkpath(yer + "/resources");
+  ASSERT_EQ(Calistir("cp", {"-R", betikler, yer + "/scripts"}).kod, 0);
+  ASSERT_TRUE(QFile::copy(betikler + "/../resources/sinav.svg", yer + "/resources/sinav.svg"));
+  QFile::remove(yer + "/scripts/install-deps");
+  Yaz(yer + "/scripts/install-deps", "#!/bin/sh\nexit 0\n");
+  ASSERT_TRUE(QFile::setPermissions(yer + "/scripts/install-deps",
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  Yaz(yer + "/CMakeLists.txt",
+      "cmake_minimum_required(VERSION 3.25)\nproject(sinav LANGUAGES C)\nadd_subdirectory(src)\n");
+  Yaz(yer + "/src/CMakeLists.txt", "add_executable(sinav sinav.c)\n");
+  Yaz(yer + "/src/sinav.c", R"(#include <stdio.h>
+#include <stdlib.h>
+int main(void) {
+  const char* kayit = getenv("SINAV_DENEME_KAYDI");
+  const char* klasor = getenv("SINAV_KLASORU");
+  FILE* f = kayit ? fopen(kayit, "w") : NULL;
+  if (!f) return 3;
+  if (klasor) fprintf(f, "+%s", klasor); else fputs("-", f);
+  return fclose(f) == 0 ? 0 : 4;
+}
+)");
+}
+
+// What the fake program recorded: the folder it was started on, or "-" for none.
+QString Kaydedilen(const std::optional<QString>& klasor) { return klasor ? "+" + *klasor : "-"; }
+
+// One run of the set-up and what it must leave. Folders are under the desktop's root.
+struct Adim {
+  std::optional<QString> klasor = std::nullopt;  // SINAV_KLASORU (nullopt: not set)
+  bool goreli = false;              // passed as written, against `nereden`; else made absolute
+  const char* nereden = "calisma";  // where the command runs
+  std::optional<QString> adlanan = std::nullopt;  // the folder the entry names after it
+  bool var = true;                                // and whether that folder is there
+  const char* onceKaldir = nullptr;               // a folder removed before the run
+};
+
+struct Senaryo {
+  const char* durum;
+  std::vector<Adim> adimlar;
+  bool baslatma;  // run through scripts/start too, the started program's folder checked
+};
+
+const QString kGarip = "Okul Sınavları İĞÜŞÖÇ $HOME %u %% \"ç\" `x` a\\b a\\nb\tc & 100%";
+
+const std::vector<Senaryo>& Senaryolar() {
+  static const std::vector<Senaryo> senaryolar = {
+      {"a plain run keeps the folder the entry names",
+       {{.klasor = "okul", .adlanan = "okul"}, {.adlanan = "okul"}},
+       false},
+      {"an empty SINAV_KLASORU keeps it too",
+       {{.klasor = "okul", .adlanan = "okul"}, {.klasor = "", .adlanan = "okul"}},
+       false},
+      {"the kept folder read back through every escape",
+       {{.klasor = kGarip, .adlanan = kGarip}, {.adlanan = kGarip}, {.adlanan = kGarip}},
+       true},
+      {"another folder moves the entry, and a plain run keeps that one",
+       {{.klasor = "okul", .adlanan = "okul"},
+        {.klasor = "stick/yeni/sinav", .adlanan = "stick/yeni/sinav"},
+        {.adlanan = "stick/yeni/sinav"}},
+       true},
+      {"a relative folder is taken against the folder the command runs in",
+       {{.klasor = "veri", .goreli = true, .nereden = "baska", .adlanan = "baska/veri"},
+        {.adlanan = "baska/veri"}},
+       true},
+      {"a kept folder that is missing is not made",
+       {{.klasor = "stick/sinav", .adlanan = "stick/sinav"},
+        {.adlanan = "stick/sinav", .var = false, .onceKaldir = "stick"}},
+       true},
+      {"an entry that names no folder keeps the default, until a folder is given",
+       {{}, {}, {.klasor = "okul", .adlanan = "okul"}},
+       false},
+  };
+  return senaryolar;
+}
+
+// Runs one scenario's steps on a fresh desktop: `kur` runs the set-up from a folder with an
+// environment and returns how it ended; `program` is the program the entry must start.
+template <typename Kurulum>
+void SenaryoyuDene(const Senaryo& s, const QString& program, const Kurulum& kur) {
+  SCOPED_TRACE(s.durum);
+  const Masaustu m(true);
+  for (size_t i = 0; i < s.adimlar.size(); ++i) {
+    const Adim& a = s.adimlar[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    if (a.onceKaldir) {
+      ASSERT_TRUE(QDir(m.Kok() + "/" + a.onceKaldir).removeRecursively());
+    }
+    std::optional<QString> klasor = a.klasor;
+    if (klasor && !klasor->isEmpty() && !a.goreli) klasor = m.Kok() + "/" + *klasor;
+    const std::optional<QString> adlanan =
+        a.adlanan ? std::optional<QString>(m.Kok() + "/" + *a.adlanan) : std::nullopt;
+
+    const Bitis b = kur(m, m.Ortam(klasor), m.Kok() + "/" + a.nereden, adlanan);
+    ASSERT_EQ(b.kod, 0) << b.cikti.toStdString();
+    GecerliOlmali(m.Girdi());
+    TekGirdiOlmali(m);
+    const QStringList beklenen =
+        adlanan ? QStringList{"env", "SINAV_KLASORU=" + *adlanan, program} : QStringList{program};
+    EXPECT_EQ(Komut(Dize(Anahtarlar(m.Girdi())["Exec"])), beklenen);
+    if (adlanan) {
+      EXPECT_EQ(QFileInfo(*adlanan).isDir(), a.var) << adlanan->toStdString();
+    }
+  }
+}
+
+TEST(MasaustuGirdisi, ARunWithNoFolderKeepsTheOneTheEntryNamesAndAGivenFolderIsMade) {
+  const QString program = QFileInfo(SINAV_PROGRAMI).absoluteFilePath();
+  for (const Senaryo& s : Senaryolar())
+    SenaryoyuDene(s, program,
+                  [&](const Masaustu&, const QProcessEnvironment& ortam, const QString& nereden,
+                      const std::optional<QString>&) {
+                    return Calistir(SINAV_MASAUSTU_GIRDISI_KUR, {program}, ortam, nereden);
+                  });
+}
+
+// scripts/start writes the entry as the script does and starts the program on the folder the
+// entry names: given, kept or none.
+TEST(MasaustuGirdisi, TheStartRunsTheProgramOnTheFolderItsEntryNames) {
+  const testsupport::TempFolder kopya;
+  ASSERT_NO_FATAL_FAILURE(SahteKopyaKur(kopya.path()));
+  const QString program = kopya.file("build/release/src/sinav");
+  for (const Senaryo& s : Senaryolar()) {
+    if (!s.baslatma) continue;
+    SenaryoyuDene(s, program,
+                  [&](const Masaustu& m, QProcessEnvironment ortam, const QString& nereden,
+                      const std::optional<QString>& adlanan) {
+                    const QString kayit = m.Kok() + "/kayit";
+                    ortam.insert("SINAV_DENEME_KAYDI", kayit);
+                    ortam.insert("SINAV_IS_SAYISI", "2");
+                    const Bitis b = Calistir(kopya.file("scripts/start"), {}, ortam, nereden);
+                    EXPECT_EQ(Oku(kayit), Kaydedilen(adlanan));
+                    return b;
+                  });
+  }
+}
+
+// A checkout moved or copied elsewhere still has the build folder configured for the old place,
+// whose cache CMake refuses: the start configures it anew, and the entry names the program there.
+TEST(MasaustuGirdisi, AMovedOrCopiedCheckoutIsBuiltAnewAndTheEntryNamesTheProgramThere) {
+  for (const bool tasindi : {true, false}) {
+    SCOPED_TRACE(tasindi ? "moved" : "copied");
+    const Masaustu m(true);
+    const QString eski = m.Kok() + "/eski yer", yeni = m.Kok() + "/yeni yer";
+    const QString okul = m.Kok() + "/okul", kayit = m.Kok() + "/kayit";
+    ASSERT_NO_FATAL_FAILURE(SahteKopyaKur(eski));
+    QProcessEnvironment ortam = m.Ortam(okul);
+    ortam.insert("SINAV_DENEME_KAYDI", kayit);
+    ortam.insert("SINAV_IS_SAYISI", "2");
+    const Bitis ilk = Calistir(eski + "/scripts/start", {}, ortam, m.CalismaKlasoru());
+    ASSERT_EQ(ilk.kod, 0) << ilk.cikti.toStdString();
+    ASSERT_EQ(Oku(kayit), Kaydedilen(okul));
+
+    if (tasindi) {
+      ASSERT_TRUE(QDir().rename(eski, yeni));
+    } else {
+      ASSERT_EQ(Calistir("cp", {"-a", eski, yeni}).kod, 0);
+    }
+    ASSERT_TRUE(QFile::remove(kayit));
+    ortam.remove("SINAV_KLASORU");
+    const Bitis sonra = Calistir(yeni + "/scripts/start", {}, ortam, m.CalismaKlasoru());
+    ASSERT_EQ(sonra.kod, 0) << sonra.cikti.toStdString();
+    EXPECT_EQ(Oku(kayit), Kaydedilen(okul));
+    GecerliOlmali(m.Girdi());
+    EXPECT_EQ(Komut(Dize(Anahtarlar(m.Girdi())["Exec"])),
+              (QStringList{"env", "SINAV_KLASORU=" + okul, yeni + "/build/release/src/sinav"}));
+    EXPECT_TRUE(Oku(yeni + "/build/release/CMakeCache.txt")
+                    .contains("CMAKE_HOME_DIRECTORY:INTERNAL=" + yeni + "\n"));
+    // The copy's build folder is its own: the one left in the old place still names that place.
+    if (!tasindi) {
+      EXPECT_TRUE(Oku(eski + "/build/release/CMakeCache.txt")
+                      .contains("CMAKE_HOME_DIRECTORY:INTERNAL=" + eski + "\n"));
+    }
   }
 }
 

@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
   ui::InstallDialogs(std::move(dialoglar));
   std::unique_ptr<testsupport::BozukDisk> disk;
   if (qEnvironmentVariableIsSet("SINAV_DENEME_BOZ"))
-    disk = std::make_unique<testsupport::BozukDisk>(startup::ProgramKlasoru(),
-                                                    testsupport::BozukDisk::Tur::Yazma);
+    if (const std::optional<QString> klasor = startup::ProgramKlasoru(nullptr))
+      disk = std::make_unique<testsupport::BozukDisk>(*klasor, testsupport::BozukDisk::Tur::Yazma);
   KancaKur(qEnvironmentVariable("SINAV_DENEME_OLDUR"), qEnvironmentVariable("SINAV_DENEME_BOZ"),
            disk.get());
   if (qEnvironmentVariableIsSet("SINAV_DENEME_TIKLA"))

@@ -43,7 +43,47 @@ QString SystemErrorText(int error) {
       return QStringLiteral("Yoldaki kısayollar birbirini gösteriyor.");
     case ENXIO:
     case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
       return QStringLiteral("Disk bağlı değil.");
+    case ENOTEMPTY:
+      return QStringLiteral("Klasör boş değil.");
+    case EXDEV:
+      return QStringLiteral("Dosya başka bir diske bu yolla taşınamaz.");
+    case EMLINK:
+      return QStringLiteral("Klasörün alabileceği ad ya da bağlantı sayısı doldu.");
+    case EINVAL:
+      return QStringLiteral("İşlem bu dosyayla ya da bu diskte yapılamıyor.");
+    case ENOSYS:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+    case ENOTSUP:
+      return QStringLiteral("Diskin dosya sistemi bu işlemi desteklemiyor.");
+    case EINTR:
+      return QStringLiteral("İşlem yarıda kesildi.");
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case ENOLCK:
+    case EDEADLK:
+      return QStringLiteral("Dosya kilitlenemedi.");
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+      return QStringLiteral("Diskle bağlantı koptu ya da disk yanıt vermedi.");
+    case EOVERFLOW:
+      return QStringLiteral("Dosya bu işlem için çok büyük.");
+#ifdef EUCLEAN
+    case EUCLEAN:
+#endif
+    case EBADMSG:
+      return QStringLiteral("Diskteki dosya sistemi bozuk.");
+    case EBADF:
+    case EFAULT:
+      return QStringLiteral("Programın içinde bir dosya işlemi yanlış yapıldı.");
     default:
       return QStringLiteral("İşletim sistemi hata kodu %1 verdi.").arg(error);
   }

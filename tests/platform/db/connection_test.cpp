@@ -111,6 +111,25 @@ TEST_F(ConnectionTest, APathLongerThanSqliteOpensIsRefusedWithItsLength) {
   }
 }
 
+// Reached through a short link, the length said is that of the path SQLite measures, which the
+// message prints beside it, not of the short path the user gave.
+TEST_F(ConnectionTest, APathTooLongThroughALinkSaysThePathItMeasured) {
+  const QString uzun = PathOfLength(folder_.path(), 508);
+  const QString klasor = QFileInfo(uzun).path();
+  const QString kisa = folder_.file(QStringLiteral("kisa"));
+  ASSERT_TRUE(QFile::link(klasor, kisa));
+  const QString yol = kisa + QStringLiteral("/ygs.mdb");
+  db::Status s;
+  EXPECT_FALSE(db::Database::Create(yol, &s));
+  EXPECT_TRUE(s.message().contains(
+      QStringLiteral("dosyanın yolu, kısayollar izlenince çok uzun: %1, 508 bayt; bir "
+                     "veritabanının yolu en çok 504 bayt olabilir")
+          .arg(uzun)))
+      << s.message().toStdString();
+  EXPECT_FALSE(s.message().contains(QStringLiteral("çok uzun: 508 bayt")))
+      << s.message().toStdString();
+}
+
 TEST_F(ConnectionTest, ReopenedFileKeepsTablesRowsAndLayout) {
   AddRows({"1", "2"});
   rs_.reset();

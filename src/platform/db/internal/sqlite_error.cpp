@@ -105,17 +105,24 @@ QString OpenError(sqlite3* db, const QString& path) {
   const int enUzun = (vfs ? vfs->mxPathname : 512) - 8;
   const QFileInfo dosya(path);
   const QString klasor = QFileInfo(dosya.absolutePath()).canonicalFilePath();
-  const qsizetype uzunluk =
-      QFile::encodeName(klasor.isEmpty() ? dosya.absoluteFilePath()
-                                         : QDir(klasor).filePath(dosya.fileName()))
-          .size();
-  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN && uzunluk > enUzun)
+  const QString izlenen =
+      klasor.isEmpty() ? dosya.absoluteFilePath() : QDir(klasor).filePath(dosya.fileName());
+  const qsizetype uzunluk = QFile::encodeName(izlenen).size();
+  if ((sqlite3_extended_errcode(db) & 0xff) != SQLITE_CANTOPEN || uzunluk <= enUzun)
+    return SqliteError(db);
+  // Through a link the length is not that of the path the user reads: the path measured is said.
+  if (izlenen != dosya.absoluteFilePath())
     return QStringLiteral(
-               "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en çok %2 bayt "
-               "olabilir")
+               "dosyanın yolu, kısayollar izlenince çok uzun: %1, %2 bayt; bir veritabanının "
+               "yolu en çok %3 bayt olabilir")
+        .arg(QDir::toNativeSeparators(izlenen))
         .arg(uzunluk)
         .arg(enUzun);
-  return SqliteError(db);
+  return QStringLiteral(
+             "dosyanın yolu çok uzun: %1 bayt, bir veritabanının yolu en çok %2 bayt "
+             "olabilir")
+      .arg(uzunluk)
+      .arg(enUzun);
 }
 
 }  // namespace db::detail
