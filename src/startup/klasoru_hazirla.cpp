@@ -166,11 +166,12 @@ std::optional<QString> ProgramKlasoru(QString* hata) {
   const bool var = ::stat(QFile::encodeName(klasor).constData(), &bilgi) == 0;
   if (var && S_ISDIR(bilgi.st_mode)) return klasor;
   const int neden = errno;
+  const QString kurana = QStringLiteral("Programı kuran kişiye başvurunuz.");
   QStringList satirlar;
   if (var)
     satirlar
         << QStringLiteral("Program klasörü olarak verilen %1 bir klasör değil.").arg(Yerel(klasor))
-        << QStringLiteral("Programı kuran kişiye başvurunuz.");
+        << kurana;
   else if (neden == ENOENT || neden == ENOTDIR)
     satirlar << QStringLiteral("Program klasörü bulunamadı: %1").arg(Yerel(klasor))
              << QStringLiteral(
@@ -179,7 +180,7 @@ std::optional<QString> ProgramKlasoru(QString* hata) {
                     "programı kuran kişiye başvurunuz.");
   else
     satirlar << QStringLiteral("Program klasörüne ulaşılamıyor: %1").arg(Yerel(klasor))
-             << text::SystemErrorText(neden) << QStringLiteral("Programı kuran kişiye başvurunuz.");
+             << text::SystemErrorText(neden) << kurana;
   if (hata) *hata = Satirlar(satirlar);
   return std::nullopt;
 }

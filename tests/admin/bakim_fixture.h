@@ -159,6 +159,18 @@ class BakimTesti : public testsupport::OturumTesti {
   void AdimdaOldur(startup::BakimAdimi adim, const char* dosya,
                    const std::function<void()>& calistir);
 
+  // After OldurmeyeHazirla(geri): a restore (`geri`) or a backup copy answered "Evet", killed at
+  // the step `adim` of `dosya`; the folder of the swap that was cut off.
+  QString DegisimdeOldur(bool geri, startup::BakimAdimi adim, const char* dosya) {
+    AdimdaOldur(adim, dosya, [&] {
+      if (geri)
+        GeriYukle(yedek.path());
+      else
+        Duzenle(yedek.path(), {ui::Answer::Yes});
+    });
+    return geri ? ProgramKlasoru() : yedek.path();
+  }
+
   // Whether a prompt with the text `metin` was shown.
   bool Soruldu(const char* metin) {
     for (const ui::Prompt& p : dialogs->prompts())

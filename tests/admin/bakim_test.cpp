@@ -564,12 +564,7 @@ TEST_P(Oldurmeler, LeaveEveryPairWholeAndTheNextStepFinishes) {
   const Oldurme& o = GetParam();
   const bool geri = o.islem == Islem::GeriYukleme;
   OldurmeyeHazirla(geri);
-  AdimdaOldur(o.adim, o.dosya, [&] {
-    if (geri)
-      GeriYukle(yedek.path());
-    else
-      Duzenle(yedek.path(), {ui::Answer::Yes});
-  });
+  DegisimdeOldur(geri, o.adim, o.dosya);
 
   // A compaction cut off leaves its record, which names what it made on its way.
   EXPECT_EQ(QFileInfo::exists(Program(admin::kSikistirmaKaydi)), o.islem == Islem::Sikistirma);

@@ -111,13 +111,7 @@ class Mudahaleler : public BakimTesti, public ::testing::WithParamInterface<Muda
 TEST_P(Mudahaleler, EndInOneWholePairOrARefusalThatTouchesNothing) {
   const Mudahale& m = GetParam();
   OldurmeyeHazirla(m.geri);
-  AdimdaOldur(m.adim, m.dosya, [&] {
-    if (m.geri)
-      GeriYukle(yedek.path());
-    else
-      Duzenle(yedek.path(), {ui::Answer::Yes});
-  });
-  const QString klasor = m.geri ? ProgramKlasoru() : yedek.path();
+  const QString klasor = DegisimdeOldur(m.geri, m.adim, m.dosya);
   ASSERT_TRUE(QFile::exists(QDir(klasor).filePath(startup::kCiftDegisimi)));
   testsupport::TempFolder yan;
   ASSERT_NO_FATAL_FAILURE(m.yap(QDir(klasor), yan.path()));
@@ -816,13 +810,7 @@ class OnceYazilan : public BakimTesti, public ::testing::WithParamInterface<Arka
 TEST_P(OnceYazilan, NamesBothFilesAndAssertsNeitherReading) {
   const Arkadan& a = GetParam();
   OldurmeyeHazirla(a.geri);
-  AdimdaOldur(a.adim, a.dosya, [&] {
-    if (a.geri)
-      GeriYukle(yedek.path());
-    else
-      Duzenle(yedek.path(), {ui::Answer::Yes});
-  });
-  const QString klasor = a.geri ? ProgramKlasoru() : yedek.path();
+  const QString klasor = DegisimdeOldur(a.geri, a.adim, a.dosya);
   QFile kayit(QDir(klasor).filePath(startup::kCiftDegisimi));
   ASSERT_TRUE(kayit.open(QIODevice::ReadOnly));
   const std::optional<startup::CiftNiyeti> n = startup::NiyetiCoz(kayit.readAll());

@@ -67,13 +67,7 @@ class KesikDegisimler : public BakimTesti, public ::testing::WithParamInterface<
 TEST_P(KesikDegisimler, AreSettledByTheirMarksWhateverAnotherProgramDidSince) {
   const Kesinti& k = GetParam();
   OldurmeyeHazirla(k.geri);
-  AdimdaOldur(k.adim, k.dosya, [&] {
-    if (k.geri)
-      GeriYukle(yedek.path());
-    else
-      Duzenle(yedek.path(), {ui::Answer::Yes});
-  });
-  const QString kesik = k.geri ? ProgramKlasoru() : yedek.path();
+  const QString kesik = DegisimdeOldur(k.geri, k.adim, k.dosya);
   ASSERT_TRUE(QFile::exists(QDir(kesik).filePath(startup::kCiftDegisimi)));
 
   const QString ciftYeni = k.geri ? "1 | 1" : "1,2 | 1,2";
