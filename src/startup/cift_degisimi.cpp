@@ -150,25 +150,28 @@ bool Icinde(const std::vector<CiftDosyasi>& dosyalar, CiftDosyalari alan, size_t
 // the pair that is not there may have gone with its swap.)
 struct SiraDisi {
   CiftDosyasi dosya, sonraki;
+  bool isaret = false;  // what `sonraki` shows is only the mark a restore first gives the pair
 };
 
 std::vector<SiraDisi> SiraDisilar(Saklama saklama, const CiftHali& h) {
   const std::vector<Yazim> sira = YazimSirasi(saklama);
-  // A write shows where its file holds what it or a later write of that file leaves.
-  const auto yazildi = [&](size_t k) {
+  // A write shows where its file holds what it or a later write of that file leaves: that write.
+  const auto gosteren = [&](size_t k) -> std::optional<size_t> {
     for (size_t j = k; j < sira.size(); ++j)
       if (sira[j].dosyalar == sira[k].dosyalar && sira[j].i == sira[k].i &&
           (h.*sira[j].dosyalar)[sira[j].i] == sira[j].hal)
-        return true;
-    return false;
+        return j;
+    return std::nullopt;
   };
   std::vector<SiraDisi> disilar;
   for (size_t k = 0; k < sira.size(); ++k) {
     if (sira[k].dosyalar == &CiftHali::yeni || (h.*sira[k].dosyalar)[sira[k].i] != Hal::Degismedi)
       continue;
     for (size_t j = k + 1; j < sira.size(); ++j)
-      if (yazildi(j)) {
-        disilar.push_back({{sira[k].dosyalar, sira[k].i}, {sira[j].dosyalar, sira[j].i}});
+      if (const std::optional<size_t> g = gosteren(j)) {
+        disilar.push_back({{sira[k].dosyalar, sira[k].i},
+                           {sira[j].dosyalar, sira[j].i},
+                           sira[*g].dosyalar == &CiftHali::hedef && sira[*g].hal == Hal::Eski});
         break;
       }
   }
@@ -194,11 +197,23 @@ QString OncekiGibi(CiftDosyalari alan) {
                                   : QStringLiteral("değişmemiş");
 }
 
+// How the lines say that the swap writes a file, or (`isaret`) only marks it, and that it shows so.
+struct Fiil {
+  QString yapar, yaptigi, yapilmis;
+};
+Fiil YazimFiili(bool isaret) {
+  return isaret
+             ? Fiil{QStringLiteral("işaretler"), QStringLiteral("işaretlediği"),
+                    QStringLiteral("işaretlenmiş")}
+             : Fiil{QStringLiteral("yazar"), QStringLiteral("yazdığı"), QStringLiteral("yazılmış")};
+}
+
 // What a state line adds to a file that reads as the swap found it out of the order of writes
-// (%1), naming the file written after it (%2): both readings, neither asserted.
+// (%1), naming the file written after it (%2, written %3 and showing %4): both readings, neither
+// asserted.
 const char kSiraDisi[] =
-    "gibi görünüyor, ama değişimin ondan sonra yazdığı %2 yazılmış görünüyor: %1 yerine konmuş ya "
-    "da %2 başka bir yerden kopyalanmış olabilir";
+    "gibi görünüyor, ama değişimin ondan sonra %3 %2 %4 görünüyor: %1 yerine konmuş ya da %2 "
+    "başka bir yerden kopyalanmış olabilir";
 
 // The content of the database `kaynak` written into `hedef`, whole and committed; what `hedef`
 // holds first goes into `saklanan` (when named) under hedef's lock, so that nobody commits to it
@@ -237,6 +252,13 @@ void GunluguKaldir(const QString& yol) {
   if (!Var(yol + QStringLiteral("-journal")) && !Var(yol + QStringLiteral("-wal"))) return;
   if (const std::optional<db::Mark> m = db::ReadMark(yol); m && m->database)
     db::WriteMark(yol, m->value, db::Journal::Keep, 0);
+}
+
+// The same for the pair and the kept pair.
+void GunlukleriKaldir(const CiftYollari& d) {
+  for (const std::array<QString, 2>* yollar : {&d.hedef, &d.saklanan})
+    for (const QString& yol : *yollar)
+      if (!yol.isEmpty()) GunluguKaldir(yol);
 }
 
 // What giving up the swap `saklama` of `d` removes beside the pair, each with its journals: the
@@ -475,8 +497,9 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
     for (const SiraDisi& x : disilar)
       if (x.dosya == CiftDosyasi{alan, i})
         return QStringLiteral("%1 %2").arg(
-            OncekiGibi(alan),
-            QString::fromUtf8(kSiraDisi).arg(DosyaAdi(d, x.dosya), DosyaAdi(d, x.sonraki)));
+            OncekiGibi(alan), QString::fromUtf8(kSiraDisi).arg(
+                                  DosyaAdi(d, x.dosya), DosyaAdi(d, x.sonraki),
+                                  YazimFiili(x.isaret).yaptigi, YazimFiili(x.isaret).yapilmis));
     return QString();
   };
   // A file that was not there when the swap began and holds no database now: not there, or one the
@@ -717,20 +740,22 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   const QString kGibi = QStringLiteral(" gibi görünüyor");
   // `once` reads `gorunus` where the swap writes it before `sonraki`, which shows its write.
   const auto sirasiz = [&](const CiftDosyasi& once, const QString& gorunus,
-                           const CiftDosyasi& sonraki) {
+                           const CiftDosyasi& sonraki, bool isaret = false) {
     if (!neden.isEmpty()) return;
     const QString x = DosyaAdi(d, once), y = DosyaAdi(d, sonraki);
     const bool var = Var(DosyaYolu(d, once));
+    const Fiil fiil = YazimFiili(isaret);
     neden = QStringLiteral(
-                "%1; oysa değişim %2 dosyasını ondan sonra yazar ve o yazılmış görünüyor. %3 "
-                "kesintiden sonra %4, %2 başka bir yerden kopyalanmış ya da bu klasör değişim "
-                "sürerken alınmış bir kopya olabilir; program hangisi olduğunu bilemediği için "
-                "değişimi ne tamamlayabilir ne de geri alabilir.")
+                "%1; oysa değişim %2 dosyasını ondan sonra %5 ve o %6 görünüyor. %3 kesintiden "
+                "sonra %4, %2 başka bir yerden kopyalanmış ya da bu klasör değişim sürerken "
+                "alınmış bir kopya olabilir; program hangisi olduğunu bilemediği için değişimi ne "
+                "tamamlayabilir ne de geri alabilir.")
                 .arg(var ? QStringLiteral("Klasördeki %1 %2").arg(x, gorunus)
                          : QStringLiteral("%1 klasörde yok").arg(x),
                      y, x,
                      var ? QStringLiteral("yerine konmuş ya da değiştirilmiş")
-                         : QStringLiteral("silinmiş ya da taşınmış"));
+                         : QStringLiteral("silinmiş ya da taşınmış"),
+                     fiil.yapar, fiil.yapilmis);
   };
   const bool ileri = h.hedef[0] == Hal::Yeni;
   if (ileri) {
@@ -758,7 +783,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
               {&CiftHali::hedef, 1});
   }
   if (const std::vector<SiraDisi> s = SiraDisilar(n.saklama, h); !s.empty())
-    sirasiz(s[0].dosya, OncekiGibi(s[0].dosya.first) + kGibi, s[0].sonraki);
+    sirasiz(s[0].dosya, OncekiGibi(s[0].dosya.first) + kGibi, s[0].sonraki, s[0].isaret);
   if (!neden.isEmpty()) {
     birak();
     c.engel = Engel::Uymuyor;
@@ -813,9 +838,7 @@ db::Status Yerlestir(const QString& klasor, const CiftNiyeti& n, CiftHali h,
   birak();
   if (const std::optional<QString> kalan = Sil(Birakilanlar(d, n.saklama)))
     return silinemedi(*kalan);
-  for (const std::array<QString, 2>* yollar : {&d.hedef, &d.saklanan})
-    for (const QString& yol : *yollar)
-      if (!yol.isEmpty()) GunluguKaldir(yol);
+  GunlukleriKaldir(d);
   if (!KaydiSil(NiyetYolu(klasor))) return silinemedi(NiyetYolu(klasor));
   c.vardi = true;
   c.yeni = ileri;
@@ -866,8 +889,10 @@ db::Status DegisimiBirak(const QString& klasor, QStringList* giden) {
   std::optional<Saklama> saklama;
   if (metin)
     if (const std::optional<CiftNiyeti> n = NiyetiCoz(*metin)) saklama = n->saklama;
-  const QStringList silinecek = Birakilanlar(CiftYollari(klasor, Saklama::Onceki), saklama);
+  const CiftYollari d(klasor, Saklama::Onceki);
+  const QStringList silinecek = Birakilanlar(d, saklama);
   if (const std::optional<QString> kalan = Sil(silinecek)) return DosyaHatasi(*kalan);
+  GunlukleriKaldir(d);
   if (!KaydiSil(yol)) return DosyaHatasi(yol);
   if (giden)
     for (const QString& dosya : silinecek) *giden << QFileInfo(dosya).fileName();

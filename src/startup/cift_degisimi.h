@@ -174,9 +174,10 @@ struct Cozum {
 // is wholly as the swap found it). `tutulan`, when given, are copies of the new content into the
 // pair's files that a run still holds, uncommitted, with their locks (each owning its source): a
 // file's is committed rather than begun anew; they are let go before this returns. Then what the
-// swap made goes, the record last. A state no swap leaves, or one that could not be read, changes
-// nothing; a step that fails keeps the record. Fails with the message that says which file and why,
-// what each file holds, and (`cozum->engel`) what stood in the way.
+// swap made goes, and the journals it left beside the pair and the kept pair, the record last. A
+// state no swap leaves, or one that could not be read, changes nothing; a step that fails keeps
+// the record. Fails with the message that says which file and why, what each file holds, and
+// (`cozum->engel`) what stood in the way.
 db::Status Yerlestir(const QString& klasor, const CiftNiyeti& niyet, CiftHali hal,
                      std::array<std::unique_ptr<db::Backup>, 2>* tutulan, Cozum* cozum);
 
@@ -191,8 +192,9 @@ db::Status YarimKalanDegisimiBitir(const QString& klasor, Cozum* cozum = nullptr
 
 // Gives up the cut-off swap of `klasor`: what it made beside the pair (the copies of the new
 // content, a file it made that never got its content) goes, then its record; the pair and the
-// kept pair stay as they are. For a backup copy that writes the folder's pair anew. `giden`, when
-// given, gets the bare names of the copies that were there and went (the record always goes).
+// kept pair stay as they are, but for a journal the swap left beside them, which goes. For a
+// backup copy that writes the folder's pair anew. `giden`, when given, gets the bare names of the
+// copies that were there and went (the record always goes).
 db::Status DegisimiBirak(const QString& klasor, QStringList* giden = nullptr);
 
 // Whether the pair of `klasor`, with no record beside it, bears marks of two swaps (or of one

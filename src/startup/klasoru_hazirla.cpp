@@ -59,9 +59,13 @@ db::Status KaynakKopyala(const QString& klasor, const QString& kaynak) {
     const QString hedef = QDir(klasor).filePath(kaynakKlasoru.relativeFilePath(dosya));
     if (QFileInfo::exists(hedef)) continue;
     QDir().mkpath(QFileInfo(hedef).absolutePath());
+    errno = 0;
     if (!QFile::copy(dosya, hedef)) {
+      // The user knows the file by where it was to go, not by the resource it comes from.
       if (ilkHata.ok())
-        ilkHata = db::Status::Error(QStringLiteral("%1 dosyası kopyalanamadı.").arg(dosya));
+        ilkHata =
+            db::Status::Error(Satirlar({QStringLiteral("%1 dosyası yazılamadı.").arg(Yerel(hedef)),
+                                        errno ? text::SystemErrorText(errno) : QString()}));
       continue;
     }
     // Copies out of the resources come read-only; the theme choice overwrites them later.

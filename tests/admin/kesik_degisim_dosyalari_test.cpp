@@ -69,23 +69,23 @@ void Tasi(const QString& klasor, const QString& hedef, const char* ad) {
 
 enum class Sonuc { Ileri, Geri, Ret };
 
-// The reason, and the state line of `once`, for a file that reads as the swap found it while
-// `sonra`, which the swap writes after it, shows its write: both readings, neither asserted.
-QString SiraDisiNedeni(const QString& once, const QString& sonra,
-                       const QString& gorunus = "değişimden önceki hâli gibi görünüyor") {
+// The reason, and the state line of `once`, for a file of the pair that reads as the swap found
+// it while `sonra`, which the swap writes (`isaret`: only marks) after it, shows that write: both
+// readings, neither asserted.
+QString SiraDisiNedeni(const QString& once, const QString& sonra, bool isaret = false) {
   return QStringLiteral(
-             "Klasördeki %1 %3; oysa değişim %2 dosyasını ondan sonra yazar ve o yazılmış "
-             "görünüyor. %1 kesintiden sonra yerine konmuş ya da değiştirilmiş, %2 başka bir "
-             "yerden kopyalanmış ya da bu klasör değişim sürerken alınmış bir kopya olabilir; "
-             "program hangisi olduğunu bilemediği için değişimi ne tamamlayabilir ne de geri "
-             "alabilir.")
-      .arg(once, sonra, gorunus);
+             "Klasördeki %1 değişimden önceki hâli gibi görünüyor; oysa değişim %2 dosyasını "
+             "ondan sonra %3 ve o %4 görünüyor. %1 kesintiden sonra yerine konmuş ya da "
+             "değiştirilmiş, %2 başka bir yerden kopyalanmış ya da bu klasör değişim sürerken "
+             "alınmış bir kopya olabilir; program hangisi olduğunu bilemediği için değişimi ne "
+             "tamamlayabilir ne de geri alabilir.")
+      .arg(once, sonra, isaret ? "işaretler" : "yazar", isaret ? "işaretlenmiş" : "yazılmış");
 }
-QString SiraDisiSatiri(const QString& once, const QString& sonra) {
+QString SiraDisiSatiri(const QString& once, const QString& sonra, bool isaret = false) {
   return QStringLiteral(
-             "%1: değişimden önceki hâli gibi görünüyor, ama değişimin ondan sonra yazdığı %2 "
-             "yazılmış görünüyor: %1 yerine konmuş ya da %2 başka bir yerden kopyalanmış olabilir")
-      .arg(once, sonra);
+             "%1: değişimden önceki hâli gibi görünüyor, ama değişimin ondan sonra %3 %2 %4 "
+             "görünüyor: %1 yerine konmuş ya da %2 başka bir yerden kopyalanmış olabilir")
+      .arg(once, sonra, isaret ? "işaretlediği" : "yazdığı", isaret ? "işaretlenmiş" : "yazılmış");
 }
 
 struct Mudahale {
@@ -853,6 +853,38 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// A backup copy cut off while it wrote the backup folder's pair, whose files are then touched so
+// that nothing settles it: the next backup copy gives it up, and answered "Hayır" to writing over,
+// leaves the pair as it is and no journal of the cut-off write beside it, so that the folder does
+// not read as a backup cut off, and each file holds all it has by itself.
+TEST_F(BakimTesti, AGivenUpBackupAnsweredNoLeavesThePairAndNoJournal) {
+  OldurmeyeHazirla(false);
+  const QString k = DegisimdeOldur(false, BakimAdimi::OncekilerKonduktan, "/ygs.mdb");
+  ASSERT_TRUE(QFile::exists(k + "/dbs.mdb-journal"));
+  Sql(k + "/ygs.mdb", "PRAGMA user_version = 77");
+  const int dbsIsareti = db::ReadMark(k + "/dbs.mdb")->value;
+  ASSERT_TRUE(QFile::exists(k + "/dbs.mdb-journal"));
+  startup::VeritabanlariniAc(oturum);
+  dialogs->clear();
+  Duzenle(yedek.path(), {ui::Answer::No});
+  const QStringList m = dialogs->messages();
+  ASSERT_FALSE(m.isEmpty());
+  EXPECT_TRUE(m.last().endsWith(
+      "klasöründeki ygs.mdb ile dbs.mdb'nin yerine yeni yedek yazılınca klasörde yeniden eksiksiz "
+      "bir yedek olur. Yeni yedek yazılmazsa bu iki dosya olduğu gibi kalır; Yedekten Geri Yükle "
+      "onları ancak birbirine aitlerse geri yükler."))
+      << Metin(m);
+  EXPECT_TRUE(Soruldu("Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?"));
+  EXPECT_TRUE(AraDosyalar(k).isEmpty()) << Metin(AraDosyalar(k));
+  const QStringList gunlukler =
+      QDir(k).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(gunlukler.isEmpty()) << Metin(gunlukler);
+  // Read only now: a reader of SQLite's may take a journal away itself.
+  EXPECT_EQ(db::ReadMark(k + "/ygs.mdb")->value, 77);
+  EXPECT_EQ(db::ReadMark(k + "/dbs.mdb")->value, dbsIsareti);
+  EXPECT_EQ(admintest::Cift(k), "1 | 1");
+}
+
 // --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
 
 struct Geriye {
@@ -888,10 +920,12 @@ TEST_P(SikistirmaKopyasi, InPlaceOfYgsMdbIsToldApartWhereTheWriteOrderTellsIt) {
     EXPECT_EQ(c.engel, startup::Engel::Uymuyor);
     // The reason says why the program cannot settle, and ygs.mdb's line says what its mark tells,
     // not that it holds the old content.
-    EXPECT_TRUE(s.message().contains("\n" + SiraDisiNedeni("ygs.mdb", "dbs.mdb") + "\n"))
+    // dbs.mdb bears the mark a restore first gives the pair: marked, its content as it was.
+    EXPECT_TRUE(s.message().contains("\n" + SiraDisiNedeni("ygs.mdb", "dbs.mdb", true) + "\n"))
         << Metin(s.message());
-    EXPECT_TRUE(s.message().contains("\n" + SiraDisiSatiri("ygs.mdb", "dbs.mdb") + "\n"))
+    EXPECT_TRUE(s.message().contains("\n" + SiraDisiSatiri("ygs.mdb", "dbs.mdb", true) + "\n"))
         << Metin(s.message());
+    EXPECT_TRUE(s.message().contains("\ndbs.mdb: eski hâli\n")) << Metin(s.message());
     EXPECT_FALSE(s.message().contains("ygs.mdb: eski hâli")) << Metin(s.message());
     EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a refusal changed a file";
     return;

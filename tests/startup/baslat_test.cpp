@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <functional>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "platform/db/recordset.h"
 #include "startup/tablo_olustur.h"
 #include "startup/duzenler.h"
+#include "platform/text/system_error.h"
 #include "startup/klasoru_hazirla.h"
 #include "startup/konular_hazirla.h"
 #include "support/temp_folder.h"
@@ -432,6 +434,27 @@ TEST_F(Baslangic, SeedFilesAreCopiedWithoutOverwriting) {
   ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
   EXPECT_EQ(logo.readAll(), "kendi logom");
   EXPECT_TRUE(QFileInfo(program + "/Temalar/Doga/resimoss.jpg").isWritable());
+}
+
+// A seed file that cannot be written is named where it was to go, with the system's reason, not
+// by the resource it comes from.
+TEST_F(Baslangic, ASeedFileThatCannotBeWrittenIsNamedWhereItWasToGo) {
+  const QString kaynak = Yol("kaynak");
+  ASSERT_TRUE(QDir().mkpath(kaynak + "/Temalar/Doga"));
+  {
+    QFile f(kaynak + "/Temalar/Doga/resimoss.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("doga");
+  }
+  const QString program = Yol("program");
+  ASSERT_TRUE(QDir().mkpath(program));
+  {
+    QFile engel(program + "/Temalar");  // a file where the folder of themes goes
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+  }
+  const db::Status s = KlasoruHazirla(program, kaynak);
+  EXPECT_EQ(s.message(), program + "/Temalar/Doga/resimoss.jpg dosyası yazılamadı.\n" +
+                             text::SystemErrorText(ENOTDIR));
 }
 
 TEST_F(Baslangic, ParentsDatabaseIsCreatedOnlyWhenMissing) {
