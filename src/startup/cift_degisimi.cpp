@@ -495,11 +495,13 @@ QStringList Satirlari(const QString& klasor, const CiftNiyeti& n, const CiftHali
   // The line of a file out of the order of writes; empty for one that is not.
   const auto siraDisi = [&](CiftDosyalari alan, size_t i) {
     for (const SiraDisi& x : disilar)
-      if (x.dosya == CiftDosyasi{alan, i})
+      if (x.dosya == CiftDosyasi{alan, i}) {
+        const Fiil fiil = YazimFiili(x.isaret);
         return QStringLiteral("%1 %2").arg(
-            OncekiGibi(alan), QString::fromUtf8(kSiraDisi).arg(
-                                  DosyaAdi(d, x.dosya), DosyaAdi(d, x.sonraki),
-                                  YazimFiili(x.isaret).yaptigi, YazimFiili(x.isaret).yapilmis));
+            OncekiGibi(alan),
+            QString::fromUtf8(kSiraDisi).arg(DosyaAdi(d, x.dosya), DosyaAdi(d, x.sonraki),
+                                             fiil.yaptigi, fiil.yapilmis));
+      }
     return QString();
   };
   // A file that was not there when the swap began and holds no database now: not there, or one the
