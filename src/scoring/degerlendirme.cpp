@@ -39,6 +39,15 @@ QString EksikAlanMesaji(const db::Recordset& r, const QStringList& eksik) {
   return r.TableName() + QStringLiteral(" tablosunda eksik alanlar var: ") + eksik.join(", ");
 }
 
+// A booklet as the message shows it: in quotes, or by its code where quotes would show nothing
+// the eye can tell (a control character, a byte code page 1254 leaves unassigned, a soft hyphen,
+// any blank). Such characters all lie below U+0100, where the code is the file's byte.
+QString KitapcikGorunumu(const QString& kt) {
+  if (kt.size() == 1 && (!kt[0].isPrint() || kt[0].isSpace()))
+    return QStringLiteral("karakter kodu %1").arg(kt[0].unicode());
+  return QStringLiteral("\"%1\"").arg(kt);
+}
+
 // The keys of every booklet (per booklet, its blocks' key fields), each field padded to its
 // width. The caller has checked that the table holds every key field.
 std::vector<Kitapcik> AnahtarlariOku(const db::Recordset& r,
@@ -312,10 +321,10 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
     const QString& kt = k[iKt];
     const int i = kt.size() == 1 ? int(kitapcikHarfleri.indexOf(kt[0])) : -1;
     if (i < 0)
-      return durdur(
-          QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (\"%3\") hatalı.")
-              .arg(k[iNo].trimmed(), OgrenciAdi(k), kt) +
-          ui::SatirSonu + QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
+      return durdur(QStringLiteral("%1 numaralı %2 isimli öğrencinin kitapçık türü (%3) hatalı.")
+                        .arg(k[iNo].trimmed(), OgrenciAdi(k), KitapcikGorunumu(kt)) +
+                    ui::SatirSonu +
+                    QStringLiteral("Kitapçık türünü düzeltip tekrar değerlendirin."));
     if (kitapciklar[size_t(i)].bos)
       return durdur(QStringLiteral("%1 kitapçığının cevap anahtarı girilmemiş.").arg(kt.toUpper()) +
                     ui::SatirSonu + metin.anahtarKontrol);

@@ -31,6 +31,8 @@ namespace {
 
 // "ygs.mdb", "dbs.mdb": the names the user knows the pair by.
 QString Ad(size_t i) { return CiftAdlari(Saklama::Eski)[i].hedef; }
+// Both, for a failure of a step that is for the pair as a whole.
+constexpr char kCiftAdi[] = "ygs.mdb ile dbs.mdb";
 
 // The refusal of a source SQLite cannot read whole, or that is no database of the program.
 QString OkunamayanKaynak(size_t i, const db::Status& durum) {
@@ -292,12 +294,14 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
 
   // The record before the first file is written; where its writing failed, one may still stand.
   if (QString neden; !NiyetiYaz(klasor_, niyet, &neden)) {
-    // Nothing is written yet: a record that reached its name all the same goes again.
+    // Nothing is written yet: a record that reached its name all the same goes again. The
+    // message names the pair the step was for; the record is no file the user knows.
     const QString kayit = QDir(klasor_).filePath(QString::fromLatin1(kCiftDegisimi));
     const bool kaldi = Var(kayit) && !KaydiSil(kayit);
+    const QString cift = QString::fromUtf8(kCiftAdi);
     return {false,
-            Satirlar({AdimBasarisiz(QString::fromLatin1(kCiftDegisimi), adim), neden,
-                      QStringLiteral("ygs.mdb ile dbs.mdb olduğu gibi bırakıldı.")}),
+            Satirlar({AdimBasarisiz(cift, adim), neden,
+                      cift + QStringLiteral(" olduğu gibi bırakıldı.")}),
             kaldi};
   }
   kayitVar = true;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -60,16 +59,16 @@ bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArr
 
 bool KaydiYaz(const QString& yol, const QByteArray& metin, QString* neden) {
   const QString gecici = GeciciAd(yol);
-  const auto hata = [&](const QString& dosya) {
-    if (neden)
-      *neden = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(dosya),
-                                            text::SystemErrorText(errno ? errno : EIO));
+  // The reason alone: the record is no file the user knows, so the caller names the files the
+  // step was for.
+  const auto hata = [&] {
+    if (neden) *neden = text::SystemErrorText(errno ? errno : EIO);
     return false;
   };
   // Only a name nothing bears: what a user keeps under it is not ours to replace.
   const int fd = ::open(QFile::encodeName(gecici).constData(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return hata(gecici);
+  if (fd < 0) return hata();
   errno = 0;
   const bool tamam = HepsiniYaz(fd, metin.constData(), metin.size()) && ::fsync(fd) == 0;
   const int yazmaHatasi = errno;
@@ -79,7 +78,7 @@ bool KaydiYaz(const QString& yol, const QByteArray& metin, QString* neden) {
   if (ad == AdDegisimi::Olmadi) QFile::remove(gecici);
   if (ad == AdDegisimi::Oldu) return true;
   errno = hataNo;
-  return hata(tamam ? yol : gecici);
+  return hata();
 }
 
 std::optional<QByteArray> KaydiOku(const QString& yol, QString& neden) {

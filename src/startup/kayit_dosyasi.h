@@ -34,9 +34,10 @@ bool KaydinBasi(const QByteArray& metin, const QByteArray& kalip);
 bool GeciciAdiBosalt(const QString& yol, const std::function<bool(const QByteArray&)>& bizim);
 
 // Writes `metin` as the record `yol`, replacing the one there; the temporary name must be free.
-// False when it could not be written and synced, `neden` then naming the file and the system's
-// reason: the record there before then stays as it was, unless the rename happened and only the
-// folder did not reach the disk, when the new one stands (the caller acts as if either might).
+// False when it could not be written and synced, `neden` then the system's reason alone (the
+// record is none of the files the user knows; the caller names those): the record there before
+// then stays as it was, unless the rename happened and only the folder did not reach the disk,
+// when the new one stands (the caller acts as if either might).
 bool KaydiYaz(const QString& yol, const QByteArray& metin, QString* neden = nullptr);
 
 // The first kEnUzunKayit + 1 bytes of the record `yol`. nullopt when nothing plain can be read

@@ -310,11 +310,16 @@ QString SatirYap(const OptikDuzeni& duzen, const OptikKaydi& kayit) {
   return satir;
 }
 
-QString UzunSatirMesaji(const QString& yol, int satir) {
-  return QStringLiteral("%1 isimli dosyanın %2. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün "
-                        "okuyucu dosyası değil.")
+QString UzunSatirMesaji(const QString& yol, int satir, qsizetype uzunluk, int kayit) {
+  // One stray mark past the last column gives this as well as another type's file: both are said.
+  return QStringLiteral(
+             "%1 isimli dosyanın %2. satırı %3 karakter; bu sınav türünün kaydı %4 karakterdir. "
+             "Satırda son sütundan sonra işaret olabilir ya da dosya başka bir sınav türünün "
+             "okuyucu dosyası olabilir.")
       .arg(yol)
-      .arg(satir);
+      .arg(satir)
+      .arg(uzunluk)
+      .arg(kayit);
 }
 
 QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzunluk,
@@ -379,6 +384,7 @@ db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, Opt
   std::vector<BaskaUzunluk> baskalari = BaskaUzunluklar(duzen, secenek.ogrenciNoUzunlugu);
   int kagitSatiri = 0;  // lines that hold a sheet
   int uzunSatir = 0;
+  qsizetype uzunSatirUzunlugu = 0;
   // Blanks and NULs (what a record reader finds past the end) may follow the last column.
   const int enUzun = std::max(duzen.uzunluk, duzen.enUzun);
   qsizetype bas = 0;
@@ -393,6 +399,7 @@ db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, Opt
                     [](QChar c) { return c != QLatin1Char(' ') && c.unicode() != 0; })) {
       // Refused whichever way: the sheets need not be kept, only the lines still counted.
       uzunSatir = dosya.satirSayisi;
+      uzunSatirUzunlugu = satir.size();
       dosya.kagitlar = {};
     }
     // A line is no sheet when its name and number fields are both empty or NULs alone.
@@ -420,7 +427,7 @@ db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, Opt
   if (uzunSatir > 0) {
     dosya = OptikSatirlari();
     dosya.uzunSatir = uzunSatir;
-    return db::Status::Error(UzunSatirMesaji(yol, uzunSatir));
+    return db::Status::Error(UzunSatirMesaji(yol, uzunSatir, uzunSatirUzunlugu, enUzun));
   }
   return db::Status::Ok();
 }

@@ -103,9 +103,11 @@ struct OptikDosyasi {
   bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty(); }
 };
 
-// "<yol> isimli dosyanın <n>. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün okuyucu
-// dosyası değil."
-QString UzunSatirMesaji(const QString& yol, int satir);
+// "<yol> isimli dosyanın <satir>. satırı <uzunluk> karakter; bu sınav türünün kaydı <kayit>
+// karakterdir. Satırda son sütundan sonra işaret olabilir ya da dosya başka bir sınav türünün
+// okuyucu dosyası olabilir." A character is a byte of the file (code page 1254); `kayit` is the
+// longest line the type takes (DBS: with the 30 columns that may follow its record).
+QString UzunSatirMesaji(const QString& yol, int satir, qsizetype uzunluk, int kayit);
 
 // "<yol> isimli dosya bir <dosyaninTuru> okuyucu dosyası (her satırı <uzunluk> karakter), <tur>
 // okuyucu dosyası değil."
@@ -121,8 +123,8 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
 //    one's, or longer with more than blanks past this record on some line: `dosya.baskaTur`
 //    names that type and the status text is BaskaTurMesaji;
 //  - otherwise, a line holds more than blanks past the last column (a file without line ends,
-//    another type's file, UTF-8 text): `dosya.uzunSatir` names the first such line and the
-//    status text is UzunSatirMesaji.
+//    another type's file, UTF-8 text, a stray mark): `dosya.uzunSatir` names the first such line
+//    and the status text is UzunSatirMesaji, with that line's length.
 // A file of this type, its lines blank-padded to any length or their trailing blanks trimmed,
 // loads: a longer type's file that is blank past this record cannot be told from one.
 db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDosyasi& dosya,

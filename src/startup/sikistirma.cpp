@@ -41,15 +41,23 @@ struct Yollar {
 };
 
 // What a record's run made and left: the compacted copy, and a previous copy it made that never
-// got its content; then the record. True when all of it is gone.
+// got its content; then the record. True when all of it is gone; else false with errno set to
+// the first removal's reason.
 bool KaydinDosyalariniSil(const QString& klasor, const Sikistirilan& s, bool yedekYok) {
   const Yollar y(klasor, s);
-  bool tamam = VeritabaniDosyasiniSil(y.sikistirilmis);
+  int hata = 0;
+  const auto silindi = [&hata](bool tamam) {
+    if (!tamam && hata == 0) hata = errno ? errno : EIO;
+    return tamam;
+  };
+  bool tamam = silindi(VeritabaniDosyasiniSil(y.sikistirilmis));
   if (yedekYok && Var(y.yedek)) {
     const std::optional<db::Mark> m = db::ReadMark(y.yedek);
-    if (m && !m->database && !m->foreign) tamam = VeritabaniDosyasiniSil(y.yedek) && tamam;
+    if (m && !m->database && !m->foreign) tamam = silindi(VeritabaniDosyasiniSil(y.yedek)) && tamam;
   }
-  return tamam && KaydiSil(KayitYolu(klasor));
+  tamam = tamam && silindi(KaydiSil(KayitYolu(klasor)));
+  if (!tamam) errno = hata;
+  return tamam;
 }
 
 }  // namespace
@@ -84,7 +92,8 @@ std::optional<QString> SikistirmaAdlariniHazirla(const QString& klasor) {
   // The run the record is of was cut off: what it made goes. The live file and its previous copy
   // are each whole, whichever step it stopped at.
   if (kaydedilen.s && !KaydinDosyalariniSil(klasor, *kaydedilen.s, kaydedilen.yedekYok))
-    return AdimHataMesaji(QString::fromUtf8(kaydedilen.s->ad), kSikistirma);
+    return Satirlar({AdimHataMesaji(QString::fromUtf8(kaydedilen.s->ad), kSikistirma),
+                     text::SystemErrorText(errno)});
   if (std::optional<QString> red = AlinmisAd(klasor, {QString::fromUtf8(kSikistirilmis)}))
     return red;
   // A previous copy is written through SQLite.
@@ -111,8 +120,13 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
     return basarisiz(kSikistirma, *red);
   const bool yedekYok = !Var(y.yedek);
   // Written before the first of its names is made: only this record tells the next run that the
-  // files under them are this run's, whatever step the run is cut off at.
-  if (!KaydiYaz(KayitYolu(klasor), KayitMetni(s, yedekYok))) return basarisiz(kSikistirma);
+  // files under them are this run's, whatever step the run is cut off at. Its failure names the
+  // database, with the system's reason alone: the record is no file the user knows. Nothing is
+  // made yet: a record that reached its name all the same goes again.
+  if (QString neden; !KaydiYaz(KayitYolu(klasor), KayitMetni(s, yedekYok), &neden)) {
+    if (Var(KayitYolu(klasor))) KaydiSil(KayitYolu(klasor));
+    return basarisiz(kSikistirma, neden);
+  }
 
   std::unique_ptr<db::Database> canli, sikistirilmis;
   std::unique_ptr<db::Backup> kopya;

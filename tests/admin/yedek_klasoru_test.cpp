@@ -17,6 +17,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/dosya_duzenle.h"
@@ -26,6 +27,7 @@
 #include "platform/text/system_error.h"
 #include "startup/degisim_mesajlari.h"
 #include "startup/klasor_kilidi.h"
+#include "startup/sikistirma.h"
 
 namespace admintest {
 namespace {
@@ -121,11 +123,6 @@ void WalBirak(const QString& yol) {
 }
 
 enum class Islem { GeriYukleme, Yedekleme, Sikistirma };
-
-std::ostream& operator<<(std::ostream& os, Islem i) {
-  const char* adlar[] = {"restore", "backup", "compaction"};
-  return os << adlar[int(i)];
-}
 
 class YedekKlasoru : public BakimTesti {
  public:
@@ -449,14 +446,13 @@ INSTANTIATE_TEST_SUITE_P(
               "ygs.onceki.mdb-wal", Bag::Klasor}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-// Runs `denetle` in a child process that sees the file `kaynak` bound over `hedef`, in user and
-// mount namespaces of its own, so that nobody else sees the mount: what did not hold, empty when
-// all did; nullopt where this system makes no such namespaces.
-std::optional<std::string> BaglanmisCocukta(const QString& kaynak, const QString& hedef,
-                                            const std::function<std::string()>& denetle) {
+// Runs `denetle` in a child process with user and mount namespaces of its own, after `bagla` made
+// its mounts there (false: it could not), so that nobody else sees them: what did not hold, empty
+// when all did; nullopt where this system makes no such namespaces or mounts.
+std::optional<std::string> AdAlanindaCocukta(const std::function<bool()>& bagla,
+                                             const std::function<std::string()>& denetle) {
   int uclar[2];
   if (::pipe2(uclar, O_CLOEXEC) != 0) return "no pipe";
-  const QByteArray k = QFile::encodeName(kaynak), h = QFile::encodeName(hedef);
   const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -481,8 +477,7 @@ std::optional<std::string> BaglanmisCocukta(const QString& kaynak, const QString
     if (!yaz("/proc/self/uid_map", "0 " + uid + " 1") ||
         !yaz("/proc/self/gid_map", "0 " + gid + " 1"))
       bitir(77, "id map");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(k.constData(), h.constData(), nullptr, MS_BIND, nullptr) != 0)
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !bagla())
       bitir(77, "mount");
     const std::string sorun = denetle();
     bitir(sorun.empty() ? 0 : 1, sorun);
@@ -503,6 +498,15 @@ std::optional<std::string> BaglanmisCocukta(const QString& kaynak, const QString
   if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0)
     return metin.empty() ? std::string("the child failed") : metin;
   return std::string();
+}
+
+// AdAlanindaCocukta where the file `kaynak` is bound over `hedef`.
+std::optional<std::string> BaglanmisCocukta(const QString& kaynak, const QString& hedef,
+                                            const std::function<std::string()>& denetle) {
+  const QByteArray k = QFile::encodeName(kaynak), h = QFile::encodeName(hedef);
+  return AdAlanindaCocukta(
+      [&] { return ::mount(k.constData(), h.constData(), nullptr, MS_BIND, nullptr) == 0; },
+      denetle);
 }
 
 // The third way one file bears two names: the live ygs.mdb bound over the backup's.
@@ -606,31 +610,66 @@ std::vector<Kalinti> TumKalintilar() {
 INSTANTIATE_TEST_SUITE_P(Metinler, Kalintilar, ::testing::ValuesIn(TumKalintilar()),
                          [](const auto& bilgi) { return bilgi.param.ad; });
 
-// --- A record that cannot be written ------------------------------------------------------------
+// --- A record that cannot be written or removed -------------------------------------------------
 
-class YazilamayanKayit : public YedekKlasoru, public ::testing::WithParamInterface<Islem> {};
+// How the record's writing fails, as a failing disk's does (EIO): its rename, or the write of the
+// folder to the disk after the rename, which leaves the record under its name.
+enum class KayitHatasi { AdDegisimi, KlasorEsitleme };
 
-// The rename that puts the record in place fails as a failing disk's does: the run is refused
-// naming the record and the system's reason, nothing of the swap is made, and the next run goes.
-TEST_P(YazilamayanKayit, NamesTheRecordAndLeavesThePairAsItWas) {
-  const Islem islem = GetParam();
+struct YazilamayanKayit_ {
+  const char* ad;
+  Islem islem;
+  KayitHatasi hata;
+};
+
+void PrintTo(const YazilamayanKayit_& y, std::ostream* os) { *os << y.ad; }
+
+class YazilamayanKayit : public YedekKlasoru,
+                         public ::testing::WithParamInterface<YazilamayanKayit_> {};
+
+// The step is refused naming what the user knows (the pair, or the database being compacted)
+// and the system's reason alone, never the record or its temporary name; nothing of the step is
+// made, a record that reached its name goes again, and the next run goes.
+TEST_P(YazilamayanKayit, NamesThePairAndTheReasonAndLeavesThePairAsItWas) {
+  const YazilamayanKayit_& y = GetParam();
   OncekiCiftiHazirla();
-  const QString klasor = islem == Islem::GeriYukleme ? ProgramKlasoru() : yedek.path();
+  const QString kayit = y.islem == Islem::Sikistirma ? QString::fromUtf8(admin::kSikistirmaKaydi)
+                                                     : QString::fromLatin1(startup::kCiftDegisimi);
   int denenen = 0;
+  bool esitlenecek = false;  // the record was just renamed; the folder's write is next
   startup::AdKancasiKur([&](const QString&, const QString& hedef) {
-    if (QFileInfo(hedef).fileName() != QLatin1String(startup::kCiftDegisimi)) return true;
+    if (QFileInfo(hedef).fileName() != kayit) return true;
     ++denenen;
-    return false;
+    esitlenecek = y.hata == KayitHatasi::KlasorEsitleme;
+    return y.hata != KayitHatasi::AdDegisimi;
   });
-  Calistir(islem);
+  startup::EsitlemeKancasiKur([&](const QString&) { return !std::exchange(esitlenecek, false); });
+  Calistir(y.islem);
   startup::AdKancasiKur({});
-  EXPECT_EQ(denenen, 1);
-  const char* adim = islem == Islem::GeriYukleme ? admin::kGeriYukleme : admin::kYedekleme;
-  EXPECT_EQ(dialogs->messages(),
-            QStringList{"cift_degisimi.txt: " + QString::fromUtf8(adim) + " başarısız.\n" + klasor +
-                        "/cift_degisimi.txt: " + text::SystemErrorText(EIO) +
-                        "\nygs.mdb ile dbs.mdb olduğu gibi bırakıldı."});
-  EXPECT_EQ(kabuk.durum, Durum(islem, false));
+  startup::EsitlemeKancasiKur({});
+  const QString neden = text::SystemErrorText(EIO);
+  switch (y.islem) {
+    case Islem::GeriYukleme:
+    case Islem::Yedekleme: {
+      EXPECT_EQ(denenen, 1);
+      const char* adim = y.islem == Islem::GeriYukleme ? admin::kGeriYukleme : admin::kYedekleme;
+      EXPECT_EQ(dialogs->messages(),
+                QStringList{"ygs.mdb ile dbs.mdb: " + QString::fromUtf8(adim) + " başarısız.\n" +
+                            neden + "\nygs.mdb ile dbs.mdb olduğu gibi bırakıldı."});
+      break;
+    }
+    case Islem::Sikistirma:
+      // Each database's compaction writes a record of its own.
+      EXPECT_EQ(denenen, 2);
+      EXPECT_EQ(
+          dialogs->messages(),
+          QStringList({"ygs.mdb: sıkıştırma başarısız. Dosya olduğu gibi bırakıldı.\n" + neden,
+                       "dbs.mdb: sıkıştırma başarısız. Dosya olduğu gibi bırakıldı.\n" + neden}));
+      // The previous copy is as the earlier compaction left it.
+      EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+      break;
+  }
+  EXPECT_EQ(kabuk.durum, Durum(y.islem, false));
   EXPECT_EQ(kabuk.programBitirmeler, 0);
   EXPECT_EQ(Cift(), "1,3 | 1,3");
   EXPECT_EQ(OncekiCift(), "1,2 | 1,2");
@@ -639,18 +678,96 @@ TEST_P(YazilamayanKayit, NamesTheRecordAndLeavesThePairAsItWas) {
   OturumAcik();
 
   dialogs->clear();
-  Calistir(islem);
+  Calistir(y.islem);
   EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
-  EXPECT_EQ(islem == Islem::GeriYukleme ? Cift() : YedekCifti(),
-            islem == Islem::GeriYukleme ? "1 | 1" : "1,3 | 1,3");
+  switch (y.islem) {
+    case Islem::GeriYukleme:
+      EXPECT_EQ(Cift(), "1 | 1");
+      break;
+    case Islem::Yedekleme:
+      EXPECT_EQ(YedekCifti(), "1,3 | 1,3");
+      break;
+    case Islem::Sikistirma:
+      EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1,3");
+      break;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Islemler, YazilamayanKayit,
-                         ::testing::Values(Islem::GeriYukleme, Islem::Yedekleme),
-                         [](const auto& bilgi) {
-                           return std::string(bilgi.param == Islem::GeriYukleme ? "restore"
-                                                                                : "backup");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Islemler, YazilamayanKayit,
+    ::testing::Values(
+        YazilamayanKayit_{"restore_rename", Islem::GeriYukleme, KayitHatasi::AdDegisimi},
+        YazilamayanKayit_{"restore_folder_sync", Islem::GeriYukleme, KayitHatasi::KlasorEsitleme},
+        YazilamayanKayit_{"backup_rename", Islem::Yedekleme, KayitHatasi::AdDegisimi},
+        YazilamayanKayit_{"backup_folder_sync", Islem::Yedekleme, KayitHatasi::KlasorEsitleme},
+        YazilamayanKayit_{"compaction_rename", Islem::Sikistirma, KayitHatasi::AdDegisimi},
+        YazilamayanKayit_{"compaction_folder_sync", Islem::Sikistirma,
+                          KayitHatasi::KlasorEsitleme}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// A cut-off compaction's record whose removal fails refuses the next one naming the database the
+// record is of and the system's reason, with nothing touched; once it can go, the next runs.
+TEST_F(YedekKlasoru, ACompactionRecordThatCannotBeRemovedGivesTheReason) {
+  SinavEkle("1");
+  const QString kayit = Program(admin::kSikistirmaKaydi);
+  ASSERT_NO_FATAL_FAILURE(Yaz(kayit, "sikistirma\nygs.mdb\nossjafu.mdb\n"));
+  startup::SilmeKancasiKur(
+      [&](const QString& yol) { return QFileInfo(yol).fileName() != admin::kSikistirmaKaydi; });
+  Calistir(Islem::Sikistirma);
+  startup::SilmeKancasiKur({});
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"ygs.mdb: sıkıştırma başarısız. Dosya olduğu gibi bırakıldı.\n" +
+                        text::SystemErrorText(EIO)});
+  EXPECT_EQ(kabuk.durum, Durum(Islem::Sikistirma, false));
+  EXPECT_TRUE(QFile::exists(kayit));
+  EXPECT_FALSE(QFile::exists(Program("ossyedek.mdb")));
+
+  dialogs->clear();
+  Calistir(Islem::Sikistirma);
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << Metin(dialogs->messages());
+  EXPECT_EQ(Icerik(Program("ossyedek.mdb")), "1");
+  AraDosyaYok();
+}
+
+// On a full disk the compaction's record takes no byte: the compaction is refused naming the
+// database and the disk's reason alone, touches nothing, and leaves nothing beside the database.
+// The program folder is a copy on a tmpfs of a child's own, filled to its last page.
+TEST_F(YedekKlasoru, ACompactionWhoseRecordFindsNoRoomSaysTheDiskIsFull) {
+  testsupport::TempFolder disk;
+  const QByteArray kok = QFile::encodeName(disk.path());
+  const QByteArray boy =
+      "size=" + QByteArray::number(QFileInfo(Program("ygs.mdb")).size() + (256 << 10));
+  const std::optional<std::string> sorun = AdAlanindaCocukta(
+      [&] { return ::mount("none", kok.constData(), "tmpfs", 0, boy.constData()) == 0; },
+      [&]() -> std::string {
+        const QString ygs = disk.file("ygs.mdb");
+        if (!QFile::copy(Program("ygs.mdb"), ygs)) return "no copy";
+        const QByteArray once = Bayt(ygs);
+        QFile dolgu(disk.file("dolgu"));
+        if (!dolgu.open(QIODevice::WriteOnly)) return "no filler";
+        const QByteArray sayfa(4096, 'x');
+        while (dolgu.write(sayfa) == sayfa.size() && dolgu.flush()) {
+        }
+        dolgu.close();
+        bool cagrildi = false;
+        const startup::SikistirmaSonucu sonuc =
+            startup::Sikistir(disk.path(), startup::kSikistirilanlar[0],
+                              [&](db::Database&, const QString&, QString*) -> const char* {
+                                cagrildi = true;
+                                return admin::kSikistirma;
+                              });
+        const QString beklenen = "ygs.mdb: sıkıştırma başarısız. Dosya olduğu gibi bırakıldı.\n" +
+                                 text::SystemErrorText(ENOSPC);
+        if (sonuc.tamam || sonuc.mesaj != beklenen) return "said: " + Metin(sonuc.mesaj);
+        if (cagrildi) return "compacted";
+        if (Bayt(ygs) != once) return "ygs.mdb changed";
+        const QStringList kalan = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        if (kalan != QStringList({"dolgu", "ygs.mdb"})) return "left: " + Metin(kalan);
+        return {};
+      });
+  if (!sorun) GTEST_SKIP() << "no mount namespaces here";
+  EXPECT_TRUE(sorun->empty()) << *sorun;
+}
 
 }  // namespace
 }  // namespace admintest

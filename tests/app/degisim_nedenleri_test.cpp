@@ -176,6 +176,7 @@ struct Oda {
   std::function<qint64(const Olcu&)> boyut;
   const char* dosya;  // the file whose write does not fit, as the message names it; none: all fit
   bool yeni;          // the backup folder holds the new pair, once a record left is settled
+  QString mesaj = {};  // the whole message, for a write that names no file
 };
 
 void PrintTo(const Oda& o, std::ostream* os) { *os << o.ad; }
@@ -227,7 +228,9 @@ TEST_P(DarDisk, GivesTheDrivesReasonAndFinishesOnceThereIsRoom) {
   const Calisma c = Yedekle(o.boyut(olcu), sonra.path());
   const QStringList mesajlar = Mesajlar(c.cikti);
   const bool kaldi = QFile::exists(sonra.file(startup::kCiftDegisimi));
-  if (!o.dosya) {
+  if (!o.mesaj.isEmpty()) {
+    EXPECT_EQ(mesajlar, QStringList{o.mesaj});
+  } else if (!o.dosya) {
     EXPECT_TRUE(mesajlar.isEmpty()) << Metin(mesajlar);
   } else {
     ASSERT_EQ(mesajlar.size(), 1) << Metin(c.cikti);
@@ -273,8 +276,11 @@ TEST_P(DarDisk, GivesTheDrivesReasonAndFinishesOnceThereIsRoom) {
 INSTANTIATE_TEST_SUITE_P(
     Boyutlar, DarDisk,
     ::testing::Values(
-        Oda{"no_room_for_the_record", nullptr, [](const Olcu& o) { return o.yedek; },
-            "cift_degisimi.txt.yeni", false},
+        // The record is no file the user knows: the message names the pair.
+        Oda{"no_room_for_the_record", nullptr, [](const Olcu& o) { return o.yedek; }, nullptr,
+            false,
+            "ygs.mdb ile dbs.mdb: yedekleme başarısız.\n" + kYer +
+                "\nygs.mdb ile dbs.mdb olduğu gibi bırakıldı."},
         // Leaving WAL mode writes what the viewer left in the -wal into ygs.mdb, beside it.
         Oda{"no_room_to_take_in_the_viewers_journal", nullptr,
             [](const Olcu& o) { return o.yedek + o.gunluk / 2; }, "ygs.mdb", false},

@@ -533,8 +533,9 @@ INSTANTIATE_TEST_SUITE_P(
                 for (const Kagit& k : Sinif()) d.write(Satir(k).chopped(2));
               },
               {ui::Answer::Yes},
-              "tek_satir.dat isimli dosyanın 1. satırı kayıt uzunluğundan uzun; dosya bu sınav "
-              "türünün okuyucu dosyası değil.",
+              "tek_satir.dat isimli dosyanın 1. satırı 1395 karakter; bu sınav türünün kaydı 279 "
+              "karakterdir. Satırda son sütundan sonra işaret olabilir ya da dosya başka bir sınav "
+              "türünün okuyucu dosyası olabilir.",
               DegerlendirmeSonucu::Durdu,
               kDosyaSonrasi},
         Durus{"constants_table_lacks_fields",

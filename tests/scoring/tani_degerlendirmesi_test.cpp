@@ -100,20 +100,25 @@ TEST_F(TaniDegerlendirme, PenaltyRoundsHalfToEven) {
   }
 }
 
-// A line is cut as it stands: a short one stores booklet "A" and " " for what it lacks; "a" and
-// "b" stay as read and choose their booklet's keys.
+// A line is cut as it stands: a short one stores booklet "A" and " " for what it lacks, and a
+// lesson block it cuts short as cut, with no blanks after it; "a" and "b" stay as read and choose
+// their booklet's keys.
 TEST_F(TaniDegerlendirme, CuttingAndBooklets) {
   const QString kisa = Pad("KISA SATIR", 20) + Pad("00009", 10) + "12345678901";  // 41 characters
+  const QString kesik = Pad("KESIK", 20) + Pad("00010", 10) + "12345678901" + "A" + "ABABA";
   const QString dosya = o.TaniDosyaYaz({kisa, TaniSatiri(Kagit("2", {"AA", "", "", ""}, " ")),
                                         TaniSatiri(Kagit("3", {"BBB", "", "", ""}, "b")),
-                                        TaniSatiri(Kagit("4", {"A", "", "", ""}, "a"))});
+                                        TaniSatiri(Kagit("4", {"A", "", "", ""}, "a")), kesik});
   ASSERT_EQ(o.Tani(dosya).sonuc, DegerlendirmeSonucu::Tamamlandi)
       << o.dialogs->messages().join(" / ").toStdString();
-  EXPECT_EQ(o.Satirlar(Ygs(), "TGecici", {"E_Kt", "E_CevTur", "E_CevSos", "E_GrNo"}).first(),
-            "A| | | ");
+  const QStringList gecici =
+      o.Satirlar(Ygs(), "TGecici", {"E_Kt", "E_CevTur", "E_CevMat", "E_CevSos", "E_GrNo"});
+  EXPECT_EQ(gecici.first(), "A| | | | ");
+  EXPECT_EQ(gecici.last(), "A|ABABA| | | ");
   EXPECT_EQ(Sonuclar({"E_KT", "E_CEVTUR", "E_Grno", "E_TD", "E_TY"}),
             QStringList({"A| | |0|0", "A|" + Pad("AA", 50) + "|101|2|0",
-                         "b|" + Pad("BBB", 50) + "|101|3|0", "a|" + Pad("A", 50) + "|101|1|0"}));
+                         "b|" + Pad("BBB", 50) + "|101|3|0", "a|" + Pad("A", 50) + "|101|1|0",
+                         "A|ABABA| |3|2"}));
 }
 
 TEST_F(TaniDegerlendirme, NamesFromTheListsWithoutTheSheetsTrailingBlanks) {

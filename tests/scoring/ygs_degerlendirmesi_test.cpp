@@ -280,6 +280,46 @@ void Kitapcik(YgsOrtami& o, QString& f, const QString& kt) {
   f = o.YgsDosyaYaz({IslenmisKagit(), k}, "kitapcik.dat");
 }
 
+// A booklet that shows nothing between quotes (a control character, a byte code page 1254 leaves
+// unassigned, a byte of a UTF-8 letter, a blank of another kind) stops the run naming its code,
+// the file's byte; a booklet the eye can read stays in quotes as read.
+TEST_F(YgsDegerlendirme, ABookletThatCannotBeSeenIsNamedByItsCode) {
+  const struct {
+    unsigned char bayt;
+    const char* gorunum;
+  } kitapciklar[] = {
+      {0x00, "karakter kodu 0"},
+      {0x09, "karakter kodu 9"},
+      {0x1B, "karakter kodu 27"},
+      {0x7F, "karakter kodu 127"},
+      {0x81, "karakter kodu 129"},  // unassigned in code page 1254
+      {0x9E, "karakter kodu 158"},  // the second byte of a UTF-8 Ş or Ğ, unassigned too
+      {0xA0, "karakter kodu 160"},  // a no-break blank
+      {0xAD, "karakter kodu 173"},  // a soft hyphen
+      {'b', "\"b\""},
+      {'*', "\"*\""},
+      {0xC5, "\"Å\""},  // the first byte of a UTF-8 Ş
+      {0x9F, "\"Ÿ\""},  // the second byte of a UTF-8 ş
+      {0xDE, "\"Ş\""},
+  };
+  const QString dosya = o.klasor.file("kitapcik.dat");
+  for (const auto& k : kitapciklar) {
+    SCOPED_TRACE(int(k.bayt));
+    QByteArray satir = YgsSatir(Dogrular("B", "102", "00003", 10, 10, 10, 10));
+    satir[26] = char(k.bayt);  // column 27
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(YgsSatir(IslenmisKagit()) + satir);
+    f.close();
+    o.dialogs->clear();
+    EXPECT_EQ(o.YgsCalistir("12", dosya).sonuc, DegerlendirmeSonucu::Durdu);
+    EXPECT_EQ(o.dialogs->messages(),
+              QStringList{"00003 numaralı B isimli öğrencinin kitapçık türü (" +
+                          QString::fromUtf8(k.gorunum) +
+                          ") hatalı.\nKitapçık türünü düzeltip tekrar değerlendirin."});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Duruslar, YgsDurusTesti,
     ::testing::Values(

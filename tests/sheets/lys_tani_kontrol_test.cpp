@@ -121,7 +121,8 @@ QString Dbs(const QString& ad, const QString& no) {  // a student number of 4
 
 // Another type's file, loaded, would put garbage sheets in the table and write them back cut
 // over the file. Refused whole, naming both types, before the window opens; table and file stay.
-// A file of the window's own type loads however blank-padded its lines are.
+// So is a file with a mark past the last column, naming the line and both lengths. A file of the
+// window's own type loads however blank-padded its lines are.
 TEST_F(LysTaniKontrolTest, AnotherTypesFileIsRefusedAndChangesNothing) {
   o.o.ayarlar.OgrenciNoUzunlugu = 4;  // DBS lines of 148 characters
   struct Durum {
@@ -147,6 +148,11 @@ TEST_F(LysTaniKontrolTest, AnotherTypesFileIsRefusedAndChangesNothing) {
       {SinavTuru::LYS4, Lys2("DEMIR", "4", "E"), Dbs("CAN", "12"), o.o.TabloL4Gecici.get(),
        " isimli dosya bir DBS okuyucu dosyası (her satırı 148 karakter), LYS4 okuyucu dosyası "
        "değil."},
+      {SinavTuru::TANI, Tani("KAYA ALI", "00123", "B"), Tani("KAYA ALI", "00123", "B") + "   X",
+       o.o.TabloTGecici.get(),
+       " isimli dosyanın 1. satırı 249 karakter; bu sınav türünün kaydı 245 karakterdir. Satırda "
+       "son sütundan sonra işaret olabilir ya da dosya başka bir sınav türünün okuyucu dosyası "
+       "olabilir."},
       // Padded to LYS2's length, and to DBS's at this folder's number width.
       {SinavTuru::LYS3, Lys1("CAN", "", "1", "D"), Doldur(Lys1("CAN", "", "1", "D"), 143),
        o.o.TabloL3Gecici.get(), ""},

@@ -45,6 +45,7 @@ struct Duzen {
   OptikDuzeni duzen;
   int uzunluk;
   int kitapcikKolonu;
+  int enUzun = 0;  // the longest line the type takes, if longer than its record (DBS)
 };
 
 class OptikDuzenleri : public ::testing::TestWithParam<Duzen> {};
@@ -84,20 +85,32 @@ TEST_P(OptikDuzenleri, BlankBookletShortLinesAndEmptyLines) {
 }
 
 // A file that is not a reader file of the layout is refused whole, naming its first line that
-// holds more than blanks past the last column; cutting it would lose what it holds.
+// holds more than blanks past the last column, that line's length in bytes (one a character) and
+// the record's; cutting it would lose what it holds.
 TEST_P(OptikDuzenleri, FilesOfAnotherShapeAreRefusedNamingTheLine) {
   const Duzen& p = GetParam();
   const QString satir = Dolgu(p.uzunluk);
+  const int enUzun = p.enUzun ? p.enUzun : p.uzunluk;
   struct Sekil {
     const char* ad;
     QByteArray icerik;
     int uzunSatir;  // 0: loads
+    int satirUzunlugu;
   } const sekiller[] = {
-      {"no line ends", Bytes(satir + satir + satir), 1},
-      {"second line too long", Bytes(satir + "\r\n" + satir + QString(31, 'X') + "\r\n" + satir), 2},
-      {"utf-8 letters", (satir.left(p.uzunluk - 40) + QString("ŞĞ").repeated(20)).toUtf8() + "\r\n", 1},
-      {"a tab after trailing blanks", Bytes(satir + "   \r\n" + satir + QString(35, ' ') + "\t"), 2},
-      {"blanks and NULs only past the end", Bytes(satir + "      ") + QByteArray(40, '\0') + "\r\n", 0},
+      {"no line ends", Bytes(satir + satir + satir), 1, 3 * p.uzunluk},
+      {"second line too long", Bytes(satir + "\r\n" + satir + QString(31, 'X') + "\r\n" + satir), 2,
+       p.uzunluk + 31},
+      // Each letter two bytes, each byte a character.
+      {"utf-8 letters", (satir.left(p.uzunluk - 40) + QString("ŞĞ").repeated(20)).toUtf8() + "\r\n",
+       1, p.uzunluk + 40},
+      {"a tab after trailing blanks", Bytes(satir + "   \r\n" + satir + QString(35, ' ') + "\t"), 2,
+       p.uzunluk + 36},
+      // The reader's stray mark one column past the longest line the type takes.
+      {"one mark past the last column",
+       Bytes(satir + "\r\n" + satir + "\r\n" + Pad(satir, enUzun) + "X\r\n" + satir), 3,
+       enUzun + 1},
+      {"blanks and NULs only past the end", Bytes(satir + "      ") + QByteArray(40, '\0') + "\r\n",
+       0, 0},
   };
   testsupport::TempFolder k;
   for (const Sekil& s : sekiller) {
@@ -113,24 +126,25 @@ TEST_P(OptikDuzenleri, FilesOfAnotherShapeAreRefusedNamingTheLine) {
     if (s.uzunSatir) {
       EXPECT_FALSE(durum.ok());
       EXPECT_TRUE(dosya.kayitlar.empty());
-      EXPECT_EQ(durum.message(), UzunSatirMesaji(yol, s.uzunSatir));
+      EXPECT_EQ(durum.message(), UzunSatirMesaji(yol, s.uzunSatir, s.satirUzunlugu, enUzun));
     } else {
       EXPECT_TRUE(durum.ok());
       EXPECT_EQ(dosya.kayitlar.size(), 1u);
     }
   }
-  EXPECT_EQ(UzunSatirMesaji("/k/a.dat", 3),
-            "/k/a.dat isimli dosyanın 3. satırı kayıt uzunluğundan uzun; dosya bu sınav türünün "
-            "okuyucu dosyası değil.");
+  EXPECT_EQ(UzunSatirMesaji("/k/a.dat", 3, 280, 279),
+            "/k/a.dat isimli dosyanın 3. satırı 280 karakter; bu sınav türünün kaydı 279 "
+            "karakterdir. Satırda son sütundan sonra işaret olabilir ya da dosya başka bir sınav "
+            "türünün okuyucu dosyası olabilir.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Optik, OptikDuzenleri,
                          ::testing::Values(Duzen{"oss", OssOptikKaydi(), 279, 27},
                                            Duzen{"ygs", YgsOptikKaydi(), 259, 27},
                                            Duzen{"sbs", SbsOptikKaydi(), 203, 50},
-                                           Duzen{"dbs3", DbsOptikKaydi(3), 147, 27},
-                                           Duzen{"dbs5", DbsOptikKaydi(5), 149, 29},
-                                           Duzen{"dbs11", DbsOptikKaydi(11), 155, 35},
+                                           Duzen{"dbs3", DbsOptikKaydi(3), 147, 27, 177},
+                                           Duzen{"dbs5", DbsOptikKaydi(5), 149, 29, 179},
+                                           Duzen{"dbs11", DbsOptikKaydi(11), 155, 35, 185},
                                            Duzen{"lys1", Lys1OptikKaydi(), 133, 31},
                                            Duzen{"lys2", Lys2OptikKaydi(), 143, 31},
                                            Duzen{"lys3", Lys3OptikKaydi(), 133, 31},

@@ -84,8 +84,20 @@ QString SystemErrorText(int error) {
     case EBADF:
     case EFAULT:
       return QStringLiteral("Programın içinde bir dosya işlemi yanlış yapıldı.");
+#ifdef EREMOTEIO
+    case EREMOTEIO:  // what a failing USB disk gives
+      return QStringLiteral("Disk yanıt vermedi; diskte donanım arızası olabilir.");
+#endif
+    case ECANCELED:
+      return QStringLiteral("İşlem iptal edildi.");
+    case ENOTRECOVERABLE:
+      return QStringLiteral("Düzeltilemeyecek bir durum oluştu; işlem yapılamadı.");
+    case ERANGE:
+      return QStringLiteral("Bir değer izin verilen aralığın dışında.");
     default:
-      return QStringLiteral("İşletim sistemi hata kodu %1 verdi.").arg(error);
+      // The code stays for whoever installed the program to look up.
+      return QStringLiteral("Disk ya da işletim sistemi işlemi reddetti (hata kodu %1).")
+          .arg(error);
   }
 }
 
