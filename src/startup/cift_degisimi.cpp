@@ -1,11 +1,13 @@
 #include "startup/cift_degisimi.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
@@ -246,12 +248,17 @@ bool Izli(const QString& yol) {
 // A journal a cut-off swap left beside a file it had begun to write and never committed to holds
 // nothing any more, but tells whoever looks that a swap was cut off there, and a file carried away
 // is to hold all it has by itself: one commit of SQLite's own, of the mark the file bears, takes
-// the journal away (a WAL written into the file). A file that cannot be so written keeps it, with
-// no harm to its content.
+// the journal away (a WAL written into the file). The empty -journal SQLite made the moment it
+// was cut off leaving WAL mode (a backup folder's pair put in WAL mode by hand, say) no commit in
+// WAL mode takes away: it goes under the file's lock. A file that cannot be so written keeps its
+// journal, with no harm to its content.
 void GunluguKaldir(const QString& yol) {
-  if (!Var(yol + QStringLiteral("-journal")) && !Var(yol + QStringLiteral("-wal"))) return;
-  if (const std::optional<db::Mark> m = db::ReadMark(yol); m && m->database)
-    db::WriteMark(yol, m->value, db::Journal::Keep, 0);
+  const QString gunluk = yol + QStringLiteral("-journal"), wal = yol + QStringLiteral("-wal");
+  if (!Var(gunluk) && !Var(wal)) return;
+  const std::optional<db::Mark> m = db::ReadMark(yol);
+  if (!m || !m->database) return;
+  if (QFileInfo(gunluk).size() == 0 && Var(gunluk)) db::RemoveEmptyJournal(yol, 0);
+  if (Var(gunluk) || Var(wal)) db::WriteMark(yol, m->value, db::Journal::Keep, 0);
 }
 
 // The same for the pair and the kept pair.
@@ -320,13 +327,25 @@ QStringList KendiKopyalari(const CiftYollari& d) {
 // The name a folder of the kept pair is made under before it is whole.
 QString GeciciKlasor(const QString& hedef) { return hedef + QStringLiteral(".yeni"); }
 
+// The record of a claim: before the folder `hedef` is moved onto its name, which on a file system
+// with no rename that refuses to replace means claiming the name with an empty folder first,
+// "<hedef>.txt" is written beside it, holding the folder's bare name; it goes once the move is
+// done or given up. An empty folder at a name such a record names is the claim a cut-off left.
+QString AlmaKaydi(const QString& hedef) { return hedef + QStringLiteral(".txt"); }
+QByteArray AlmaMetni(const QString& hedef) {
+  return QFile::encodeName(QFileInfo(hedef).fileName()) + '\n';
+}
+
 // The first of "onceki_cift", "onceki_cift_2", … that nothing in `klasor` bears, nor the name it
-// is made under: a file or folder of either name may be the user's, and is passed over untouched.
+// is made under, nor the name of its record or the one that is written under: a file or folder of
+// any of them may be the user's, and is passed over untouched.
 QString BosKlasor(const QString& klasor) {
   for (int n = 1;; ++n) {
     const QString yol = Yol(
         klasor, n == 1 ? QStringLiteral("onceki_cift") : QStringLiteral("onceki_cift_%1").arg(n));
-    if (!Var(yol) && !Var(GeciciKlasor(yol))) return yol;
+    if (!Var(yol) && !Var(GeciciKlasor(yol)) && !Var(AlmaKaydi(yol)) &&
+        !Var(GeciciAd(AlmaKaydi(yol))))
+      return yol;
   }
 }
 
@@ -362,17 +381,24 @@ db::Status SaklananiKopyala(const CiftYollari& d, const QString& hedef) {
     bosalt();
     return s;
   }
-  switch (AdiDegistir(gecici, hedef, false)) {
-    case AdDegisimi::Oldu:
-      return db::Status::Ok();
-    case AdDegisimi::DiskeYazilmadi:
-      return db::Status::Error(
-          DiskeYazilamadiMesaji(QFileInfo(hedef).path(), text::SystemErrorText(errno)));
-    case AdDegisimi::Olmadi:
-      break;
+  // The record before the claim, so that the next start knows an empty folder a cut-off leaves at
+  // the name for the program's own and removes it (KesikAlmalariKaldir). Its failure names the
+  // folder the step was making: the record is no file the user knows.
+  const QString kayit = AlmaKaydi(hedef);
+  if (QString neden; !KaydiYaz(kayit, AlmaMetni(hedef), &neden)) {
+    AdiSil(kayit);
+    bosalt();
+    return db::Status::Error(QStringLiteral("%1: %2").arg(Yerel(hedef), neden));
   }
-  const db::Status s = DosyaHatasi(hedef);
-  bosalt();
+  const AdDegisimi ad = AdiDegistir(gecici, hedef, false);
+  const db::Status s = ad == AdDegisimi::Oldu ? db::Status::Ok()
+                       : ad == AdDegisimi::DiskeYazilmadi
+                           ? db::Status::Error(DiskeYazilamadiMesaji(QFileInfo(hedef).path(),
+                                                                     text::SystemErrorText(errno)))
+                           : DosyaHatasi(hedef);
+  if (ad == AdDegisimi::Olmadi) bosalt();
+  // A record that stays names a folder that is whole, or none: the next start removes it.
+  KaydiSil(kayit);
   return s;
 }
 
@@ -964,6 +990,39 @@ std::optional<Kabul> KabulPlani(const QString& klasor, QString* red) {
   k.oncesi = niyet && niyet->saklama == Saklama::Onceki && saklanan[0] == Isaret(niyet->eski, 0) &&
              saklanan[1] == Isaret(niyet->eski, 1);
   return k;
+}
+
+void KesikAlmalariKaldir(const QString& klasor) {
+  static const QRegularExpression kayitAdi(
+      QStringLiteral("^(onceki_cift(?:_[1-9][0-9]*)?)\\.txt(\\.yeni)?$"));
+  const QDir k(klasor);
+  for (const QString& ad :
+       k.entryList({QStringLiteral("onceki_cift*.txt"), QStringLiteral("onceki_cift*.txt.yeni")},
+                   QDir::AllEntries | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch m = kayitAdi.match(ad);
+    if (!m.hasMatch()) continue;
+    const QString hedef = k.filePath(m.captured(1)), kayit = k.filePath(ad);
+    QString neden;
+    const std::optional<QByteArray> metin = KaydiOku(kayit, neden);
+    if (!metin) continue;
+    // What a writer cut off left under the record's temporary name: the claim was not made yet.
+    if (!m.captured(2).isEmpty()) {
+      if (KaydinBasi(*metin, AlmaMetni(hedef))) AdiSil(kayit);
+      continue;
+    }
+    if (*metin != AlmaMetni(hedef)) continue;
+    // rmdir takes only an empty folder: one that holds anything (the moved pair, or what someone
+    // put into the claim) stays, and only the record goes.
+    const QByteArray yol = QFile::encodeName(hedef);
+    struct stat bilgi {};
+    if (::lstat(yol.constData(), &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
+      if (::rmdir(yol.constData()) == 0)
+        KlasoruEsitle(klasor);
+      else if (errno != ENOTEMPTY && errno != EEXIST)
+        continue;  // tried again at the next start
+    }
+    KaydiSil(kayit);
+  }
 }
 
 db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul) {

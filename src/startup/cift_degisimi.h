@@ -224,6 +224,13 @@ struct Kabul {
 // content) or cannot be read, or a record's name that a folder bears.
 std::optional<Kabul> KabulPlani(const QString& klasor, QString* red);
 
+// Removes from `klasor` the empty folder a cut-off "Evet" claimed the name of its kept pair's
+// folder with (where no rename refuses to replace, the name is claimed before the folder is moved
+// onto it), known for the program's own by the record written beside it before the claim, and
+// that record, or what a cut-off left of it; a folder that holds anything, or that no such record
+// names, is never touched. What cannot be removed stays, for the next start.
+void KesikAlmalariKaldir(const QString& klasor);
+
 // Takes the pair of `klasor` as it is, as `kabul` says. A failure says which file and why, having
 // removed nothing of a record's swap unless ygs.mdb bears its mark.
 db::Status CiftiKabulEt(const QString& klasor, const Kabul& kabul);

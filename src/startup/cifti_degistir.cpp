@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -253,7 +254,15 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   std::optional<std::pair<CiftDosyalari, size_t>> belirsiz;
   const auto isle = [&](CiftDosyalari dosyalar, size_t i) { belirsiz = {dosyalar, i}; };
   bool kayitVar = false;
-  const auto sonlandir = [&](size_t i, const char* hangi, const QString& neden) -> CiftSonucu {
+  // A write's reason names the pair file a copy or a journal was written for: the user knows no
+  // other. A check's reason is about the copy itself and stays as it is.
+  const auto bilinen = [&](QString neden) {
+    for (size_t j = 0; j < y.hedef.size(); ++j)
+      neden = BilinenAdla(BilinenAdla(neden, y.yeni[j], y.hedef[j]), y.hedef[j], y.hedef[j]);
+    return neden;
+  };
+  const auto sonlandir = [&](size_t i, const char* hangi, const QString& ham) -> CiftSonucu {
+    const QString neden = std::strcmp(hangi, kDogrulama) == 0 ? ham : bilinen(ham);
     for (std::future<std::optional<QString>>& s : sorunlar)
       if (s.valid()) s.wait();
     if (kapanis.valid()) kapanis.wait();
@@ -279,7 +288,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
     for (std::unique_ptr<db::Database>& o : yeniKaynak) o.reset();
     Cozum cozum;
     const db::Status s = Yerlestir(klasor_, niyet, hal, &hedef, &cozum);
-    if (!s) return {false, Satirlar({basarisiz, neden, s.message()}), true};
+    if (!s) return {false, Satirlar({basarisiz, neden, bilinen(s.message())}), true};
     // Once the first file of the pair held its new content, the second got it: the swap ended
     // whole after all.
     if (cozum.yeni) return {};

@@ -35,6 +35,19 @@ QString AdimHataMesaji(const QString& dosya, const char* adim) {
   return AdimBasarisiz(dosya, adim) + QStringLiteral(" Dosya olduğu gibi bırakıldı.");
 }
 
+QString BilinenAdla(const QString& neden, const QString& calisma, const QString& dosya) {
+  QStringList satirlar = neden.split(ui::SatirSonu);
+  const QString yerel = Yerel(calisma);
+  for (QString& satir : satirlar)
+    for (const char* ek : {"", "-journal", "-wal"}) {
+      const QString bas = yerel + QString::fromLatin1(ek) + QStringLiteral(": ");
+      if (!satir.startsWith(bas)) continue;
+      satir.replace(0, bas.size(), Yerel(dosya) + QStringLiteral(": "));
+      break;
+    }
+  return satirlar.join(ui::SatirSonu);
+}
+
 QString Satirlar(const QStringList& satirlar) {
   QStringList dolu;
   for (const QString& s : satirlar)

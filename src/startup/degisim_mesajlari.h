@@ -48,6 +48,11 @@ QString KlasorHataMesaji(const QString& bulunamayan, const char* kapanis);
 // system's reason.
 QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden);
 
+// The reason `neden` with each line that begins with a working file of a step (`calisma`: a
+// pair file's new copy, the compaction's copy, or a journal of either) naming `dosya`, the file
+// it was written for, instead: those files are the step's own, not the user's.
+QString BilinenAdla(const QString& neden, const QString& calisma, const QString& dosya);
+
 // The lines one under the other, the empty ones (a reason there is none of) left out.
 QString Satirlar(const QStringList& satirlar);
 

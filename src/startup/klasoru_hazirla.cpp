@@ -199,8 +199,10 @@ db::Status VeritabaniKur(const QString& yol, Veritabani tur) {
 db::Status KlasoruHazirla(const QString& programKlasoru, const QString& kaynak, QString* bildirim,
                           const CiftSorusu& sor) {
   const QDir klasor(programKlasoru);
-  // A pair swap a crash cut off is finished or undone before any database is looked at; a pair
-  // that may be mixed is opened only at the user's word.
+  // The empty folder a cut-off "Evet" claimed a name with goes first, so that none stands under
+  // the name of a folder to restore from. A pair swap a crash cut off is finished or undone
+  // before any database is looked at; a pair that may be mixed is opened only at the user's word.
+  KesikAlmalariKaldir(programKlasoru);
   if (db::Status s = CiftiDenetle(programKlasoru, bildirim, sor); !s) return s;
   db::Status ilkHata;
   auto not_et = [&ilkHata](const db::Status& s) {

@@ -28,7 +28,8 @@ std::optional<QString> ProgramKlasoru(QString* hata);
 using CiftSorusu = std::function<bool(const QString& mesaj)>;
 
 // Prepares the program folder before start-up:
-//  - first, a swap of a database pair that a crash cut off is finished or undone
+//  - first, the empty folder a cut-off "Evet" claimed a name with goes (KesikAlmalariKaldir);
+//  - then a swap of a database pair that a crash cut off is finished or undone
 //    (YarimKalanDegisimiBitir), and `bildirim` (when given) says which; a pair whose files fit
 //    no state its record tells, or whose record cannot be used, or one that bears the marks of
 //    two swaps with no record beside it, is put to `sor` (both files there): on its yes the pair

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -113,8 +114,14 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
                           const Sikistirici& sikistirici) {
   const QString ad = QString::fromUtf8(s.ad), yedekAdi = QString::fromUtf8(s.yedekAdi);
   const Yollar y(klasor, s);
+  // A write's reason names the database, not the copy or journal the compaction wrote for it; a
+  // check's reason is about the copy itself.
   const auto basarisiz = [&](const char* adim, const QString& neden = QString()) {
-    return SikistirmaSonucu{false, Satirlar({AdimHataMesaji(ad, adim), neden})};
+    const QString gorunen =
+        std::strcmp(adim, kDogrulama) == 0
+            ? neden
+            : BilinenAdla(BilinenAdla(neden, y.sikistirilmis, y.canli), y.canli, y.canli);
+    return SikistirmaSonucu{false, Satirlar({AdimHataMesaji(ad, adim), gorunen})};
   };
   if (const std::optional<QString> red = SikistirmaAdlariniHazirla(klasor))
     return basarisiz(kSikistirma, *red);

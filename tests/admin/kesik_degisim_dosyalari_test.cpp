@@ -487,6 +487,13 @@ QStringList OncekiCiftler(const QString& klasor) {
   return adlar;
 }
 
+// The records "Evet" writes beside a folder before it claims its name, and what a writer cut off
+// leaves of one.
+QStringList AlmaKayitlari(const QString& klasor) {
+  return QDir(klasor).entryList({"onceki_cift*.txt", "onceki_cift*.txt.yeni"},
+                                QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 // "Evet" killed at every sync it makes (SQLite's, a folder's), at its rename and at every removal
 // of a name, with the cut-off restore's record beside the pair and with the record removed by
 // hand: the next start asks again, or opens a pair the restore the advice names then takes at the
@@ -588,9 +595,9 @@ TEST_P(EvetKesintisi, KilledAnywhereAsksAgainOrOpensAPairTheRestoreTakes) {
       EXPECT_FALSE(biri);
     }
     // A copy of the kept pair cut off under its temporary name stays, the user's to remove; the
-    // next "Evet" passes it over.
+    // next "Evet" passes it over. The record of a claim goes, whatever a cut-off left of it.
     const QStringList yarim =
-        AraDosyalar(ProgramKlasoru()).filter(QRegularExpression("^onceki_cift"));
+        AraDosyalar(ProgramKlasoru()).filter(QRegularExpression("^onceki_cift(_[0-9]+)?\\.yeni$"));
     // Asked again wherever the pair is not yet one or its record is still there.
     const bool birCift =
         ygs->value == dbs->value && !QFile::exists(Program(startup::kCiftDegisimi));
@@ -599,6 +606,7 @@ TEST_P(EvetKesintisi, KilledAnywhereAsksAgainOrOpensAPairTheRestoreTakes) {
     ASSERT_TRUE(s.ok()) << Metin(s.message());
     EXPECT_EQ(soruldu, birCift ? 0 : 1);
     EXPECT_EQ(AraDosyalar(ProgramKlasoru()), yarim) << Metin(AraDosyalar(ProgramKlasoru()));
+    EXPECT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList()) << "a claim's record stayed";
     EXPECT_FALSE(startup::AyriCift(ProgramKlasoru()));
     EXPECT_EQ(Cift(), "1 | 1,3");
     const QStringList oncekiler = OncekiCiftler(ProgramKlasoru());
@@ -651,7 +659,7 @@ TEST_P(AlinmisAdlar, ArePassedOverAndLeftUntouched) {
   ASSERT_NO_FATAL_FAILURE(GetParam().yap(QDir(ProgramKlasoru())));
   const auto kullanicinin = [&] {
     std::map<QString, QByteArray> d;
-    for (const char* ad : {"onceki_cift", "onceki_cift.yeni"}) {
+    for (const char* ad : {"onceki_cift", "onceki_cift.yeni", "onceki_cift.txt"}) {
       const QString yol = Program(ad);
       const QFileInfo bilgi(yol);
       if (bilgi.isSymLink())
@@ -710,6 +718,14 @@ INSTANTIATE_TEST_SUITE_P(Adlar, AlinmisAdlar,
                                                        ASSERT_TRUE(QFile::link(
                                                            k.filePath("yok"),
                                                            k.filePath("onceki_cift.yeni")));
+                                                     }},
+                                           // Under the name of the record "Evet" writes before
+                                           // it claims a folder's name.
+                                           AlinmisAd{"a_file_of_the_users_at_the_records_name",
+                                                     [](const QDir& k) {
+                                                       QFile f(k.filePath("onceki_cift.txt"));
+                                                       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                                                       f.write("kullanıcının notları\n");
                                                      }}),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
@@ -755,11 +771,13 @@ TEST_P(AdAlma, NeverTakesANameMadeMeanwhile) {
     EXPECT_EQ(admintest::Cift(ad), "1,3 | 1,3");
     EXPECT_EQ(Cift(), "1 | 1,3");
     EXPECT_FALSE(QFileInfo::exists(ad + ".yeni"));
+    EXPECT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList()) << "the claim's record stayed";
     return;
   }
   ASSERT_TRUE(yapildi);
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.message(), Program("onceki_cift") + ": " + text::SystemErrorText(ENOTEMPTY));
+  EXPECT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList()) << "the claim's record stayed";
   EXPECT_FALSE(s.message().contains("hata kodu")) << Metin(s.message());
   // What the user put there stays, and nothing of the pair is in it; the next start asks again.
   EXPECT_EQ(QDir(ad).entryList(QDir::Files | QDir::Hidden), QStringList{"notlar.txt"});
@@ -787,6 +805,98 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             false}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// "Evet" killed between claiming the name of the kept pair's folder and moving the folder onto
+// it, where no rename refuses to replace: the empty claim it leaves under a name to restore from
+// goes at the next start, answered "Hayır" or "Evet", known for the program's own by the record
+// written before the claim; an empty folder of the user's under the first name stays, and so does
+// the whole copy under its temporary name, which "Evet" passes over.
+class KesikAlma : public BakimTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KesikAlma, TheNextStartRemovesTheEmptyClaimAndNoFolderOfTheUsers) {
+  const bool evet = GetParam();
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  // Made as the claim is, so that only the record tells the two apart.
+  const QString kullanicinin = Program("onceki_cift"), alinan = Program("onceki_cift_2");
+  ASSERT_EQ(::mkdir(QFile::encodeName(kullanicinin).constData(), 0700), 0);
+  const auto sor = [](bool cevap) { return [cevap](const QString&) { return cevap; }; };
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        startup::AlmaKancasiKur([&](const QString& hedef) {
+          if (hedef == alinan) std::raise(SIGKILL);
+        });
+        startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr, sor(true));
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  const QDir::Filters hepsi = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  struct stat bilgi {};
+  ASSERT_EQ(::lstat(QFile::encodeName(alinan).constData(), &bilgi), 0);
+  ASSERT_TRUE(S_ISDIR(bilgi.st_mode));
+  ASSERT_EQ(bilgi.st_mode & 07777, 0700u);
+  ASSERT_TRUE(QDir(alinan).entryList(hepsi).isEmpty());
+  ASSERT_EQ(admintest::Cift(alinan + ".yeni"), "1,3 | 1,3");
+  ASSERT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList{"onceki_cift_2.txt"});
+  std::map<QString, QByteArray> once = Dosyalar(ProgramKlasoru());
+  once.erase("onceki_cift_2.txt");
+
+  QStringList sorulan;
+  const db::Status s =
+      startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                              [&](const QString& soru) { return sorulan << soru, evet; });
+  ASSERT_EQ(sorulan.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(alinan)) << "the empty claim stayed";
+  EXPECT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList());
+  EXPECT_TRUE(QFileInfo(kullanicinin).isDir()) << "the user's empty folder went";
+  EXPECT_TRUE(QDir(kullanicinin).entryList(hepsi).isEmpty());
+  EXPECT_EQ(admintest::Cift(alinan + ".yeni"), "1,3 | 1,3");
+  if (!evet) {
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(Dosyalar(ProgramKlasoru()) == once) << "a file changed";
+    return;
+  }
+  ASSERT_TRUE(s.ok()) << Metin(s.message());
+  const QString sonraki = Program("onceki_cift_3");
+  EXPECT_TRUE(sorulan[0].contains(sonraki + " klasörüne kopyalanır")) << Metin(sorulan[0]);
+  EXPECT_EQ(admintest::Cift(sonraki), "1,3 | 1,3");
+  EXPECT_EQ(Cift(), "1 | 1,3");
+  EXPECT_FALSE(startup::AyriCift(ProgramKlasoru()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cevaplar, KesikAlma, ::testing::Bool(),
+                         [](const auto& bilgi) { return bilgi.param ? "evet" : "hayir"; });
+
+// The record of a claim that cannot be written stops "Evet" before the claim, naming the folder
+// it was making with the system's reason, and leaves neither that folder nor its copy nor the
+// record; the next start asks again.
+TEST_F(BakimTesti, AClaimWhoseRecordCannotBeWrittenIsNotMade) {
+  OldurmeyeHazirla(true);
+  AdimdaOldur(BakimAdimi::CiftArasi, "dbs.mdb", [&] { GeriYukle(yedek.path()); });
+  Sql(Program("dbs.mdb"), "PRAGMA user_version = 77");
+  startup::AdKancasiKur([](const QString& kaynak, const QString&) {
+    return !kaynak.endsWith("onceki_cift.txt.yeni");
+  });
+  int soruldu = 0;
+  const auto evet = [&] {
+    return startup::KlasoruHazirla(ProgramKlasoru(), klasor.file("yok"), nullptr,
+                                   [&](const QString&) { return ++soruldu, true; });
+  };
+  const db::Status s = evet();
+  startup::AdKancasiKur({});
+  EXPECT_EQ(soruldu, 1);
+  EXPECT_EQ(s.message(), Program("onceki_cift") + ": " + text::SystemErrorText(EIO));
+  EXPECT_EQ(OncekiCiftler(ProgramKlasoru()), QStringList());
+  EXPECT_EQ(AraDosyalar(ProgramKlasoru()).filter(QRegularExpression("^onceki_cift")),
+            QStringList());
+  EXPECT_EQ(AlmaKayitlari(ProgramKlasoru()), QStringList());
+  soruldu = 0;
+  ASSERT_TRUE(evet().ok());
+  EXPECT_EQ(soruldu, 1);
+  EXPECT_EQ(admintest::Cift(Program("onceki_cift")), "1,3 | 1,3");
+}
 
 // --- A file put back, or the other written ahead -----------------------------------------------
 
@@ -884,6 +994,89 @@ TEST_F(BakimTesti, AGivenUpBackupAnsweredNoLeavesThePairAndNoJournal) {
   EXPECT_EQ(db::ReadMark(k + "/dbs.mdb")->value, dbsIsareti);
   EXPECT_EQ(admintest::Cift(k), "1 | 1");
 }
+
+// The journal mode SQLite reads in the header of the database `yol`.
+QString GunlukKipi(const QString& yol) {
+  sqlite3* ham = nullptr;
+  QString kip;
+  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(ham, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      kip = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(ham);
+  return kip;
+}
+
+// A backup folder whose pair is in WAL mode, as the way back to a kept pair makes one (its two
+// files copied into a new folder), and a backup copy into it cut off the moment SQLite made
+// dbs.mdb's -journal to take it out of WAL mode, an empty one no commit in WAL mode takes away.
+// Settled, by a restore from that folder (true) or by the next backup answered "Hayır" to writing
+// over, the pair is as it was and no journal of its own stays beside it.
+class WalKipindekiYedek : public BakimTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WalKipindekiYedek, CutOffLeavingWalModeIsSettledWithNoEmptyJournalLeft) {
+  const bool geri = GetParam();
+  OldurmeyeHazirla(true);
+  admin::VeritabanlariniKapat(oturum);
+  const testsupport::TempFolder donus;
+  for (const char* ad : {"ygs", "dbs"}) {
+    const QString kopya = donus.file(QString::fromLatin1(ad) + ".mdb");
+    ASSERT_TRUE(QFile::copy(Program((std::string(ad) + ".onceki.mdb").c_str()), kopya));
+    ASSERT_EQ(GunlukKipi(kopya), "wal");
+  }
+  ASSERT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        startup::VeritabanlariniAc(oturum);
+        // From when ygs.mdb has left WAL mode, the first write SQLite makes in the folder.
+        bool sonraki = false;
+        startup::BakimKancasiKur([&](BakimAdimi a, const QString&) {
+          sonraki = sonraki || a == BakimAdimi::IsaretlerArasi;
+          return true;
+        });
+        const testsupport::BozukDisk disk(donus.path(), [&](testsupport::BozukDisk::Tur tur) {
+          if (sonraki && tur == testsupport::BozukDisk::Tur::Yazma) std::raise(SIGKILL);
+          return false;
+        });
+        Duzenle(donus.path(), {ui::Answer::Yes});
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  const QString gunluk = donus.file("dbs.mdb-journal");
+  ASSERT_TRUE(QFileInfo(gunluk).isFile());
+  ASSERT_EQ(QFileInfo(gunluk).size(), 0);
+  ASSERT_TRUE(QFile::exists(donus.file(startup::kCiftDegisimi)));
+
+  ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+  dialogs->clear();
+  if (geri) {
+    GeriYukle(donus.path());
+    EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+    EXPECT_EQ(Cift(), "1,2 | 1,2");
+  } else {
+    Duzenle(donus.path(), {ui::Answer::No});
+    EXPECT_TRUE(Soruldu("Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?"));
+  }
+  const QStringList m = dialogs->messages();
+  EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const QString& x) {
+    return x.contains("Yarım kalan yedekleme geri alındı: " + donus.path());
+  })) << Metin(m);
+  admin::VeritabanlariniKapat(oturum);
+  EXPECT_TRUE(AraDosyalar(donus.path()).isEmpty()) << Metin(AraDosyalar(donus.path()));
+  const QStringList gunlukler =
+      QDir(donus.path()).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(gunlukler.isEmpty()) << Metin(gunlukler);
+  EXPECT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Yerlesenler, WalKipindekiYedek, ::testing::Bool(), [](const auto& bilgi) {
+  return bilgi.param ? "a_restore_from_it" : "the_next_backup_answered_no";
+});
 
 // --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
 

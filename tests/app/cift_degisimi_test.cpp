@@ -660,10 +660,11 @@ TEST(CiftDegisimi, ARestoreThatFillsTheDiskGivesTheSystemsReason) {
                           QStringLiteral(SINAV_DENEME_PROGRAMI)});
   ASSERT_TRUE(surec.waitForFinished(120000));
   const QString cikti = QString::fromUtf8(surec.readAllStandardOutput());
-  // The copy of the new content is what does not fit, beside the pair.
+  // The copy of the new content is what does not fit, beside the pair; the reason names the file
+  // it is for.
   EXPECT_EQ(cikti.trimmed(),
             "MESAJ: ygs.mdb: geri yükleme başarısız. Dosya olduğu gibi bırakıldı.\n" + disk.path() +
-                "/ygs.mdb.yeni: " + text::SystemErrorText(ENOSPC))
+                "/ygs.mdb: " + text::SystemErrorText(ENOSPC))
       << surec.readAllStandardError().toStdString();
   EXPECT_EQ(Cift(sonra.path()), "1,2 | 1,2");
   QFile liste(sonra.file("liste"));

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -308,6 +311,12 @@ int main(void) {
 // What the fake program recorded: the folder it was started on, or "-" for none.
 QString Kaydedilen(const std::optional<QString>& klasor) { return klasor ? "+" + *klasor : "-"; }
 
+// The line the set-up ends with: the folder the menu opens, the default one too.
+QString AcilanKlasorSatiri(const Masaustu& m, const std::optional<QString>& klasor) {
+  return "The menu entry opens the program folder " +
+         (klasor ? *klasor : m.VeriKlasoru() + "/sinav (the default folder)") + "\n";
+}
+
 // One run of the set-up and what it must leave. Folders are under the desktop's root.
 struct Adim {
   std::optional<QString> klasor = std::nullopt;  // SINAV_KLASORU (nullopt: not set)
@@ -376,6 +385,7 @@ void SenaryoyuDene(const Senaryo& s, const QString& program, const Kurulum& kur)
 
     const Bitis b = kur(m, m.Ortam(klasor), m.Kok() + "/" + a.nereden, adlanan);
     ASSERT_EQ(b.kod, 0) << b.cikti.toStdString();
+    EXPECT_TRUE(b.cikti.contains(AcilanKlasorSatiri(m, adlanan))) << b.cikti.toStdString();
     GecerliOlmali(m.Girdi());
     TekGirdiOlmali(m);
     const QStringList beklenen =
@@ -455,6 +465,215 @@ TEST(MasaustuGirdisi, AMovedOrCopiedCheckoutIsBuiltAnewAndTheEntryNamesTheProgra
                       .contains("CMAKE_HOME_DIRECTORY:INTERNAL=" + eski + "\n"));
     }
   }
+}
+
+// A menu entry edited by hand into another form that sets SINAV_KLASORU, as a desktop environment
+// reads it (the string escapes, then the quoting, then env's words), or into one that names no
+// folder: a plain run reads the folder back, says it, and writes the entry in its own form.
+TEST(MasaustuGirdisi, AnyValidExecReadsBackTheFolderItNames) {
+  const QString program = QFileInfo(SINAV_PROGRAMI).absoluteFilePath();
+  const struct {
+    const char* durum;
+    const char* girdi;  // the entry's lines after the group's first; {K}: the desktop's root
+    std::optional<QString> klasor;  // the folder it names, under the root; nullopt: the default
+  } durumlar[] = {
+      {"the script's own form, quoted", R"(Exec=env "SINAV_KLASORU={K}/x/sinav" "/opt/eski/sinav")",
+       "x/sinav"},
+      {"unquoted", "Exec=env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav", "x/sinav"},
+      {"another variable before it",
+       "Exec=env LANG=tr_TR.UTF-8 SINAV_KLASORU={K}/x/sinav /opt/eski/sinav", "x/sinav"},
+      {"env by its path, a variable after it and a field code for the program",
+       "Exec=/usr/bin/env SINAV_KLASORU={K}/x/sinav LC_ALL=C /opt/eski/sinav %U", "x/sinav"},
+      {"the last of two, as env sets them in turn",
+       "Exec=env SINAV_KLASORU={K}/eski SINAV_KLASORU={K}/x/sinav /opt/eski/sinav", "x/sinav"},
+      {"spaces in the folder, the argument quoted",
+       R"(Exec=env "SINAV_KLASORU={K}/Okul Sınavları/2024" /opt/eski/sinav)",
+       "Okul Sınavları/2024"},
+      {"spaces in the folder, quoted inside the argument",
+       R"(Exec=env SINAV_KLASORU="{K}/Okul Sınavları" /opt/eski/sinav)", "Okul Sınavları"},
+      {"every escape of a string and of a quoted argument, and %%",
+       R"x(Exec=env "SINAV_KLASORU={K}/a\\\\b \\"c\\" \\$d \\`e\sf\tg\nh 100%%" /opt/eski/sinav)x",
+       "a\\b \"c\" $d `e f\tg\nh 100%"},
+      {"blanks around =, a comment, an action's Exec after the group",
+       "# elle düzeltildi\nExec = env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\n"
+       "[Desktop Action yeni]\nExec=env SINAV_KLASORU=/baska /opt/eski/sinav",
+       "x/sinav"},
+      {"the script's own default form", R"(Exec="/opt/eski/sinav")", std::nullopt},
+      {"the program alone, with a field code", "Exec=/opt/eski/sinav %U", std::nullopt},
+      {"env with another variable only", "Exec=env LANG=tr_TR.UTF-8 /opt/eski/sinav", std::nullopt},
+      {"an empty SINAV_KLASORU, which the program takes for none",
+       "Exec=env SINAV_KLASORU= /opt/eski/sinav", std::nullopt},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    const Masaustu m(true);
+    Yaz(m.Girdi(), ("[Desktop Entry]\nType=Application\nName=Sınav Değerlendirme\n" +
+                    QString::fromUtf8(d.girdi).replace("{K}", m.Kok()) + "\n")
+                       .toUtf8());
+    const std::optional<QString> klasor =
+        d.klasor ? std::optional<QString>(m.Kok() + "/" + *d.klasor) : std::nullopt;
+
+    const Bitis okunan = Calistir(SINAV_MASAUSTU_GIRDISI_KUR, {"--folder"}, m.Ortam(std::nullopt));
+    EXPECT_EQ(okunan.kod, 0);
+    EXPECT_EQ(okunan.cikti, klasor.value_or(QString()));
+
+    const Bitis b = m.Kur(std::nullopt, program);
+    ASSERT_EQ(b.kod, 0) << b.cikti.toStdString();
+    EXPECT_EQ(b.cikti, AcilanKlasorSatiri(m, klasor));
+    GecerliOlmali(m.Girdi());
+    TekGirdiOlmali(m);
+    EXPECT_EQ(
+        Komut(Dize(Anahtarlar(m.Girdi())["Exec"])),
+        (klasor ? QStringList{"env", "SINAV_KLASORU=" + *klasor, program} : QStringList{program}));
+  }
+}
+
+// The refusal of an entry whose folder the set-up cannot read, for the script as `betik` runs it.
+QString OkunamazMesaji(const QString& betik, const Masaustu& m, const QString& neden) {
+  return betik + ": cannot read the program folder from " + m.Girdi() + " (" + neden +
+         "); fix or remove that entry and run the set-up again\n";
+}
+
+struct OkunamayanGirdi {
+  const char* durum;
+  const char* exec;   // the entry's Exec line and what follows it; nullptr: `yap` makes it
+  const char* neden;  // what the message says in parentheses
+  void (*yap)(const QString& girdi) = nullptr;
+};
+
+const std::vector<OkunamayanGirdi>& OkunamayanGirdiler() {
+  static const std::vector<OkunamayanGirdi> girdiler = {
+      {"no Exec in the group", "Name=Sınav\n[Desktop Action yeni]\nExec=/opt/eski/sinav",
+       "its [Desktop Entry] group has no Exec line"},
+      {"two Exec lines", "Exec=/opt/eski/sinav\nExec=env SINAV_KLASORU=/x /opt/eski/sinav",
+       "its [Desktop Entry] group has two Exec lines"},
+      {"an empty Exec", "Exec=", "its Exec is empty"},
+      {"a quote left open", R"(Exec=env "SINAV_KLASORU=/x/sinav /opt/eski/sinav)",
+       "its Exec leaves a double quote open"},
+      {"no escape of a string", R"(Exec=env SINAV_KLASORU=/x\y /opt/eski/sinav)",
+       R"(its Exec holds \y, which is no escape of a desktop entry's string)"},
+      {"a lone backslash at the end", R"(Exec=env SINAV_KLASORU=/x /opt/eski/sinav\)",
+       "its Exec ends in a lone backslash"},
+      {"a backslash in quotes that escapes nothing",
+       R"(Exec=env "SINAV_KLASORU=/x/a\\b" /opt/eski/sinav)",
+       R"(its Exec has a backslash inside double quotes that escapes none of " ` $ \)"},
+      {"$ unescaped in quotes", R"(Exec=env "SINAV_KLASORU=/x/$HOME" /opt/eski/sinav)",
+       "its Exec has $ unescaped inside double quotes"},
+      {"a reserved character unquoted", "Exec=env SINAV_KLASORU=~/sinav /opt/eski/sinav",
+       "its Exec has ~ outside double quotes"},
+      {"a tab unquoted", R"(Exec=env SINAV_KLASORU=/x\ty /opt/eski/sinav)",
+       "its Exec has a tab or a line break outside double quotes"},
+      {"an option of env", "Exec=env -u LANG SINAV_KLASORU=/x /opt/eski/sinav",
+       "its Exec gives env the option -u"},
+      {"env with no program", "Exec=env SINAV_KLASORU=/x/sinav",
+       "its Exec starts no program after env"},
+      {"the folder set by a shell", R"(Exec=sh -c "SINAV_KLASORU=/x exec /opt/eski/sinav")",
+       "its Exec sets SINAV_KLASORU otherwise than by env before the program"},
+      {"a field code in the folder", R"(Exec=env "SINAV_KLASORU=/x/%u" /opt/eski/sinav)",
+       "SINAV_KLASORU in its Exec holds the field code %u"},
+      {"a relative folder", "Exec=env SINAV_KLASORU=sinav /opt/eski/sinav",
+       "SINAV_KLASORU in its Exec names sinav, not a full path"},
+      {"a folder at the entry's name", nullptr, "it is a folder, not a file",
+       [](const QString& girdi) { ASSERT_TRUE(QDir().mkpath(girdi + "/icinde")); }},
+      {"a link that leads nowhere", nullptr, "it is a link that leads nowhere",
+       [](const QString& girdi) {
+         ASSERT_TRUE(QDir().mkpath(QFileInfo(girdi).path()));
+         ASSERT_TRUE(QFile::link(girdi + ".yok", girdi));
+       }},
+  };
+  return girdiler;
+}
+
+// Every file under the desktop's data folder with its bytes (a link as where it leads).
+std::map<QString, QByteArray> VeriDosyalari(const Masaustu& m) {
+  std::map<QString, QByteArray> d;
+  QDirIterator it(m.VeriKlasoru(),
+                  QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString yol = it.next();
+    const QFileInfo bilgi(yol);
+    d[yol] = bilgi.isSymLink() ? "-> " + bilgi.symLinkTarget().toUtf8()
+             : bilgi.isDir()   ? QByteArray("/")
+                               : Oku(yol).toUtf8();
+  }
+  return d;
+}
+
+void OkunamayanGirdiYap(const Masaustu& m, const OkunamayanGirdi& g) {
+  if (g.yap) {
+    g.yap(m.Girdi());
+    return;
+  }
+  Yaz(m.Girdi(), QByteArray("[Desktop Entry]\nType=Application\n") + g.exec + "\n");
+}
+
+// An entry that is there but whose folder cannot be read stops the set-up with what is wrong and
+// what to do; nothing is written, the icon neither. A folder named on the command line does not
+// need the entry's, and writes the entry anew.
+TEST(MasaustuGirdisi, AnEntryWhoseFolderCannotBeReadStopsTheSetUpAndNothingIsWritten) {
+  const QString program = QFileInfo(SINAV_PROGRAMI).absoluteFilePath();
+  for (const OkunamayanGirdi& g : OkunamayanGirdiler()) {
+    SCOPED_TRACE(g.durum);
+    const Masaustu m(true);
+    ASSERT_NO_FATAL_FAILURE(OkunamayanGirdiYap(m, g));
+    const std::map<QString, QByteArray> once = VeriDosyalari(m);
+    const QString mesaj = OkunamazMesaji(SINAV_MASAUSTU_GIRDISI_KUR, m, QString::fromUtf8(g.neden));
+    for (const QStringList& argumanlar : {QStringList{program}, QStringList{"--folder"}}) {
+      const Bitis b = Calistir(SINAV_MASAUSTU_GIRDISI_KUR, argumanlar, m.Ortam(std::nullopt),
+                               m.CalismaKlasoru());
+      EXPECT_EQ(b.kod, 1);
+      EXPECT_EQ(b.cikti, mesaj);
+      EXPECT_TRUE(VeriDosyalari(m) == once) << "a file was written";
+    }
+    if (g.yap) continue;  // a link or folder there is replaced only by hand
+    const QString okul = m.Kok() + "/okul";
+    const Bitis verilen = m.Kur(okul, program);
+    ASSERT_EQ(verilen.kod, 0) << verilen.cikti.toStdString();
+    EXPECT_EQ(verilen.cikti, AcilanKlasorSatiri(m, okul));
+    EXPECT_EQ(Komut(Dize(Anahtarlar(m.Girdi())["Exec"])),
+              (QStringList{"env", "SINAV_KLASORU=" + okul, program}));
+  }
+}
+
+// scripts/start stops at such an entry before it builds or starts anything, and starts the
+// program on the folder an entry edited by hand names.
+TEST(MasaustuGirdisi, TheStartStopsAtAnEntryItCannotReadAndKeepsOneEditedByHand) {
+  const testsupport::TempFolder kopya;
+  ASSERT_NO_FATAL_FAILURE(SahteKopyaKur(kopya.path()));
+  const OkunamayanGirdi& okunamayan = *std::find_if(
+      OkunamayanGirdiler().begin(), OkunamayanGirdiler().end(), [](const OkunamayanGirdi& g) {
+        return QByteArray(g.durum) == "a reserved character unquoted";
+      });
+  {
+    const Masaustu m(true);
+    ASSERT_NO_FATAL_FAILURE(OkunamayanGirdiYap(m, okunamayan));
+    const QString once = Oku(m.Girdi());
+    QProcessEnvironment ortam = m.Ortam(std::nullopt);
+    ortam.insert("SINAV_DENEME_KAYDI", m.Kok() + "/kayit");
+    const Bitis b = Calistir(kopya.file("scripts/start"), {}, ortam, m.CalismaKlasoru());
+    EXPECT_EQ(b.kod, 1);
+    EXPECT_EQ(b.cikti, OkunamazMesaji("scripts/install-desktop-entry", m,
+                                      QString::fromUtf8(okunamayan.neden)));
+    EXPECT_EQ(Oku(m.Girdi()), once);
+    EXPECT_FALSE(QFile::exists(m.Kok() + "/kayit")) << "the program was started";
+    EXPECT_FALSE(QFile::exists(kopya.file("build/release"))) << "the program was built";
+  }
+  const Masaustu m(true);
+  const QString okul = m.Kok() + "/Okul Sınavları";
+  Yaz(m.Girdi(), ("[Desktop Entry]\nType=Application\nExec=env LANG=tr_TR.UTF-8 "
+                  "SINAV_KLASORU=\"" +
+                  okul + "\" /opt/eski/sinav\n")
+                     .toUtf8());
+  QProcessEnvironment ortam = m.Ortam(std::nullopt);
+  ortam.insert("SINAV_DENEME_KAYDI", m.Kok() + "/kayit");
+  ortam.insert("SINAV_IS_SAYISI", "2");
+  const Bitis b = Calistir(kopya.file("scripts/start"), {}, ortam, m.CalismaKlasoru());
+  ASSERT_EQ(b.kod, 0) << b.cikti.toStdString();
+  EXPECT_TRUE(b.cikti.contains(AcilanKlasorSatiri(m, okul))) << b.cikti.toStdString();
+  EXPECT_EQ(Oku(m.Kok() + "/kayit"), Kaydedilen(okul));
+  EXPECT_EQ(Komut(Dize(Anahtarlar(m.Girdi())["Exec"])),
+            (QStringList{"env", "SINAV_KLASORU=" + okul, kopya.file("build/release/src/sinav")}));
 }
 
 }  // namespace
