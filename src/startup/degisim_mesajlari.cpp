@@ -1,8 +1,11 @@
 #include "startup/degisim_mesajlari.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStringList>
 
+#include "platform/db/status.h"
+#include "platform/text/system_error.h"
 #include "platform/ui/dialogs.h"
 
 namespace startup {
@@ -36,12 +39,18 @@ QString AdimHataMesaji(const QString& dosya, const char* adim) {
 }
 
 QString BilinenAdla(const QString& neden, const QString& calisma, const QString& dosya) {
+  // Every text the system's error codes read, and SQLite's own where it kept none.
+  static const QSet<QString> sistemin = [] {
+    QSet<QString> metinler{QString::fromUtf8(db::kIoMessage)};
+    for (int kod = 1; kod < 256; ++kod) metinler.insert(text::SystemErrorText(kod));
+    return metinler;
+  }();
   QStringList satirlar = neden.split(ui::SatirSonu);
   const QString yerel = Yerel(calisma);
   for (QString& satir : satirlar)
     for (const char* ek : {"", "-journal", "-wal"}) {
       const QString bas = yerel + QString::fromLatin1(ek) + QStringLiteral(": ");
-      if (!satir.startsWith(bas)) continue;
+      if (!satir.startsWith(bas) || !sistemin.contains(satir.mid(bas.size()))) continue;
       satir.replace(0, bas.size(), Yerel(dosya) + QStringLiteral(": "));
       break;
     }

@@ -285,12 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
         Oda{"no_room_to_take_in_the_viewers_journal", nullptr,
             [](const Olcu& o) { return o.yedek + o.gunluk / 2; }, "ygs.mdb", false},
         Oda{"no_room_for_the_copy_of_ygs", nullptr,
-            [](const Olcu& o) { return o.yedek + (o.gunluk + o.ygs) / 2; }, "ygs.mdb.yeni", false},
+            [](const Olcu& o) { return o.yedek + (o.gunluk + o.ygs) / 2; }, "ygs.mdb", false},
         // The copy, whole, is a WAL file as its source is: leaving WAL mode needs its -shm.
         Oda{"no_room_for_the_journal_change_of_the_copy_of_ygs", "YenilerArasi",
-            [](const Olcu& o) { return o.dolu + (16 << 10); }, "ygs.mdb.yeni", false},
+            [](const Olcu& o) { return o.dolu + (16 << 10); }, "ygs.mdb", false},
         Oda{"no_room_for_the_copy_of_dbs", "YenilerArasi",
-            [](const Olcu& o) { return o.dolu + o.dbs / 2; }, "dbs.mdb.yeni", false},
+            [](const Olcu& o) { return o.dolu + o.dbs / 2; }, "dbs.mdb", false},
         // Before its commit each file of the pair keeps what it holds in its journal.
         Oda{"no_room_for_the_journal_of_ygs", "YenilerArasi",
             [](const Olcu& o) {
@@ -380,7 +380,7 @@ TEST(DarProgramKlasoru, OnlyTheKeptFileBeingWrittenIsSaidToBeCutOff) {
 // --- A backup folder on a drive whose writes fail ------------------------------------------------
 
 // SQLite's own I/O reason, where it kept no system error to give.
-const QString kDiskHatasi = QStringLiteral("Disk okunurken ya da yazılırken bir hata oluştu.");
+const QString kDiskHatasi = QString::fromUtf8(db::kIoMessage);
 
 struct Bozulma {
   const char* ad;
@@ -389,7 +389,8 @@ struct Bozulma {
   std::optional<BakimAdimi> adim;
   const char* dosya;
   int fark;
-  const char* bozulan;  // the file whose write failed, as the message names it
+  const char* bozulan;  // the file whose write failed, as the message names it: a copy by its
+                        // pair file, the disk's reason being the same
 };
 
 void PrintTo(const Bozulma& b, std::ostream* os) { *os << b.ad; }
@@ -453,15 +454,15 @@ INSTANTIATE_TEST_SUITE_P(
     Yazmalar, BozukYedek,
     ::testing::Values(
         Bozulma{"taking_in_the_viewers_journal", std::nullopt, nullptr, 1, "ygs.mdb"},
-        Bozulma{"the_copy_of_ygs", BakimAdimi::KayitSonrasi, "ygs.mdb", 1, "ygs.mdb.yeni"},
+        Bozulma{"the_copy_of_ygs", BakimAdimi::KayitSonrasi, "ygs.mdb", 1, "ygs.mdb"},
         // The copy's commit ends with its journal-mode change, then its mark.
         Bozulma{"the_journal_change_of_the_copy_of_ygs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni",
-                -10, "ygs.mdb.yeni"},
+                -10, "ygs.mdb"},
         Bozulma{"the_mark_of_the_copy_of_ygs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni", -6,
-                "ygs.mdb.yeni"},
+                "ygs.mdb"},
         Bozulma{"the_last_write_of_the_copy_of_ygs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni", 0,
-                "ygs.mdb.yeni"},
-        Bozulma{"the_copy_of_dbs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni", 1, "dbs.mdb.yeni"},
+                "ygs.mdb"},
+        Bozulma{"the_copy_of_dbs", BakimAdimi::YenilerArasi, "dbs.mdb.yeni", 1, "dbs.mdb"},
         Bozulma{"the_journal_of_dbs", BakimAdimi::SaklananlarOncesi, "ygs.mdb.yeni", 0, "dbs.mdb"},
         Bozulma{"the_commit_of_ygs", BakimAdimi::OncekilerKonduktan, "ygs.mdb", 1, "ygs.mdb"},
         Bozulma{"the_last_write_of_ygs", BakimAdimi::CiftArasi, "dbs.mdb", 0, "ygs.mdb"},

@@ -5,6 +5,8 @@
 
 namespace db {
 
+// SQLite's own I/O reason, where neither it nor the file kept the system's.
+inline constexpr char kIoMessage[] = "Disk okunurken ya da yazılırken bir hata oluştu.";
 // What a failure says when another program held the database longer than the layer waits.
 inline constexpr char kBusyMessage[] = "Veritabanı başka bir program tarafından kullanılıyor; daha sonra tekrar deneyin.";
 

@@ -52,7 +52,7 @@ QString SqliteError(sqlite3* db) {
     case SQLITE_IOERR:
       // The system's own reason where the engine or the file kept it.
       if (const int sistem = SystemErrno(db)) return text::SystemErrorText(sistem);
-      return QStringLiteral("Disk okunurken ya da yazılırken bir hata oluştu.");
+      return QString::fromUtf8(kIoMessage);
     case SQLITE_NOTADB:
       return QStringLiteral("dosya bir veritabanı değil");
     case SQLITE_CORRUPT:
