@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/db/database.h"
+#include "platform/db/internal/allocating_vfs.h"
 #include "platform/db/internal/files.h"
 #include "platform/db/internal/statement.h"
 
@@ -155,6 +156,7 @@ std::unique_ptr<Backup> Backup::Begin(Database& source, const QString& destinati
     return nullptr;
   }
   b->pages_ = *pages;
+  detail::InstallAllocatingVfs();
   if (sqlite3_open_v2(destination.toUtf8().constData(), &b->db_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     Fail(status, Reason(destination, OpenError(b->db_, destination)));
@@ -259,6 +261,7 @@ Status WithJournal(const QString& path, Journal journal, int waitMs,
                    const std::function<Status(sqlite3*)>& then) {
   sqlite3* db = nullptr;
   QString why;
+  detail::InstallAllocatingVfs();
   bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
   if (ok) {
@@ -289,6 +292,24 @@ Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
   return WithJournal(path, journal, waitMs, [&](sqlite3* db) { return SetMark(db, path, mark); });
 }
 
+Status RemoveEmptyJournal(const QString& path, int waitMs) {
+  return WithJournal(path, Journal::Keep, waitMs, [&](sqlite3* db) {
+    // The write lock: in WAL mode nobody can leave it meanwhile, the only step that makes a
+    // -journal there; outside it nobody else writes one.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      return Status::Error(Reason(path, SqliteError(db)));
+    const QString journal = path + QStringLiteral("-journal");
+    const QByteArray name = QFile::encodeName(journal);
+    struct stat info {};
+    Status done = Status::Ok();
+    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+        ::unlink(name.constData()) != 0 && errno != ENOENT)
+      done = Status::Error(Reason(journal, text::SystemErrorText(errno)));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return done;
+  });
+}
+
 std::optional<Mark> ReadMark(const QString& path, Status* status) {
   const QByteArray file = QFile::encodeName(path);
   struct stat info {};
@@ -308,6 +329,7 @@ std::optional<Mark> ReadMark(const QString& path, Status* status) {
   const auto read = [&](int flags, const QByteArray& name, QString* why) -> std::optional<Mark> {
     sqlite3* db = nullptr;
     std::optional<Mark> mark;
+    detail::InstallAllocatingVfs();
     if (sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 5000);
       sqlite3_extended_result_codes(db, 1);

@@ -112,6 +112,13 @@ Status SetPageSize(const QString& path, int pageSize);
 // write waits (kBusyMessage after that). Fails naming the file.
 Status WriteMark(const QString& path, int mark, Journal journal = Journal::Keep, int waitMs = 5000);
 
+// Removes a zero-length -journal beside the existing database `path`, holding the file's write
+// lock meanwhile, so that it is no journal of a transaction under way. SQLite leaves one where it
+// was cut off the moment it made it (leaving WAL mode, say), and in WAL mode never takes it away
+// itself; outside WAL mode the next commit does. A journal that holds anything stays. Waits
+// `waitMs` at most for another program's writer (kBusyMessage after that). Fails naming the file.
+Status RemoveEmptyJournal(const QString& path, int waitMs = 5000);
+
 // What a file holds as far as marks go.
 struct Mark {
   bool database = false;  // false: no file bears the name, one without a page, or a foreign one

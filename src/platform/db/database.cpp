@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/db/internal/allocating_vfs.h"
 #include "platform/db/internal/database_impl.h"
 #include "platform/db/internal/files.h"
 #include "platform/db/internal/recordset_impl.h"
@@ -418,6 +419,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Status* status) {
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   const QByteArray file = path.toUtf8();
+  detail::InstallAllocatingVfs();
   if (sqlite3_open_v2(file.constData(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
     Fail(status,
@@ -461,6 +463,7 @@ std::unique_ptr<Database> Database::OpenSnapshot(const QString& path, Status* st
     Fail(status, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, reason));
     return nullptr;
   };
+  detail::InstallAllocatingVfs();
   if (sqlite3_open_v2(name.constData(), &impl->db, flags, nullptr) != SQLITE_OK)
     return failed(OpenError(impl->db, path));
   sqlite3_busy_timeout(impl->db, 5000);
@@ -491,6 +494,7 @@ std::unique_ptr<Database> Database::Create(const QString& path, Status* status) 
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   const QByteArray file = path.toUtf8();
+  detail::InstallAllocatingVfs();
   if (sqlite3_open_v2(
           file.constData(), &impl->db,
           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX,
@@ -527,6 +531,7 @@ std::vector<std::unique_ptr<Database>> Database::OpenSnapshots(const QString& pa
   sqlite3* lock = nullptr;
   const bool writable = detail::FolderWritable(path);
   if (writable && QFileInfo(path).isFile()) {
+    detail::InstallAllocatingVfs();
     if (sqlite3_open_v2(path.toUtf8().constData(), &lock,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         (sqlite3_busy_timeout(lock, 5000),

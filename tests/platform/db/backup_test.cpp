@@ -1008,6 +1008,60 @@ TEST_F(BackupTest, WriteMarkSetsTheMarkAndTheJournalModeOnlyWhenTheFileIsAlone) 
   }
 }
 
+// The empty -journal SQLite leaves when it is cut off the moment it made it goes, in either
+// journal mode, under the file's write lock: beside a writer inside its transaction it stays, and
+// a journal that holds anything stays.
+TEST_F(BackupTest, RemoveEmptyJournalTakesOnlyAnEmptyJournalAndOnlyUnderTheLock) {
+  enum class Other { None, Reader, Writer };
+  struct Case {
+    const char* name;
+    bool wal;
+    QByteArray journal;  // what the -journal holds
+    Other other;
+    bool ok, removed;
+  } const cases[] = {
+      {"empty, in WAL mode", true, {}, Other::None, true, true},
+      {"empty, in rollback-journal mode", false, {}, Other::None, true, true},
+      {"empty, beside a reader", true, {}, Other::Reader, true, true},
+      {"empty, beside a writer inside its transaction", true, {}, Other::Writer, false, false},
+      {"holding bytes that make it no hot journal", true, QByteArray(512, '\0'), Other::None, true,
+       false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder_.file(QStringLiteral("gunluklu%1.db").arg(++n));
+    ASSERT_NO_FATAL_FAILURE(MakeDestination(path, 20));
+    if (!c.wal) {
+      ASSERT_NO_FATAL_FAILURE(SetRollbackJournal(path));
+    }
+    const QString journal = path + QStringLiteral("-journal");
+    {
+      QFile f(journal);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(f.write(c.journal), c.journal.size());
+    }
+    db::Status s;
+    {
+      Raw other(path);
+      if (c.other == Other::Reader) {
+        ASSERT_EQ(other.Value(QStringLiteral("SELECT count(*) FROM Eski")), QStringLiteral("20"));
+      } else if (c.other == Other::Writer) {
+        ASSERT_EQ(other.Exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
+      }
+      s = db::RemoveEmptyJournal(path, 50);
+    }
+    if (c.ok) {
+      EXPECT_TRUE(s.ok()) << Str(s.message());
+    } else {
+      EXPECT_EQ(s.message(), path + QStringLiteral(": ") + QString::fromUtf8(db::kBusyMessage));
+    }
+    EXPECT_EQ(QFileInfo::exists(journal), !c.removed);
+    EXPECT_EQ(WalInHeader(path), c.wal);
+    EXPECT_EQ(ContentOf(path).at(QStringLiteral("Eski")).size(), 20);
+  }
+}
+
 // The copy of the caller's own, with its mark: a file carried away alone holds all of it.
 TEST_F(BackupTest, CommitWithAMarkLeavesACopyInRollbackJournalModeHoldingItAllByItself) {
   // The source is in WAL mode, its connection open, its -wal beside it.

@@ -1,0 +1,179 @@
+// A nearly full USB stick of 1 KiB blocks under the program folder or the backup folder: a
+// restore, a backup copy, a compaction and the next start's settlement of a swap cut off there say
+// that the disk is full, never die of a signal, and leave each pair whole and in one state. The
+// disk fills the moment SQLite first lengthens a wal-index there, leaving room for SQLite's own
+// lengthening (a write into the last byte of each 4 KiB page) but not for a whole region: what
+// killed the program with SIGBUS, at every start after too. Each runs in a child process, so that a
+// signal would be seen: a step on a session of its own, opened while the disk had room, or the
+// start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <functional>
+
+#include "admin/admin_gorevleri.h"
+#include "bakim_fixture.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "startup/baslat.h"
+#include "startup/cift_degisimi.h"
+#include "startup/klasor_kilidi.h"
+#include "startup/klasoru_hazirla.h"
+#include "startup/oturum.h"
+#include "support/alt_surec.h"
+#include "support/kucuk_bloklu_disk.h"
+#include "support/sahte_kabuk.h"
+#include "support/temp_folder.h"
+
+namespace admintest {
+namespace {
+
+using testsupport::AltSurecSonucu;
+using testsupport::AltSurecte;
+
+const QString kDoldu = QStringLiteral("Diskte yer kalmadı.");
+
+// Blocks the disk leaves once SQLite is to lengthen a -shm on it: more than SQLite's own
+// lengthening of one region takes, fewer than the whole region.
+constexpr long long kKalan = 10;
+
+class DoluUsbBellek : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!disk.Sorun().isEmpty()) GTEST_SKIP() << Metin(disk.Sorun());
+  }
+  void TearDown() override { startup::BakimKancasiKur({}); }
+
+  // A program folder `program` with exams 1 and 2 and a backup of it with exam 1 in `yedek`, all
+  // closed.
+  static void CiftleriHazirla(const QString& program, const QString& yedek) {
+    ASSERT_TRUE(startup::KlasoruHazirla(program, QDir(program).filePath("yok")).ok());
+    SinavEkle(program, "1");
+    for (const char* ad : {"ygs.mdb", "dbs.mdb"})
+      ASSERT_TRUE(QFile::copy(QDir(program).filePath(ad), QDir(yedek).filePath(ad)));
+    SinavEkle(program, "2");
+  }
+
+  // In a child process: the start on `program` as the program makes it (app/program.cpp: the
+  // folder's lock, the folder prepared, a cut-off swap settled first, then the session), the disk
+  // set to fill (`kalan` blocks; none: it stays as it is) before it or, with `adim`, once it is
+  // done; then `adim`. What the child showed: its messages, then its status lines; a failed
+  // start's reason last.
+  AltSurecSonucu Calistir(
+      const QString& program,
+      const std::function<void(testsupport::SahteKabuk&, ui::ScriptedDialogs&)>& adim = {},
+      std::optional<long long> kalan = kKalan) {
+    return AltSurecte([&] {
+      ui::ScopedScriptedDialogs dialogs;
+      if (kalan && !adim) disk.ShmBuyurkenDoldur(*kalan);
+      const startup::KlasorKilidi kilit(program);
+      QString bildirim;
+      const db::Status hazirlik = startup::KlasoruHazirla(
+          program, QDir(program).filePath("yok"), &bildirim, [](const QString&) { return false; });
+      startup::Oturum oturum;
+      const startup::BaslangicSonucu acilis =
+          hazirlik ? startup::Baslat(oturum, program) : startup::BaslangicSonucu{};
+      QStringList soylenen = dialogs->messages();
+      if (!bildirim.isEmpty()) soylenen << bildirim;
+      if (!hazirlik) return (soylenen << hazirlik.message()).join(u'\n');
+      if (!acilis.tamam) return (soylenen << acilis.Mesaj()).join(u'\n');
+      if (!adim) return soylenen.join(u'\n');
+      testsupport::SahteKabuk kabuk{oturum};
+      admin::GorevleriKaydet(kabuk);
+      if (kalan) disk.ShmBuyurkenDoldur(*kalan);
+      adim(kabuk, *dialogs);
+      return (dialogs->messages() + kabuk.durumlar).join(u'\n');
+    });
+  }
+
+  testsupport::KucukBlokluDisk disk;
+  testsupport::TempFolder yerel;  // on the computer's own disk
+};
+
+// The pair of `klasor` is whole and of one state: both files open and pass the check (Cift),
+// their marks are of one swap or of none, and no swap's record or copy is left.
+void TekHalde(const QString& klasor) {
+  EXPECT_FALSE(startup::AyriCift(klasor)) << Metin(*startup::AyriCift(klasor));
+  EXPECT_TRUE(AraDosyalar(klasor).isEmpty()) << Metin(AraDosyalar(klasor));
+}
+
+TEST_F(DoluUsbBellek, ARestoreOntoItSaysTheDiskIsFullAndKeepsThePair) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu geri = Calistir(program, [&](auto& kabuk, ui::ScriptedDialogs& d) {
+    d.Text(yerel.path());
+    d.Answer(ui::Answer::Yes);
+    kabuk.gorevler.YedektenGeriYukle();
+  });
+  disk.Bosalt();
+  ASSERT_TRUE(geri.Bitti()) << geri.Nasil();
+  EXPECT_TRUE(geri.soylenen.contains(kDoldu)) << geri.Nasil();
+  EXPECT_EQ(Cift(program), "1,2 | 1,2");
+  // Whatever the restore could not settle on the full disk, the next start with room does.
+  const AltSurecSonucu sonraki = Calistir(program, {}, std::nullopt);
+  ASSERT_TRUE(sonraki.Bitti()) << sonraki.Nasil();
+  EXPECT_EQ(Cift(program), "1,2 | 1,2") << sonraki.Nasil();
+  TekHalde(program);
+}
+
+TEST_F(DoluUsbBellek, ABackupCopyOntoItSaysTheDiskIsFullAndKeepsTheBackup) {
+  const QString yedek = disk.Klasor("yedek");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(yerel.path(), yedek));
+  const AltSurecSonucu yedekleme = Calistir(yerel.path(), [&](auto& kabuk, ui::ScriptedDialogs& d) {
+    d.Text(yedek);
+    d.Answer(ui::Answer::Yes);
+    kabuk.gorevler.DosyaDuzenle();
+  });
+  disk.Bosalt();
+  ASSERT_TRUE(yedekleme.Bitti()) << yedekleme.Nasil();
+  EXPECT_TRUE(yedekleme.soylenen.contains(kDoldu)) << yedekleme.Nasil();
+  EXPECT_EQ(Cift(yedek), "1 | 1");
+  EXPECT_EQ(Cift(yerel.path()), "1,2 | 1,2");
+  TekHalde(yedek);
+}
+
+TEST_F(DoluUsbBellek, ACompactionOnItSaysTheDiskIsFullAndKeepsThePair) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu sikistirma = Calistir(program, [&](auto& kabuk, ui::ScriptedDialogs& d) {
+    d.Text(std::nullopt);  // no backup
+    kabuk.gorevler.DosyaDuzenle();
+  });
+  disk.Bosalt();
+  ASSERT_TRUE(sikistirma.Bitti()) << sikistirma.Nasil();
+  EXPECT_TRUE(sikistirma.soylenen.contains(kDoldu)) << sikistirma.Nasil();
+  EXPECT_EQ(Cift(program), "1,2 | 1,2");
+  TekHalde(program);
+}
+
+// A restore cut off between the pair's two files, on a stick with room; the stick is nearly full
+// when the program starts again.
+TEST_F(DoluUsbBellek, TheStartsSettlementOfASwapCutOffThereSaysTheDiskIsFull) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu kesilen = Calistir(
+      program,
+      [&](auto& kabuk, ui::ScriptedDialogs& d) {
+        startup::BakimKancasiKur(Kanca(startup::BakimAdimi::CiftArasi, "dbs.mdb", true));
+        d.Text(yerel.path());
+        d.Answer(ui::Answer::Yes);
+        kabuk.gorevler.YedektenGeriYukle();
+      },
+      std::nullopt);
+  ASSERT_EQ(kesilen.sinyal, SIGKILL) << kesilen.Nasil();
+  ASSERT_TRUE(QFile::exists(QDir(program).filePath(startup::kCiftDegisimi)));
+
+  const AltSurecSonucu acilis = Calistir(program);
+  disk.Bosalt();
+  ASSERT_TRUE(acilis.Bitti()) << acilis.Nasil();
+  EXPECT_TRUE(acilis.soylenen.contains(kDoldu)) << acilis.Nasil();
+  // With room again the next start settles it: the pair holds the backup.
+  const AltSurecSonucu sonraki = Calistir(program, {}, std::nullopt);
+  ASSERT_TRUE(sonraki.Bitti()) << sonraki.Nasil();
+  EXPECT_EQ(Cift(program), "1 | 1") << sonraki.Nasil();
+  TekHalde(program);
+}
+
+}  // namespace
+}  // namespace admintest

@@ -1,0 +1,50 @@
+#pragma once
+// A small USB stick as mkfs formats one under 512 MB: an ext4 file system of 1 KiB blocks, made
+// in an image file and mounted through a loop device for as long as the object lives, and the
+// means to fill it. On such a disk SQLite's memory-mapped wal-index (a WAL file's -shm) has holes
+// that a full disk cannot fill: a write into one kills the process with SIGBUS.
+//
+// Needs root, mkfs.ext4 and a loop device; without one Sorun says why and nothing is mounted. The
+// destructor unmounts (lazily while something still holds a file there) and removes the image.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class KucukBlokluDisk {
+ public:
+  // `onAyirma`: whether the file system can allocate a file's blocks ahead (fallocate); ext4
+  // without extents, as a stick formatted ext3 and mounted as ext4 has it, cannot.
+  explicit KucukBlokluDisk(bool onAyirma = true, int kib = 8192);
+  ~KucukBlokluDisk();
+  KucukBlokluDisk(const KucukBlokluDisk&) = delete;
+  KucukBlokluDisk& operator=(const KucukBlokluDisk&) = delete;
+
+  // Why the disk could not be made or mounted, in a sentence for GTEST_SKIP; empty when it
+  // stands.
+  const QString& Sorun() const { return sorun_; }
+  // A folder `ad` made on it; empty when it does not stand.
+  QString Klasor(const QString& ad) const;
+
+  // Blocks a file's data may still take.
+  long long BosBlok() const;
+  // Fills it until `kalan` blocks are left; false when that many cannot be left exactly.
+  bool Doldur(long long kalan);
+  // Takes away what Doldur filled it with.
+  void Bosalt();
+
+  // From now on, the first time SQLite is to lengthen a wal-index of a database on this disk,
+  // the disk is first filled to `kalan` blocks (once): the moment a nearly full stick meets
+  // SQLite's growing -shm. For databases opened since the disk was mounted: while it lives, a
+  // layer of its own is SQLite's default. One disk at a time.
+  void ShmBuyurkenDoldur(long long kalan);
+
+ private:
+  QTemporaryDir yer_;  // the image and the mount point, in memory where it can be
+  QString kok_;        // the mount point
+  QString sorun_;
+  bool bagli_ = false;
+  bool vfs_ = false;
+};
+
+}  // namespace testsupport
