@@ -258,7 +258,7 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   // other. A check's reason is about the copy itself and stays as it is.
   const auto bilinen = [&](QString neden) {
     for (size_t j = 0; j < y.hedef.size(); ++j)
-      neden = BilinenAdla(BilinenAdla(neden, y.yeni[j], y.hedef[j]), y.hedef[j], y.hedef[j]);
+      neden = BilinenAdla(neden, y.yeni[j], y.hedef[j]);
     return neden;
   };
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& ham) -> CiftSonucu {

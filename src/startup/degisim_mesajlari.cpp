@@ -38,20 +38,23 @@ QString AdimHataMesaji(const QString& dosya, const char* adim) {
   return AdimBasarisiz(dosya, adim) + QStringLiteral(" Dosya olduğu gibi bırakıldı.");
 }
 
-QString BilinenAdla(const QString& neden, const QString& calisma, const QString& dosya) {
+QString BilinenAdla(const QString& neden, const QString& kopya, const QString& dosya) {
   // Every text the system's error codes read, and SQLite's own where it kept none.
   static const QSet<QString> sistemin = [] {
     QSet<QString> metinler{QString::fromUtf8(db::kIoMessage)};
     for (int kod = 1; kod < 256; ++kod) metinler.insert(text::SystemErrorText(kod));
     return metinler;
   }();
+  const QString k = Yerel(kopya), d = Yerel(dosya);
+  const QString baslar[] = {k, k + QStringLiteral("-journal"), k + QStringLiteral("-wal"),
+                            d + QStringLiteral("-journal"), d + QStringLiteral("-wal")};
   QStringList satirlar = neden.split(ui::SatirSonu);
-  const QString yerel = Yerel(calisma);
   for (QString& satir : satirlar)
-    for (const char* ek : {"", "-journal", "-wal"}) {
-      const QString bas = yerel + QString::fromLatin1(ek) + QStringLiteral(": ");
-      if (!satir.startsWith(bas) || !sistemin.contains(satir.mid(bas.size()))) continue;
-      satir.replace(0, bas.size(), Yerel(dosya) + QStringLiteral(": "));
+    for (const QString& bas : baslar) {
+      const qsizetype n = bas.size() + 2;
+      if (!satir.startsWith(bas + QStringLiteral(": ")) || !sistemin.contains(satir.mid(n)))
+        continue;
+      satir.replace(0, n, d + QStringLiteral(": "));
       break;
     }
   return satirlar.join(ui::SatirSonu);

@@ -49,11 +49,11 @@ QString KlasorHataMesaji(const QString& bulunamayan, const char* kapanis);
 QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden);
 
 // The reason `neden` with each line that gives the disk's or the system's reason for a working
-// file of a step (`calisma`: a pair file's new copy, the compaction's copy, or a journal of
-// either) naming `dosya`, the file it was written for, instead: those files are the step's own,
+// file of a step (`kopya`: a pair file's new copy or the compaction's copy; a journal of it or of
+// `dosya`) naming `dosya`, the file it was written for, instead: those files are the step's own,
 // not the user's, and there the name only tells which disk. A reason about the file itself (its
 // path's length, what it holds) keeps the name it is about.
-QString BilinenAdla(const QString& neden, const QString& calisma, const QString& dosya);
+QString BilinenAdla(const QString& neden, const QString& kopya, const QString& dosya);
 
 // The lines one under the other, the empty ones (a reason there is none of) left out.
 QString Satirlar(const QStringList& satirlar);

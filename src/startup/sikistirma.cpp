@@ -117,10 +117,9 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
   // A write's reason names the database, not the copy or journal the compaction wrote for it; a
   // check's reason is about the copy itself.
   const auto basarisiz = [&](const char* adim, const QString& neden = QString()) {
-    const QString gorunen =
-        std::strcmp(adim, kDogrulama) == 0
-            ? neden
-            : BilinenAdla(BilinenAdla(neden, y.sikistirilmis, y.canli), y.canli, y.canli);
+    const QString gorunen = std::strcmp(adim, kDogrulama) == 0
+                                ? neden
+                                : BilinenAdla(neden, y.sikistirilmis, y.canli);
     return SikistirmaSonucu{false, Satirlar({AdimHataMesaji(ad, adim), gorunen})};
   };
   if (const std::optional<QString> red = SikistirmaAdlariniHazirla(klasor))
