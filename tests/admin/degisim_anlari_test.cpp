@@ -85,28 +85,51 @@ void PrintTo(const Gelen& g, std::ostream* os) { *os << g.ad; }
 
 class Gelenler : public DegisimAnlari, public ::testing::WithParamInterface<Gelen> {};
 
+// Whether a swap's step comes before the swap locks the file the viewer writes, a file of the
+// pair or of the kept pair: the copies of the new content are written first.
+bool KilittenOnce(const Gelen& g) {
+  if (g.islem == Islem::Sikistirma) return false;
+  const bool kaynak = (g.islem == Islem::GeriYukleme) == (g.dosya[0] == '/');
+  const bool once =
+      g.adim == BakimAdimi::IsaretlerArasi || g.adim == BakimAdimi::KayitSonrasi ||
+      g.adim == BakimAdimi::YenilerArasi ||
+      (g.adim == BakimAdimi::KopyaYarisi && QString::fromLatin1(g.adimDosyasi).endsWith(".yeni"));
+  return once && !kaynak;
+}
+
 // A viewer may open and write any file of either pair at any step. What it commits is never lost
 // and lands in the file it opened: in the content the file holds then, or, while the step holds
-// the file's lock, in the new content once the step lets go. Every database stays whole, and the
-// run says what happened.
+// the file's lock, in the new content once the step lets go. A viewer that opens the file before
+// the lock and is not waited for writes once the step holds it, as it would on a busy machine:
+// whether a write gets in first is a matter of timing. Every database stays whole, and the run
+// says what happened.
 TEST_P(Gelenler, NeverLoseTheirRowsAndTheRunSaysWhatHappened) {
   const Gelen& g = GetParam();
   OncekiCiftiHazirla();
   const QString yol = Yol(g.dosya), adimDosyasi = Yol(g.adimDosyasi);
+  const bool soylenince = !g.bekle && KilittenOnce(g);
+  bool yazdi = !soylenince;
   std::unique_ptr<IzleyiciSureci> izleyici;
   BakimKancasiKur([&](BakimAdimi a, const QString& dosya) {
     if (a == g.adim && !izleyici &&
         QFileInfo(dosya).absoluteFilePath() == QFileInfo(adimDosyasi).absoluteFilePath()) {
-      izleyici = std::make_unique<IzleyiciSureci>(yol, IzleyiciSureci::Tur::Veritabani, g.bekle);
+      izleyici = std::make_unique<IzleyiciSureci>(yol, IzleyiciSureci::Tur::Veritabani, g.bekle, 1,
+                                                  soylenince);
       if (g.bekle) {
         EXPECT_TRUE(izleyici->Hazir());
       }
+    }
+    // Both pairs are locked by the time the copies are checked.
+    if (a == BakimAdimi::SaklananlarOncesi && izleyici && !yazdi) {
+      izleyici->Yaz();
+      yazdi = true;
     }
     return true;
   });
   Calistir(g.islem);
   BakimKancasiKur({});
   ASSERT_TRUE(izleyici) << "the step never came";
+  ASSERT_TRUE(yazdi) << "the pair's lock never came";
   EXPECT_TRUE(izleyici->Hazir()) << "the viewer's write waited for the lock and then went in";
   if (g.oldur) izleyici->Oldur();
   izleyici.reset();
@@ -178,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // A viewer on the file each step writes first, at every step of each step's run: it waits for
-// the lock where the step holds it (not `bekle`), else its rows are in before the step goes on.
+// the lock where the step holds it or is about to (not `bekle`), else its rows are in before the
+// step goes on.
 std::vector<Gelen> HerAdimda() {
   std::vector<Gelen> hepsi;
   const struct {

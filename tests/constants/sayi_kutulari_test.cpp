@@ -402,8 +402,22 @@ class SayiKutulari : public SabitOturumu {
   QPointer<QWidget> pencere;
 };
 
-TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmptyEmpty) {
-  for (const Kutu& k : Kutular()) {
+// One form's boxes each, in their order: a box's save finds the boxes before it as they left
+// the form.
+class FormunKutulari : public SayiKutulari, public ::testing::WithParamInterface<Form> {
+ protected:
+  std::vector<Kutu> Kutulari() const {
+    std::vector<Kutu> hepsi = Kutular(), bunlar;
+    for (const Kutu& k : hepsi)
+      if (k.form == GetParam()) bunlar.push_back(k);
+    return bunlar;
+  }
+};
+
+TEST_P(FormunKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmptyEmpty) {
+  const std::vector<Kutu> kutular = Kutulari();
+  ASSERT_FALSE(kutular.empty());
+  for (const Kutu& k : kutular) {
     SCOPED_TRACE(::testing::PrintToString(k));
     const bool genel = k.form == Form::Genel;
     // A number typed the Turkish way, and the other way.
@@ -484,9 +498,11 @@ TEST_F(SayiKutulari, EveryNumberBoxStoresANumberAsTypedRefusesTheRestAndKeepsEmp
   }
 }
 
-TEST_F(SayiKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyConstantStaysEmpty) {
-  for (const Kutu& k : Kutular()) {
-    if (k.form == Form::Genel) continue;
+// The forms' own: "Genel Sabitler" keeps its empty boxes empty, as the test above shows.
+class FormunBosKutulari : public FormunKutulari {};
+
+TEST_P(FormunBosKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyConstantStaysEmpty) {
+  for (const Kutu& k : Kutulari()) {
     SCOPED_TRACE(::testing::PrintToString(k));
     const QString bosSaklanan = k.sifir ? QStringLiteral("0") : QString();
 
@@ -540,6 +556,22 @@ TEST_F(SayiKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyConstan
     EXPECT_EQ(Saklanan(k), "");
   }
 }
+
+const char* const kFormAdi[] = {"TANI", "OSS",  "YGS",  "SBS", "LYS1",
+                                "LYS2", "LYS3", "LYS4", "DBS", "Genel"};
+void PrintTo(Form f, std::ostream* os) { *os << kFormAdi[static_cast<int>(f)]; }
+std::string FormAdi(const ::testing::TestParamInfo<Form>& bilgi) {
+  return kFormAdi[static_cast<int>(bilgi.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Formlar, FormunKutulari,
+                         ::testing::Values(Form::TANI, Form::OSS, Form::YGS, Form::SBS, Form::LYS1,
+                                           Form::LYS2, Form::LYS3, Form::LYS4, Form::DBS,
+                                           Form::Genel),
+                         FormAdi);
+INSTANTIATE_TEST_SUITE_P(Formlar, FormunBosKutulari,
+                         ::testing::Values(Form::TANI, Form::OSS, Form::YGS, Form::SBS, Form::LYS1,
+                                           Form::LYS2, Form::LYS3, Form::LYS4, Form::DBS),
+                         FormAdi);
 
 // A count the save refuses keeps its stored value, and the total beside it is the sum of the
 // counts as stored, the refused one's old value included, never the sum of the boxes: a stored

@@ -5,7 +5,8 @@
 // not yet into the file, and keeps the file open until it is told to close or is killed, when its
 // journal stays beside the file. It waits for the locks of others as long as a viewer would. It
 // may instead keep its write uncommitted, holding the file's write lock; or hold a lock of a
-// folder.
+// folder. A test that must know its write comes only once a step holds the lock has it open the
+// file and wait to be told to write.
 #include <sqlite3.h>
 
 #include <QFile>
@@ -25,15 +26,18 @@ class IzleyiciSureci {
 
   // Starts it; with `bekle`, waits until it holds the file (its rows written). Without, a test
   // lets it come while a step holds the file's lock, and asks Hazir() later.
+  // With `soylenince`, a database viewer opens the file and writes only once Yaz() tells it to.
   explicit IzleyiciSureci(const QString& yol, Tur tur = Tur::Veritabani, bool bekle = true,
-                          int satir = 1) {
+                          int satir = 1, bool soylenince = false) {
     static const char* const kBetik = R"(
 import fcntl, sqlite3, sys
-yol, tur, satir = sys.argv[1], sys.argv[2], int(sys.argv[3])
+yol, tur, satir, soylenince = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4] == '1'
 if tur in ('v', 'y'):
     t = sqlite3.connect(yol, isolation_level=None, timeout=60)
     t.execute('PRAGMA journal_mode=WAL')
     t.execute('PRAGMA wal_autocheckpoint=0')
+    if soylenince:
+        sys.stdin.readline()
     if tur == 'y':
         t.execute('BEGIN IMMEDIATE')
     t.execute('CREATE TABLE IF NOT EXISTS izleyici(x)')
@@ -51,12 +55,18 @@ t.close()
                       : tur == Tur::YazmaIslemi     ? "y"
                       : tur == Tur::PaylasilanKilit ? "p"
                                                     : "k";
-    surec_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kBetik), yol,
-                                             QString::fromLatin1(kod), QString::number(satir)});
+    surec_.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(kBetik), yol, QString::fromLatin1(kod),
+                  QString::number(satir), QString::number(int(soylenince))});
     if (bekle) Hazir();
   }
 
   ~IzleyiciSureci() { Kapat(); }
+  // Tells a viewer started `soylenince` to write now.
+  void Yaz() {
+    surec_.write("\n");
+    surec_.waitForBytesWritten(30000);
+  }
   IzleyiciSureci(const IzleyiciSureci&) = delete;
   IzleyiciSureci& operator=(const IzleyiciSureci&) = delete;
 
