@@ -476,6 +476,7 @@ TEST(MasaustuGirdisi, AnyValidExecReadsBackTheFolderItNames) {
     const char* durum;
     const char* girdi;  // the entry's lines after the group's first; {K}: the desktop's root
     std::optional<QString> klasor;  // the folder it names, under the root; nullopt: the default
+    bool butun = false;             // girdi is the whole file, the group's header too
   } durumlar[] = {
       {"the script's own form, quoted", R"(Exec=env "SINAV_KLASORU={K}/x/sinav" "/opt/eski/sinav")",
        "x/sinav"},
@@ -503,12 +504,43 @@ TEST(MasaustuGirdisi, AnyValidExecReadsBackTheFolderItNames) {
       {"env with another variable only", "Exec=env LANG=tr_TR.UTF-8 /opt/eski/sinav", std::nullopt},
       {"an empty SINAV_KLASORU, which the program takes for none",
        "Exec=env SINAV_KLASORU= /opt/eski/sinav", std::nullopt},
+      // The file's own forms, each of which once read as "no Exec line".
+      {"an indented Exec",
+       "[Desktop Entry]\nType=Application\n  Exec=env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\n",
+       "x/sinav", true},
+      {"indented by a tab, tabs and blanks around =",
+       "[Desktop Entry]\n\tExec \t=\t env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\n",
+       "x/sinav", true},
+      {"CRLF lines, the CR no part of the last argument",
+       "[Desktop Entry]\r\nType=Application\r\nExec=env \"SINAV_KLASORU={K}/Okul Sınavları\" "
+       "/opt/eski/sinav\r\nTerminal=false\r\n",
+       "Okul Sınavları", true},
+      {"CRLF lines, the last with no line break, the folder last before the program",
+       "[Desktop Entry]\r\nExec=/usr/bin/env LC_ALL=C SINAV_KLASORU={K}/x/sinav /opt/eski/sinav",
+       "x/sinav", true},
+      {"the group's header followed by blanks",
+       "[Desktop Entry] \t\nExec=env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\n", "x/sinav",
+       true},
+      {"comments before and in the group, an indented header, blank lines of blanks",
+       "# elle yazıldı\n\n  [Desktop Entry]\n   \n  # Exec=env SINAV_KLASORU=/baska /opt/eski/sinav\n"
+       "#Exec=/opt/eski/sinav\nExec=env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\n",
+       "x/sinav", true},
+      {"keys that only look like Exec, and an action's own Exec",
+       "[Desktop Entry]\nTryExec=/opt/eski/sinav\nExec[tr]=env SINAV_KLASORU=/baska /opt/eski/sinav\n"
+       "exec=env SINAV_KLASORU=/baska /opt/eski/sinav\n"
+       "Exec=env SINAV_KLASORU={K}/x/sinav /opt/eski/sinav\nActions=yeni;\n\n"
+       "  [Desktop Action yeni] \nExec=env SINAV_KLASORU=/baska /opt/eski/sinav\n",
+       "x/sinav", true},
+      {"CRLF lines naming no folder", "[Desktop Entry]\r\n Exec = /opt/eski/sinav %U\r\n",
+       std::nullopt, true},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);
     const Masaustu m(true);
-    Yaz(m.Girdi(), ("[Desktop Entry]\nType=Application\nName=Sınav Değerlendirme\n" +
-                    QString::fromUtf8(d.girdi).replace("{K}", m.Kok()) + "\n")
+    const QString girdi = QString::fromUtf8(d.girdi).replace("{K}", m.Kok());
+    Yaz(m.Girdi(), (d.butun ? girdi
+                            : "[Desktop Entry]\nType=Application\nName=Sınav Değerlendirme\n" +
+                                  girdi + "\n")
                        .toUtf8());
     const std::optional<QString> klasor =
         d.klasor ? std::optional<QString>(m.Kok() + "/" + *d.klasor) : std::nullopt;
@@ -536,9 +568,10 @@ QString OkunamazMesaji(const QString& betik, const Masaustu& m, const QString& n
 
 struct OkunamayanGirdi {
   const char* durum;
-  const char* exec;   // the entry's Exec line and what follows it; nullptr: `yap` makes it
-  const char* neden;  // what the message says in parentheses
+  const char* exec = nullptr;  // the entry's Exec line and what follows it; nullptr: `yap` makes it
+  const char* neden = nullptr;  // what the message says in parentheses
   void (*yap)(const QString& girdi) = nullptr;
+  const char* dosya = nullptr;  // the whole file instead, where its group's header is at stake
 };
 
 const std::vector<OkunamayanGirdi>& OkunamayanGirdiler() {
@@ -580,6 +613,32 @@ const std::vector<OkunamayanGirdi>& OkunamayanGirdiler() {
          ASSERT_TRUE(QDir().mkpath(QFileInfo(girdi).path()));
          ASSERT_TRUE(QFile::link(girdi + ".yok", girdi));
        }},
+      // Reading it fails at the system: at offset 0 nothing is mapped.
+      {"a file that cannot be read", nullptr, "the file cannot be read: Input/output error",
+       [](const QString& girdi) {
+         ASSERT_TRUE(QDir().mkpath(QFileInfo(girdi).path()));
+         ASSERT_TRUE(QFile::link("/proc/self/mem", girdi));
+       }},
+      {.durum = "only an action's group, with its Exec",
+       .neden = "it has no [Desktop Entry] group",
+       .dosya = "[Desktop Action yeni]\nExec=env SINAV_KLASORU=/x /opt/eski/sinav\n"},
+      {.durum = "the group's name miswritten",
+       .neden = "it has no [Desktop Entry] group",
+       .dosya = "[Desktop entry]\nExec=env SINAV_KLASORU=/x /opt/eski/sinav\n"},
+      {.durum = "an empty file", .neden = "it has no [Desktop Entry] group", .dosya = ""},
+      {.durum = "the Exec only in a comment, CRLF lines",
+       .neden = "its [Desktop Entry] group has no Exec line",
+       .dosya = "[Desktop Entry]\r\n  # Exec=env SINAV_KLASORU=/x /opt/eski/sinav\r\nName=Sınav\r\n"},
+      {.durum = "the Exec only before the group",
+       .neden = "its [Desktop Entry] group has no Exec line",
+       .dosya = "Exec=env SINAV_KLASORU=/x /opt/eski/sinav\n[Desktop Entry]\nName=Sınav\n"},
+      {.durum = "two Exec lines, one indented, CRLF lines",
+       .neden = "its [Desktop Entry] group has two Exec lines",
+       .dosya = "[Desktop Entry]\r\nExec=/opt/eski/sinav\r\n  Exec\t= env SINAV_KLASORU=/x "
+                "/opt/eski/sinav\r\n"},
+      {.durum = "a quoting fault in an indented Exec of a CRLF file",
+       .neden = "its Exec has $ unescaped inside double quotes",
+       .dosya = "[Desktop Entry] \r\n\tExec=env \"SINAV_KLASORU=/x/$HOME\" /opt/eski/sinav\r\n"},
   };
   return girdiler;
 }
@@ -603,6 +662,10 @@ std::map<QString, QByteArray> VeriDosyalari(const Masaustu& m) {
 void OkunamayanGirdiYap(const Masaustu& m, const OkunamayanGirdi& g) {
   if (g.yap) {
     g.yap(m.Girdi());
+    return;
+  }
+  if (g.dosya) {
+    Yaz(m.Girdi(), g.dosya);
     return;
   }
   Yaz(m.Girdi(), QByteArray("[Desktop Entry]\nType=Application\n") + g.exec + "\n");
