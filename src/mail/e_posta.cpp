@@ -172,9 +172,20 @@ ePosta* ePostaAc(shell::Kabuk& kabuk) {
     acikPencere->activateWindow();
     return acikPencere;
   }
+  // No exam chosen, or one never evaluated, leaves the results table missing too: that is said
+  // as it is, not as a deleted file.
+  const sinav::SinavOgesi oge = kabuk.AktifOge();
+  if ((oge == sinav::SinavOgesi::Fen || oge == sinav::SinavOgesi::SBS) &&
+      kabuk.Baglam().SinavNo(sinav::SinavTuru::SBS).isEmpty()) {
+    ui::Mesaj(kabuk.Pencere(), QStringLiteral("Sınav no girilmedi"));
+    return nullptr;
+  }
   auto* pencere = new ePosta(kabuk, kabuk.Pencere());
   if (!pencere->Eksik().isEmpty()) {
-    ui::Mesaj(kabuk.Pencere(), QStringLiteral("Önemli bir dosya silinmiş") + ui::SatirSonu + pencere->Eksik());
+    const bool degerlendirilmemis = pencere->Veri().SonucVeriTabani && !pencere->Veri().SonucTablosu;
+    ui::Mesaj(kabuk.Pencere(), degerlendirilmemis ? QStringLiteral("Bu sınav değerlendirilmemiş")
+                                                  : QStringLiteral("Önemli bir dosya silinmiş") +
+                                                        ui::SatirSonu + pencere->Eksik());
     delete pencere;
     return nullptr;
   }

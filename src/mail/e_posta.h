@@ -94,8 +94,9 @@ class ePosta : public QDialog {
 };
 
 // "e-Posta gönderimi": opens the window for the current SBS exam and runs its first activation.
-// A database or table that cannot be opened gives "Önemli bir dosya silinmiş" with its name and
-// no window (nullptr). A window already open is only brought to the front.
+// No SBS exam chosen gives "Sınav no girilmedi", an exam whose results table is missing "Bu sınav
+// değerlendirilmemiş", any other database or table that cannot be opened "Önemli bir dosya
+// silinmiş" with its name; each with no window (nullptr). A window already open is only brought to the front.
 ePosta* ePostaAc(shell::Kabuk& kabuk);
 
 }  // namespace mail

@@ -110,10 +110,11 @@ TEST_F(EPostaTesti, AMissingTableGivesTheMessageNamingItAndNoWindow) {
   struct Durum {
     const char* ad;
     std::function<void()> hazirla;
-    const char* eksik;
+    const char* eksik;  // the message's whole text when it holds no line break
   } durumlar[] = {
-      {"never evaluated", [&] { kabuk->baglam.SinavNoSBS = QStringLiteral("13"); }, "fen13"},
-      {"no exam number", [&] { kabuk->baglam.SinavNoSBS.clear(); }, "fen"},
+      {"never evaluated", [&] { kabuk->baglam.SinavNoSBS = QStringLiteral("13"); },
+       "Bu sınav değerlendirilmemiş"},
+      {"no exam number", [&] { kabuk->baglam.SinavNoSBS.clear(); }, "Sınav no girilmedi"},
       {"no veli.mdb", [&] { QFile::remove(klasor.file("veli.mdb")); }, "veli.mdb"},
       {"no veli table",
        [&] {
@@ -129,8 +130,10 @@ TEST_F(EPostaTesti, AMissingTableGivesTheMessageNamingItAndNoWindow) {
     d.hazirla();
     dialoglar->clear();
     EXPECT_EQ(Ac(), nullptr) << d.ad;
+    const QString eksik = QString::fromUtf8(d.eksik);
+    const bool tablo = !eksik.contains(QLatin1Char(' '));
     EXPECT_EQ(dialoglar->messages(),
-              QStringList{QStringLiteral("Önemli bir dosya silinmiş\n") + QString::fromLatin1(d.eksik)})
+              QStringList{tablo ? QStringLiteral("Önemli bir dosya silinmiş\n") + eksik : eksik})
         << d.ad;
   }
 }
