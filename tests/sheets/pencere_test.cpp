@@ -153,6 +153,29 @@ TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
   EXPECT_EQ(satirlar[1].size(), 155);
 }
 
+// A file written for a 4-digit number, opened with "Öğr. No Karakter" 5: refused naming both
+// widths, the window closes without writing and the file stays as it was; with 4 it loads.
+TEST_F(PencereTest, DbsFileOfAnotherNumberWidthIsRefusedAndLeftAsItWas) {
+  const QString yol = o.Dosya({Dbs("DEMİR", "1234", 4), Dbs("CAN", "7", 4)});
+  const QByteArray once = o.Oku(yol);
+  o.o.ayarlar.OgrenciNoUzunlugu = 5;
+  EXPECT_EQ(Ac(SinavTuru::DBS, yol), nullptr);
+  EXPECT_EQ(d->messages(), QStringList{startup::BaskaGenislikMesaji(yol, 4, 148, 5)});
+  EXPECT_FALSE(o.kabuk.kilitli);
+  EXPECT_EQ(o.o.TabloDbsOSGECICI->RecordCount(), 0);
+  EXPECT_EQ(o.Oku(yol), once);
+
+  o.o.ayarlar.OgrenciNoUzunlugu = 4;
+  d->clear();
+  KontrolPenceresi* p = Ac(SinavTuru::DBS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(d->messages().isEmpty());
+  EXPECT_EQ(Kutu(p, "txtFields(2)")->text(), "1234");
+  EXPECT_EQ(Kutu(p, "txtFields(3)")->text(), "A");
+  Tikla(p, "Image1");
+  EXPECT_EQ(o.Oku(yol), once);
+}
+
 TEST_F(PencereTest, SheetAsKeyPerType) {
   o.kabuk.baglam.SinavNoSBS = "7";
   o.kabuk.baglam.SinavNoDBS = "8";
