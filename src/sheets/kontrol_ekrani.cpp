@@ -222,7 +222,7 @@ bool KontrolEkrani::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
-  dosya_ = diyalog_.ShowOpen(window(), QStringLiteral("Dosya Aç"), QString(), kFiltre, 2048);
+  dosya_ = diyalog_->ShowOpen(window(), QStringLiteral("Dosya Aç"), QString(), kFiltre, 2048);
   if (dosya_.isEmpty()) return Acilis::Iptal;
   if (!QFileInfo(dosya_).isFile()) {
     ui::Mesaj(window(), dosya_ + QStringLiteral(" isimli dosya bulunamadı"));

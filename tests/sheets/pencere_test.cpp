@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableView>
@@ -174,6 +175,46 @@ TEST_F(PencereTest, DbsFileOfAnotherNumberWidthIsRefusedAndLeftAsItWas) {
   EXPECT_EQ(Kutu(p, "txtFields(3)")->text(), "A");
   Tikla(p, "Image1");
   EXPECT_EQ(o.Oku(yol), once);
+}
+
+// "Dosya Aç" of a new check screen starts at the file the last one of the run opened, whatever
+// its type; a cancelled one keeps it; the first of a run starts in the program folder.
+TEST_F(PencereTest, DosyaAcStartsAtTheFileTheLastScreenOpened) {
+  ASSERT_TRUE(QDir(o.klasor.path()).mkpath("okuyucu/ygs"));
+  ASSERT_TRUE(QDir(o.klasor.path()).mkpath("okuyucu/sbs"));
+  const QString ygs = o.Dosya({Ygs("AYDIN", "1")}, "okuyucu/ygs/kagit.dat");
+  const QString sbs = o.Dosya({Sbs("KARA", "9")}, "okuyucu/sbs/kagit.dat");
+  auto baslangic = [&] {
+    for (auto it = d->prompts().rbegin(); it != d->prompts().rend(); ++it)
+      if (it->kind == ui::Prompt::Kind::OpenFile) return it->start;
+    return QStringLiteral("(sorulmadı)");
+  };
+  const struct {
+    const char* ad;
+    SinavTuru tur;
+    QString dosya;    // chosen; "" cancels
+    QString baslar;   // where "Dosya Aç" starts
+  } adimlar[] = {
+      {"first YGS window", SinavTuru::YGS, ygs, ""},
+      {"second YGS window, cancelled", SinavTuru::YGS, "", ygs},
+      {"SBS window", SinavTuru::SBS, sbs, ygs},
+      {"DBS window, cancelled", SinavTuru::DBS, "", sbs},
+      {"YGS window again", SinavTuru::YGS, ygs, sbs},
+  };
+  for (const auto& a : adimlar) {
+    SCOPED_TRACE(a.ad);
+    d->clear();
+    KontrolPenceresi* p = Ac(a.tur, a.dosya);
+    EXPECT_EQ(baslangic(), a.baslar);
+    EXPECT_EQ(p != nullptr, !a.dosya.isEmpty());
+    if (p) Tikla(p, "Image1");
+    EXPECT_FALSE(o.kabuk.kilitli);
+  }
+  // The ÖSS frame asks through the same object.
+  d->clear();
+  d->Text(QString());
+  acici.KontrolAc(SinavTuru::OSS);
+  EXPECT_EQ(baslangic(), ygs);
 }
 
 TEST_F(PencereTest, SheetAsKeyPerType) {
