@@ -131,11 +131,59 @@ TEST_F(PencereTest, SbsTypedKeysAreUpperCasedAndEmptyFileGivesEmptyBoxes) {
   EXPECT_FALSE(Gorunur(p, "Image10"));
   EXPECT_FALSE(Gorunur(p, "Image8"));
   QTest::keyClicks(Kutu(p, "txtFields(0)"), "ali");
-  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "ALI");
+  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "ALİ");  // a name: Turkish capitals
   Tikla(p, "Image11");  // "Tablo" on an empty SBS table does nothing
   Tikla(p, "Image4");
   EXPECT_EQ(d->prompts().back().title, "Durvena");
   EXPECT_EQ(d->messages().last(), "Dosyada Kayıt Bulunmamaktadır");
+}
+
+// Typed letters become capitals: by the Turkish rule in names and other texts (i is İ, ı is I),
+// by the key alphabet's in answer boxes (i and ı are I); a letter whose capital code page 1254
+// lacks stays. What "Kaydet" stores goes back to the file with its İ.
+// Types `metin` into a box key by key, as a Turkish keyboard sends it: QTest::keyClicks knows ASCII
+// keys only.
+void TurkceYaz(QWidget* ekran, const QString& kutu, const QString& metin) {
+  QLineEdit* k = Kutu(ekran, kutu);
+  ASSERT_NE(k, nullptr) << kutu.toStdString();
+  k->clear();
+  for (QChar c : metin)
+    QTest::sendKeyEvent(QTest::Click, k, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+TEST_F(PencereTest, TypedLettersAreTurkishCapitalsInTextsAndKeyCapitalsInAnswers) {
+  const QString yol = o.Dosya({Sbs("ESKİ AD", "9")});
+  KontrolPenceresi* p = Ac(SinavTuru::SBS, yol);
+  ASSERT_NE(p, nullptr);
+  const struct {
+    const char* kutu;
+    const char* yazilan;
+    const char* olan;
+  } durumlar[] = {
+      {"txtFields(0)", "ipek", "İPEK"},       // the name
+      {"txtFields(0)", "ılgın", "ILGIN"},
+      {"txtFields(0)", "çağrı şüküröz", "ÇAĞRI ŞÜKÜRÖZ"},
+      {"txtFields(0)", "İIiı kâmil", "İIİI KÂMİL"},
+      {"txtFields(0)", "µ", "µ"},              // its capital is not in the code page
+      {"txtFields(1)", "8i", "8İ"},            // the group: a text too
+      {"txtFields(6)", "abcdeiı", "ABCDEII"},  // an answer box
+      {"txtFields(6)", "İ*ç", "İ*Ç"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.yazilan);
+    TurkceYaz(p, d.kutu, QString::fromUtf8(d.yazilan));
+    EXPECT_EQ(Kutu(p, d.kutu)->text(), QString::fromUtf8(d.olan));
+  }
+  TurkceYaz(p, "txtFields(0)", "ipek ılgın");
+  TurkceYaz(p, "txtFields(1)", "8i");
+  TurkceYaz(p, "txtFields(6)", "abiı");
+  Tikla(p, "Image8");
+  Tikla(p, "Image1");
+  const QStringList satirlar = o.Satirlar(yol);
+  ASSERT_EQ(satirlar.size(), 1);
+  EXPECT_EQ(satirlar[0].left(23), Doldur("İPEK ILGIN", 20) + "8İ ");
+  EXPECT_EQ(satirlar[0].mid(50, 30), Doldur("ABII", 30));
+  EXPECT_TRUE(o.Oku(yol).startsWith("\xDDPEK ILGIN"));
 }
 
 TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
