@@ -1,5 +1,6 @@
 #include "scoring/ad_sozlugu.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -18,6 +19,23 @@ QString KodAnahtari(QStringView kod) {
 
 QString Anahtar(const db::Value& v) {
   return db::IsNull(v) ? KodAnahtari(QStringView()) : KodAnahtari(v.toString());
+}
+
+// A student number as the lookup compares it. Digits alone, blanks around them aside, are the
+// number they write: "Öğrenci Aktar" stores "00101" where the sheet's wider field holds "101".
+// Anything else is a code, compared as KodAnahtari does.
+QString NoAnahtari(QStringView no) {
+  QStringView rakamlar = no.trimmed();
+  const bool sayi = !rakamlar.isEmpty() && std::all_of(rakamlar.begin(), rakamlar.end(), [](QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  });
+  if (!sayi) return KodAnahtari(no);
+  while (rakamlar.size() > 1 && rakamlar.front() == QLatin1Char('0')) rakamlar = rakamlar.sliced(1);
+  return text::CollationKey(rakamlar);
+}
+
+QString NoAnahtari(const db::Value& v) {
+  return db::IsNull(v) ? NoAnahtari(QStringView()) : NoAnahtari(QStringView(v.toString()));
 }
 
 QString Metin(const db::Value& v) { return db::IsNull(v) ? QString() : v.toString(); }
@@ -42,7 +60,7 @@ void AdSozlugu::Oku(db::Database* ygs, db::Database* dbs, bool ogrenciler) {
                 ad = o->FieldPosition("E_Adi");
       if (grp >= 0 && no >= 0 && ad >= 0)
         for (o->MoveFirst(); !o->IsEOF(); o->MoveNext()) {
-          const auto k = std::make_pair(Anahtar(o->Get(grp)), Anahtar(o->Get(no)));
+          const auto k = std::make_pair(Anahtar(o->Get(grp)), NoAnahtari(o->Get(no)));
           if (!ogrenciler_.contains(k)) ogrenciler_.insert(k, Metin(o->Get(ad)));
         }
     }
@@ -50,7 +68,7 @@ void AdSozlugu::Oku(db::Database* ygs, db::Database* dbs, bool ogrenciler) {
 
 const QString* AdSozlugu::Ogrenci(QStringView grup, QStringView no) const {
   const auto it =
-      ogrenciler_.constFind(std::make_pair(KodAnahtari(grup), KodAnahtari(no)));
+      ogrenciler_.constFind(std::make_pair(KodAnahtari(grup), NoAnahtari(no)));
   return it == ogrenciler_.cend() ? nullptr : &*it;
 }
 

@@ -5,7 +5,9 @@
 // it: by the database's collation (letter case ignored), the first row of a key standing for it.
 // Blanks at the end of a group code or a student number are the padding of a fixed-width field
 // (the reader's group field is three columns wide, the group editor stores "8A" as typed), so
-// they are dropped on both sides; every other character counts ("08A" is not "8A").
+// they are dropped on both sides; every other character counts ("08A" is not "8A"). A student
+// number of digits alone is the number it writes: blanks around it and leading zeros aside
+// ("101", "00101" and "0101 " are one student); one with anything else is a code as above.
 #include <QHash>
 #include <QString>
 #include <QStringView>

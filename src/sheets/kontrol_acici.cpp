@@ -50,7 +50,10 @@ void KontrolAcici::KontrolAc(SinavTuru tur) {
     return;
   }
   if (tur == SinavTuru::OSS) {
-    if (!oss_) oss_ = new OssKontrol(kabuk_);
+    if (!oss_) {
+      oss_ = new OssKontrol(kabuk_);
+      oss_->DosyaDiyaloguKullan(diyalog_);
+    }
     oss_->KontrolAc();
     return;
   }
@@ -69,6 +72,7 @@ void KontrolAcici::KontrolAc(SinavTuru tur) {
       case SinavTuru::TANI: p = new frmTaniKontrol(kabuk_); break;
       default: p = new frmDBSGECICI(kabuk_); break;
     }
+    p->DosyaDiyaloguKullan(diyalog_);
     hepsi_.push_back(p);
   }
   p->Goster();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "platform/ui/cls_dialog.h"
 #include "sheets/kontrol_penceresi.h"
 #include "sheets/oss_kontrol.h"
 #include "shell/gorevler.h"
@@ -28,6 +29,9 @@ class KontrolAcici {
 
  private:
   shell::Kabuk& kabuk_;
+  // "Dosya Aç" of every screen: kept while the program runs, as the evaluation's is, so a new
+  // window starts at the file the last one opened.
+  ui::clsDialog diyalog_;
   QPointer<OssKontrol> oss_;
   shell::TurBasina<QPointer<KontrolPenceresi>> pencereler_;  // every type but ÖSS
   std::vector<QPointer<KontrolPenceresi>> hepsi_;  // closed ones too, until they are deleted

@@ -13,6 +13,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/routines.h"
 #include "platform/text/ruler.h"
+#include "platform/text/turkish.h"
 #include "platform/ui/button_caption.h"
 #include "platform/ui/caption_colour.h"
 #include "platform/ui/dialogs.h"
@@ -49,6 +50,21 @@ struct ResimTanimi {
 constexpr ResimTanimi kResimler[] = {{2, "İlk Kayıt"}, {3, "Önceki"},   {4, "Sonraki"},   {5, "Son Kayıt"},
                                      {7, "Yeni Kayıt"}, {8, "Kaydet"},   {9, "Temizle"},   {10, "Sil"},
                                      {11, "Tablo"},     {1, "Çıkış"}};
+
+// What a key typed into an answer box becomes: the key alphabet's capital (i and ı are I), as
+// the file's code page holds it; a character the code page lacks is a "?" in the file anyway.
+QString AnahtarHarfi(const QString& yazilan) {
+  const QByteArray kod = text::ToCp1254(yazilan);
+  return text::FromCp1254(QByteArray(1, char(text::BuyukHarf(static_cast<unsigned char>(kod[0])))));
+}
+
+// And in a name's or any other text's box: the Turkish capital (i is İ, ı is I). A letter whose
+// capital the code page lacks stays as typed, as in the answer boxes.
+QString MetinHarfi(const QString& yazilan) {
+  const QString harf = text::FromCp1254(text::ToCp1254(yazilan));
+  const QString buyuk = text::TurkishUpper(harf);
+  return text::FromCp1254(text::ToCp1254(buyuk)) == buyuk ? buyuk : harf;
+}
 
 // Switched by the show, clear and navigation steps; the others are always visible.
 bool Degisken(int no) { return no != 1 && no != 9 && no != 11; }
@@ -210,10 +226,11 @@ bool KontrolEkrani::eventFilter(QObject* nesne, QEvent* olay) {
   // Escape in a box never reaches the window, so it does not close it.
   if (tus->key() == Qt::Key_Escape) return true;
   if (tanim_.buyukHarf && tus->text().size() == 1 && tus->text()[0].isPrint()) {
-    const QByteArray kod = text::ToCp1254(tus->text());
-    const int buyuk = text::BuyukHarf(static_cast<unsigned char>(kod[0]));
-    const QString yeni = text::FromCp1254(QByteArray(1, char(buyuk)));
-    if (buyuk != 0 && yeni != tus->text()) {
+    const KutuTanimi* k = nullptr;
+    for (const auto& [no, kutusu] : kutular_)
+      if (kutusu == kutu) k = tanim_.Kutu(no);
+    const QString yeni = k && k->cevap ? AnahtarHarfi(tus->text()) : MetinHarfi(tus->text());
+    if (yeni != tus->text()) {
       kutu->insert(yeni);
       return true;
     }
@@ -222,7 +239,7 @@ bool KontrolEkrani::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
-  dosya_ = diyalog_.ShowOpen(window(), QStringLiteral("Dosya Aç"), QString(), kFiltre, 2048);
+  dosya_ = diyalog_->ShowOpen(window(), QStringLiteral("Dosya Aç"), QString(), kFiltre, 2048);
   if (dosya_.isEmpty()) return Acilis::Iptal;
   if (!QFileInfo(dosya_).isFile()) {
     ui::Mesaj(window(), dosya_ + QStringLiteral(" isimli dosya bulunamadı"));

@@ -43,6 +43,9 @@ class KontrolEkrani : public QWidget {
   const QString& Dosya() const { return dosya_; }    // VeriDosyasi / KontrolDosyasi
   const startup::OptikDuzeni& Duzen() const { return duzen_; }
   QGroupBox* Cerceve() const { return cerceve_; }   // holds the controls; its title is the path
+  // "Dosya Aç" asks through `diyalog` from now on, which must outlive the screen: the opener
+  // hands every screen its one object, so each starts at the file the last one opened.
+  void DosyaDiyaloguKullan(ui::clsDialog& diyalog) { diyalog_ = &diyalog; }
 
   // The click handlers, by the names of the screen.
   void Image2_Click();
@@ -65,7 +68,7 @@ class KontrolEkrani : public QWidget {
                 db::Database& veritabani, db::Recordset& tablo, const ui::GridDefinition& izgara,
                 QWidget* parent, Qt::WindowFlags bayraklar);
 
-  // Asks for the reader file ("Dosya Aç") with the screen's own dialog object and loads it.
+  // Asks for the reader file ("Dosya Aç") with the screen's dialog object and loads it.
   enum class Acilis { Iptal, Yok, Hata, Yuklendi };
   Acilis DosyaSecVeYukle();
   // Writes the table back over the file. On failure says so and asks whether to close all the
@@ -95,7 +98,8 @@ class KontrolEkrani : public QWidget {
   db::Recordset& tablo_;
   const ui::GridDefinition& izgara_;
   std::unique_ptr<KontrolMantigi> mantik_;
-  ui::clsDialog diyalog_;
+  ui::clsDialog kendiDiyalogu_;  // until the opener hands its own
+  ui::clsDialog* diyalog_ = &kendiDiyalogu_;
   QString dosya_;
   QGroupBox* cerceve_ = nullptr;
   std::map<int, QLineEdit*> kutular_;

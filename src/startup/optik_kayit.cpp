@@ -331,6 +331,18 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
       .arg(tur);
 }
 
+QString BaskaGenislikMesaji(const QString& yol, int dosyaninGenisligi, int uzunluk, int genislik) {
+  return QStringLiteral("%1 isimli dosya, öğrenci numarası %2 karakter olan DBS formunun okuyucu "
+                        "dosyası (her satırı %3 karakter); \"Genel Sabitler\" penceresindeki "
+                        "\"Öğr. No Karakter\" değeri ise %4. Dosya okunmadı, hiçbir şey "
+                        "değiştirilmedi. Bu dosyayı okumak için \"Genel Sabitler\" penceresinde "
+                        "\"Öğr. No Karakter\" değerini %2 yapın.")
+      .arg(yol)
+      .arg(dosyaninGenisligi)
+      .arg(uzunluk)
+      .arg(genislik);
+}
+
 namespace {
 
 // A record length of other types than the one read, and how many sheet lines have it.
@@ -338,6 +350,10 @@ struct BaskaUzunluk {
   int uzunluk = 0;
   QString turler;  // "ÖSS", "LYS2 ya da LYS4"
   int satir = 0;
+  // Reading DBS: the other student-number width whose line this is (turler then empty), and
+  // whether one of those lines holds more than blanks past the record of the width read.
+  int genislik = 0;
+  bool dolu = false;
 };
 
 // The record lengths of the types other than `duzen`'s, DBS's at the folder's number width; types
@@ -358,6 +374,20 @@ std::vector<BaskaUzunluk> BaskaUzunluklar(const OptikDuzeni& duzen, int ogrenciN
       sonuc.push_back({d->uzunluk, d->tur, 0});
     else
       ayni->turler += QStringLiteral(" ya da ") + d->tur;
+  }
+  // A DBS file of another number width: its record and its line of 150 answers. A length that
+  // another type has already is left to that type's message.
+  if (duzen.tur == dbs.tur) {
+    const int genislik = duzen.alanlar[size_t(duzen.noAlani)].genislik;
+    for (int m = 3; m <= 11; ++m) {
+      if (m == genislik) continue;
+      const OptikDuzeni baska = DbsOptikKaydi(m);
+      for (const int uzunluk : {baska.uzunluk, baska.enUzun}) {
+        if (std::none_of(sonuc.begin(), sonuc.end(),
+                         [uzunluk](const BaskaUzunluk& b) { return b.uzunluk == uzunluk; }))
+          sonuc.push_back({uzunluk, QString(), 0, m});
+      }
+    }
   }
   return sonuc;
 }
@@ -406,8 +436,13 @@ db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, Opt
     if (!(AlanBos(duzen, satir, duzen.adAlani) && AlanBos(duzen, satir, duzen.noAlani))) {
       if (uzunSatir == 0) dosya.kagitlar.emplace_back(bas, son - bas);
       ++kagitSatiri;
-      for (BaskaUzunluk& b : baskalari)
-        if (b.uzunluk == satir.size()) ++b.satir;
+      for (BaskaUzunluk& b : baskalari) {
+        if (b.uzunluk != satir.size()) continue;
+        ++b.satir;
+        if (b.genislik > 0 && !b.dolu && satir.size() > duzen.uzunluk)
+          b.dolu = std::any_of(satir.begin() + duzen.uzunluk, satir.end(),
+                               [](QChar c) { return c != QLatin1Char(' ') && c.unicode() != 0; });
+      }
     }
     if (son < n && v[son] == QLatin1Char('\r') && son + 1 < n && v[son + 1] == QLatin1Char('\n'))
       ++son;
@@ -417,8 +452,17 @@ db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, Opt
   // says little; all lines but a few of exactly another type's length say whose file it is. A
   // longer type's lines are told only by what they hold past this record: blank there, they
   // are this type's lines padded.
+  // Another DBS number width is told the same way: all lines but a few of its length, and when
+  // that length is longer than this width's record, something past this record on one of them.
   for (const BaskaUzunluk& b : baskalari) {
     if (b.satir == 0 || 20 * (kagitSatiri - b.satir) > kagitSatiri) continue;
+    if (b.genislik > 0) {
+      if (b.uzunluk > duzen.uzunluk && !b.dolu) continue;
+      dosya = OptikSatirlari();
+      dosya.baskaGenislik = b.genislik;
+      return db::Status::Error(BaskaGenislikMesaji(
+          yol, b.genislik, b.uzunluk, duzen.alanlar[size_t(duzen.noAlani)].genislik));
+    }
     if (b.uzunluk > duzen.uzunluk && uzunSatir == 0) continue;
     dosya = OptikSatirlari();
     dosya.baskaTur = b.turler;
@@ -440,6 +484,7 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
   dosya.satirSayisi = satirlar.satirSayisi;
   dosya.uzunSatir = satirlar.uzunSatir;
   dosya.baskaTur = satirlar.baskaTur;
+  dosya.baskaGenislik = satirlar.baskaGenislik;
   if (!durum) return durum;
   dosya.kayitlar.resize(satirlar.kagitlar.size());
   for (size_t i = 0; i < satirlar.kagitlar.size(); ++i)

@@ -99,8 +99,11 @@ struct OptikDosyasi {
   int uzunSatir = 0;
   // The other type(s) whose file this is, by the length of its lines ("ÖSS", "LYS2 ya da LYS4").
   QString baskaTur;
-  // A file of another shape or another type: refused, nothing of it to be loaded.
-  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty(); }
+  // Reading DBS: the other student-number width whose file this is, by its lines; 0 if none.
+  int baskaGenislik = 0;
+  // A file of another shape, another type or another DBS number width: refused, nothing of it
+  // to be loaded.
+  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty() || baskaGenislik > 0; }
 };
 
 // "<yol> isimli dosyanın <satir>. satırı <uzunluk> karakter; bu sınav türünün kaydı <kayit>
@@ -114,6 +117,12 @@ QString UzunSatirMesaji(const QString& yol, int satir, qsizetype uzunluk, int ka
 QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzunluk,
                        const QString& tur);
 
+// "<yol> isimli dosya, öğrenci numarası <dosyaninGenisligi> karakter olan DBS formunun okuyucu
+// dosyası (her satırı <uzunluk> karakter); "Genel Sabitler" penceresindeki "Öğr. No Karakter"
+// değeri ise <genislik>. Dosya okunmadı, hiçbir şey değiştirilmedi. Bu dosyayı okumak için
+// "Genel Sabitler" penceresinde "Öğr. No Karakter" değerini <dosyaninGenisligi> yapın."
+QString BaskaGenislikMesaji(const QString& yol, int dosyaninGenisligi, int uzunluk, int genislik);
+
 // Reads a whole file. A line ends at CR LF, a CR alone or a LF alone; the last needs none.
 // Blanks past the last column are dropped. Fails (status set, `dosya` left empty) when the file
 // cannot be opened or read, and when the file is not of this layout, since cutting it would lose
@@ -122,6 +131,11 @@ QString BaskaTurMesaji(const QString& yol, const QString& dosyaninTuru, int uzun
 //    another type's record length (DBS's at `secenek.ogrenciNoUzunlugu`), shorter than this
 //    one's, or longer with more than blanks past this record on some line: `dosya.baskaTur`
 //    names that type and the status text is BaskaTurMesaji;
+//  - read as DBS, its sheet lines all have, bar one in twenty, exactly the record length or the
+//    150-answer length of another student-number width (3..11), and, where that length is longer
+//    than this width's record, one of them holds more than blanks past this record (blank there,
+//    they are this width's lines padded): `dosya.baskaGenislik` names that width and the status
+//    text is BaskaGenislikMesaji. A length another type has is that type's;
 //  - otherwise, a line holds more than blanks past the last column (a file without line ends,
 //    another type's file, UTF-8 text, a stray mark): `dosya.uzunSatir` names the first such line
 //    and the status text is UzunSatirMesaji, with that line's length.
@@ -133,14 +147,15 @@ db::Status OptikDosyasiOku(const QString& yol, const OptikDuzeni& duzen, OptikDo
 // The same reading and the same refusals, the sheets left uncut: the file's text and where each
 // sheet line stands in it, for a reader that cuts one sheet at a time into the same record
 // (SatirKes), so that no copy of every sheet is held. On failure only the field that says why
-// (uzunSatir, baskaTur) is set.
+// (uzunSatir, baskaTur, baskaGenislik) is set.
 struct OptikSatirlari {
   QString metin;                                          // the file, decoded
   std::vector<std::pair<qsizetype, qsizetype>> kagitlar;  // start and length of each sheet line
   int satirSayisi = 0;
   int uzunSatir = 0;
   QString baskaTur;
-  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty(); }
+  int baskaGenislik = 0;
+  bool Yabanci() const { return uzunSatir > 0 || !baskaTur.isEmpty() || baskaGenislik > 0; }
   QStringView Kagit(size_t i) const;  // sheet line i, without its line end
 };
 db::Status OptikSatirlariniOku(const QString& yol, const OptikDuzeni& duzen, OptikSatirlari& dosya,

@@ -161,6 +161,29 @@ TEST_F(DbsDegerlendirme, CutAtTheNumberWidthOfTheSettings) {
   EXPECT_EQ(Sonuclar({"E_DERNO", "E_SD"}), QStringList{"12345678901|1"});
 }
 
+// A reader file written for a 4-digit number, evaluated with "Öğr. No Karakter" 5, stops before
+// anything is replaced, naming both widths; with the width set to 4 the same file is scored.
+TEST_F(DbsDegerlendirme, AFileOfAnotherNumberWidthStopsUntilItsWidthIsSet) {
+  const QString anahtar = QString("ABCDE").repeated(8);
+  o.DbsAnahtarYaz("5", 'A', anahtar);
+  o.oturum.ayarlar.OgrenciNoUzunlugu = 4;
+  const QString dosya = o.DbsDosyaYaz(
+      {{"TAM", "101", "1234", "A", anahtar}, {"YARIM", "101", "1235", "A", anahtar.left(20)}},
+      "dort.dat");
+  o.oturum.ayarlar.OgrenciNoUzunlugu = 5;
+  const QStringList once = o.Goruntu();
+  EXPECT_EQ(o.Dbs(dosya).sonuc, DegerlendirmeSonucu::Durdu);
+  EXPECT_EQ(o.dialogs->messages(), QStringList{startup::BaskaGenislikMesaji(dosya, 4, 148, 5)});
+  EXPECT_EQ(o.Goruntu(), once);
+  EXPECT_EQ(o.olaylar.filter("Ac"), QStringList{"kilidiAc"});
+
+  o.oturum.ayarlar.OgrenciNoUzunlugu = 4;
+  o.dialogs->clear();
+  ASSERT_EQ(o.Dbs(dosya).sonuc, DegerlendirmeSonucu::Tamamlandi)
+      << o.dialogs->messages().join(" / ").toStdString();
+  EXPECT_EQ(Sonuclar({"E_DERNO", "E_SD", "E_SY"}), QStringList({"1234|40|0", "1235|20|0"}));
+}
+
 // Each stop shows its message, leaves every table of both databases exactly as it was and never
 // shows the completion text; missing constants open the constants form after the unlock.
 TEST_F(DbsDegerlendirme, StopsChangeNothing) {

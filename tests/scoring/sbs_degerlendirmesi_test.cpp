@@ -323,7 +323,51 @@ TEST_F(SbsDegerlendirme, PaddedSheetCodesMeetTheStoredLists) {
   EXPECT_EQ(*adlar.Grup(u"8A"), "8-A");
   ASSERT_NE(adlar.Ogrenci(u"8A", u"00013"), nullptr);
   EXPECT_EQ(*adlar.Ogrenci(u"8A", u"00013"), QStringLiteral("AYŞE DEMİR"));
-  EXPECT_EQ(adlar.Ogrenci(u"8A", u"0013"), nullptr);
+  // A number of digits alone is the number it writes: leading zeros are no part of it.
+  ASSERT_NE(adlar.Ogrenci(u"8A", u"0013"), nullptr);
+  EXPECT_EQ(*adlar.Ogrenci(u"8A", u"0013"), QStringLiteral("AYŞE DEMİR"));
+}
+
+// "Öğrenci Aktar" stores numbers zero-filled, while a sheet's number field holds what the student
+// marked: a number of digits alone finds the listed one whatever its leading zeros and blanks;
+// one with anything else in it is a code and must match as it stands, blanks at its end aside.
+TEST_F(SbsDegerlendirme, ASheetsNumberFindsTheListedStudentOfTheSameNumber) {
+  o.oturum.ayarlar.IsimlerDosyadan = true;
+  auto ogr = o.oturum.VeriTabaniDbs->OpenRecordset("Ogrenci");
+  ASSERT_TRUE(ogr);
+  const char* ogrenciler[][2] = {{"00101", "ZEHRA ÖZ"}, {"10A", "HARFLİ NO"}, {"00000", "SIFIR"}};
+  for (const auto& r : ogrenciler) {
+    ASSERT_TRUE(ogr->AddNew());
+    ASSERT_TRUE(ogr->Set("E_Grno", "8A"));
+    ASSERT_TRUE(ogr->Set("E_DERNO", QString::fromUtf8(r[0])));
+    ASSERT_TRUE(ogr->Set("E_Adi", QString::fromUtf8(r[1])));
+    ASSERT_TRUE(ogr->Update());
+  }
+  ogr.reset();
+  const struct {
+    const char* no;  // as the sheet's five columns hold it
+    const char* ad;  // " ": not found
+  } durumlar[] = {
+      {"00101", "ZEHRA ÖZ"}, {"101", "ZEHRA ÖZ"}, {"0101 ", "ZEHRA ÖZ"}, {"  101", "ZEHRA ÖZ"},
+      {"1010", " "},         {"10", " "},         {"00102", " "},        {"0", "SIFIR"},
+      {"10A", "HARFLİ NO"},  {"010A", " "},       {" 10A", " "},
+  };
+  std::vector<SbsKagit> kagitlar;
+  QStringList beklenen;
+  for (const auto& d : durumlar) {
+    SbsKagit k = IslenmisKagit();
+    k.grup = "8A";
+    k.no = QString::fromUtf8(d.no);
+    kagitlar.push_back(k);
+    beklenen << QString::fromUtf8(d.no) + "|" + QString::fromUtf8(d.ad);
+  }
+  ASSERT_EQ(Calistir(kagitlar).sonuc, DegerlendirmeSonucu::Tamamlandi)
+      << o.dialogs->messages().join(" / ").toStdString();
+  QStringList sonuc;
+  for (const QString& r : o.Satirlar("fen12", {"E_DERNO", "E_Adi"}))
+    sonuc << r.section('|', 0, 0).leftJustified(5, ' ') + "|" + r.section('|', 1);
+  for (QString& b : beklenen) b = b.section('|', 0, 0).leftJustified(5, ' ') + "|" + b.section('|', 1);
+  EXPECT_EQ(sonuc, beklenen);
 }
 
 // Each stop shows its message, leaves every table exactly as it was and never shows the

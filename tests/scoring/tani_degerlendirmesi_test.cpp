@@ -139,6 +139,39 @@ TEST_F(TaniDegerlendirme, NamesFromTheListsWithoutTheSheetsTrailingBlanks) {
             kTamam + "2 kağıdın öğrencisi öğrenci listesinde bulunamadı: 7 00124, 8 00123");
 }
 
+// The list stores "00101" ("Öğrenci Aktar" fills the number with zeros), the sheet's ten columns
+// hold what was marked: the same number finds its name whatever its zeros and blanks; a number
+// with a letter in it is a code, matched as it stands.
+TEST_F(TaniDegerlendirme, ASheetsNumberFindsTheListedStudentOfTheSameNumber) {
+  o.oturum.ayarlar.IsimlerDosyadan = true;
+  startup::TabloOlustur(*o.oturum.VeriTabaniDbs, startup::OgrenciDuzeni());
+  auto ogr = o.oturum.VeriTabaniDbs->OpenRecordset("Ogrenci");
+  DbsTaniOrtami::SatirYaz(*ogr, "E_DERNO", "E_DERNO", "00101",
+                          {{"E_Grno", "7"}, {"E_Adi", QStringLiteral("ZEHRA ÖZ")}});
+  DbsTaniOrtami::SatirYaz(*ogr, "E_DERNO", "E_DERNO", "10A",
+                          {{"E_Grno", "7"}, {"E_Adi", QStringLiteral("HARFLİ NO")}});
+  ogr.reset();
+  const struct {
+    const char* no;  // as the sheet's ten columns hold it
+    const char* ad;  // " ": not found
+  } durumlar[] = {
+      {"101", "ZEHRA ÖZ"},   {"00101", "ZEHRA ÖZ"},  {"0101 ", "ZEHRA ÖZ"}, {"0000000101", "ZEHRA ÖZ"},
+      {"   101", "ZEHRA ÖZ"}, {"1010", " "},         {"00102", " "},       {"10A", "HARFLİ NO"},
+      {"010A", " "},
+  };
+  std::vector<TaniKagit> kagitlar;
+  QStringList beklenen;
+  for (const auto& d : durumlar) {
+    kagitlar.push_back(Kagit(QString::fromUtf8(d.no), {"", "", "", ""}, "A", "7"));
+    beklenen << QString::fromUtf8(d.ad);
+  }
+  ASSERT_EQ(Calistir(kagitlar).sonuc, DegerlendirmeSonucu::Tamamlandi)
+      << o.dialogs->messages().join(" / ").toStdString();
+  EXPECT_EQ(Sonuclar({"E_Adi"}), beklenen);
+  EXPECT_EQ(o.durumlar.last(),
+            kTamam + "3 kağıdın öğrencisi öğrenci listesinde bulunamadı: 7 1010, 7 00102, 7 010A");
+}
+
 TEST_F(TaniDegerlendirme, RanksOverallAndInGroups) {
   // Lesson 1 rights 10, 8, 6, 4; groups that differ in letter case only are one group.
   ASSERT_EQ(Calistir({Kagit("1", {QString(10, 'A'), "", "", ""}, "A", "12a"),

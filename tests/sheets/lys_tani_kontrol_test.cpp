@@ -226,13 +226,13 @@ TEST_F(LysTaniKontrolTest, SaveNeedsTheNameAndFillsTheSurname) {
   ASSERT_EQ(o.o.TabloL1Gecici->RecordCount(), 2);
   db::Recordset& t = *o.o.TabloL1Gecici;
   t.MoveLast();
-  EXPECT_EQ(t.Get("E_Adi").toString(), "ALI" + Bosluk(18));
+  EXPECT_EQ(t.Get("E_Adi").toString(), "ALİ" + Bosluk(18));  // a name: Turkish capitals
   EXPECT_EQ(t.Get("E_Kt").toString(), "B");
   EXPECT_EQ(t.Get("E_CepTel").toString(), Bosluk(10));
   Tikla(p, "Image1");
   const QStringList satirlar = o.Satirlar(yol);
   ASSERT_EQ(satirlar.size(), 2);
-  EXPECT_EQ(satirlar[1], "ALI" + Bosluk(18) + "12  9    B" + Bosluk(12) + Bosluk(80) + Bosluk(10));
+  EXPECT_EQ(satirlar[1], "ALİ" + Bosluk(18) + "12  9    B" + Bosluk(12) + Bosluk(80) + Bosluk(10));
 
   // TANI keeps the two fields it does not show.
   p = Ac(SinavTuru::TANI, {Tani("KAYA ALI", "1", "A")}, "t.dat");

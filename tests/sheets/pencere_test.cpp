@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableView>
@@ -130,11 +131,59 @@ TEST_F(PencereTest, SbsTypedKeysAreUpperCasedAndEmptyFileGivesEmptyBoxes) {
   EXPECT_FALSE(Gorunur(p, "Image10"));
   EXPECT_FALSE(Gorunur(p, "Image8"));
   QTest::keyClicks(Kutu(p, "txtFields(0)"), "ali");
-  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "ALI");
+  EXPECT_EQ(Kutu(p, "txtFields(0)")->text(), "ALİ");  // a name: Turkish capitals
   Tikla(p, "Image11");  // "Tablo" on an empty SBS table does nothing
   Tikla(p, "Image4");
   EXPECT_EQ(d->prompts().back().title, "Durvena");
   EXPECT_EQ(d->messages().last(), "Dosyada Kayıt Bulunmamaktadır");
+}
+
+// Typed letters become capitals: by the Turkish rule in names and other texts (i is İ, ı is I),
+// by the key alphabet's in answer boxes (i and ı are I); a letter whose capital code page 1254
+// lacks stays. What "Kaydet" stores goes back to the file with its İ.
+// Types `metin` into a box key by key, as a Turkish keyboard sends it: QTest::keyClicks knows ASCII
+// keys only.
+void TurkceYaz(QWidget* ekran, const QString& kutu, const QString& metin) {
+  QLineEdit* k = Kutu(ekran, kutu);
+  ASSERT_NE(k, nullptr) << kutu.toStdString();
+  k->clear();
+  for (QChar c : metin)
+    QTest::sendKeyEvent(QTest::Click, k, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+TEST_F(PencereTest, TypedLettersAreTurkishCapitalsInTextsAndKeyCapitalsInAnswers) {
+  const QString yol = o.Dosya({Sbs("ESKİ AD", "9")});
+  KontrolPenceresi* p = Ac(SinavTuru::SBS, yol);
+  ASSERT_NE(p, nullptr);
+  const struct {
+    const char* kutu;
+    const char* yazilan;
+    const char* olan;
+  } durumlar[] = {
+      {"txtFields(0)", "ipek", "İPEK"},       // the name
+      {"txtFields(0)", "ılgın", "ILGIN"},
+      {"txtFields(0)", "çağrı şüküröz", "ÇAĞRI ŞÜKÜRÖZ"},
+      {"txtFields(0)", "İIiı kâmil", "İIİI KÂMİL"},
+      {"txtFields(0)", "µ", "µ"},              // its capital is not in the code page
+      {"txtFields(1)", "8i", "8İ"},            // the group: a text too
+      {"txtFields(6)", "abcdeiı", "ABCDEII"},  // an answer box
+      {"txtFields(6)", "İ*ç", "İ*Ç"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.yazilan);
+    TurkceYaz(p, d.kutu, QString::fromUtf8(d.yazilan));
+    EXPECT_EQ(Kutu(p, d.kutu)->text(), QString::fromUtf8(d.olan));
+  }
+  TurkceYaz(p, "txtFields(0)", "ipek ılgın");
+  TurkceYaz(p, "txtFields(1)", "8i");
+  TurkceYaz(p, "txtFields(6)", "abiı");
+  Tikla(p, "Image8");
+  Tikla(p, "Image1");
+  const QStringList satirlar = o.Satirlar(yol);
+  ASSERT_EQ(satirlar.size(), 1);
+  EXPECT_EQ(satirlar[0].left(23), Doldur("İPEK ILGIN", 20) + "8İ ");
+  EXPECT_EQ(satirlar[0].mid(50, 30), Doldur("ABII", 30));
+  EXPECT_TRUE(o.Oku(yol).startsWith("\xDDPEK ILGIN"));
 }
 
 TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
@@ -151,6 +200,69 @@ TEST_F(PencereTest, DbsTakesTheNumberWidthOnceAtItsLoad) {
   ASSERT_EQ(satirlar.size(), 2);
   EXPECT_EQ(satirlar[0], Dbs("DEMİR", "12345678901", 11));
   EXPECT_EQ(satirlar[1].size(), 155);
+}
+
+// A file written for a 4-digit number, opened with "Öğr. No Karakter" 5: refused naming both
+// widths, the window closes without writing and the file stays as it was; with 4 it loads.
+TEST_F(PencereTest, DbsFileOfAnotherNumberWidthIsRefusedAndLeftAsItWas) {
+  const QString yol = o.Dosya({Dbs("DEMİR", "1234", 4), Dbs("CAN", "7", 4)});
+  const QByteArray once = o.Oku(yol);
+  o.o.ayarlar.OgrenciNoUzunlugu = 5;
+  EXPECT_EQ(Ac(SinavTuru::DBS, yol), nullptr);
+  EXPECT_EQ(d->messages(), QStringList{startup::BaskaGenislikMesaji(yol, 4, 148, 5)});
+  EXPECT_FALSE(o.kabuk.kilitli);
+  EXPECT_EQ(o.o.TabloDbsOSGECICI->RecordCount(), 0);
+  EXPECT_EQ(o.Oku(yol), once);
+
+  o.o.ayarlar.OgrenciNoUzunlugu = 4;
+  d->clear();
+  KontrolPenceresi* p = Ac(SinavTuru::DBS, yol);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(d->messages().isEmpty());
+  EXPECT_EQ(Kutu(p, "txtFields(2)")->text(), "1234");
+  EXPECT_EQ(Kutu(p, "txtFields(3)")->text(), "A");
+  Tikla(p, "Image1");
+  EXPECT_EQ(o.Oku(yol), once);
+}
+
+// "Dosya Aç" of a new check screen starts at the file the last one of the run opened, whatever
+// its type; a cancelled one keeps it; the first of a run starts in the program folder.
+TEST_F(PencereTest, DosyaAcStartsAtTheFileTheLastScreenOpened) {
+  ASSERT_TRUE(QDir(o.klasor.path()).mkpath("okuyucu/ygs"));
+  ASSERT_TRUE(QDir(o.klasor.path()).mkpath("okuyucu/sbs"));
+  const QString ygs = o.Dosya({Ygs("AYDIN", "1")}, "okuyucu/ygs/kagit.dat");
+  const QString sbs = o.Dosya({Sbs("KARA", "9")}, "okuyucu/sbs/kagit.dat");
+  auto baslangic = [&] {
+    for (auto it = d->prompts().rbegin(); it != d->prompts().rend(); ++it)
+      if (it->kind == ui::Prompt::Kind::OpenFile) return it->start;
+    return QStringLiteral("(sorulmadı)");
+  };
+  const struct {
+    const char* ad;
+    SinavTuru tur;
+    QString dosya;    // chosen; "" cancels
+    QString baslar;   // where "Dosya Aç" starts
+  } adimlar[] = {
+      {"first YGS window", SinavTuru::YGS, ygs, ""},
+      {"second YGS window, cancelled", SinavTuru::YGS, "", ygs},
+      {"SBS window", SinavTuru::SBS, sbs, ygs},
+      {"DBS window, cancelled", SinavTuru::DBS, "", sbs},
+      {"YGS window again", SinavTuru::YGS, ygs, sbs},
+  };
+  for (const auto& a : adimlar) {
+    SCOPED_TRACE(a.ad);
+    d->clear();
+    KontrolPenceresi* p = Ac(a.tur, a.dosya);
+    EXPECT_EQ(baslangic(), a.baslar);
+    EXPECT_EQ(p != nullptr, !a.dosya.isEmpty());
+    if (p) Tikla(p, "Image1");
+    EXPECT_FALSE(o.kabuk.kilitli);
+  }
+  // The ÖSS frame asks through the same object.
+  d->clear();
+  d->Text(QString());
+  acici.KontrolAc(SinavTuru::OSS);
+  EXPECT_EQ(baslangic(), ygs);
 }
 
 TEST_F(PencereTest, SheetAsKeyPerType) {

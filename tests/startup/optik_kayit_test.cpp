@@ -299,6 +299,100 @@ TEST(OptikDosyasi, LinesOfAnotherTypesLengthRefuseOnlyWhenAllButOneInTwentyHaveI
   EXPECT_EQ(dosya.baskaTur, "ÖSS");
 }
 
+// A DBS file written for one student-number width and read with another: every pair of widths,
+// the file as written (144 + N) and with the 150 answers the form carries (174 + N), is refused
+// naming both widths, and nothing of it is kept.
+TEST(OptikDosyasi, ADbsFileOfAnotherNumberWidthIsRefusedNamingBothWidths) {
+  testsupport::TempFolder k;
+  const QString yol = k.file("veri.dat");
+  for (int dosyaninki = 3; dosyaninki <= 11; ++dosyaninki) {
+    const QStringList kagitlar = Kagitlar(DbsOptikKaydi(dosyaninki));
+    QStringList uzun;  // 30 more answers, marked on every sheet
+    for (const QString& s : kagitlar) uzun << s + QString("ABCDE").repeated(6);
+    for (int okunan = 3; okunan <= 11; ++okunan) {
+      if (okunan == dosyaninki) continue;
+      for (const QStringList* satirlar : {&kagitlar, static_cast<const QStringList*>(&uzun)}) {
+        const int uzunluk = int(satirlar->front().size());
+        SCOPED_TRACE(QStringLiteral("width %1 file, lines of %2, read with %3")
+                         .arg(dosyaninki)
+                         .arg(uzunluk)
+                         .arg(okunan)
+                         .toStdString());
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Bytes(satirlar->join("\r\n") + "\r\n"));
+        f.close();
+        OptikDosyasi dosya;
+        const db::Status durum =
+            OptikDosyasiOku(yol, DbsOptikKaydi(okunan), dosya, {.ogrenciNoUzunlugu = okunan});
+        EXPECT_FALSE(durum.ok());
+        EXPECT_TRUE(dosya.Yabanci());
+        EXPECT_EQ(dosya.baskaGenislik, dosyaninki);
+        EXPECT_TRUE(dosya.baskaTur.isEmpty());
+        EXPECT_TRUE(dosya.kayitlar.empty());
+        EXPECT_EQ(durum.message(), BaskaGenislikMesaji(yol, dosyaninki, uzunluk, okunan));
+      }
+    }
+  }
+  EXPECT_EQ(BaskaGenislikMesaji("/k/a.dat", 4, 148, 5),
+            "/k/a.dat isimli dosya, öğrenci numarası 4 karakter olan DBS formunun okuyucu dosyası "
+            "(her satırı 148 karakter); \"Genel Sabitler\" penceresindeki \"Öğr. No Karakter\" "
+            "değeri ise 5. Dosya okunmadı, hiçbir şey değiştirilmedi. Bu dosyayı okumak için "
+            "\"Genel Sabitler\" penceresinde \"Öğr. No Karakter\" değerini 4 yapın.");
+}
+
+// A DBS file of the width set reads as it did before other widths were told: padded with blanks
+// to another width's length, with one sheet of another width's length among twenty, with a
+// stray mark past the record on a few lines, it loads every sheet, cut as the plain file is.
+TEST(OptikDosyasi, ADbsFileOfTheWidthSetLoadsWhateverItsLinesShareWithOtherWidths) {
+  testsupport::TempFolder k;
+  const QString yol = k.file("veri.dat");
+  auto oku = [&](const OptikDuzeni& d, const QStringList& satirlar, OptikDosyasi& dosya) {
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return db::Status::Error("açılamadı");
+    f.write(Bytes(satirlar.join("\r\n")));
+    f.close();
+    return OptikDosyasiOku(yol, d, dosya, {.doldur = true, .ogrenciNoUzunlugu = d.alanlar[2].genislik});
+  };
+  for (int n = 3; n <= 11; ++n) {
+    const OptikDuzeni d = DbsOptikKaydi(n);
+    const QStringList kagitlar = Kagitlar(d);
+    OptikDosyasi duz;
+    ASSERT_TRUE(oku(d, kagitlar, duz));
+    ASSERT_EQ(duz.kayitlar.size(), 20u);
+    std::vector<std::pair<QString, QStringList>> bicimler;
+    for (int m = 3; m <= 11; ++m) {
+      if (m == n) continue;
+      for (const int uzunluk : {DbsOptikKaydi(m).uzunluk, DbsOptikKaydi(m).enUzun}) {
+        if (uzunluk <= d.uzunluk) continue;  // blank-padding only lengthens a line
+        QStringList dolu;
+        for (const QString& s : kagitlar) dolu << Pad(s, uzunluk);
+        bicimler.emplace_back(QStringLiteral("padded to %1").arg(uzunluk), dolu);
+      }
+      QStringList tek = kagitlar;
+      tek[3] = Pad(tek[3], 144 + m).left(144 + m);
+      tek[3][143 + m] = 'X';
+      bicimler.emplace_back(QStringLiteral("one line of width %1's length").arg(m), tek);
+    }
+    QStringList isaretli = kagitlar;  // a mark one or two columns past the record
+    isaretli[0] += "X";
+    isaretli[5] += " X";
+    bicimler.emplace_back("stray marks", isaretli);
+    for (const auto& [bicim, satirlar] : bicimler) {
+      SCOPED_TRACE(QStringLiteral("width %1, %2").arg(n).arg(bicim).toStdString());
+      OptikDosyasi dosya;
+      const db::Status durum = oku(d, satirlar, dosya);
+      EXPECT_TRUE(durum.ok()) << durum.message().toStdString();
+      ASSERT_EQ(dosya.kayitlar.size(), 20u);
+      EXPECT_EQ(dosya.baskaGenislik, 0);
+      for (size_t i = 0; i < 20; ++i) {
+        if (i == 3) continue;  // the line that was changed
+        EXPECT_EQ(dosya.kayitlar[i], duz.kayitlar[i]) << i;
+      }
+    }
+  }
+}
+
 // The columns the LYS and TANI check windows and evaluations share, field by field.
 TEST(LysTaniOptikKaydi, EveryFieldAtItsColumns) {
   struct Alan {
