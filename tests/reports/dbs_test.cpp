@@ -210,7 +210,9 @@ TEST_F(DbsRaporlari, ListFileWritesTheSortedListToTheNamedPdf) {
     EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam_, Sira(SiralamaListesi::DBS, "Puan"),
                                            klasor_.path()),
               "");
-    EXPECT_EQ(dialogs->messages(), QStringList({report::PdfYazilamadiMesaji(yok)}));
+    EXPECT_EQ(dialogs->messages(), QStringList({report::PdfYazilamadiMesaji(
+                                       yok, QString::fromUtf8("Dosya ya da klasör bulunamadı."))}));
+    EXPECT_TRUE(dialogs->messages()[0].contains("\nBu adla bir dosya oluşturulmadı.\n"));
     EXPECT_FALSE(QFile::exists(yok));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }

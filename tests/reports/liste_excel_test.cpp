@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/text/system_error.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/liste_excel.h"
 #include "reports/rapor_gorevleri.h"
@@ -181,7 +183,8 @@ TEST_F(ListeExcel, NotEvaluatedAndUnwritableFolderSayWhyAndKeepTheEarlierWorkboo
   if (!yazilabilir) {
     Disa("Öğrenci No");
     EXPECT_EQ(dialoglar->messages(),
-              QStringList{QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\nÖnceki dosya değiştirilmedi.")});
+              QStringList{QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\n") + text::SystemErrorText(EACCES) +
+                          QStringLiteral("\nÖnceki dosya değiştirilmedi.")});
     EXPECT_EQ(Icerik(yol), onceki);
   }
   ASSERT_EQ(chmod(QFile::encodeName(klasor).constData(), 0755), 0);
