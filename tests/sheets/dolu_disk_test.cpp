@@ -74,8 +74,9 @@ TEST(KontrolDoluDisk, TheWriteBackSaysTheDiskIsFullAndKeepsTheFileAndTheScreen) 
     Tikla(e, "Image8");
     const QString dolgu = QDir(disk).filePath("dolgu");
     const QString beklenen =
-        yol + " dosyasına yazılamadı; dosya eski hâliyle duruyor ve bu ekrandaki düzeltmeler "
-              "dosyaya geçmedi.\n" +
+        yol +
+        " dosyasına yazılamadı; dosya eski hâliyle duruyor ve bu ekrandaki düzeltmeler "
+        "dosyaya geçmedi.\n" +
         text::SystemErrorText(ENOSPC) + "\nEkran yine de kapatılsın mı?";
     const QStringList oncekiDosyalar = Dosyalar(o.klasor.path());
     for (qint64 kalan = 0; kalan < onceki.size(); kalan += 4096) {
@@ -88,7 +89,8 @@ TEST(KontrolDoluDisk, TheWriteBackSaysTheDiskIsFullAndKeepsTheFileAndTheScreen) 
         return "asked " + (d->prompts().empty() ? QString() : d->prompts()[0].text) + nerede;
       if (e->isHidden() || !o.kabuk.kilitli) return "closed" + nerede;
       if (o.Oku(yol) != onceki) return "the file changed" + nerede;
-      if (Dosyalar(o.klasor.path()) != oncekiDosyalar) return "left " + Dosyalar(o.klasor.path()).join(' ') + nerede;
+      if (Dosyalar(o.klasor.path()) != oncekiDosyalar)
+        return "left " + Dosyalar(o.klasor.path()).join(' ') + nerede;
     }
     QFile::remove(dolgu);
     d->clear();

@@ -47,8 +47,7 @@ QString Bagla(const QByteArray& klasor, long long bayt) {
 }  // namespace
 
 std::optional<AltSurecSonucu> KucukTmpfsta(const QString& klasor, long long bayt,
-                                           const std::function<QString()>& adim,
-                                           QString* neden) {
+                                           const std::function<QString()>& adim, QString* neden) {
   const QByteArray yol = QFile::encodeName(klasor);
   AltSurecSonucu sonuc = AltSurecte([&]() -> QString {
     if (const QString sorun = Bagla(yol, bayt); !sorun.isEmpty()) return kKurulamadi + sorun;

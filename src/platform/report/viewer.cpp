@@ -145,8 +145,9 @@ void ReportViewer::Refresh() {
 
 QString PdfYazilamadiMesaji(const QString& path, const QString& reason) {
   // What stayed is read off the disk: only a whole PDF ever takes the name.
-  const QString kalan = QFileInfo(path).isFile() ? QStringLiteral("Önceki dosya değiştirilmedi.")
-                                                 : QStringLiteral("Bu adla bir dosya oluşturulmadı.");
+  const QString kalan = QFileInfo(path).isFile()
+                            ? QStringLiteral("Önceki dosya değiştirilmedi.")
+                            : QStringLiteral("Bu adla bir dosya oluşturulmadı.");
   return "PDF dosyası yazılamadı: " + path + ui::SatirSonu + reason + ui::SatirSonu + kalan +
          ui::SatirSonu +
          QStringLiteral("Dosyayı başka bir yere kaydedin ya da sorunu giderip yeniden deneyin.");

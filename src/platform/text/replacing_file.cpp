@@ -85,9 +85,12 @@ ReplacingFile::ReplacingFile(const QString& path) : impl_(std::make_unique<Impl>
     return;
   }
   d.tempPath = QFile::decodeName(pattern);
-  // A temporary file is private to its owner; the finished file is an ordinary one like the
-  // others of the folder.
-  (void)::fchmod(d.fd, 0644);
+  // A temporary file is private to its owner; the finished file keeps the mode of the file it
+  // replaces, or is an ordinary one like the others of the folder.
+  struct stat earlier {};
+  const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+  const bool exists = ::stat(name.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+  (void)::fchmod(d.fd, exists ? (earlier.st_mode & 07777) : 0644);
 }
 
 ReplacingFile::~ReplacingFile() {

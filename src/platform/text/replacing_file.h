@@ -14,8 +14,9 @@ namespace text {
 
 class ReplacingFile {
  public:
-  // Reserves the temporary file beside `path`. A failure to reserve it (a folder that does not
-  // exist or takes no file) is reported by Commit().
+  // Reserves the temporary file beside `path`, with the mode of the file there (an ordinary
+  // rw-r--r-- where there is none). A failure to reserve it (a folder that does not exist or takes
+  // no file) is reported by Commit().
   explicit ReplacingFile(const QString& path);
   // Removes the temporary file unless it was committed.
   ~ReplacingFile();

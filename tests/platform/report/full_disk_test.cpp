@@ -109,7 +109,8 @@ TEST_F(DoluDiskPdf, APdfCutOffAtAnyLevelLeavesTheEarlierFileAndAWholeOneReplaces
           if (kalan >= boy + 4096) return "failed" + nerede + ": " + s.message();
           if (s.message() != dolu) return "said " + s.message() + nerede;
           if (oncekiVar && Icerik(yol) != onceki) return "the earlier file changed" + nerede;
-          if (kalanlar != (oncekiVar ? "dolgu liste.pdf" : "dolgu")) return "left " + kalanlar + nerede;
+          if (kalanlar != (oncekiVar ? "dolgu liste.pdf" : "dolgu"))
+            return "left " + kalanlar + nerede;
         } else {
           ++yazilan;
           if (kalan < boy) return "wrote a PDF into less room than it takes" + nerede;

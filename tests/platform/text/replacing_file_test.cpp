@@ -49,6 +49,15 @@ TEST(ReplacingFile, AWholeFileTakesTheNameAsAnOrdinaryFileAndNothingIsLeftBeside
   EXPECT_EQ(f.Reason(), QString());
   EXPECT_EQ(Dosyalar(klasor.path()), QStringList{"liste.pdf"});
   EXPECT_TRUE(QFile::permissions(yol) & QFileDevice::ReadOther);  // not a temporary file's mode
+
+  // A file someone made read-only for the others keeps that mode when it is replaced.
+  ASSERT_TRUE(QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  text::ReplacingFile ikinci(yol);
+  ikinci.Device()->write("üçüncü");
+  ASSERT_TRUE(ikinci.Commit());
+  EXPECT_EQ(Icerik(yol), "üçüncü");
+  EXPECT_EQ(QFile::permissions(yol) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QFileDevice::Permissions());
 }
 
 // Every failure: the earlier file stays byte for byte, no temporary file is left, and the reason
@@ -56,7 +65,7 @@ TEST(ReplacingFile, AWholeFileTakesTheNameAsAnOrdinaryFileAndNothingIsLeftBeside
 TEST(ReplacingFile, EveryFailureKeepsTheEarlierFileAndGivesItsReason) {
   struct Durum {
     const char* ad;
-    const char* hedef;  // in the folder; a folder "klasor" stands there
+    const char* hedef;                              // in the folder; a folder "klasor" stands there
     std::function<bool(text::ReplacingFile&)> yaz;  // Commit's result
     QString neden;
   };
