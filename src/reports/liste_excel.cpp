@@ -89,18 +89,19 @@ ExcelSonucu SbsExcelYaz(db::Database& veriTabani, const QString& sinavNo, const 
     for (int k : konumlar) satir.push_back(k < 0 ? excel::Cell{} : Hucre(*rs, k));
     kitap.AddRow(satir);
   }
-  const QString sorun = kitap.Commit();
-  if (sorun.isEmpty()) return ExcelSonucu::Tamam;
-  if (hata) *hata = sorun;
+  if (kitap.Commit().isEmpty()) return ExcelSonucu::Tamam;
+  if (hata) *hata = kitap.Reason();
   return ExcelSonucu::Yazilamadi;
 }
 
 void ListeExcel(shell::Kabuk& kabuk, const QString& siralamaAlani) {
   startup::Oturum& oturum = kabuk.Oturum();
   const QString yol = QDir(oturum.programKlasoru).filePath(QString::fromLatin1(kExcelDosyasi));
-  const ExcelSonucu sonuc = oturum.VeriTabaniYgs
-                                ? SbsExcelYaz(*oturum.VeriTabaniYgs, kabuk.Baglam().SinavNoSBS, siralamaAlani, yol)
-                                : ExcelSonucu::Degerlendirilmemis;
+  QString neden;
+  const ExcelSonucu sonuc =
+      oturum.VeriTabaniYgs
+          ? SbsExcelYaz(*oturum.VeriTabaniYgs, kabuk.Baglam().SinavNoSBS, siralamaAlani, yol, &neden)
+          : ExcelSonucu::Degerlendirilmemis;
   switch (sonuc) {
     case ExcelSonucu::Degerlendirilmemis:
       ui::Mesaj(kabuk.Pencere(),
@@ -108,8 +109,8 @@ void ListeExcel(shell::Kabuk& kabuk, const QString& siralamaAlani) {
       return;
     case ExcelSonucu::Yazilamadi:
       ui::Mesaj(kabuk.Pencere(),
-                QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.") + ui::SatirSonu +
-                    QStringLiteral("Önceki dosya değiştirilmedi."),
+                QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.") + ui::SatirSonu + neden +
+                    ui::SatirSonu + QStringLiteral("Önceki dosya değiştirilmedi."),
                 ui::Icon::Critical);
       return;
     case ExcelSonucu::Tamam:

@@ -28,7 +28,8 @@ enum class ExcelSonucu { Tamam, Degerlendirilmemis, Yazilamadi };
 // Writes the rows of `fen<sinavNo>` of `veriTabani`, in the order of index `siralamaAlani` (an
 // index the table lacks leaves the stored order), to `yol`. Degerlendirilmemis when no exam
 // number is given or the table is missing; Yazilamadi when the workbook cannot be written, and
-// then the file at `yol` is as it was. `hata` (may be null) gets the cause of a failed write.
+// then the file at `yol` is as it was. `hata` (may be null) gets the cause of a failed write as
+// the user reads it ("Diskte yer kalmadı.", text::SystemErrorText).
 ExcelSonucu SbsExcelYaz(db::Database& veriTabani, const QString& sinavNo, const QString& siralamaAlani,
                         const QString& yol, QString* hata = nullptr);
 

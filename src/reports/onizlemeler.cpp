@@ -260,7 +260,7 @@ QString DbsListeDosyasiYaz(QWidget* parent, const sinav::SinavBaglami& baglam,
   const db::Status yazildi = report::ExportPdf(rapor->Format(), dosya);
   QGuiApplication::restoreOverrideCursor();
   if (!yazildi.ok()) {
-    ui::Mesaj(parent, report::PdfYazilamadiMesaji(dosya), ui::Icon::Warning);
+    ui::Mesaj(parent, report::PdfYazilamadiMesaji(dosya, yazildi.message()), ui::Icon::Warning);
     return QString();
   }
   ui::Mesaj(parent, DbsListeDosyasiYazildiMesaji(dosya), ui::Icon::Information);

@@ -22,7 +22,7 @@ struct YuklemeSonucu {
     Yazilamadi,   // a row could not be stored; rolled back, the table is unchanged
   } durum = Tamam;
   int kayitSayisi = 0;  // rows stored (sheets of the file) when Tamam
-  QString neden;        // for the developer
+  QString neden;        // why, as the user reads it ("Diskte yer kalmadı." on a full disk)
   bool ok() const { return durum == Tamam; }
 };
 
@@ -37,7 +37,7 @@ YuklemeSonucu KagitlariYukle(db::Database& veritabani, db::Recordset& tablo,
 
 // Writes every row of `tablo`, first to last, as a line of `duzen` ending in CR LF. The file is
 // replaced only once the whole new file is written; on failure the old file stays as it was.
-// Leaves the cursor past the last row.
+// Leaves the cursor past the last row. A failure's message is the reason as the user reads it.
 db::Status KagitlariYaz(db::Recordset& tablo, const startup::OptikDuzeni& duzen, const QString& yol);
 
 }  // namespace sheets

@@ -270,9 +270,11 @@ KontrolEkrani::Acilis KontrolEkrani::DosyaSecVeYukle() {
       break;
   }
   // Closing now would write a table that does not match the file over the reader's file.
+  // The table's reason on its own line, as the evaluation gives it: a full disk says so.
   ui::Mesaj(window(),
             QStringLiteral("Dosyadaki kağıtların hepsi tabloya yazılamadı; dosya yüklenmedi.") +
-                ui::SatirSonu + QStringLiteral("Ekran, dosyaya hiçbir şey yazmadan kapanacak."),
+                ui::SatirSonu + sonuc.neden + ui::SatirSonu +
+                QStringLiteral("Ekran, dosyaya hiçbir şey yazmadan kapanacak."),
             ui::Icon::Warning);
   return Acilis::Hata;
 }
@@ -289,7 +291,8 @@ bool KontrolEkrani::GeriYaz() {
   // The old file is still whole; the corrections live only in the table until it is refilled.
   return ui::EvetMi(window(), dosya_ + QStringLiteral(" dosyasına yazılamadı; dosya eski hâliyle duruyor ve "
                                                       "bu ekrandaki düzeltmeler dosyaya geçmedi.") +
-                                  ui::SatirSonu + QStringLiteral("Ekran yine de kapatılsın mı?"));
+                                  ui::SatirSonu + s.message() + ui::SatirSonu +
+                                  QStringLiteral("Ekran yine de kapatılsın mı?"));
 }
 
 void KontrolEkrani::Image2_Click() { EkrandanOku(); Sonuc s = mantik_->IlkKayit(); EkranaYaz(); Bildir(s); }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/text/codepage.h"
+#include "platform/text/replacing_file.h"
 
 namespace startup {
 
@@ -499,25 +499,20 @@ db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
   return yazici.Bitir();
 }
 
-// QSaveFile writes beside the original and renames over it only on commit.
+// Written beside the original and renamed over it only once whole (text::ReplacingFile), with the
+// system's reason of a failed write kept for the message.
 struct OptikYazici::Dosya {
-  QSaveFile f;
+  text::ReplacingFile f;
   explicit Dosya(const QString& yol) : f(yol) {}
 };
 
 namespace {
 // Characters per written block: big enough for few writes, small enough to stay in the cache.
 constexpr qsizetype kBlok = 1 << 16;
-
-db::Status YazilamadiHatasi(const QString& yol, const QSaveFile& f) {
-  return db::Status::Error(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
-}
 }  // namespace
 
 OptikYazici::OptikYazici(const QString& yol, const OptikDuzeni& duzen)
     : duzen_(duzen), yol_(yol), dosya_(std::make_unique<Dosya>(yol)) {
-  if (!dosya_->f.open(QIODevice::WriteOnly))
-    durum_ = YazilamadiHatasi(yol, dosya_->f);
   blok_.reserve(kBlok + SatirGenisligi(duzen) + 2);
 }
 
@@ -533,22 +528,16 @@ void OptikYazici::Ekle(const OptikKaydi& kayit) {
 }
 
 void OptikYazici::Bosalt() {
-  if (durum_ && !blok_.isEmpty()) {
+  if (QIODevice* cikis = dosya_->f.Device(); cikis && !blok_.isEmpty()) {
     const QByteArray bytes = text::ToCp1254(blok_);
-    if (dosya_->f.write(bytes) != bytes.size())
-      durum_ = YazilamadiHatasi(yol_, dosya_->f);
+    cikis->write(bytes);  // a failure stays with the file, and Bitir gives its reason
   }
   blok_.resize(0);
 }
 
 db::Status OptikYazici::Bitir() {
   Bosalt();
-  if (!durum_) {
-    dosya_->f.cancelWriting();
-    return durum_;
-  }
-  if (!dosya_->f.commit())
-    durum_ = YazilamadiHatasi(yol_, dosya_->f);
+  if (!dosya_->f.Commit()) durum_ = db::Status::Error(dosya_->f.Reason());
   return durum_;
 }
 

@@ -168,7 +168,8 @@ db::Status OptikDosyasiYaz(const QString& yol, const OptikDuzeni& duzen,
 
 // The same sheet by sheet, for a writer that reads its sheets one at a time: the lines go out in
 // blocks, so no copy of the whole file is held. Nothing replaces `yol` until Bitir succeeds; a
-// writer dropped before that leaves the original as it was.
+// writer dropped before that leaves the original as it was. A failed Bitir's message is the
+// reason as the user reads it ("Diskte yer kalmadı.", text::SystemErrorText).
 class OptikYazici {
  public:
   OptikYazici(const QString& yol, const OptikDuzeni& duzen);

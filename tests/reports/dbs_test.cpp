@@ -3,11 +3,14 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "platform/report/layout.h"
 #include "platform/report/viewer.h"
+#include "platform/text/system_error.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/onizlemeler.h"
+#include "support/kucuk_tmpfs.h"
 
 namespace raporlartest {
 namespace {
@@ -210,10 +213,64 @@ TEST_F(DbsRaporlari, ListFileWritesTheSortedListToTheNamedPdf) {
     EXPECT_EQ(raporlar::DbsListeDosyasiYaz(nullptr, baglam_, Sira(SiralamaListesi::DBS, "Puan"),
                                            klasor_.path()),
               "");
-    EXPECT_EQ(dialogs->messages(), QStringList({report::PdfYazilamadiMesaji(yok)}));
+    EXPECT_EQ(dialogs->messages(), QStringList({report::PdfYazilamadiMesaji(
+                                       yok, QString::fromUtf8("Dosya ya da klasör bulunamadı."))}));
+    EXPECT_TRUE(dialogs->messages()[0].contains("\nBu adla bir dosya oluşturulmadı.\n"));
     EXPECT_FALSE(QFile::exists(yok));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
+}
+
+
+// "Liste &Dosya" on a nearly full disk, at every level of free space short of the list's PDF:
+// the message names the file and the disk's reason, the earlier list stays byte for byte and
+// nothing is left beside it; given the room, the list is written and said so. In a child process
+// on a small tmpfs of its own.
+TEST_F(DbsRaporlari, ListFileOnANearlyFullDiskSaysTheDiskIsFullAndKeepsTheEarlierList) {
+  QTemporaryDir disk;
+  QString neden;
+  const auto sonuc = testsupport::KucukTmpfsta(
+      disk.path(), 2 << 20,
+      [&]() -> QString {
+        const QString dosya = QDir(disk.path()).filePath("DBS_Listesi_3.pdf");
+        const QString dolgu = QDir(disk.path()).filePath("dolgu");
+        const auto secim = Sira(SiralamaListesi::DBS, "Puan");
+        auto yaz = [&](QStringList* soylenen) {
+          ui::ScopedScriptedDialogs dialogs;
+          dialogs->Text(dosya);
+          const QString yazilan =
+              raporlar::DbsListeDosyasiYaz(nullptr, baglam_, secim, klasor_.path());
+          *soylenen = dialogs->messages();
+          return yazilan;
+        };
+        QStringList soylenen;
+        if (yaz(&soylenen) != dosya) return "no list on an empty disk: " + soylenen.join(" | ");
+        QFile f(dosya);
+        if (!f.open(QIODevice::ReadOnly)) return "no list";
+        const QByteArray onceki = f.readAll();
+        f.close();
+        const QStringList dolu{report::PdfYazilamadiMesaji(dosya, text::SystemErrorText(ENOSPC))};
+        for (qint64 kalan = 0; kalan < onceki.size(); kalan += 4096) {
+          const QString nerede = QString(" with %1 bytes free").arg(kalan);
+          if (!testsupport::DolguylaBirak(dolgu, kalan)) return "cannot fill" + nerede;
+          if (!yaz(&soylenen).isEmpty()) return "wrote" + nerede;
+          if (soylenen != dolu) return "said " + soylenen.join(" | ") + nerede;
+          if (!f.open(QIODevice::ReadOnly) || f.readAll() != onceki) return "the list changed" + nerede;
+          f.close();
+          const QStringList kalanlar = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+          if (kalanlar != QStringList({"DBS_Listesi_3.pdf", "dolgu"}))
+            return "left " + kalanlar.join(' ') + nerede;
+        }
+        if (!testsupport::DolguylaBirak(dolgu, (onceki.size() / 4096 + 4) * 4096)) return "cannot empty";
+        if (yaz(&soylenen) != dosya ||
+            soylenen != QStringList{raporlar::DbsListeDosyasiYazildiMesaji(dosya)})
+          return "with room said " + soylenen.join(" | ");
+        return {};
+      },
+      &neden);
+  if (!sonuc) GTEST_SKIP() << "no small disk here: " << neden.toStdString();
+  ASSERT_TRUE(sonuc->Bitti()) << sonuc->Nasil();
+  EXPECT_EQ(sonuc->soylenen.toStdString(), "");
 }
 
 }  // namespace

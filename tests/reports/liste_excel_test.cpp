@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/text/system_error.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "reports/liste_excel.h"
 #include "reports/rapor_gorevleri.h"
@@ -16,6 +19,7 @@
 #include "startup/duzenler.h"
 #include "startup/sbs_tablosu.h"
 #include "support/bul.h"
+#include "support/kucuk_tmpfs.h"
 #include "support/oturum_testi.h"
 #include "support/sahte_kabuk.h"
 #include "support/xlsx_oku.h"
@@ -181,7 +185,8 @@ TEST_F(ListeExcel, NotEvaluatedAndUnwritableFolderSayWhyAndKeepTheEarlierWorkboo
   if (!yazilabilir) {
     Disa("Öğrenci No");
     EXPECT_EQ(dialoglar->messages(),
-              QStringList{QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\nÖnceki dosya değiştirilmedi.")});
+              QStringList{QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\n") + text::SystemErrorText(EACCES) +
+                          QStringLiteral("\nÖnceki dosya değiştirilmedi.")});
     EXPECT_EQ(Icerik(yol), onceki);
   }
   ASSERT_EQ(chmod(QFile::encodeName(klasor).constData(), 0755), 0);
@@ -197,6 +202,46 @@ TEST_F(ListeExcel, AFolderThatCannotHoldTheFileGivesTheWriteMessage) {
                                   QDir(oturum.programKlasoru).filePath(QStringLiteral("ygs.mdb/sonuc.xlsx")), &hata),
             raporlar::ExcelSonucu::Yazilamadi);
   EXPECT_FALSE(hata.isEmpty());
+}
+
+
+// "Liste Excel" on a nearly full program folder's disk, at every level of free space short of the
+// workbook: the message gives the disk's reason on its own line and says the earlier workbook
+// stayed, which it did, byte for byte, with nothing left beside it. In a child process on a small
+// tmpfs of its own, the program folder moved there.
+TEST_F(ListeExcel, OnANearlyFullDiskTheMessageSaysTheDiskIsFullAndTheEarlierWorkbookStays) {
+  Tablo({0, 1, 2, 3});
+  QTemporaryDir disk;
+  QString neden;
+  const auto sonuc = testsupport::KucukTmpfsta(
+      disk.path(), 1 << 20,
+      [&]() -> QString {
+        oturum.programKlasoru = disk.path();
+        yol = QDir(disk.path()).filePath(QStringLiteral("sonuc.xlsx"));
+        Disa("Adı Soyadı");
+        const QByteArray onceki = Icerik(yol);
+        if (onceki.isEmpty()) return "no workbook on an empty disk";
+        const QString beklenen = QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\n") +
+                                 text::SystemErrorText(ENOSPC) +
+                                 QStringLiteral("\nÖnceki dosya değiştirilmedi.");
+        for (qint64 kalan = 0; kalan < onceki.size(); kalan += 4096) {
+          const QString nerede = QStringLiteral(" with %1 bytes free").arg(kalan);
+          dialoglar->clear();
+          if (!testsupport::DolguylaBirak(QDir(disk.path()).filePath("dolgu"), kalan))
+            return "cannot fill" + nerede;
+          Disa("Öğrenci No");
+          if (dialoglar->messages() != QStringList{beklenen})
+            return "said " + dialoglar->messages().join(" | ") + nerede;
+          if (Icerik(yol) != onceki) return "the workbook changed" + nerede;
+          const QStringList kalanlar = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+          if (kalanlar != QStringList({"dolgu", "sonuc.xlsx"})) return "left " + kalanlar.join(' ') + nerede;
+        }
+        return {};
+      },
+      &neden);
+  if (!sonuc) GTEST_SKIP() << "no small disk here: " << neden.toStdString();
+  ASSERT_TRUE(sonuc->Bitti()) << sonuc->Nasil();
+  EXPECT_EQ(sonuc->soylenen.toStdString(), "");
 }
 
 }  // namespace

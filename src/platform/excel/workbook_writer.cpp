@@ -1,46 +1,28 @@
 #include "platform/excel/workbook_writer.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <QFile>
+#include <cerrno>
 #include <xlsxwriter.h>
+
+#include "platform/text/replacing_file.h"
 
 namespace excel {
 
 struct WorkbookWriter::Impl {
-  QString path;
-  QString tempPath;  // "" when no temporary file could be made
+  explicit Impl(const QString& path) : file(path) {}
+  text::ReplacingFile file;
   lxw_workbook* workbook = nullptr;
   lxw_worksheet* sheet = nullptr;
   lxw_row_t row = 0;
-  QString error;
-  bool committed = false;
 
-  void Fail(const QString& what) {
-    if (error.isEmpty()) error = what;
-  }
+  void Fail(const QString& what) { file.Fail(0, what); }
 };
 
-WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheetName) : impl_(std::make_unique<Impl>()) {
+WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheetName)
+    : impl_(std::make_unique<Impl>(path)) {
   Impl& d = *impl_;
-  d.path = path;
-  // The temporary name is reserved in the target's own folder, so the final rename never
-  // crosses file systems.
-  QTemporaryFile reserve(QFileInfo(path).absoluteDir().filePath(QFileInfo(path).fileName() + ".XXXXXX"));
-  reserve.setAutoRemove(false);
-  if (!reserve.open()) {
-    d.Fail(QStringLiteral("cannot create a file in %1: %2").arg(QFileInfo(path).absolutePath(), reserve.errorString()));
-    return;
-  }
-  // A temporary file is private to its owner; the workbook is an ordinary file like the others
-  // of the folder.
-  reserve.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-  d.tempPath = reserve.fileName();
-  reserve.close();
-  d.workbook = workbook_new(QFile::encodeName(d.tempPath).constData());
+  if (d.file.TempPath().isEmpty()) return;  // Commit() says why
+  d.workbook = workbook_new(QFile::encodeName(d.file.TempPath()).constData());
   if (!d.workbook) {
     d.Fail(QStringLiteral("cannot start the workbook"));
     return;
@@ -52,16 +34,16 @@ WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheetName) : 
 WorkbookWriter::~WorkbookWriter() {
   Impl& d = *impl_;
   if (d.workbook) {
-    // Closing is the only way to free the library's workbook; its file is removed below.
+    // Closing is the only way to free the library's workbook; the replacing file removes what it
+    // wrote.
     workbook_close(d.workbook);
     d.workbook = nullptr;
   }
-  if (!d.committed && !d.tempPath.isEmpty()) QFile::remove(d.tempPath);
 }
 
 void WorkbookWriter::AddRow(const std::vector<Cell>& cells) {
   Impl& d = *impl_;
-  if (!d.error.isEmpty() || !d.sheet) return;
+  if (d.file.Failed() || !d.sheet) return;
   for (size_t c = 0; c < cells.size(); ++c) {
     const lxw_col_t col = lxw_col_t(c);
     lxw_error e = LXW_NO_ERROR;
@@ -81,20 +63,19 @@ void WorkbookWriter::AddRow(const std::vector<Cell>& cells) {
 QString WorkbookWriter::Commit() {
   Impl& d = *impl_;
   if (d.workbook) {
+    // The library keeps no reason of its own for a failed write: the system's is what the last
+    // failing call left in errno.
+    errno = 0;
     const lxw_error e = workbook_close(d.workbook);
+    const int reason = errno;
     d.workbook = nullptr;
-    if (e != LXW_NO_ERROR) d.Fail(QStringLiteral("cannot write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(e))));
+    if (e != LXW_NO_ERROR)
+      d.file.Fail(reason, QStringLiteral("cannot write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(e))));
   }
-  if (!d.error.isEmpty()) return d.error;
-  std::error_code ec;
-  std::filesystem::rename(std::filesystem::path(d.tempPath.toStdU16String()),
-                          std::filesystem::path(d.path.toStdU16String()), ec);
-  if (ec) {
-    d.Fail(QStringLiteral("cannot put the workbook at %1: %2").arg(d.path, QString::fromStdString(ec.message())));
-    return d.error;
-  }
-  d.committed = true;
-  return {};
+  d.file.Commit();
+  return d.file.What();
 }
+
+QString WorkbookWriter::Reason() const { return impl_->file.Reason(); }
 
 }  // namespace excel

@@ -2,8 +2,9 @@
 // Writes one Office Open XML workbook (.xlsx) with a single sheet, row by row, over libxlsxwriter.
 // The library cannot read or append to a workbook, so every write makes the whole file anew.
 // Nothing reaches the target path until Commit() has a complete file: it is written to a
-// temporary file in the target's folder and renamed over the target only then, so a failed write
-// leaves an earlier workbook at the path exactly as it was.
+// temporary file in the target's folder, synced and renamed over the target only then
+// (text::ReplacingFile), so a failed write leaves an earlier workbook at the path exactly as it
+// was.
 #include <QString>
 #include <memory>
 #include <variant>
@@ -31,6 +32,9 @@ class WorkbookWriter {
   // Completes the workbook and puts it at the path. Returns an empty text on success, else what
   // went wrong (in English, for logs); on failure the path is untouched. Call it once.
   QString Commit();
+  // After a failed Commit(), why the workbook could not be written, as the user reads it
+  // ("Diskte yer kalmadı.", text::SystemErrorText); empty when nothing failed.
+  QString Reason() const;
 
  private:
   struct Impl;

@@ -1,11 +1,13 @@
 #include "platform/report/render.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
+
+#include "platform/text/replacing_file.h"
 
 namespace report {
 
@@ -142,20 +144,48 @@ QPageLayout::Orientation OrientationOf(const ReportLayout& layout) {
   return layout.pageWidth > layout.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+namespace {
+
+// What is wrong with a finished PDF of `bytes` bytes at `path`; empty when it is whole: every byte
+// the writer gave is in the file and the file ends with the end marker.
+QString PdfWrong(const QString& path, qint64 bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read back ") + path;
+  const qint64 size = file.size();
+  if (size == 0 || size != bytes)
+    return QStringLiteral("%1 holds %2 of %3 bytes").arg(path).arg(size).arg(bytes);
+  file.seek(std::max<qint64>(0, size - 64));
+  if (!file.read(64).contains("%%EOF")) return QStringLiteral("%1 has no end marker").arg(path);
+  return QString();
+}
+
+}  // namespace
+
 db::Status ExportPdf(const ReportLayout& layout, const QString& path) {
-  QPdfWriter writer(path);
-  writer.setCreator("Sınav");
-  writer.setPageLayout(QPageLayout(PaperOf(layout), OrientationOf(layout), QMarginsF(0, 0, 0, 0)));
-  writer.setResolution(1440);  // one device unit is one twip
-  QPainter painter;
-  if (!painter.begin(&writer)) return db::Status::Error("cannot write " + path);
-  for (int page = 0; page < std::max(1, layout.PageCount()); ++page) {
-    if (page > 0) writer.newPage();
-    PaintPage(painter, layout, page);
+  // Written beside the name and put in place only once whole: a disk that fills up halfway keeps
+  // the earlier file of the name instead of leaving a cut-off one under it.
+  text::ReplacingFile file(path);
+  qint64 bytes = 0;
+  if (QIODevice* out = file.Device()) {
+    QPdfWriter writer(out);
+    writer.setCreator("Sınav");
+    writer.setPageLayout(
+        QPageLayout(PaperOf(layout), OrientationOf(layout), QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1440);  // one device unit is one twip
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.Fail(0, QStringLiteral("the PDF writer does not start"));
+    } else {
+      for (int page = 0; page < std::max(1, layout.PageCount()); ++page) {
+        if (page > 0 && !writer.newPage()) file.Fail(0, QStringLiteral("no new page"));
+        PaintPage(painter, layout, page);
+      }
+      if (!painter.end()) file.Fail(0, QStringLiteral("the PDF writer does not end"));
+    }
+    bytes = out->size();
   }
-  painter.end();
-  if (!QFileInfo(path).exists() || QFileInfo(path).size() == 0)
-    return db::Status::Error("cannot write " + path);
+  if (!file.Commit([bytes](const QString& written) { return PdfWrong(written, bytes); }))
+    return db::Status::Error(file.Reason());
   return db::Status::Ok();
 }
 

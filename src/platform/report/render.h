@@ -21,8 +21,9 @@ QFont DrawingFont(const FontDef& f);
 // Draws page `page` (from 0) with the painter's coordinates in twips.
 void PaintPage(QPainter& painter, const ReportLayout& layout, int page);
 
-// Writes every page to a PDF file of the report's paper size. Fails when the file cannot be
-// written.
+// Writes every page to a PDF file of the report's paper size at `path`, which only a whole PDF
+// replaces. On failure an earlier file there stays as it was, nothing else is left beside it, and
+// the message is the reason as the user reads it ("Diskte yer kalmadı.", text::SystemErrorText).
 db::Status ExportPdf(const ReportLayout& layout, const QString& path);
 
 // Page `page` (from 0) as an image at `dpi`, white paper.

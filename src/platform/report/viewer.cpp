@@ -1,6 +1,7 @@
 #include "platform/report/viewer.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -142,7 +143,15 @@ void ReportViewer::Refresh() {
   view_->update();
 }
 
-QString PdfYazilamadiMesaji(const QString& path) { return "PDF dosyası yazılamadı: " + path; }
+QString PdfYazilamadiMesaji(const QString& path, const QString& reason) {
+  // What stayed is read off the disk: only a whole PDF ever takes the name.
+  const QString kalan = QFileInfo(path).isFile()
+                            ? QStringLiteral("Önceki dosya değiştirilmedi.")
+                            : QStringLiteral("Bu adla bir dosya oluşturulmadı.");
+  return "PDF dosyası yazılamadı: " + path + ui::SatirSonu + reason + ui::SatirSonu + kalan +
+         ui::SatirSonu +
+         QStringLiteral("Dosyayı başka bir yere kaydedin ya da sorunu giderip yeniden deneyin.");
+}
 
 db::Status ReportViewer::ExportPdf(const QString& path) {
   if (page_ == 0) return db::Status::Error("no report is shown");
@@ -159,7 +168,8 @@ void ReportViewer::AskPdfFile() {
   QString path = ui::Dialogs().SaveFile(this, "PDF Olarak Kaydet", QString(),
                                         {{"PDF Dosyaları", "*.pdf"}}, "pdf");
   if (path.isEmpty()) return;
-  if (!ExportPdf(path).ok()) ui::Mesaj(this, PdfYazilamadiMesaji(path), ui::Icon::Warning);
+  if (const db::Status s = ExportPdf(path); !s)
+    ui::Mesaj(this, PdfYazilamadiMesaji(path, s.message()), ui::Icon::Warning);
 }
 
 void ReportViewer::AskPrinter() {

@@ -17,8 +17,9 @@ namespace report {
 class Report;
 class PageView;
 
-// The message when a PDF file cannot be written at `path`.
-QString PdfYazilamadiMesaji(const QString& path);
+// The message when a PDF file cannot be written at `path`: the file, `reason` (ExportPdf's
+// message) on its own line, what stayed there and what to do.
+QString PdfYazilamadiMesaji(const QString& path, const QString& reason);
 
 class ReportViewer : public QWidget {
   Q_OBJECT
