@@ -109,6 +109,20 @@ TEST_F(FrmSabitFenTest, HesaplaTheFourBoundsOrSaysWhyNot) {
        {QStringList{"1O", "5", "10", "50", "1", "1"}, bes, bes, bes, QStringList{"10"}},
        {"1", "2", "3", "4"},
        "Sınırlar hesaplanamadı.\nFen Bilgisi satırında sayı olmayan değer var.\nYabancı Dil satırı eksik."},
+      // A filled row needs its count: read as 0 it gave 150 / 310 for an exam of 150 / 350.
+      {"Yabancı Dil filled, its count empty",
+       {"20", "20", "20", "20", ""},
+       {bes, bes, bes, bes, bes},
+       {"1", "2", "3", "4"},
+       "Sınırlar hesaplanamadı.\nYabancı Dil satırı için Y. Dil Soru Sayısı boş."},
+      {"a blank count beside a row partly filled",
+       {" ", "20", "20", "20", ""},
+       {QStringList{"10", "5"}, bes, bes, bes, {}},
+       {"1", "2", "3", "4"},
+       "Sınırlar hesaplanamadı.\nFen Bilgisi satırı eksik.\nFen Bilgisi satırı için Fen Bilgisi Soru "
+       "Sayısı boş."},
+      {"a typed count of 0 is a count", {"20", "20", "20", "20", "0"}, {bes, bes, bes, bes, bes},
+       {"150", "310", "150", "310"}, ""},
   };
   for (const Durum& d : durumlar) {
     Ac("1");
