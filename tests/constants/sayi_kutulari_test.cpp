@@ -2,7 +2,8 @@
 // Turkish user types it is stored whole, a text that is not wholly one is refused with a message
 // naming the box and stores nothing of it, and an empty constant opens empty and stays empty. An
 // empty box stores what its form gives it: 0 on a new exam's row and over a value where the form
-// reads the box as a number, else nothing.
+// reads the box as a number, else nothing, and a box emptied over a value its field keeps is
+// named among the values kept.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
