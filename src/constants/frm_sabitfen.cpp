@@ -190,9 +190,11 @@ void frmSABITfen::Yukle() {
       // Without the grade-6 lines nothing is filled, and nothing needs saying yet.
       if (const auto v = SbsVarsayilanlari(startup::GenelAyarlariOku(Oturum().programKlasoru), 6))
         VarsayilaniKoy(k, *v);
-      // A new exam starts from the units and bounds of the table's first exam.
+      // A new exam starts from the units of the table's first exam. Bounds belong to the counts
+      // they were computed for, which a new exam has yet to be given: they wait for "Hesapla".
       tablo->MoveFirst();
       SbsUniteleriOku(*tablo, k);
+      for (int i = kSbsSinirKutusu; i < kSbsSinirKutusu + 4; ++i) k.txt[std::size_t(i)].clear();
     }
   }
   if (yeni) {

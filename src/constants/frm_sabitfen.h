@@ -22,7 +22,8 @@ class frmSABITfen : public SabitPenceresi {
   Q_OBJECT
  public:
   // Shown, it finds the exam's row, or adds it holding s_no alone; a new exam in a table that
-  // holds others shows the grade-6 defaults with the units and bounds of the table's first row.
+  // holds others shows the grade-6 grid and institution with the units of the table's first row,
+  // and its four bounds empty.
   frmSABITfen(shell::Kabuk& kabuk, const QString& sinavNo, QWidget* parent = nullptr);
   ~frmSABITfen() override;
 

@@ -116,7 +116,9 @@ void frmSABITLER::BasKur() {
   KutuKur(this, 10, 10800, 500, 400);
   check2_ = Onay(this, "Check2", QString::fromUtf8("İlave puan eklenecek"), 120, 1350, 2300);
   Etiket(this, "", QString::fromUtf8("İlave Puan"), 2600, 1380, 1000);
-  KutuKur(this, 11, 3700, 1350, 900);
+  // Shut until "İlave puan eklenecek" is ticked, whether the row loads unticked or is new:
+  // points typed into it would be stored and never added.
+  KutuKur(this, 11, 3700, 1350, 900)->setEnabled(false);
   check1_ = Onay(this, "Check1", QString::fromUtf8("Kısayol Hesaplama"), 120, 1750, 2300);
 }
 

@@ -58,15 +58,22 @@ void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QStrin
     SayiKutusunuYaz(tablo, alan, kutu, baslik, metin, sonuc, tamSayi, bos);
     return;
   }
-  if (tur != db::FieldType::Text && metin.trimmed().isEmpty()) return;
+  if (tur != db::FieldType::Text && metin.trimmed().isEmpty()) {
+    // An emptied date keeps the one stored, and the user is told so.
+    if (tur && !BosDeger(tablo.Get(alan))) sonuc.Reddet(kutu, baslik);
+    return;
+  }
   AlanYaz(tablo, alan, metin.isEmpty() ? db::Value() : db::Value(metin), kutu, baslik, sonuc);
 }
 
 void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
                      const QString& metin, KayitSonucu& sonuc, bool tamSayi, BosKutu bos) {
   if (metin.trimmed().isEmpty()) {
-    if (bos == BosKutu::Sifir && (sonuc.yeniSinavSatiri || !BosDeger(tablo.Get(alan))))
+    const bool dolu = !BosDeger(tablo.Get(alan));
+    if (bos == BosKutu::Sifir && (sonuc.yeniSinavSatiri || dolu))
       AlanYaz(tablo, alan, 0.0, kutu, baslik, sonuc);
+    else if (dolu)
+      sonuc.Reddet(kutu, baslik);  // the field keeps its value: never without a word
     return;
   }
   const std::optional<double> sayi = KutuSayisi(metin);

@@ -25,7 +25,8 @@ bool YeniSinavSatiri(const db::Recordset& tablo);
 struct KayitSonucu {
   enum class Durum { Kaydedildi, SatirYok, Hata } durum = Durum::Kaydedildi;
   db::Status status;            // Hata: why the row was not stored
-  QStringList reddedilenler;    // Kaydedildi: the boxes whose field kept its old value
+  QStringList reddedilenler;    // Kaydedildi: the boxes whose field kept its old value (a text
+                                // it refused, or an emptied box of a field that keeps its value)
   std::vector<int> reddedilenKutular;
   // Known before the fields are written: the row is a new exam's row (YeniSinavSatiri when the
   // window loaded it), where an empty box of BosKutu::Sifir stores 0.
@@ -77,8 +78,8 @@ QString KutuMetni(const db::Recordset& tablo, const KutuAlani& a);
 void AlanYaz(db::Recordset& tablo, const QString& alan, const db::Value& deger, int kutu,
              const QString& baslik, KayitSonucu& sonuc);
 // A box's text into its field: a number field through SayiKutusunuYaz; an empty text clears a
-// text field and leaves a date field as it was, unnamed; any other text is converted by the
-// database, and one the field refuses is named.
+// text field and leaves a date field as it was, named when that field holds a date; any other
+// text is converted by the database, and one the field refuses is named.
 void KutuyuYaz(db::Recordset& tablo, const KutuAlani& a, const QString& metin, KayitSonucu& sonuc);
 void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
                const QString& metin, KayitSonucu& sonuc, bool tamSayi = false,
@@ -91,7 +92,7 @@ void KutuyuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QStrin
 // and named, the field keeping its value.
 // An empty (or blank) box stores 0 where `bos` is Sifir and the field holds a value or the row is
 // a new exam's (sonuc.yeniSinavSatiri); otherwise it stores nothing, so an empty constant stays
-// empty and a Korunur field keeps its value.
+// empty and a Korunur field keeps its value, the box then named as one whose old value was kept.
 void SayiKutusunuYaz(db::Recordset& tablo, const QString& alan, int kutu, const QString& baslik,
                      const QString& metin, KayitSonucu& sonuc, bool tamSayi = false,
                      BosKutu bos = BosKutu::Korunur);

@@ -42,6 +42,10 @@ SbsSinirHesabi SbsSinirlariHesapla(const SbsKutulari& k) {
     else if (sayiDegil) hatalar << ad + QString::fromUtf8(" satırında sayı olmayan değer var.");
     else if (t.h[kSapma] == 0) hatalar << ad + QString::fromUtf8(" sapması 0 olamaz.");
     else terimler.push_back(t);
+    // An empty count would make the largest bound that of no question at all.
+    if (k.txt[std::size_t(d.sayiKutusu)].trimmed().isEmpty())
+      hatalar << ad + QString::fromUtf8(" satırı için ") + SbsKutuBasligi(d.sayiKutusu) +
+                     QString::fromUtf8(" boş.");
   }
   SbsSinirHesabi sonuc;
   if (!hatalar.isEmpty()) {

@@ -17,8 +17,9 @@ struct SbsSinirHesabi {
 };
 
 // The counts are read as leading numbers, the cells as form numbers. A subject whose six cells
-// are all empty is left out; one partly filled, holding a cell that is no number, or with a
-// deviation of 0 gives no bound at all: leaving it out would give wrong bounds for the exam.
+// are all empty is left out; one partly filled, holding a cell that is no number, with a
+// deviation of 0 or with its count box empty gives no bound at all: leaving it out would give
+// wrong bounds for the exam.
 // Each sum is brought to two decimals as floor((sum + 0.005) x 100) / 100.
 SbsSinirHesabi SbsSinirlariHesapla(const SbsKutulari& k);
 

@@ -10,6 +10,21 @@ constexpr int kSinavNoKutusu = 4;
 
 bool SayiKutusu(int kutu) { return kutu >= 0 && kutu <= 3; }
 
+// The lesson whose weight box is `kutu`; nullptr for any other box.
+const TaniDersKutulari* KatsayisiOlan(int kutu) {
+  for (const TaniDersKutulari& d : TaniDersleri())
+    if (d.katsayi == kutu) return &d;
+  return nullptr;
+}
+
+// A lesson with questions and no weight would score 0 for everyone; a count of 0 is a lesson not
+// used, and its empty weight may stay 0.
+bool KatsayisizDers(const std::vector<QString>& m, const TaniDersKutulari& d) {
+  const QString& sayi = m.at(std::size_t(d.sayi));
+  return m.at(std::size_t(d.katsayi)).trimmed().isEmpty() && !sayi.trimmed().isEmpty() &&
+         KutuSayisi(sayi) != 0.0;
+}
+
 }  // namespace
 
 const std::array<TaniDersKutulari, kTaniDersSayisi>& TaniDersleri() {
@@ -57,6 +72,8 @@ void TaniAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& m, Kayi
         sonuc.Reddet(a.kutu, baslik);
       else
         SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, a.tamSayi, a.bos);
+    } else if (const TaniDersKutulari* d = KatsayisiOlan(a.kutu); d && KatsayisizDers(m, *d)) {
+      sonuc.Reddet(a.kutu, baslik);
     } else {
       KutuyuYaz(tablo, a, metin, sonuc);
       if (a.kutu == kSinavNoKutusu) KutuyuYaz(tablo, {a.kutu, "S_NO1", a.baslik, 4, false}, metin, sonuc);

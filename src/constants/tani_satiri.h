@@ -33,7 +33,9 @@ bool TaniKaydedilebilir(const std::vector<QString>& metinler);
 
 // Stores the boxes (`metinler` by box index) into the row SabitSatiriniYaz edits: s_no and s_no1,
 // tarih, der_adi as typed; dy, the counts and the weights by SayiKutusunuYaz, a count above 50
-// or with a fraction refused, an empty count or weight by BosKutu::Sifir; the names.
+// or with a fraction refused, an empty count or weight by BosKutu::Sifir; the names. An empty
+// weight beside a count other than 0 is refused and named, its field keeping its value; a typed
+// 0 is stored.
 void TaniAlanlariniYaz(db::Recordset& tablo, const std::vector<QString>& metinler, KayitSonucu& sonuc);
 
 }  // namespace constants

@@ -102,7 +102,7 @@ void YgsAlanlariniYaz(db::Recordset& tablo, const YgsKutulari& k, KayitSonucu& s
     if (a.kutu == 0 || a.kutu == 5) continue;  // from the stored counts, below
     const QString alan = QString::fromLatin1(a.alan), baslik = QString::fromUtf8(a.baslik);
     // An empty count counted 0 towards its total and is stored so, for the stored total to equal
-    // its stored members; an emptied penalty keeps its value.
+    // its stored members; an emptied penalty keeps its value, and the save names it.
     if (SayiKutusu(a.kutu) || a.kutu == 10) {
       SayiKutusunuYaz(tablo, alan, a.kutu, baslik, metin, sonuc, SayiKutusu(a.kutu),
                       SayiKutusu(a.kutu) ? BosKutu::Sifir : BosKutu::Korunur);

@@ -101,7 +101,8 @@ std::vector<Kayit> Kayitlar() {
       {"tani",
        SinavTuru::TANI,
        Form_<constants::TaniSabit>(),
-       {{5, "05.03.2009"}, {6, "kurum"}, {7, "4"}, {2, "45"}, {1, "9"}},
+       // A lesson with questions needs its weight to be saved.
+       {{5, "05.03.2009"}, {6, "kurum"}, {7, "4"}, {2, "45"}, {13, "1"}, {1, "9"}, {14, "1"}},
        {{"SoruTur", " 45"}, {"SoruMat", " 9"}},
        [](const sinav::SinavBaglami& b) {
          return raporlar::TaniListeBilgileri(0, false, b, kSecim, QString());

@@ -58,7 +58,7 @@ TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120AndTheContextTakesTheStoredCou
     const char* baglamda;
   } durumlar[] = {{"150", 120, false, " 120"}, {"-3", 0, false, " 0"},    {"45", 45, false, " 45"},
                   {"12A", 45, true, " 45"},    {"40,5", 45, true, " 45"},  // a whole-number field
-                  {"", 45, false, " 45"}};  // emptied, the count keeps its value
+                  {"", 45, true, " 45"}};  // emptied, the count keeps its value, and says so
   for (const auto& d : durumlar) {
     dialoglar->clear();
     Ac("1");
@@ -79,6 +79,33 @@ TEST_F(FrmSabitDTest, TheCountIsStoredWithin0To120AndTheContextTakesTheStoredCou
   }
   EXPECT_EQ(kabuk.baglam.KurumOSS, "OSS");
   EXPECT_EQ(SatirSayisi(Tablo()), 1);
+}
+
+// The date box has no guard here: emptied, it cannot clear the stored date, and the save says so.
+TEST_F(FrmSabitDTest, AnEmptiedDateKeepsTheStoredOneAndIsNamed) {
+  Ac("1");
+  Yaz(13, "05.03.2009");
+  Yaz(5, "40");
+  Tikla("Command1");
+  ASSERT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+  Ac("1");
+  Yaz(13, "");
+  Yaz(1, "yeni");
+  Tikla("Command1");
+  EXPECT_EQ(dialoglar->messages(),
+            QStringList{QString::fromUtf8("Şu kutulardaki değerler kaydedilemedi, eski değerleri "
+                                          "korundu:\nTarih\nDiğer bilgiler kaydedildi.")});
+  EXPECT_FALSE(Kapandi());
+  EXPECT_EQ(pencere->focusWidget(), Kutu(13));
+  EXPECT_EQ(Alan(Tablo(), "1", "tarih").toDateTime().date(), QDate(2009, 3, 5));
+  EXPECT_EQ(Alan(Tablo(), "1", "Ders8").toString(), QString::fromUtf8("YENİ")) << "the rest is stored";
+
+  // A new exam's empty date has nothing to keep: nothing is said.
+  dialoglar->clear();
+  Ac("2");
+  Tikla("Command1");
+  EXPECT_TRUE(dialoglar->messages().isEmpty()) << dialoglar->messages().join('|').toStdString();
+  EXPECT_TRUE(Kapandi());
 }
 
 TEST_F(FrmSabitDTest, ANewExamTakesTheInstitutionAndASaveStoresEveryBox) {

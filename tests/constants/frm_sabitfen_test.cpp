@@ -109,6 +109,20 @@ TEST_F(FrmSabitFenTest, HesaplaTheFourBoundsOrSaysWhyNot) {
        {QStringList{"1O", "5", "10", "50", "1", "1"}, bes, bes, bes, QStringList{"10"}},
        {"1", "2", "3", "4"},
        "Sınırlar hesaplanamadı.\nFen Bilgisi satırında sayı olmayan değer var.\nYabancı Dil satırı eksik."},
+      // A filled row needs its count: read as 0 it gave 150 / 310 for an exam of 150 / 350.
+      {"Yabancı Dil filled, its count empty",
+       {"20", "20", "20", "20", ""},
+       {bes, bes, bes, bes, bes},
+       {"1", "2", "3", "4"},
+       "Sınırlar hesaplanamadı.\nYabancı Dil satırı için Y. Dil Soru Sayısı boş."},
+      {"a blank count beside a row partly filled",
+       {" ", "20", "20", "20", ""},
+       {QStringList{"10", "5"}, bes, bes, bes, {}},
+       {"1", "2", "3", "4"},
+       "Sınırlar hesaplanamadı.\nFen Bilgisi satırı eksik.\nFen Bilgisi satırı için Fen Bilgisi Soru "
+       "Sayısı boş."},
+      {"a typed count of 0 is a count", {"20", "20", "20", "20", "0"}, {bes, bes, bes, bes, bes},
+       {"150", "310", "150", "310"}, ""},
   };
   for (const Durum& d : durumlar) {
     Ac("1");
@@ -161,7 +175,7 @@ TEST_F(FrmSabitFenTest, GradeDefaultsFillTheGridInstitutionAndBoundsOrNothing) {
   EXPECT_EQ(Kutu(6)->text(), QString::fromUtf8("ÖRNEK KOLEJİ"));
 }
 
-TEST_F(FrmSabitFenTest, ANewExamTakesGrade6AndTheFirstExamsUnitsAndBounds) {
+TEST_F(FrmSabitFenTest, ANewExamTakesGrade6AndTheFirstExamsUnitsButNoBounds) {
   IniYaz(TamDosya());
   SatirEkle(Tablo(), "1", {{"funit1", "MADDE"}, {"funit1s", 7}, {"sunit3sB", 18}, {"EKTMASP", 120.5}});
   Ac("2");
@@ -172,8 +186,9 @@ TEST_F(FrmSabitFenTest, ANewExamTakesGrade6AndTheFirstExamsUnitsAndBounds) {
   EXPECT_EQ(Kutu(8)->text(), "MADDE");
   EXPECT_EQ(Kutu(9)->text(), "7");
   EXPECT_EQ(Kutu(43)->text(), "18");
-  EXPECT_EQ(Kutu(44)->text(), "120,5") << "the first exam's bound";
-  EXPECT_EQ(Kutu(45)->text(), "500") << "one the first exam lacks keeps grade 6's";
+  // The bounds go with the counts they were computed for: neither the first exam's nor grade
+  // 6's reach a new exam, whose counts are yet to come.
+  for (int i = 44; i <= 47; ++i) EXPECT_EQ(Kutu(i)->text(), "") << i;
   EXPECT_EQ(Kutu(0)->text(), "") << "no counts on a new exam";
   EXPECT_FALSE(Dugme("Command1")->isEnabled());
   EXPECT_EQ(SatirSayisi(Tablo()), 2);

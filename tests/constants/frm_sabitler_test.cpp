@@ -352,6 +352,60 @@ TEST_F(FrmSabitlerTest, CheckBoxesSwapFramesAndGuardTheExtraPoints) {
   EXPECT_FALSE(pencere->findChild<QGroupBox*>("Frame1")->isHidden());
 }
 
+// Points typed while "İlave puan eklenecek" is unticked would be stored and never added: the box
+// is shut whenever the tick is off, not only once it has been clicked off.
+TEST_F(FrmSabitlerTest, TheExtraPointsBoxOpensOnlyWithItsTick) {
+  SatirEkle(*oturum.TabloSabit, "2", {{"OobpSec", 0}, {"OObp", 10.0}});
+  SatirEkle(*oturum.TabloSabit, "3", {{"OobpSec", 1}, {"OObp", 2.5}});
+  const struct {
+    const char* sinavNo;
+    bool isaretli;
+    const char* metin;
+  } durumlar[] = {{"1", false, ""}, {"2", false, "10"}, {"3", true, "2,5"}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.sinavNo);
+    Ac(d.sinavNo);
+    EXPECT_EQ(Onay("Check2")->isChecked(), d.isaretli);
+    EXPECT_EQ(Kutu(11)->isEnabled(), d.isaretli);
+    EXPECT_EQ(Kutu(11)->text(), d.metin);
+  }
+  Ac("1");
+  QTest::keyClicks(Kutu(11), "10");
+  EXPECT_EQ(Kutu(11)->text(), "") << "nothing is typed into a shut box";
+  QTest::mouseClick(Onay("Check2"), Qt::LeftButton);
+  EXPECT_TRUE(Kutu(11)->isEnabled());
+}
+
+// A box emptied over a stored value keeps that value, and the save says so instead of closing.
+TEST_F(FrmSabitlerTest, AnEmptiedSecondPartBoundIsNamedAmongTheValuesKept) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(74, "190");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+
+  Ac("3");
+  Yaz(74, "");
+  Yaz(12, "YENI KURUM");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  EXPECT_EQ(dialoglar->messages(),
+            QStringList{QString::fromUtf8("Şu kutulardaki değerler kaydedilemedi, eski değerleri "
+                                          "korundu:\n2. Bölüm Sözel En Yüksek\nDiğer bilgiler "
+                                          "kaydedildi.")});
+  EXPECT_FALSE(Kapandi());
+  EXPECT_EQ(pencere->focusWidget(), Kutu(74));
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "Soz2soz").toDouble(), 190);
+  EXPECT_EQ(Alan(*oturum.TabloSabit, "3", "der_adi").toString(), "YENI KURUM");
+
+  Yaz(74, "191");
+  dialoglar->clear();
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  EXPECT_TRUE(dialoglar->messages().isEmpty());
+  EXPECT_TRUE(Kapandi());
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "Soz2soz").toDouble(), 191);
+}
+
 // Boxes (mean, deviation) of Türkçe, Sosyal, Matematik, Fen of both parts.
 constexpr int kTestKutulari[8][2] = {{20, 19}, {24, 23}, {22, 21}, {26, 25},
                                      {67, 66}, {71, 70}, {69, 68}, {73, 72}};

@@ -2,7 +2,9 @@
 // Turkish user types it is stored whole, a text that is not wholly one is refused with a message
 // naming the box and stores nothing of it, and an empty constant opens empty and stays empty. An
 // empty box stores what its form gives it: 0 on a new exam's row and over a value where the form
-// reads the box as a number, else nothing.
+// reads the box as a number, else nothing, and a box emptied over a value its field keeps is
+// named among the values kept.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,7 +54,8 @@ std::vector<Kutu> Kutular() {
   const auto u = [](const char* s) { return QString::fromUtf8(s); };
   const QString ceza = u("Kaç Yanlış 1 Doğruyu Götürsün?");
 
-  // TANI: lessons 1..4 are rows; their counts and weights.
+  // TANI: lessons 1..4 are rows; their counts and weights. Lesson 1 has its count, so the save
+  // needs its weight too.
   k.push_back({Form::TANI, F(7), "DY", ceza, Tur::Ceza, true});  // kept when emptied
   const int taniSayi[4] = {2, 1, 0, 3}, taniKatsayi[4] = {13, 14, 15, 12};
   const char* const taniAlan[4] = {"TurSS", "MatSS", "FenSS", "SosSS"};
@@ -60,7 +63,7 @@ std::vector<Kutu> Kutular() {
     k.push_back({Form::TANI, F(taniSayi[d]), taniAlan[d],
                  QString("%1. Ders Soru Sayısı").arg(d + 1), Tur::Sayi, d == 0, true});
     k.push_back({Form::TANI, F(taniKatsayi[d]), QString("KAT%1").arg(d + 1),
-                 QString("%1. Ders Katsayı").arg(d + 1), Tur::Ondalik, false, true});
+                 QString("%1. Ders Katsayı").arg(d + 1), Tur::Ondalik, d == 0, true});
   }
 
   // ÖSS: the penalty, the extra points, means and deviations, bounds, counts, shortcut weights;
@@ -313,10 +316,12 @@ class SayiKutulari : public SabitOturumu {
     };
     switch (f) {
       case Form::TANI:
-        koy(5, "05.03.2009"), koy(6, "K"), koy(7, "4"), koy(2, "40");
+        koy(5, "05.03.2009"), koy(6, "K"), koy(7, "4"), koy(2, "40"), koy(13, "1");
         break;
       case Form::OSS:
         koy(13, "05.03.2009"), koy(1, "30"), koy(6, "40");
+        // The extra points are typed only with "İlave puan eklenecek" ticked.
+        if (haric == F(11)) pencere->findChild<QCheckBox*>("Check2")->setChecked(true);
         break;
       case Form::YGS:
         koy(13, "05.03.2009"), koy(1, "5"), koy(6, "4");
@@ -524,7 +529,8 @@ TEST_P(FormunBosKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyCo
       EXPECT_EQ(Saklanan(k), bosSaklanan) << geriDondu;
     }
 
-    // A found row whose field holds a value: the emptied box stores 0, or the field keeps it.
+    // A found row whose field holds a value: the emptied box stores 0, or the field keeps it
+    // and the save names the box among those whose old value was kept; the window stays open.
     const QString deger = k.tur == Tur::Ondalik ? "1,5" : k.tur == Tur::Ceza ? "4" : "12";
     const QString saklanan = k.tur == Tur::Ondalik ? "1.5" : deger;
     if (!k.gerekli) {
@@ -534,10 +540,24 @@ TEST_P(FormunBosKutulari, AnEmptyBoxStoresZeroOrNothingAsItsFormSaysAndAnEmptyCo
       ASSERT_TRUE(Kaydet());
       ASSERT_EQ(Saklanan(k), saklanan);
       Ac(k.form);
+      dialoglar->clear();
       Koy(k.kutu, "");
       ASSERT_TRUE(Kaydet());
-      EXPECT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
       EXPECT_EQ(Saklanan(k), k.sifir ? QStringLiteral("0") : saklanan);
+      if (k.sifir) {
+        EXPECT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+      } else {
+        EXPECT_FALSE(Kapandi());
+        ASSERT_EQ(dialoglar->messages().size(), 1);
+        EXPECT_EQ(dialoglar->messages().front(),
+                  QString::fromUtf8("Şu kutulardaki değerler kaydedilemedi, eski değerleri "
+                                    "korundu:\n") +
+                      k.baslik + QString::fromUtf8("\nDiğer bilgiler kaydedildi."));
+        if (Kutusu(k.kutu)->isVisibleTo(pencere)) {
+          EXPECT_EQ(pencere->focusWidget(), Kutusu(k.kutu));
+        }
+        Cik();
+      }
     }
 
     // A found row whose field is empty: the box opens empty and, saved unchanged, stays so.

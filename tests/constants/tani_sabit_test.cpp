@@ -52,6 +52,7 @@ class TaniSabitTest : public SabitOturumu {
     Yaz(6, "kurum");
     Yaz(7, "4");
     Yaz(kDersler[0][1], "45");
+    Yaz(kDersler[0][2], "1");
   }
   bool Kapandi() const { return pencere.isNull() || !pencere->isVisible(); }
   db::Recordset& Tablo() { return *oturum.TabloSabit7; }
@@ -167,6 +168,68 @@ TEST_F(TaniSabitTest, ACountAbove50OrAWeightThatIsNoNumberIsRefused) {
   EXPECT_FALSE(Kapandi());
   EXPECT_DOUBLE_EQ(Alan(Tablo(), "1", "TurSS").toDouble(), 45);
   EXPECT_EQ(Alan(Tablo(), "1", "der_adi").toString(), "YENI");
+}
+
+// A lesson with questions and no weight would score 0 for everyone: the save refuses the weight
+// as it refuses a text that is no number. A typed 0, or a lesson without questions, is stored.
+TEST_F(TaniSabitTest, ALessonWithQuestionsNeedsItsWeightAndATyped0IsStored) {
+  const struct {
+    const char* ad;
+    int ders;             // 0..3
+    const char* sayi;     // the lesson's count
+    const char* katsayi;  // its weight as typed
+    bool reddedilir;
+  } durumlar[] = {
+      {"lesson 1 without a weight", 0, "45", "", true},
+      {"lesson 3 with a blank weight", 2, "12", " ", true},
+      {"a typed 0", 0, "45", "0", false},
+      {"a count of 0: a lesson not used", 1, "0", "", false},
+      {"no count", 3, "", "", false},
+  };
+  int no = 0;
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const QString sinavNo = QString::number(++no);
+    const QString alan = QString("KAT%1").arg(d.ders + 1);
+    dialoglar->clear();
+    Ac(sinavNo);
+    Doldur();
+    Yaz(kDersler[d.ders][1], d.sayi);
+    Yaz(kDersler[d.ders][2], d.katsayi);
+    Tikla("Command1");
+    if (d.reddedilir) {
+      EXPECT_EQ(dialoglar->messages(),
+                QStringList{QString::fromUtf8("Şu kutulardaki değerler kaydedilemedi, eski "
+                                              "değerleri korundu:\n%1. Ders Katsayı\nDiğer "
+                                              "bilgiler kaydedildi.")
+                                .arg(d.ders + 1)});
+      EXPECT_FALSE(Kapandi());
+      EXPECT_EQ(pencere->focusWidget(), Kutu(kDersler[d.ders][2]));
+      EXPECT_TRUE(db::IsNull(Alan(Tablo(), sinavNo, alan))) << "no 0 in place of the weight";
+      EXPECT_EQ(Alan(Tablo(), sinavNo, "der_adi").toString(), "KURUM") << "the rest is stored";
+    } else {
+      EXPECT_TRUE(dialoglar->messages().isEmpty()) << dialoglar->messages().join('|').toStdString();
+      EXPECT_TRUE(Kapandi());
+      EXPECT_FALSE(db::IsNull(Alan(Tablo(), sinavNo, alan)));
+      EXPECT_FLOAT_EQ(Alan(Tablo(), sinavNo, alan).toFloat(), 0);
+    }
+  }
+
+  // A stored weight emptied beside its count keeps its value, and the mended box is stored.
+  dialoglar->clear();
+  Ac("5");  // lesson 1 stored with its count and the weight 1
+  ASSERT_EQ(Kutu(kDersler[0][2])->text(), "1");
+  Yaz(kDersler[0][2], "");
+  Tikla("Command1");
+  ASSERT_EQ(dialoglar->messages().size(), 1);
+  EXPECT_TRUE(dialoglar->messages().front().contains(QString::fromUtf8("1. Ders Katsayı")));
+  EXPECT_FLOAT_EQ(Alan(Tablo(), "5", "KAT1").toFloat(), 1);
+  Yaz(kDersler[0][2], "2,5");
+  dialoglar->clear();
+  Tikla("Command1");
+  EXPECT_TRUE(dialoglar->messages().isEmpty());
+  EXPECT_TRUE(Kapandi());
+  EXPECT_FLOAT_EQ(Alan(Tablo(), "5", "KAT1").toFloat(), 2.5f);
 }
 
 }  // namespace
