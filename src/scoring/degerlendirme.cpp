@@ -225,15 +225,13 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const QStringList eksik = EksikAlanlar(*sabit, SabitAlanlari()); !eksik.isEmpty())
     return durdur(EksikAlanMesaji(*sabit, eksik));
   sabit->MoveFirst();
-  // A row whose penalty holds nothing is as good as no row: scoring with an earlier exam's
-  // penalty would give wrong nets.
-  std::optional<short> dy;
-  const bool satirVar = sabit->Seek({sinavNo_});
-  if (satirVar) dy = SabitleriOku(*sabit);
-  if (!satirVar) {
+  if (!sabit->Seek({sinavNo_})) {
     if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
     return durdur(metin.sabitYok + "." + ui::SatirSonu + metin.sabitGirin);
   }
+  // A row whose penalty holds nothing cannot score: an earlier exam's penalty would give wrong
+  // nets. An empty one is named below with the other empty boxes.
+  const std::optional<short> dy = SabitleriOku(*sabit);
 
   // The keys, read once, before the file: which tests the exam holds decides which empty box
   // matters. A missing key row or field stops the run later, where it always has.

@@ -13,6 +13,11 @@
 // (Kabuk::SabitlerAc) after the unlock when the exam's constants row is missing and the type
 // asks for it.
 //
+// Before the reader's file is asked for, the boxes of the constants window the scoring needs
+// (GerekliSabitler) are checked once against the exam's keys: an empty one a keyed test needs
+// stops the run naming every such box, and a box of 0 over a keyed test asks first, Yes/No; both
+// change nothing and open the constants form as a missing row does.
+//
 // What differs by type is a small class derived from Degerlendirme (OssDegerlendirmesi, ...):
 // its constants, its key fields, its reader layout and sheet table, how one sheet becomes one
 // results row, its ranking steps as data, its results table and any per-exam table it fills
