@@ -116,36 +116,38 @@ class SmallBlocks : public ::testing::TestWithParam<bool> {
 
 // The disk fills the moment SQLite first lengthens a -shm, leaving fewer blocks than a whole
 // region takes but as many as SQLite's own lengthening does (a write to the last byte of each
-// 4 KiB page).
+// 4 KiB page). A disk that cannot allocate ahead gets a wal-index in memory, so that there the
+// step may instead be done, leaving the file as the step makes it.
 TEST_P(SmallBlocks, WhereverSqliteGrowsTheWalIndexAFullDiskIsSaidAndTheFileStays) {
   struct Case {
     const char* name;
     bool leftWal;  // a killed writer's -wal and -shm lie beside the file
+    int rowsDone, markDone;  // the file's rows and mark once the step is done
     std::function<db::Status(const QString& path, const QString& other)> step;
   } const cases[] = {
-      {"a write", false, [](const QString& p, const QString&) { return Write(p); }},
-      {"a snapshot of a file with a -wal beside it", true,
+      {"a write", false, 4, kMark, [](const QString& p, const QString&) { return Write(p); }},
+      {"a snapshot of a file with a -wal beside it", true, 4, kMark,
        [](const QString& p, const QString&) {
          db::Status s;
          db::Database::OpenSnapshot(p, &s);
          return s;
        }},
-      {"reading the mark of such a file", true,
+      {"reading the mark of such a file", true, 4, kMark,
        [](const QString& p, const QString&) {
          db::Status s;
          db::ReadMark(p, &s);
          return s;
        }},
-      {"writing a mark", false,
+      {"writing a mark", false, 3, 8,
        [](const QString& p, const QString&) { return db::WriteMark(p, 8, db::Journal::Wal); }},
-      {"a copy into a WAL file", false,
+      {"a copy into a WAL file", false, 3, kMark,
        [](const QString& p, const QString& other) {
          db::Status s;
          auto source = db::Database::OpenSnapshot(other, &s);
          auto b = source ? db::Backup::Begin(*source, p, &s) : nullptr;
          return b ? b->Commit() : s;
        }},
-      {"a copy of it put in rollback-journal mode and marked", false,
+      {"a copy of it put in rollback-journal mode and marked", false, 3, kMark,
        [](const QString& p, const QString& other) {
          db::Status s;
          auto source = db::Database::OpenSnapshot(p, &s);
@@ -167,9 +169,10 @@ TEST_P(SmallBlocks, WhereverSqliteGrowsTheWalIndexAFullDiskIsSaidAndTheFileStays
     });
     disk.Bosalt();
     EXPECT_TRUE(run.Bitti()) << run.Nasil();
-    EXPECT_TRUE(run.soylenen.contains(kFull)) << run.Nasil();
-    EXPECT_EQ(Rows(path), c.leftWal ? 4 : 3);
-    EXPECT_EQ(MarkOf(path), kMark);
+    const bool done = !GetParam() && run.soylenen == "done";
+    EXPECT_TRUE(done || run.soylenen.contains(kFull)) << run.Nasil();
+    EXPECT_EQ(Rows(path), done ? c.rowsDone : c.leftWal ? 4 : 3);
+    EXPECT_EQ(MarkOf(path), done ? c.markDone : kMark);
   }
 }
 
