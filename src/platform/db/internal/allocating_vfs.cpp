@@ -39,7 +39,7 @@ struct Node {
   Kind kind;
   dev_t device;
   ino_t inode;
-  pid_t pid;  // a child of a fork finds its parent's nodes in memory, but none of its locks
+  pid_t pid;    // a child of a fork finds its parent's nodes in memory, but none of its locks
   int fd = -1;  // Own: our descriptor of the -shm, write-locking the dead-man byte
   std::string shmPath;
   std::vector<void*> regions;  // Own
@@ -206,8 +206,8 @@ int FillHoles(File* f, int fd, off_t end) {
 // The -shm opened as SQLite's unix layer opens it, made with the database's permissions and
 // owner. -1 when it cannot be opened for writing.
 int OpenShm(const std::string& path, const struct stat& database) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                        database.st_mode & 0777);
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, database.st_mode & 0777);
   if (fd < 0) return -1;
   struct stat s {};
   if (::fstat(fd, &s) == 0 && s.st_size == 0) {
@@ -246,8 +246,8 @@ bool AllocatesAhead(int fd) {
 }
 
 Node* NewNode(Kind kind, const struct stat& database, std::string shmPath, int fd) {
-  Node* n = new Node{kind, database.st_dev, database.st_ino, ::getpid(), fd, std::move(shmPath),
-                     {}, {}};
+  Node* n =
+      new Node{kind, database.st_dev, database.st_ino, ::getpid(), fd, std::move(shmPath), {}, {}};
   Nodes().push_back(n);
   return n;
 }
@@ -370,8 +370,7 @@ int CountLock(File* f, int offset, int n, int flags) {
   }
   const bool exclusive = flags & SQLITE_SHM_EXCLUSIVE;
   for (const File* u : f->node->users) {
-    if (u != f && ((u->exclusive & mask) || (exclusive && (u->shared & mask))))
-      return SQLITE_BUSY;
+    if (u != f && ((u->exclusive & mask) || (exclusive && (u->shared & mask)))) return SQLITE_BUSY;
   }
   (exclusive ? f->exclusive : f->shared) |= mask;
   return SQLITE_OK;
@@ -471,17 +470,37 @@ const sqlite3_io_methods kMethods = {
     },
 };
 
+// The system's reason why the unix layer's last attempt to make a file on this thread failed.
+// Its open then tries the file read-only and keeps only that attempt's reason (ENOENT).
+thread_local int tCreateError = 0;
+sqlite3_syscall_ptr gOpen = nullptr;
+
+int RecordingOpen(const char* path, int flags, int mode) {
+  const int fd = reinterpret_cast<int (*)(const char*, int, int)>(gOpen)(path, flags, mode);
+  if (fd < 0 && (flags & O_CREAT)) tCreateError = errno;
+  return fd;
+}
+
+// A journal, a WAL file or a database that a full disk has no room for reads "Diskte yer
+// kalmadı." instead of "cannot open".
+int DiskFull(int rc) {
+  const int error = tCreateError;
+  tCreateError = 0;
+  return (rc & 0xff) == SQLITE_CANTOPEN && (error == ENOSPC || error == EDQUOT) ? SQLITE_FULL : rc;
+}
+
 int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_vfs* under = Under(vfs);
+  tCreateError = 0;
   if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
-    return under->xOpen(under, name, file, flags, outFlags);
+    return DiskFull(under->xOpen(under, name, file, flags, outFlags));
   File* f = Of(file);
   f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kRealOffset);
   f->path = name;
   f->shm = -1;
   f->node = nullptr;
   f->shared = f->exclusive = 0;
-  const int rc = under->xOpen(under, name, f->real, flags, outFlags);
+  const int rc = DiskFull(under->xOpen(under, name, f->real, flags, outFlags));
   // SQLite closes a file whose methods its open left set, even after a failure.
   file->pMethods = f->real->pMethods ? &kMethods : nullptr;
   return rc;
@@ -545,6 +564,9 @@ bool InstallAllocatingVfs() {
     sqlite3_vfs* under = sqlite3_vfs_find("unix");
     if (!under || under->iVersion < 3) return false;
     static sqlite3_vfs vfs = MakeVfs(under);
+    gOpen = under->xGetSystemCall(under, "open");
+    if (gOpen)
+      under->xSetSystemCall(under, "open", reinterpret_cast<sqlite3_syscall_ptr>(RecordingOpen));
     return sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
   }();
   return installed;
