@@ -42,6 +42,8 @@ class KucukBlokluDisk {
   // A folder `ad` made on it; empty when it does not stand.
   QString Klasor(const QString& ad) const;
 
+  // The size of its blocks, in bytes.
+  long long BlokBoyu() const { return blok_; }
   // Blocks a file's data may still take (on btrfs an estimate: its metadata takes room too).
   long long BosBlok() const;
   // Fills it until `kalan` blocks are left; false when that many cannot be left exactly. On btrfs
