@@ -294,7 +294,8 @@ int Join(File* f) {
         ::close(fd);
         if (HeldElsewhere(error)) {
           // Another program has the wal-index open: on a copy-on-write disk its map is never
-          // safe, so this connection waits as for any other program's lock.
+          // safe, so this connection waits as for any other program's lock. A plain
+          // SQLITE_BUSY SQLite would take for a passing race, retried until SQLITE_PROTOCOL.
           if (copies) return SQLITE_BUSY_RECOVERY;
           kind = Kind::Holes;
         }
