@@ -123,7 +123,7 @@ QString ImajYeri() {
 
 }  // namespace
 
-KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib)
+KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib, int dugum)
     : yer_(ImajYeri() + QStringLiteral("/sinav-disk-XXXXXX")) {
   if (::geteuid() != 0) {
     sorun_ = QStringLiteral("needs root to mount a loop device");
@@ -147,9 +147,9 @@ KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib)
   // No reserved blocks: the tests run as root, who may take those.
   const QString ozellikler =
       onAyirma ? QStringLiteral("^has_journal") : QStringLiteral("^has_journal,^extent,^64bit");
-  if (const QString s =
-          Calistir(mkfs, {"-q", "-F", "-b", "1024", "-m", "0", "-O", ozellikler, imaj});
-      !s.isEmpty()) {
+  QStringList secenekler{"-q", "-F", "-b", "1024", "-m", "0", "-O", ozellikler};
+  if (dugum > 0) secenekler << "-N" << QString::number(dugum);
+  if (const QString s = Calistir(mkfs, secenekler << imaj); !s.isEmpty()) {
     sorun_ = QStringLiteral("mkfs.ext4 cannot make the file system: ") + s;
     return;
   }

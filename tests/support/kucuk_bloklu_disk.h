@@ -14,8 +14,9 @@ namespace testsupport {
 class KucukBlokluDisk {
  public:
   // `onAyirma`: whether the file system can allocate a file's blocks ahead (fallocate); ext4
-  // without extents, as a stick formatted ext3 and mounted as ext4 has it, cannot.
-  explicit KucukBlokluDisk(bool onAyirma = true, int kib = 8192);
+  // without extents, as a stick formatted ext3 and mounted as ext4 has it, cannot. `dugum`: the
+  // inodes it is made with (at least 16, of which ext4 keeps 11 for itself); 0: as mkfs chooses.
+  explicit KucukBlokluDisk(bool onAyirma = true, int kib = 8192, int dugum = 0);
   ~KucukBlokluDisk();
   KucukBlokluDisk(const KucukBlokluDisk&) = delete;
   KucukBlokluDisk& operator=(const KucukBlokluDisk&) = delete;
