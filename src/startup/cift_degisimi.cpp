@@ -248,16 +248,16 @@ bool Izli(const QString& yol) {
 // A journal a cut-off swap left beside a file it had begun to write and never committed to holds
 // nothing any more, but tells whoever looks that a swap was cut off there, and a file carried away
 // is to hold all it has by itself: one commit of SQLite's own, of the mark the file bears, takes
-// the journal away (a WAL written into the file). The empty -journal SQLite made the moment it
-// was cut off leaving WAL mode (a backup folder's pair put in WAL mode by hand, say) no commit in
-// WAL mode takes away: it goes under the file's lock. A file that cannot be so written keeps its
-// journal, with no harm to its content.
+// the journal away (a WAL written into the file). The -journal SQLite made when it was cut off
+// leaving WAL mode (a backup folder's pair put in WAL mode by hand, say), empty or with its header
+// still zeros, no commit in WAL mode takes away: it goes under the file's lock. A file that cannot
+// be so written keeps its journal, with no harm to its content.
 void GunluguKaldir(const QString& yol) {
   const QString gunluk = yol + QStringLiteral("-journal"), wal = yol + QStringLiteral("-wal");
   if (!Var(gunluk) && !Var(wal)) return;
   const std::optional<db::Mark> m = db::ReadMark(yol);
   if (!m || !m->database) return;
-  if (QFileInfo(gunluk).size() == 0 && Var(gunluk)) db::RemoveEmptyJournal(yol, 0);
+  if (Var(gunluk)) db::RemoveEmptyJournal(yol, 0);
   if (Var(gunluk) || Var(wal)) db::WriteMark(yol, m->value, db::Journal::Keep, 0);
 }
 

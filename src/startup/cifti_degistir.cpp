@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -254,15 +253,15 @@ CiftSonucu CiftiDegistirme::Degistir(const char* adim, const KopyaDenetimi& dene
   std::optional<std::pair<CiftDosyalari, size_t>> belirsiz;
   const auto isle = [&](CiftDosyalari dosyalar, size_t i) { belirsiz = {dosyalar, i}; };
   bool kayitVar = false;
-  // A write's reason names the pair file a copy or a journal was written for: the user knows no
-  // other. A check's reason is about the copy itself and stays as it is.
+  // The disk's reason names the pair file a copy or a journal was written for: the user knows no
+  // other. A check's other reasons are about the copy itself and keep its name.
   const auto bilinen = [&](QString neden) {
     for (size_t j = 0; j < y.hedef.size(); ++j)
       neden = BilinenAdla(neden, y.yeni[j], y.hedef[j]);
     return neden;
   };
   const auto sonlandir = [&](size_t i, const char* hangi, const QString& ham) -> CiftSonucu {
-    const QString neden = std::strcmp(hangi, kDogrulama) == 0 ? ham : bilinen(ham);
+    const QString neden = bilinen(ham);
     for (std::future<std::optional<QString>>& s : sorunlar)
       if (s.valid()) s.wait();
     if (kapanis.valid()) kapanis.wait();

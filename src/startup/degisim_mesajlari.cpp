@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/db/status.h"
 #include "platform/text/system_error.h"
@@ -48,14 +50,27 @@ QString BilinenAdla(const QString& neden, const QString& kopya, const QString& d
   const QString k = Yerel(kopya), d = Yerel(dosya);
   const QString baslar[] = {k, k + QStringLiteral("-journal"), k + QStringLiteral("-wal"),
                             d + QStringLiteral("-journal"), d + QStringLiteral("-wal")};
+  // The database layer's own form of a file it could not open or make: "<yol> (<neden>)" after
+  // its verb.
+  static const QString acilamadi[] = {QStringLiteral("Veritabanı açılamadı: "),
+                                      QStringLiteral("Veritabanı oluşturulamadı: ")};
   QStringList satirlar = neden.split(ui::SatirSonu);
   for (QString& satir : satirlar)
     for (const QString& bas : baslar) {
-      const qsizetype n = bas.size() + 2;
-      if (!satir.startsWith(bas + QStringLiteral(": ")) || !sistemin.contains(satir.mid(n)))
-        continue;
-      satir.replace(0, n, d + QStringLiteral(": "));
-      break;
+      if (const qsizetype n = bas.size() + 2;
+          satir.startsWith(bas + QStringLiteral(": ")) && sistemin.contains(satir.mid(n))) {
+        satir.replace(0, n, d + QStringLiteral(": "));
+        break;
+      }
+      // Said as every other reason of the disk is: the pair file, then the reason.
+      const auto fiil = std::find_if(std::begin(acilamadi), std::end(acilamadi), [&](const QString& f) {
+        return satir.startsWith(f + bas + QStringLiteral(" (")) && satir.endsWith(u')') &&
+               sistemin.contains(satir.mid(f.size() + bas.size() + 2).chopped(1));
+      });
+      if (fiil != std::end(acilamadi)) {
+        satir = d + QStringLiteral(": ") + satir.mid(fiil->size() + bas.size() + 2).chopped(1);
+        break;
+      }
     }
   return satirlar.join(ui::SatirSonu);
 }

@@ -51,8 +51,10 @@ QString DiskeYazilamadiMesaji(const QString& klasor, const QString& neden);
 // The reason `neden` with each line that gives the disk's or the system's reason for a working
 // file of a step (`kopya`: a pair file's new copy or the compaction's copy; a journal of it or of
 // `dosya`) naming `dosya`, the file it was written for, instead: those files are the step's own,
-// not the user's, and there the name only tells which disk. A reason about the file itself (its
-// path's length, what it holds) keeps the name it is about.
+// not the user's, and there the name only tells which disk. A copy the database layer could not
+// open or make for that reason ("Veritabanı açılamadı: <kopya> (<neden>)") is said so too,
+// "<dosya>: <neden>". A reason about the file itself (its path's length, what it holds) keeps
+// the name it is about.
 QString BilinenAdla(const QString& neden, const QString& kopya, const QString& dosya);
 
 // The lines one under the other, the empty ones (a reason there is none of) left out.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QStringList>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -114,13 +113,12 @@ SikistirmaSonucu Sikistir(const QString& klasor, const Sikistirilan& s,
                           const Sikistirici& sikistirici) {
   const QString ad = QString::fromUtf8(s.ad), yedekAdi = QString::fromUtf8(s.yedekAdi);
   const Yollar y(klasor, s);
-  // A write's reason names the database, not the copy or journal the compaction wrote for it; a
-  // check's reason is about the copy itself.
+  // The disk's reason names the database, not the copy or journal the compaction wrote for it,
+  // a check's too (the copy could not be opened for want of room); a check's other reasons are
+  // about the copy itself and keep its name.
   const auto basarisiz = [&](const char* adim, const QString& neden = QString()) {
-    const QString gorunen = std::strcmp(adim, kDogrulama) == 0
-                                ? neden
-                                : BilinenAdla(neden, y.sikistirilmis, y.canli);
-    return SikistirmaSonucu{false, Satirlar({AdimHataMesaji(ad, adim), gorunen})};
+    return SikistirmaSonucu{
+        false, Satirlar({AdimHataMesaji(ad, adim), BilinenAdla(neden, y.sikistirilmis, y.canli)})};
   };
   if (const std::optional<QString> red = SikistirmaAdlariniHazirla(klasor))
     return basarisiz(kSikistirma, *red);

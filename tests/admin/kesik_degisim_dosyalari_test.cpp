@@ -1012,71 +1012,131 @@ QString GunlukKipi(const QString& yol) {
 }
 
 // A backup folder whose pair is in WAL mode, as the way back to a kept pair makes one (its two
-// files copied into a new folder), and a backup copy into it cut off the moment SQLite made
-// dbs.mdb's -journal to take it out of WAL mode, an empty one no commit in WAL mode takes away.
-// Settled, by a restore from that folder (true) or by the next backup answered "Hayır" to writing
-// over, the pair is as it was and no journal of its own stays beside it.
-class WalKipindekiYedek : public BakimTesti, public ::testing::WithParamInterface<bool> {};
+// files copied into a new folder), and a backup copy into it cut off at a write SQLite makes in
+// the folder once ygs.mdb has left WAL mode: dbs.mdb's, as it leaves WAL mode too.
+class WalKipindeKesinti : public BakimTesti {
+ protected:
+  // Kills the backup copy into `donus` at the `yazma`-th such write (1: the first).
+  void Oldur(const testsupport::TempFolder& donus, int yazma) {
+    OldurmeyeHazirla(true);
+    admin::VeritabanlariniKapat(oturum);
+    for (const char* ad : {"ygs", "dbs"}) {
+      const QString kopya = donus.file(QString::fromLatin1(ad) + ".mdb");
+      ASSERT_TRUE(QFile::copy(Program((std::string(ad) + ".onceki.mdb").c_str()), kopya));
+      ASSERT_EQ(GunlukKipi(kopya), "wal");
+    }
+    ASSERT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          startup::VeritabanlariniAc(oturum);
+          bool sonraki = false;
+          int yazilan = 0;
+          startup::BakimKancasiKur([&](BakimAdimi a, const QString&) {
+            sonraki = sonraki || a == BakimAdimi::IsaretlerArasi;
+            return true;
+          });
+          const testsupport::BozukDisk disk(donus.path(), [&](testsupport::BozukDisk::Tur tur) {
+            if (sonraki && tur == testsupport::BozukDisk::Tur::Yazma && ++yazilan == yazma)
+              std::raise(SIGKILL);
+            return false;
+          });
+          Duzenle(donus.path(), {ui::Answer::Yes});
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(QFile::exists(donus.file(startup::kCiftDegisimi)));
+  }
+
+  // Settles the cut-off backup copy of `donus`, by a restore from that folder (`geri`) or by the
+  // next backup answered "Hayır" to writing over: the pair is as it was, and no journal stays.
+  void Yerlestir(const testsupport::TempFolder& donus, bool geri) {
+    ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
+    dialogs->clear();
+    if (geri) {
+      GeriYukle(donus.path());
+      EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
+      EXPECT_EQ(Cift(), "1,2 | 1,2");
+    } else {
+      Duzenle(donus.path(), {ui::Answer::No});
+      EXPECT_TRUE(Soruldu("Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?"));
+    }
+    const QStringList m = dialogs->messages();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const QString& x) {
+      return x.contains("Yarım kalan yedekleme geri alındı: " + donus.path());
+    })) << Metin(m);
+    admin::VeritabanlariniKapat(oturum);
+    EXPECT_TRUE(AraDosyalar(donus.path()).isEmpty()) << Metin(AraDosyalar(donus.path()));
+    const QStringList gunlukler =
+        QDir(donus.path()).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(gunlukler.isEmpty()) << Metin(gunlukler);
+    EXPECT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
+  }
+};
+
+// Cut off the moment SQLite made dbs.mdb's -journal: an empty one, which no commit in WAL mode
+// takes away.
+class WalKipindekiYedek : public WalKipindeKesinti, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WalKipindekiYedek, CutOffLeavingWalModeIsSettledWithNoEmptyJournalLeft) {
-  const bool geri = GetParam();
-  OldurmeyeHazirla(true);
-  admin::VeritabanlariniKapat(oturum);
   const testsupport::TempFolder donus;
-  for (const char* ad : {"ygs", "dbs"}) {
-    const QString kopya = donus.file(QString::fromLatin1(ad) + ".mdb");
-    ASSERT_TRUE(QFile::copy(Program((std::string(ad) + ".onceki.mdb").c_str()), kopya));
-    ASSERT_EQ(GunlukKipi(kopya), "wal");
-  }
-  ASSERT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
-  GTEST_FLAG_SET(death_test_style, "fast");
-  EXPECT_EXIT(
-      {
-        startup::VeritabanlariniAc(oturum);
-        // From when ygs.mdb has left WAL mode, the first write SQLite makes in the folder.
-        bool sonraki = false;
-        startup::BakimKancasiKur([&](BakimAdimi a, const QString&) {
-          sonraki = sonraki || a == BakimAdimi::IsaretlerArasi;
-          return true;
-        });
-        const testsupport::BozukDisk disk(donus.path(), [&](testsupport::BozukDisk::Tur tur) {
-          if (sonraki && tur == testsupport::BozukDisk::Tur::Yazma) std::raise(SIGKILL);
-          return false;
-        });
-        Duzenle(donus.path(), {ui::Answer::Yes});
-        std::_Exit(0);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
+  ASSERT_NO_FATAL_FAILURE(Oldur(donus, 1));
   const QString gunluk = donus.file("dbs.mdb-journal");
   ASSERT_TRUE(QFileInfo(gunluk).isFile());
   ASSERT_EQ(QFileInfo(gunluk).size(), 0);
-  ASSERT_TRUE(QFile::exists(donus.file(startup::kCiftDegisimi)));
-
-  ASSERT_TRUE(startup::VeritabanlariniAc(oturum).tamam);
-  dialogs->clear();
-  if (geri) {
-    GeriYukle(donus.path());
-    EXPECT_EQ(kabuk.durum, kGeriTamamlandi) << Metin(dialogs->messages());
-    EXPECT_EQ(Cift(), "1,2 | 1,2");
-  } else {
-    Duzenle(donus.path(), {ui::Answer::No});
-    EXPECT_TRUE(Soruldu("Yedek klasöründe ygs.mdb ve dbs.mdb var. Üzerlerine yazılsın mı?"));
-  }
-  const QStringList m = dialogs->messages();
-  EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const QString& x) {
-    return x.contains("Yarım kalan yedekleme geri alındı: " + donus.path());
-  })) << Metin(m);
-  admin::VeritabanlariniKapat(oturum);
-  EXPECT_TRUE(AraDosyalar(donus.path()).isEmpty()) << Metin(AraDosyalar(donus.path()));
-  const QStringList gunlukler =
-      QDir(donus.path()).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
-  EXPECT_TRUE(gunlukler.isEmpty()) << Metin(gunlukler);
-  EXPECT_EQ(admintest::Cift(donus.path()), "1,2 | 1,2");
+  Yerlestir(donus, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Yerlesenler, WalKipindekiYedek, ::testing::Bool(), [](const auto& bilgi) {
   return bilgi.param ? "a_restore_from_it" : "the_next_backup_answered_no";
 });
+
+// Cut off after SQLite wrote the header of dbs.mdb's -journal, or a page record too, before the
+// journal's sync: the header's magic and page count are still zeros, so SQLite never rolls it
+// back, nor does a commit in WAL mode take it away; it goes as an empty one does. Cut off once
+// the header is whole, the journal is hot: SQLite rolls it back, and the pair is as it was all
+// the same.
+struct GunlukBasligi {
+  const char* ad;
+  int yazma;      // the write the copy is killed at
+  qint64 boy;     // what the -journal then holds
+  bool sifirlar;  // whether its magic and page count are zeros
+  bool geri;      // settled by a restore from the folder; else by the next backup answered "Hayır"
+};
+
+void PrintTo(const GunlukBasligi& g, std::ostream* os) { *os << g.ad; }
+
+class SifirBaslikliGunluk : public WalKipindeKesinti,
+                            public ::testing::WithParamInterface<GunlukBasligi> {};
+
+TEST_P(SifirBaslikliGunluk, IsRemovedByTheSettlementAndThePairStaysWhole) {
+  const GunlukBasligi& g = GetParam();
+  const testsupport::TempFolder donus;
+  ASSERT_NO_FATAL_FAILURE(Oldur(donus, g.yazma));
+  QFile gunluk(donus.file("dbs.mdb-journal"));
+  ASSERT_TRUE(gunluk.open(QIODevice::ReadOnly));
+  ASSERT_EQ(gunluk.size(), g.boy);
+  const QByteArray baslik = gunluk.read(12);
+  gunluk.close();
+  // SQLite's journal magic, whole only once the journal's pages are on the disk.
+  EXPECT_EQ(baslik.left(8).toHex(), g.sifirlar ? "0000000000000000" : "d9d505f920a163d7");
+  if (g.sifirlar) {
+    EXPECT_EQ(baslik.mid(8), QByteArray(4, '\0'));
+  }
+  Yerlestir(donus, g.geri);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yazmalar, SifirBaslikliGunluk,
+    ::testing::Values(
+        GunlukBasligi{"its_header_the_next_backup_answered_no", 2, 512, true, false},
+        GunlukBasligi{"its_header_a_restore_from_it", 2, 512, true, true},
+        GunlukBasligi{"a_page_number", 3, 516, true, false},
+        GunlukBasligi{"a_page_without_its_checksum", 4, 4612, true, false},
+        GunlukBasligi{"a_whole_page_the_next_backup_answered_no", 5, 4616, true, false},
+        GunlukBasligi{"a_whole_page_a_restore_from_it", 5, 4616, true, true},
+        GunlukBasligi{"the_magic_once_synced_hot", 6, 4616, false, false}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // --- The compaction's copy put in place of ygs.mdb ----------------------------------------------
 

@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "admin/bakim_fixture.h"
 #include "admin/dosya_duzenle.h"
@@ -146,14 +148,16 @@ void BuyukCiftVeYedegi(const testsupport::TempFolder& program,
 // Runs the program with `ortam` in a user and mount namespace where `disk` is a tmpfs of `boyut`
 // bytes holding what `icerik` holds; with `oldur`, it is killed at that step. What the drive holds
 // afterwards is copied into `cikan`.
+// `secenek`: more of the tmpfs's mount options.
 Calisma TmpfsteCalistir(const QString& disk, qint64 boyut, const QString& icerik,
                         const QString& cikan, std::map<QString, QString> ortam,
-                        const char* oldur = nullptr) {
+                        const char* oldur = nullptr, const QString& secenek = QString()) {
   const QString komut =
       QStringLiteral(
-          "mount -t tmpfs -o size=%1 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
+          "mount -t tmpfs -o size=%1%2 none \"$0\" && cp -a \"$1\"/. \"$0\" && \"$3\"; "
           "cp -a \"$0\"/. \"$2\"")
-          .arg((boyut + 4095) / 4096 * 4096);
+          .arg((boyut + 4095) / 4096 * 4096)
+          .arg(secenek.isEmpty() ? QString() : QLatin1Char(',') + secenek);
   if (oldur) ortam["SINAV_DENEME_OLDUR"] = QString::fromLatin1(oldur);
   return Calistir(ortam, {"unshare", "-Urm", "sh", "-c", komut, disk, icerik, cikan});
 }
@@ -376,6 +380,109 @@ TEST(DarProgramKlasoru, OnlyTheKeptFileBeingWrittenIsSaidToBeCutOff) {
             "1,2 | 1,2");
   EXPECT_TRUE(AraDosyalar(sonra.path()).isEmpty()) << Metin(AraDosyalar(sonra.path()));
 }
+
+// --- A drive with no file left to make ----------------------------------------------------------
+
+// Where the drive with few inodes is: under a backup folder the backup copy of "Dosya Düzenleme"
+// writes, or under the program folder, which a restore writes and the compaction before a backup
+// copy compacts.
+enum class Dugumlu { Yedek, GeriYukleme, Sikistirma };
+
+struct AzDugum {
+  Dugumlu yer;
+  int bos;  // the inodes left once the folder's files are on it
+};
+
+void PrintTo(const AzDugum& a, std::ostream* os) {
+  *os << (a.yer == Dugumlu::Yedek         ? "backup"
+          : a.yer == Dugumlu::GeriYukleme ? "restore"
+                                          : "compaction")
+      << "_" << a.bos;
+}
+
+// A program folder holding exams 1 and 2 and a large dbs.mdb, and a WAL-mode backup folder
+// holding exam 1.
+class DugumsuzDisk : public ::testing::TestWithParam<AzDugum> {
+ protected:
+  void SetUp() override {
+    if (!AdAlaniVar()) GTEST_SKIP() << "no mount namespaces here";
+    ASSERT_NO_FATAL_FAILURE(BuyukCiftVeYedegi(program, yedek));
+  }
+  testsupport::TempFolder program, yedek, disk, sonra, hedef;
+};
+
+// Every file a step makes takes an inode, SQLite's journals too: a tmpfs with a few left runs out
+// at each of them in turn, as ext4 with every inode used does. What cannot be made gives the
+// disk's reason, naming the pair file a working copy or journal was for, never that a file cannot
+// be opened; and the folder holds one whole pair, old or new, once a record left is settled.
+TEST_P(DugumsuzDisk, SaysTheDiskIsFullNamingThePairFile) {
+  const AzDugum& a = GetParam();
+  const QString& icerik = a.yer == Dugumlu::Yedek ? yedek.path() : program.path();
+  // The mount point and each file copied onto it take one.
+  const int dugum = 1 + int(QDir(icerik).entryList(QDir::Files | QDir::Hidden).size()) + a.bos;
+  const std::map<QString, QString> ortam =
+      a.yer == Dugumlu::Yedek
+          ? std::map<QString, QString>{{"SINAV_KLASORU", program.path()},
+                                       {"SINAV_DENEME_TIKLA", "Label17"},
+                                       {"SINAV_DENEME_METIN", disk.path()}}
+      : a.yer == Dugumlu::GeriYukleme
+          ? std::map<QString, QString>{{"SINAV_KLASORU", disk.path()},
+                                       {"SINAV_DENEME_TIKLA", "Label18"},
+                                       {"SINAV_DENEME_METIN", yedek.path()}}
+          : std::map<QString, QString>{{"SINAV_KLASORU", disk.path()},
+                                       {"SINAV_DENEME_TIKLA", "Label17"},
+                                       {"SINAV_DENEME_METIN", hedef.path()}};
+  const Calisma c = TmpfsteCalistir(disk.path(), 64 << 20, icerik, sonra.path(), ortam, nullptr,
+                                    QStringLiteral("nr_inodes=%1").arg(dugum));
+  bool basarisiz = false;
+  for (const QString& mesaj : Mesajlar(c.cikti)) {
+    EXPECT_FALSE(mesaj.contains(QStringLiteral("açılamıyor"))) << Metin(mesaj);
+    NedenleriDenetle(mesaj, disk.path(), {kYer});
+    if (!mesaj.contains(QStringLiteral("başarısız")) &&
+        !mesaj.contains(QStringLiteral("başlatılamadı")))
+      continue;
+    basarisiz = true;
+    EXPECT_TRUE(mesaj.contains(kYer)) << Metin(mesaj);
+    for (const QString& satir : mesaj.split('\n'))
+      if (satir.contains(kYer)) {
+        EXPECT_FALSE(satir.contains(QStringLiteral(".yeni")) || satir.contains("ossjafu.mdb"))
+            << Metin(mesaj);
+      }
+  }
+  // The last inodes left are those a run that fits needs.
+  EXPECT_EQ(basarisiz, a.bos < (a.yer == Dugumlu::Yedek         ? 6
+                                : a.yer == Dugumlu::GeriYukleme ? 13
+                                                                : 9))
+      << Metin(c.cikti);
+
+  const QString klasor = sonra.path();
+  QString cift = Cift(klasor);
+  if (QFile::exists(QDir(klasor).filePath(startup::kCiftDegisimi))) {
+    // Settled as the next step on that folder would, on a copy with room.
+    testsupport::TempFolder kopya;
+    Kopyala(klasor, kopya.path());
+    const db::Status s = startup::YarimKalanDegisimiBitir(kopya.path());
+    ASSERT_TRUE(s.ok()) << Metin(s.message());
+    cift = Cift(kopya.path());
+  }
+  EXPECT_TRUE(cift == "1 | 1" || cift == "1,2 | 1,2") << Metin(cift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dugumler, DugumsuzDisk,
+                         ::testing::ValuesIn([] {
+                           std::vector<AzDugum> d;
+                           for (int bos = 1; bos <= 6; ++bos) d.push_back({Dugumlu::Yedek, bos});
+                           for (int bos = 1; bos <= 13; ++bos)
+                             d.push_back({Dugumlu::GeriYukleme, bos});
+                           for (int bos = 5; bos <= 9; ++bos)
+                             d.push_back({Dugumlu::Sikistirma, bos});
+                           return d;
+                         }()),
+                         [](const auto& bilgi) {
+                           std::ostringstream os;
+                           PrintTo(bilgi.param, &os);
+                           return os.str();
+                         });
 
 // --- A backup folder on a drive whose writes fail ------------------------------------------------
 

@@ -123,8 +123,8 @@ QString ImajYeri() {
 
 }  // namespace
 
-KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib)
-    : KucukBlokluDisk(onAyirma ? DosyaSistemi::Ext4 : DosyaSistemi::Ext4Uzantisiz, kib) {}
+KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib, int dugum)
+    : KucukBlokluDisk(onAyirma ? DosyaSistemi::Ext4 : DosyaSistemi::Ext4Uzantisiz, kib, dugum) {}
 
 const char* Ad(DosyaSistemi tur) {
   switch (tur) {
@@ -140,7 +140,7 @@ const char* Ad(DosyaSistemi tur) {
   return "";
 }
 
-KucukBlokluDisk::KucukBlokluDisk(DosyaSistemi tur, int kib)
+KucukBlokluDisk::KucukBlokluDisk(DosyaSistemi tur, int kib, int dugum)
     : yer_(ImajYeri() + QStringLiteral("/sinav-disk-XXXXXX")), tur_(tur) {
   const bool ext4 = tur == DosyaSistemi::Ext4 || tur == DosyaSistemi::Ext4Uzantisiz;
   if (kib == 0) kib = ext4 ? 8192 : tur == DosyaSistemi::Btrfs ? 160 * 1024 : 300 * 1024;
@@ -183,6 +183,7 @@ KucukBlokluDisk::KucukBlokluDisk(DosyaSistemi tur, int kib)
                   "-O",
                   tur == DosyaSistemi::Ext4 ? QStringLiteral("^has_journal")
                                             : QStringLiteral("^has_journal,^extent,^64bit")};
+    if (dugum > 0) argumanlar << "-N" << QString::number(dugum);
   } else if (tur == DosyaSistemi::Btrfs) {
     argumanlar = {"-q", "-f", "-M"};
   } else {

@@ -28,10 +28,12 @@ const char* Ad(DosyaSistemi tur);
 class KucukBlokluDisk {
  public:
   // `onAyirma`: whether the file system can allocate a file's blocks ahead (fallocate); ext4
-  // without extents, as a stick formatted ext3 and mounted as ext4 has it, cannot.
-  explicit KucukBlokluDisk(bool onAyirma = true, int kib = 8192);
+  // without extents, as a stick formatted ext3 and mounted as ext4 has it, cannot. `dugum`: the
+  // inodes an ext4 one is made with (at least 16, of which ext4 keeps 11 for itself); 0: as mkfs
+  // chooses.
+  explicit KucukBlokluDisk(bool onAyirma = true, int kib = 8192, int dugum = 0);
   // `kib` 0: as small as the file system can be made (btrfs 160 MiB, xfs 300 MiB, sparse).
-  explicit KucukBlokluDisk(DosyaSistemi tur, int kib = 0);
+  explicit KucukBlokluDisk(DosyaSistemi tur, int kib = 0, int dugum = 0);
   ~KucukBlokluDisk();
   KucukBlokluDisk(const KucukBlokluDisk&) = delete;
   KucukBlokluDisk& operator=(const KucukBlokluDisk&) = delete;

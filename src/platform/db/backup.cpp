@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/db/database.h"
@@ -292,19 +294,62 @@ Status WriteMark(const QString& path, int mark, Journal journal, int waitMs) {
   return WithJournal(path, journal, waitMs, [&](sqlite3* db) { return SetMark(db, path, mark); });
 }
 
+namespace {
+
+// Whether the -journal `name` holds no transaction SQLite would ever roll back: it is empty, or its
+// header has zeros where the magic and the page count go (the 12 bytes SQLite writes only once
+// the journal's pages are on the disk, and zeroes again to end a transaction). nullopt when it
+// cannot be read; `error` is then the system's reason.
+std::optional<bool> Idle(const QByteArray& name, int* error) {
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno;
+    return std::nullopt;
+  }
+  std::optional<bool> idle;
+  struct stat info {};
+  char header[12];
+  if (::fstat(fd, &info) != 0) {
+    *error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    idle = false;
+  } else if (info.st_size == 0) {
+    idle = true;
+  } else if (info.st_size < qint64(sizeof header)) {
+    idle = false;  // no header SQLite writes is that short
+  } else if (const ssize_t n = ::pread(fd, header, sizeof header, 0); n < 0) {
+    *error = errno;
+  } else if (n != ssize_t(sizeof header)) {
+    *error = EIO;
+  } else {
+    idle = std::all_of(std::begin(header), std::end(header), [](char c) { return c == 0; });
+  }
+  ::close(fd);
+  return idle;
+}
+
+}  // namespace
+
 Status RemoveEmptyJournal(const QString& path, int waitMs) {
   return WithJournal(path, Journal::Keep, waitMs, [&](sqlite3* db) {
     // The write lock: in WAL mode nobody can leave it meanwhile, the only step that makes a
-    // -journal there; outside it nobody else writes one.
+    // -journal there; outside it nobody else writes one. A hot journal SQLite has rolled back by
+    // the time it is held.
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
       return Status::Error(Reason(path, SqliteError(db)));
     const QString journal = path + QStringLiteral("-journal");
     const QByteArray name = QFile::encodeName(journal);
     struct stat info {};
     Status done = Status::Ok();
-    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
-        ::unlink(name.constData()) != 0 && errno != ENOENT)
-      done = Status::Error(Reason(journal, text::SystemErrorText(errno)));
+    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+      int error = 0;
+      const std::optional<bool> idle = Idle(name, &error);
+      if (!idle) {
+        if (error != ENOENT) done = Status::Error(Reason(journal, text::SystemErrorText(error)));
+      } else if (*idle && ::unlink(name.constData()) != 0 && errno != ENOENT) {
+        done = Status::Error(Reason(journal, text::SystemErrorText(errno)));
+      }
+    }
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return done;
   });

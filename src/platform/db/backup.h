@@ -112,11 +112,14 @@ Status SetPageSize(const QString& path, int pageSize);
 // write waits (kBusyMessage after that). Fails naming the file.
 Status WriteMark(const QString& path, int mark, Journal journal = Journal::Keep, int waitMs = 5000);
 
-// Removes a zero-length -journal beside the existing database `path`, holding the file's write
-// lock meanwhile, so that it is no journal of a transaction under way. SQLite leaves one where it
-// was cut off the moment it made it (leaving WAL mode, say), and in WAL mode never takes it away
-// itself; outside WAL mode the next commit does. A journal that holds anything stays. Waits
-// `waitMs` at most for another program's writer (kBusyMessage after that). Fails naming the file.
+// Removes a -journal beside the existing database `path` that holds no transaction: a zero-length
+// one, or one whose header has zeros for its magic and page count, which SQLite never rolls back.
+// It holds the file's write lock meanwhile, so that the journal is no journal of a transaction
+// under way. SQLite leaves such a journal where it was cut off before the journal's first sync
+// (leaving WAL mode, say), and in WAL mode never takes it away itself; outside WAL mode the next
+// commit does. A journal with a valid header (a hot one, which SQLite rolls back first), or one
+// that cannot be read, stays. Waits `waitMs` at most for another program's writer (kBusyMessage
+// after that). Fails naming the file, or the journal that cannot be read or removed.
 Status RemoveEmptyJournal(const QString& path, int waitMs = 5000);
 
 // What a file holds as far as marks go.

@@ -880,8 +880,13 @@ Status Database::CompactTo(const QString& destination) {
   if (Status s = st.Prepare(impl_->db, QStringLiteral("VACUUM INTO ?")); !s) return s;
   const QByteArray file = destination.toUtf8();
   sqlite3_bind_text(st.get(), 1, file.constData(), int(file.size()), SQLITE_STATIC);
-  if (sqlite3_step(st.get()) != SQLITE_DONE)
+  if (sqlite3_step(st.get()) != SQLITE_DONE) {
+    // A copy that cannot be made is said of the copy, as a copy's other failures to be written are.
+    if ((sqlite3_extended_errcode(impl_->db) & 0xff) == SQLITE_CANTOPEN)
+      return Status::Error(
+          QStringLiteral("%1: %2").arg(destination, OpenError(impl_->db, destination)));
     return Status::Error(QStringLiteral("Sıkıştırma başarısız: %1").arg(SqliteError(impl_->db)));
+  }
   return Status::Ok();
 }
 

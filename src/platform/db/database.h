@@ -114,7 +114,9 @@ class Database {
   Status Rollback();
   int TransactionDepth() const;
 
-  // Writes a compacted copy of the whole database to `destination`, which must not exist.
+  // Writes a compacted copy of the whole database to `destination`, which must not exist. A copy
+  // that cannot be made fails "<destination>: <the system's reason>"; any other failure
+  // "Sıkıştırma başarısız: <reason>".
   Status CompactTo(const QString& destination);
 
   // SQLite's full consistency check of the file (PRAGMA integrity_check). Ok when it finds no

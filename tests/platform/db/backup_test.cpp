@@ -1008,9 +1008,23 @@ TEST_F(BackupTest, WriteMarkSetsTheMarkAndTheJournalModeOnlyWhenTheFileIsAlone) 
   }
 }
 
-// The empty -journal SQLite leaves when it is cut off the moment it made it goes, in either
-// journal mode, under the file's write lock: beside a writer inside its transaction it stays, and
-// a journal that holds anything stays.
+// The header SQLite writes when it makes a -journal, before the journal's first sync: zeros where
+// the magic and the page count go, then the nonce, the page count the file had, the sector size
+// and the page size, padded to a sector; then `pages` page records. What a writer cut off before
+// that sync leaves.
+QByteArray UnsyncedJournal(int pages) {
+  QByteArray j(12, '\0');
+  for (const quint32 v : {0x3d489c9cu, 26u, 512u, 4096u})
+    for (int shift = 24; shift >= 0; shift -= 8) j.append(char((v >> shift) & 0xff));
+  j.resize(512, '\0');
+  for (int p = 1; p <= pages; ++p) j += QByteArray(3, '\0') + char(p) + QByteArray(4096, 'e') + "sumx";
+  return j;
+}
+
+// A -journal that holds no transaction goes, in either journal mode, under the file's write lock:
+// an empty one (SQLite cut off the moment it made it) or one whose header still has zeros for its
+// magic and page count, which SQLite never rolls back. Beside a writer inside its transaction it
+// stays; so does one that holds anything else, and a hot journal is SQLite's to roll back.
 TEST_F(BackupTest, RemoveEmptyJournalTakesOnlyAnEmptyJournalAndOnlyUnderTheLock) {
   enum class Other { None, Reader, Writer };
   struct Case {
@@ -1024,8 +1038,17 @@ TEST_F(BackupTest, RemoveEmptyJournalTakesOnlyAnEmptyJournalAndOnlyUnderTheLock)
       {"empty, in rollback-journal mode", false, {}, Other::None, true, true},
       {"empty, beside a reader", true, {}, Other::Reader, true, true},
       {"empty, beside a writer inside its transaction", true, {}, Other::Writer, false, false},
-      {"holding bytes that make it no hot journal", true, QByteArray(512, '\0'), Other::None, true,
-       false},
+      {"a header of zeros, as SQLite zeroes one to end a transaction", true,
+       QByteArray(512, '\0'), Other::None, true, true},
+      {"a header and a page written before the journal's sync, in WAL mode", true,
+       UnsyncedJournal(1), Other::None, true, true},
+      {"a header and pages written before the journal's sync, in rollback-journal mode", false,
+       UnsyncedJournal(3), Other::None, true, true},
+      {"the same beside a writer inside its transaction", true, UnsyncedJournal(1), Other::Writer,
+       false, false},
+      {"zeros shorter than a header", true, QByteArray(8, '\0'), Other::None, true, false},
+      {"no magic but a page count", true, QByteArray(11, '\0') + '\1' + UnsyncedJournal(1).mid(12),
+       Other::None, true, false},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -1057,9 +1080,24 @@ TEST_F(BackupTest, RemoveEmptyJournalTakesOnlyAnEmptyJournalAndOnlyUnderTheLock)
       EXPECT_EQ(s.message(), path + QStringLiteral(": ") + QString::fromUtf8(db::kBusyMessage));
     }
     EXPECT_EQ(QFileInfo::exists(journal), !c.removed);
+    if (!c.removed) {
+      EXPECT_EQ(Bytes(journal), c.journal);
+    }
     EXPECT_EQ(WalInHeader(path), c.wal);
     EXPECT_EQ(ContentOf(path).at(QStringLiteral("Eski")).size(), 20);
   }
+
+  // A writer killed inside its commit left pages of its transaction in the file: its hot journal
+  // is rolled back before anything is taken away, never dropped.
+  const QString path = folder_.file(QStringLiteral("sicak.db"));
+  ASSERT_NO_FATAL_FAILURE(MakeDestination(path, 20));
+  ASSERT_NO_FATAL_FAILURE(KillWriterInsideItsCommit(path));
+  ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
+  const db::Status s = db::RemoveEmptyJournal(path, 50);
+  EXPECT_TRUE(s.ok()) << Str(s.message());
+  EXPECT_FALSE(testsupport::KesikTabloVar(path));
+  EXPECT_EQ(ContentOf(path).at(QStringLiteral("Eski")).size(), 20);
+  EXPECT_TRUE(IntegrityOf(path).ok());
 }
 
 // The copy of the caller's own, with its mark: a file carried away alone holds all of it.

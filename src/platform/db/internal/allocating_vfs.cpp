@@ -471,37 +471,17 @@ const sqlite3_io_methods kMethods = {
     },
 };
 
-// The system's reason why the unix layer's last attempt to make a file on this thread failed.
-// Its open then tries the file read-only and keeps only that attempt's reason (ENOENT).
-thread_local int tCreateError = 0;
-sqlite3_syscall_ptr gOpen = nullptr;
-
-int RecordingOpen(const char* path, int flags, int mode) {
-  const int fd = reinterpret_cast<int (*)(const char*, int, int)>(gOpen)(path, flags, mode);
-  if (fd < 0 && (flags & O_CREAT)) tCreateError = errno;
-  return fd;
-}
-
-// A journal, a WAL file or a database that a full disk has no room for reads "Diskte yer
-// kalmadı." instead of "cannot open".
-int DiskFull(int rc) {
-  const int error = tCreateError;
-  tCreateError = 0;
-  return (rc & 0xff) == SQLITE_CANTOPEN && (error == ENOSPC || error == EDQUOT) ? SQLITE_FULL : rc;
-}
-
 int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_vfs* under = Under(vfs);
-  tCreateError = 0;
   if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
-    return DiskFull(under->xOpen(under, name, file, flags, outFlags));
+    return under->xOpen(under, name, file, flags, outFlags);
   File* f = Of(file);
   f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kRealOffset);
   f->path = name;
   f->shm = -1;
   f->node = nullptr;
   f->shared = f->exclusive = 0;
-  const int rc = DiskFull(under->xOpen(under, name, f->real, flags, outFlags));
+  const int rc = under->xOpen(under, name, f->real, flags, outFlags);
   // SQLite closes a file whose methods its open left set, even after a failure.
   file->pMethods = f->real->pMethods ? &kMethods : nullptr;
   return rc;
@@ -565,9 +545,6 @@ bool InstallAllocatingVfs() {
     sqlite3_vfs* under = sqlite3_vfs_find("unix");
     if (!under || under->iVersion < 3) return false;
     static sqlite3_vfs vfs = MakeVfs(under);
-    gOpen = under->xGetSystemCall(under, "open");
-    if (gOpen)
-      under->xSetSystemCall(under, "open", reinterpret_cast<sqlite3_syscall_ptr>(RecordingOpen));
     return sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
   }();
   return installed;

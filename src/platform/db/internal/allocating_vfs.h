@@ -17,7 +17,7 @@
 // (128), so another program gets SQLITE_BUSY instead of a stale index. Where another program
 // already holds it, a copy-on-write disk waits as for its lock (SQLITE_BUSY); a disk without
 // fallocate maps the -shm as SQLite does and fills the holes of the mapped part under the
-// wal-index's write lock. A journal or WAL file a full disk cannot make is SQLITE_FULL too.
+// wal-index's write lock.
 
 namespace db::detail {
 

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "platform/db/internal/open_errno.h"
 #include "platform/db/internal/statement.h"
 
 namespace db::detail {
@@ -58,6 +59,10 @@ QString SqliteError(sqlite3* db) {
     case SQLITE_CORRUPT:
       return QStringLiteral("veritabanı dosyası bozuk");
     case SQLITE_CANTOPEN:
+      // A file SQLite could not open or make, the database's own or a journal of it: the system
+      // says why (no room for a new file, a drive that cannot be written, a name too long).
+      if (const int sistem = OpenErrno(sqlite3_system_errno(db)))
+        return text::SystemErrorText(sistem);
       return QStringLiteral("dosya açılamıyor");
     case SQLITE_READONLY:
       switch (kod) {
@@ -67,6 +72,10 @@ QString SqliteError(sqlite3* db) {
           // A journal beside the file that only a connection that may write can apply.
           return QStringLiteral(
               "yanındaki günlük dosyası bu klasöre yazılamadığı için işlenemiyor");
+        case SQLITE_READONLY_DIRECTORY:
+          // SQLite's word for a journal the folder refused it with EACCES, which it keeps no
+          // errno of.
+          return text::SystemErrorText(EACCES);
         case SQLITE_READONLY_DBMOVED:
           return QStringLiteral("dosya yazılırken yerinden taşındı ya da silindi");
         default:
