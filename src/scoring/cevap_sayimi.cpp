@@ -19,6 +19,21 @@ std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayila
   return araliklar;
 }
 
+std::vector<AltTestAraligi> AraliksizYerler(AltTestAraligi bolum,
+                                            const std::vector<AltTestAraligi>& araliklar) {
+  std::vector<AltTestAraligi> yerler;
+  for (int p = bolum.ilk; p <= bolum.son; ++p) {
+    const bool kapsanan = std::any_of(araliklar.begin(), araliklar.end(),
+                                      [p](const AltTestAraligi& a) { return a.Icerir(p); });
+    if (kapsanan) continue;
+    if (!yerler.empty() && yerler.back().son == p - 1)
+      yerler.back().son = p;
+    else
+      yerler.push_back({p, p});
+  }
+  return yerler;
+}
+
 bool BlokSay(QStringView cevaplar, QStringView anahtar, int uzunluk,
              const std::vector<AltTestAraligi>& araliklar, const KabulSiklari& kabul,
              BlokSayimi& sonuc, BlokSecenekleri secenek) {

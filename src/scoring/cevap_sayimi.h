@@ -51,6 +51,11 @@ struct BlokSecenekleri {
 std::vector<AltTestAraligi> AltTestAraliklari(const std::vector<int>& soruSayilari,
                                               int ilkTestAdedi, int taban);
 
+// The positions of `bolum` that lie in none of `araliklar`, as ranges in order: where the key of
+// a test whose count is empty or 0 stands, once the tests beside it took their own positions.
+std::vector<AltTestAraligi> AraliksizYerler(AltTestAraligi bolum,
+                                            const std::vector<AltTestAraligi>& araliklar);
+
 // Counts `uzunluk` positions. Key "X" counts right whatever the mark, a blank key cancels the
 // question, a blank (or missing) mark is no answer; other marks go to CevapKontrol. Returns
 // false, with hataliSoru set, at the first marked position inside a range whose key character

@@ -60,6 +60,15 @@ std::optional<short> DbsDegerlendirmesi::SabitleriOku(const db::Recordset& satir
   return dy_;
 }
 
+std::vector<GerekliSabit> DbsDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  // The window stores an empty box as no value, so a 0 there was typed. The 120 places are
+  // judged whatever the count, which the lists, the cards and the question analysis print.
+  return {CezaKutusu(satir),
+          {QStringLiteral("Katsayı"), SabitKutusuDurumu(satir, "SOZ_SAP"), -1, {}, QString()},
+          {QStringLiteral("Soru Sayısı"), SabitKutusuDurumu(satir, "SosSS"), 0, {{1, kDbsSoru}},
+           QString()}};
+}
+
 db::Database* DbsDegerlendirmesi::VeriTabani(startup::Oturum& o) const {
   return o.VeriTabaniDbs.get();
 }

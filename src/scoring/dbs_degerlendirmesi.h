@@ -35,6 +35,7 @@ class DbsDegerlendirmesi : public Degerlendirme {
   QString SabitIndexi() const override { return QStringLiteral("S_NO"); }
   QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
+  std::vector<GerekliSabit> GerekliSabitler(const db::Recordset& satir) const override;
   db::Database* VeriTabani(startup::Oturum& oturum) const override;
   db::Recordset* KagitTablosu(startup::Oturum& oturum) const override;
   const startup::OptikDuzeni& OptikDuzeni() const override { return duzen_; }

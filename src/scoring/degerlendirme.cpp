@@ -76,6 +76,20 @@ std::vector<Kitapcik> AnahtarlariOku(const db::Recordset& r,
   return sonuc;
 }
 
+// Whether a booklet's key holds a character other than a blank in the box's positions; a box
+// tied to no block matters whatever the keys hold.
+bool AnahtardaCevapVar(const std::vector<Kitapcik>& kitapciklar, const GerekliSabit& g) {
+  if (g.blok < 0) return true;
+  for (const Kitapcik& k : kitapciklar) {
+    if (size_t(g.blok) >= k.bloklar.size()) continue;
+    const QString& a = k.bloklar[size_t(g.blok)];
+    for (const AltTestAraligi& y : g.yerler)
+      for (int p = std::max(y.ilk, 1); p <= y.son && p <= a.size(); ++p)
+        if (a[p - 1] != QLatin1Char(' ')) return true;
+  }
+  return false;
+}
+
 // The common exit of every path: default pointer, menu unlocked, progress display hidden.
 class OrtakCikis {
  public:
@@ -116,6 +130,28 @@ db::Status Degerlendirme::TabloyuBosalt(db::Recordset& t) {
   }
   return db::Status::Ok();
 }
+
+std::vector<GerekliSabit> BlokSayiKutulari(
+    int blok, int uzunluk, const std::vector<AltTestAraligi>& araliklar, size_t ilkTestAdedi,
+    const std::vector<std::pair<QString, SabitDurumu>>& kutular, const QString& sifirSonucu) {
+  // The second test starts where the cutting put its first sub-test, even one of no questions.
+  const int ikinci = ilkTestAdedi < araliklar.size() ? araliklar[ilkTestAdedi].ilk : uzunluk + 1;
+  const std::vector<AltTestAraligi> bos[2] = {AraliksizYerler({1, ikinci - 1}, araliklar),
+                                              AraliksizYerler({ikinci, uzunluk}, araliklar)};
+  std::vector<GerekliSabit> sonuc;
+  for (size_t i = 0; i < kutular.size() && i < araliklar.size(); ++i)
+    sonuc.push_back({kutular[i].first, kutular[i].second, blok, bos[i < ilkTestAdedi ? 0 : 1],
+                     sifirSonucu});
+  return sonuc;
+}
+
+GerekliSabit CezaKutusu(const db::Recordset& satir, const char* alan) {
+  // A penalty of 0 takes nothing off: a value like any other.
+  return {QStringLiteral("Kaç Yanlış 1 Doğruyu Götürsün?"), SabitKutusuDurumu(satir, alan), -1, {},
+          QString()};
+}
+
+QString PuanlanmayacakSonucu() { return QStringLiteral("testin cevapları puanlanmayacak."); }
 
 QString Degerlendirme::OgrenciAdi(const startup::OptikKaydi& kagit) const {
   return kagit[size_t(OptikDuzeni().adAlani)].trimmed();
@@ -189,10 +225,55 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const QStringList eksik = EksikAlanlar(*sabit, SabitAlanlari()); !eksik.isEmpty())
     return durdur(EksikAlanMesaji(*sabit, eksik));
   sabit->MoveFirst();
-  // A row whose penalty holds nothing is as good as no row: scoring with an earlier exam's
-  // penalty would give wrong nets.
-  std::optional<short> dy;
-  if (sabit->Seek({sinavNo_})) dy = SabitleriOku(*sabit);
+  if (!sabit->Seek({sinavNo_})) {
+    if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
+    return durdur(metin.sabitYok + "." + ui::SatirSonu + metin.sabitGirin);
+  }
+  // A row whose penalty holds nothing cannot score: an earlier exam's penalty would give wrong
+  // nets. An empty one is named below with the other empty boxes.
+  const std::optional<short> dy = SabitleriOku(*sabit);
+
+  // The keys, read once, before the file: which tests the exam holds decides which empty box
+  // matters. A missing key row or field stops the run later, where it always has.
+  const QString kitapcikHarfleri = Kitapciklar();
+  std::vector<Kitapcik> kitapciklar;
+  QString anahtarHatasi;
+  {
+    db::Recordset* cevap = AnahtarTablosu(oturum);
+    std::vector<std::vector<QStringList>> kitapcikAlanlari;
+    QStringList anahtarAlanlari;
+    for (QChar k : kitapcikHarfleri) {
+      kitapcikAlanlari.push_back(AnahtarAlanlari(k));
+      for (const QStringList& blok : kitapcikAlanlari.back()) anahtarAlanlari << blok;
+    }
+    if (!cevap || cevap->RecordCount() <= 0 || !cevap->SetIndex(AnahtarIndexi())) {
+      anahtarHatasi = metin.anahtarKontrol;
+    } else if (cevap->MoveFirst(); !cevap->Seek({sinavNo_})) {
+      anahtarHatasi = metin.anahtarKontrol;
+    } else if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty()) {
+      anahtarHatasi = EksikAlanMesaji(*cevap, eksik);
+    } else {
+      kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
+    }
+  }
+
+  // Every box the scoring needs that the row leaves empty, named as the window names it.
+  const std::vector<GerekliSabit> gerekli = GerekliSabitler(*sabit);
+  QStringList boslar, sifirlar;
+  for (const GerekliSabit& g : gerekli) {
+    if (g.durum == SabitDurumu::Dolu || !AnahtardaCevapVar(kitapciklar, g)) continue;
+    if (g.durum == SabitDurumu::Bos)
+      boslar << g.kutu;
+    else if (!g.sifirSonucu.isEmpty())
+      sifirlar << g.kutu + QStringLiteral(": ") + g.sifirSonucu;
+  }
+  boslar.removeDuplicates();
+  if (!boslar.isEmpty()) {
+    if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
+    return durdur(QStringLiteral("Bu sınavın sabit değerlerinde şu kutular boş:") + ui::SatirSonu +
+                  boslar.join(ui::SatirSonu) + ui::SatirSonu +
+                  QStringLiteral("Sabit'te doldurup tekrar değerlendirin."));
+  }
   if (!dy) {
     if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
     const QString neden = SabitOkumaHatasi();
@@ -202,6 +283,20 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
   if (const QString hata = SabitHatasi(); !hata.isEmpty())
     return durdur(QStringLiteral("Sabit değerlerde hata: ") + hata + ui::SatirSonu +
                   metin.sabitGirin);
+  if (!sifirlar.isEmpty()) {
+    const ui::Answer cevap = ui::Dialogs().Ask(
+        kabuk.Pencere(),
+        QStringLiteral("Bu sınavın sabit değerlerinde şu kutular 0, ama cevap anahtarında bu "
+                       "testlerin cevapları var:") +
+            ui::SatirSonu + sifirlar.join(ui::SatirSonu) + ui::SatirSonu +
+            QStringLiteral("Yine de değerlendirilsin mi? Hayır derseniz hiçbir şey değişmez; "
+                           "Sabit'te düzeltip tekrar değerlendirin."),
+        ui::ProgramTitle(), false, ui::Answer::No);
+    if (cevap != ui::Answer::Yes) {
+      if (SabitYokkenFormAcilsin()) cikis.SabitlerAcilsin();
+      return vazgec();
+    }
+  }
 
   // The reader's file.
   rapor.veriDosyasi = dosyaSor ? dosyaSor() : QString();
@@ -294,22 +389,8 @@ DegerlendirmeRaporu Degerlendirme::Calistir(shell::Kabuk& kabuk, const DosyaSoru
 
   ilerleme.Durum(QStringLiteral("Değerlendiriliyor...."));
 
-  // Key row.
-  db::Recordset* cevap = AnahtarTablosu(oturum);
-  if (!cevap || cevap->RecordCount() <= 0 || !cevap->SetIndex(AnahtarIndexi()))
-    return durdur(metin.anahtarKontrol);
-  cevap->MoveFirst();
-  if (!cevap->Seek({sinavNo_})) return durdur(metin.anahtarKontrol);
-  const QString kitapcikHarfleri = Kitapciklar();
-  std::vector<std::vector<QStringList>> kitapcikAlanlari;
-  QStringList anahtarAlanlari;
-  for (QChar k : kitapcikHarfleri) {
-    kitapcikAlanlari.push_back(AnahtarAlanlari(k));
-    for (const QStringList& blok : kitapcikAlanlari.back()) anahtarAlanlari << blok;
-  }
-  if (const QStringList eksik = EksikAlanlar(*cevap, anahtarAlanlari); !eksik.isEmpty())
-    return durdur(EksikAlanMesaji(*cevap, eksik));
-  const std::vector<Kitapcik> kitapciklar = AnahtarlariOku(*cevap, kitapcikAlanlari);
+  // Key row, read before the file.
+  if (!anahtarHatasi.isEmpty()) return durdur(anahtarHatasi);
 
   // Every sheet has a booklet with keys before anything is replaced: a booklet scored without
   // its key would give its students nothing and rank them last.

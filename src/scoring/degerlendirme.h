@@ -13,6 +13,11 @@
 // (Kabuk::SabitlerAc) after the unlock when the exam's constants row is missing and the type
 // asks for it.
 //
+// Before the reader's file is asked for, the boxes of the constants window the scoring needs
+// (GerekliSabitler) are checked once against the exam's keys: an empty one a keyed test needs
+// stops the run naming every such box, and a box of 0 over a keyed test asks first, Yes/No; both
+// change nothing and open the constants form as a missing row does.
+//
 // What differs by type is a small class derived from Degerlendirme (OssDegerlendirmesi, ...):
 // its constants, its key fields, its reader layout and sheet table, how one sheet becomes one
 // results row, its ranking steps as data, its results table and any per-exam table it fills
@@ -22,11 +27,14 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/recordset.h"
 #include "platform/db/status.h"
 #include "platform/db/value.h"
+#include "scoring/cevap_sayimi.h"
+#include "scoring/sabit_sayisi.h"
 #include "scoring/siralama.h"
 #include "sinav/sinav_turu.h"
 #include "startup/optik_kayit.h"
@@ -46,7 +54,8 @@ namespace scoring {
 
 enum class DegerlendirmeSonucu {
   Tamamlandi,  // every sheet scored and stored with its ranks, committed
-  Vazgecildi,  // the file dialog or the re-evaluation question was cancelled; nothing changed
+  Vazgecildi,  // the file dialog, the re-evaluation question or the question about a constant of
+               // 0 was answered no; nothing changed
   Durdu,       // stopped with a message; nothing changed
 };
 
@@ -77,6 +86,37 @@ struct DegerlendirmeMetinleri {
   QString hataliAnahtar;   // a faulty key character under a mark
   QString tamamlandi;      // the status line of a run that stored every row
 };
+
+// A box of the exam's constants window that scoring needs, as the exam's row holds it. An
+// empty one stops the run before the reader's file is asked for, naming it; one of 0 that the
+// scoring cannot tell from an emptied box makes the run ask first.
+struct GerekliSabit {
+  QString kutu;  // as the window labels it: "Geometri Soru Sayısı"
+  SabitDurumu durum = SabitDurumu::Dolu;
+  // The key positions of the box's test, in answer block `blok` of every booklet: an empty or 0
+  // box matters only when a key holds a character there. blok < 0: it matters whatever the keys.
+  int blok = -1;
+  std::vector<AltTestAraligi> yerler;
+  // What a 0 does to the test, as the question says it ("testin cevapları puanlanmayacak");
+  // "" where 0 is a value like any other, never asked about.
+  QString sifirSonucu;
+};
+
+// The count boxes of answer block `blok` (positions 1..uzunluk) as the type's cutting gives their
+// sub-tests' `araliklar`: the first `ilkTestAdedi` sub-tests share the first test, from position
+// 1, the others the second, from where the cutting starts it. Per sub-test, its box (`kutular`,
+// in the same order: label and state) with the positions of its test that no sub-test takes.
+std::vector<GerekliSabit> BlokSayiKutulari(int blok, int uzunluk,
+                                           const std::vector<AltTestAraligi>& araliklar,
+                                           size_t ilkTestAdedi,
+                                           const std::vector<std::pair<QString, SabitDurumu>>& kutular,
+                                           const QString& sifirSonucu);
+
+// The penalty box every window labels the same way.
+GerekliSabit CezaKutusu(const db::Recordset& satir, const char* alan = "dy");
+
+// What a count of 0 does where the count cuts the key: the test's questions are not judged.
+QString PuanlanmayacakSonucu();
 
 // A results table's fields found once, before the sheets: their positions, and the names the
 // table lacks (the run's stop message).
@@ -155,7 +195,13 @@ class Degerlendirme {
   // Why the constants read cannot score, "" when they can; the run stops before it changes
   // anything.
   virtual QString SabitHatasi() const { return QString(); }
-  // Whether a missing constants row opens the constants form after the unlock.
+  // The boxes of the row (current) the scoring needs, each with how the row holds it. Called once
+  // a run, after SabitleriOku, before the reader's file is asked for.
+  virtual std::vector<GerekliSabit> GerekliSabitler(const db::Recordset& /*satir*/) const {
+    return {};
+  }
+  // Whether a missing constants row opens the constants form after the unlock; the stop for an
+  // empty box and a "Hayır" to the question about a 0 follow it too.
   virtual bool SabitYokkenFormAcilsin() const { return true; }
 
   // --- Database, sheets ---

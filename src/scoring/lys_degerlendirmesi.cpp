@@ -31,6 +31,15 @@ std::optional<double> SayiOku(const db::Recordset& r, const char* alan) {
   return ok ? std::optional<double>(d) : std::nullopt;
 }
 
+// The positions of a subject that count: 1 to its question count, not above the stored count
+// (25.5 admits 25); an empty count admits none, and no count reaches past the block.
+AltTestAraligi DersAraligi(const db::Recordset& satir, const LYSDersTanimi& d) {
+  const std::optional<double> c = SayiOku(satir, d.sayiAlani);
+  const double son =
+      c && !std::isnan(*c) ? std::clamp(std::floor(*c), 0.0, double(d.genislik)) : 0.0;
+  return {1, int(son)};
+}
+
 // Only blanks go, at both ends; any other character (a NUL of a broken line too) stays.
 QStringView BosluksuzAd(QStringView s) {
   while (!s.isEmpty() && s.front() == QLatin1Char(' ')) s = s.mid(1);
@@ -65,16 +74,21 @@ std::optional<short> LysDegerlendirmesi::SabitleriOku(const db::Recordset& satir
   const std::optional<double> dy = SayiOku(satir, "dy");
   const std::optional<short> dy16 = dy ? text::ToInteger16(*dy) : std::nullopt;
   if (!dy16) return std::nullopt;
-  for (size_t s = 0; s < dersSayisi_; ++s) {
-    // A position counts when it is not above the stored count (25.5 admits 25); an empty count
-    // admits none, and no count reaches past the block.
-    const std::optional<double> c = SayiOku(satir, tur_.dersler[s].sayiAlani);
-    const int genislik = tur_.dersler[s].genislik;
-    const double son =
-        c && !std::isnan(*c) ? std::clamp(std::floor(*c), 0.0, double(genislik)) : 0.0;
-    aralik_[s] = {{1, int(son)}};
-  }
+  for (size_t s = 0; s < dersSayisi_; ++s) aralik_[s] = {DersAraligi(satir, tur_.dersler[s])};
   return dy16;
+}
+
+std::vector<GerekliSabit> LysDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  std::vector<GerekliSabit> g = {CezaKutusu(satir)};
+  for (size_t s = 0; s < dersSayisi_; ++s) {
+    const LYSDersTanimi& d = tur_.dersler[s];
+    for (GerekliSabit& k :
+         BlokSayiKutulari(int(s), d.genislik, {DersAraligi(satir, d)}, 1,
+                          {{QString::fromUtf8(d.kutu), SabitKutusuDurumu(satir, d.sayiAlani)}},
+                          PuanlanmayacakSonucu()))
+      g.push_back(std::move(k));
+  }
+  return g;
 }
 
 db::Database* LysDegerlendirmesi::VeriTabani(startup::Oturum& o) const {

@@ -27,6 +27,7 @@ struct LYSDersTanimi {
   const char* sayimKoku;   // right, wrong and net fields without "D", "Y", "N" ("MAT")
   const char* isaretAlani; // the student's marks in the results row ("C_Say1")
   const char* dAlani;      // the key that judged the sheet ("D_Say1")
+  const char* kutu;        // the label of its count in the constants window
 };
 
 struct LYSTurTanimi {

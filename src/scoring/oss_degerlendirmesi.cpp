@@ -34,11 +34,7 @@ bool OssSabitleriniOku(const db::Recordset& r, OssSabitleri& c) {
   const std::optional<short> dy16 = dy ? text::ToInteger16(*dy) : std::nullopt;
   if (!dy16) return false;
   c.dy = *dy16;
-  for (size_t i = 0; i < 21; ++i) {
-    const Sayi s = SayiOku(r, OSSAltTestleri()[i].sayi);
-    // An empty count is 0, so that an empty box does not empty the sub-tests after it.
-    c.soruSayilari[i] = s ? int(std::clamp(text::RoundHalfEven(*s), -999.0, 999.0)) : 0;
-  }
+  c.soruSayilari = OssSoruSayilari(r);
   for (size_t g = 0; g < 8; ++g) {
     c.ortalama[g] = SayiOku(r, kOrt[g]);
     c.sapma[g] = SayiOku(r, kSap[g]);
@@ -126,6 +122,23 @@ QStringList OssDegerlendirmesi::SabitAlanlari() const {
     for (size_t i = 0; i < 6; ++i) a << QString::fromLatin1(grup[i]);
   for (const char* s : kSecimler) a << QString::fromLatin1(s);
   return a;
+}
+
+std::vector<GerekliSabit> OssDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  // The window stores an empty penalty as 0, no penalty: only a row never saved leaves it empty.
+  std::vector<GerekliSabit> g = {CezaKutusu(satir)};
+  const std::array<std::vector<AltTestAraligi>, 4> araliklar =
+      OssAltTestAraliklari(OssSoruSayilari(satir));
+  for (size_t b = 0; b < 4; ++b) {
+    std::vector<std::pair<QString, SabitDurumu>> kutular;
+    for (const OssAltTest& t : OSSAltTestleri())
+      if (size_t(t.blok) == b)
+        kutular.push_back({QString::fromUtf8(t.kutu), SabitKutusuDurumu(satir, t.sayi)});
+    for (GerekliSabit& k : BlokSayiKutulari(int(b), 60, araliklar[b], kOssIlkTestAltTestleri[b],
+                                            kutular, PuanlanmayacakSonucu()))
+      g.push_back(std::move(k));
+  }
+  return g;
 }
 
 QString OssDegerlendirmesi::SabitHatasi() const { return YontemHatasi(sabitler_); }

@@ -28,6 +28,7 @@ class OssDegerlendirmesi : public Degerlendirme {
   QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
   QString SabitHatasi() const override;
+  std::vector<GerekliSabit> GerekliSabitler(const db::Recordset& satir) const override;
   db::Database* VeriTabani(startup::Oturum& oturum) const override;
   db::Recordset* KagitTablosu(startup::Oturum& oturum) const override;
   const startup::OptikDuzeni& OptikDuzeni() const override;

@@ -4,31 +4,57 @@
 
 #include <algorithm>
 
+#include "platform/db/recordset.h"
+#include "platform/text/basic.h"
+
 namespace scoring {
 
 const std::array<OssAltTest, 21>& OSSAltTestleri() {
   static const std::array<OssAltTest, 21> t = {{
-      {"MAT1", "MatSS", Say1, MatNet1},   {"GEO1", "geoss", Say1, MatNet1},
-      {"FIZ1", "fizikss", Say1, FenNet1}, {"KIM1", "kimyass", Say1, FenNet1},
-      {"BIY1", "biyoss", Say1, FenNet1},  {"TUR1", "TurSS", Soz1, TurNet1},
-      {"TAR1", "tarss", Soz1, SosNet1},   {"COG1", "Cogss", Soz1, SosNet1},
-      {"FEL1", "felss", Soz1, SosNet1},   {"MAT2", "Mat2", Say2, MatNet2},
-      {"GEO2", "Geo2", Say2, MatNet2},    {"FIZ2", "fiz2", Say2, FenNet2},
-      {"KIM2", "kim2", Say2, FenNet2},    {"BIY2", "biy2", Say2, FenNet2},
-      {"TUR2", "Tur2", Soz2, TurNet2},    {"COG2", "Cog2", Soz2, TurNet2},
-      {"PSI2", "Psi2", Soz2, TurNet2},    {"TAR2", "Tar2", Soz2, SosNet2},
-      {"UCOG2", "Ucog2", Soz2, SosNet2},  {"SOS2", "Sos2", Soz2, SosNet2},
-      {"MAN2", "Man2", Soz2, SosNet2},
+      {"MAT1", "MatSS", Say1, MatNet1, "1. Bölüm Matematik Soru Sayısı"},
+      {"GEO1", "geoss", Say1, MatNet1, "1. Bölüm Geometri Soru Sayısı"},
+      {"FIZ1", "fizikss", Say1, FenNet1, "1. Bölüm Fizik Soru Sayısı"},
+      {"KIM1", "kimyass", Say1, FenNet1, "1. Bölüm Kimya Soru Sayısı"},
+      {"BIY1", "biyoss", Say1, FenNet1, "1. Bölüm Biyoloji Soru Sayısı"},
+      {"TUR1", "TurSS", Soz1, TurNet1, "1. Bölüm Türkçe Soru Sayısı"},
+      {"TAR1", "tarss", Soz1, SosNet1, "1. Bölüm Tarih Soru Sayısı"},
+      {"COG1", "Cogss", Soz1, SosNet1, "1. Bölüm Coğrafya Soru Sayısı"},
+      {"FEL1", "felss", Soz1, SosNet1, "1. Bölüm Felsefe Soru Sayısı"},
+      {"MAT2", "Mat2", Say2, MatNet2, "2. Bölüm Matematik Soru Sayısı"},
+      {"GEO2", "Geo2", Say2, MatNet2, "2. Bölüm Geometri Soru Sayısı"},
+      {"FIZ2", "fiz2", Say2, FenNet2, "2. Bölüm Fizik Soru Sayısı"},
+      {"KIM2", "kim2", Say2, FenNet2, "2. Bölüm Kimya Soru Sayısı"},
+      {"BIY2", "biy2", Say2, FenNet2, "2. Bölüm Biyoloji Soru Sayısı"},
+      {"TUR2", "Tur2", Soz2, TurNet2, "2. Bölüm Türk D. E. Soru Sayısı"},
+      {"COG2", "Cog2", Soz2, TurNet2, "2. Bölüm T. Coğrafyası Soru Say."},
+      {"PSI2", "Psi2", Soz2, TurNet2, "2. Bölüm Psikoloji Soru Sayısı"},
+      {"TAR2", "Tar2", Soz2, SosNet2, "2. Bölüm Tarih Soru Sayısı"},
+      {"UCOG2", "Ucog2", Soz2, SosNet2, "2. Bölüm Ü. Coğrafyası Soru Say."},
+      {"SOS2", "Sos2", Soz2, SosNet2, "2. Bölüm Sosyoloji Soru Sayısı"},
+      {"MAN2", "Man2", Soz2, SosNet2, "2. Bölüm Mantık Soru Sayısı"},
   }};
   return t;
 }
 
+std::array<int, 21> OssSoruSayilari(const db::Recordset& r) {
+  std::array<int, 21> sayilar{};
+  for (size_t i = 0; i < 21; ++i) {
+    const db::Value v = r.Get(QString::fromLatin1(OSSAltTestleri()[i].sayi));
+    bool ok = false;
+    const double d = db::IsNull(v) ? 0 : v.toDouble(&ok);
+    // An empty count is 0, so that an empty box does not empty the sub-tests after it.
+    sayilar[i] = ok ? int(std::clamp(text::RoundHalfEven(d), -999.0, 999.0)) : 0;
+  }
+  return sayilar;
+}
+
 std::array<std::vector<AltTestAraligi>, 4> OssAltTestAraliklari(const std::array<int, 21>& s) {
   // Sub-tests of the first 30-question test of each field, then those of the second.
-  return {AltTestAraliklari({s[0], s[1], s[2], s[3], s[4]}, 2, 30),
-          AltTestAraliklari({s[5], s[6], s[7], s[8]}, 1, 30),
-          AltTestAraliklari({s[9], s[10], s[11], s[12], s[13]}, 2, 30),
-          AltTestAraliklari({s[14], s[15], s[16], s[17], s[18], s[19], s[20]}, 3, 30)};
+  const std::array<size_t, 4>& ilk = kOssIlkTestAltTestleri;
+  return {AltTestAraliklari({s[0], s[1], s[2], s[3], s[4]}, int(ilk[0]), 30),
+          AltTestAraliklari({s[5], s[6], s[7], s[8]}, int(ilk[1]), 30),
+          AltTestAraliklari({s[9], s[10], s[11], s[12], s[13]}, int(ilk[2]), 30),
+          AltTestAraliklari({s[14], s[15], s[16], s[17], s[18], s[19], s[20]}, int(ilk[3]), 30)};
 }
 
 namespace {

@@ -9,6 +9,10 @@
 #include "scoring/cevap_sayimi.h"
 #include "scoring/puanlama.h"
 
+namespace db {
+class Recordset;
+}
+
 namespace scoring {
 
 using Sayi = std::optional<double>;  // a constants value; nullopt when the field holds none
@@ -26,6 +30,7 @@ struct OssAltTest {
   const char* sayi;  // "MatSS"
   OssBlok blok;
   OssGrup grup;
+  const char* kutu;  // the label of its count in the constants window, with its part
 };
 const std::array<OssAltTest, 21>& OSSAltTestleri();
 
@@ -37,6 +42,12 @@ struct OssSabitleri {
   std::array<Sayi, 6> alt, ust;         // conversion bounds to 100 and 300, in OssPuan order
   Sayi formulmu, oobpSec, oobp;
 };
+
+// The 21 question counts of the current `sabit` row as the scoring takes them, in
+// OSSAltTestleri order: an empty count is 0.
+std::array<int, 21> OssSoruSayilari(const db::Recordset& satir);
+// How many sub-tests of each answer field (OssBlok order) share its first 30-question test.
+inline constexpr std::array<size_t, 4> kOssIlkTestAltTestleri = {2, 1, 2, 3};
 
 // Sub-test ranges of the four answer fields (60 positions each) from the question counts.
 std::array<std::vector<AltTestAraligi>, 4> OssAltTestAraliklari(const std::array<int, 21>& sayilar);

@@ -35,13 +35,14 @@ struct SbsDersi {
   const char* konu;     // Fen (+ booklet, in Konu<no>)
   const char* yedek;    // the catch-all topic code
   const char* ad;       // as the key-error message names it
+  const char* kutu;     // its question count, as the constants window labels it
 };
 constexpr SbsDersi kDersler[kSbsDers] = {
-    {"E_CEVFEN", "FenCev", "E_F", "E_FENPUAN", "fenbas", "DFEN", "Fen", "F", "Fen Bilgisi"},
-    {"E_CEVMAT", "MatCev", "E_M", "E_MATPUAN", "matbas", "DMAT", "Mat", "M", "Matematik"},
-    {"E_CEVTUR", "TurCev", "E_T", "E_TURPUAN", "turbas", "DTUR", "Tur", "T", "Türkçe"},
-    {"E_CEVSOS", "SosCev", "E_S", "E_SOSPUAN", "sosbas", "DSOS", "Sos", "S", "Sosyal Bilgiler"},
-    {"E_CEVING", "IngCev", "E_I", "E_INGPUAN", "ingbas", "DING", "Ing", "I", "Yabancı Dil"}};
+    {"E_CEVFEN", "FenCev", "E_F", "E_FENPUAN", "fenbas", "DFEN", "Fen", "F", "Fen Bilgisi", "Fen Bilgisi Soru Sayısı"},
+    {"E_CEVMAT", "MatCev", "E_M", "E_MATPUAN", "matbas", "DMAT", "Mat", "M", "Matematik", "Matematik Soru Sayısı"},
+    {"E_CEVTUR", "TurCev", "E_T", "E_TURPUAN", "turbas", "DTUR", "Tur", "T", "Türkçe", "Türkçe Soru Sayısı"},
+    {"E_CEVSOS", "SosCev", "E_S", "E_SOSPUAN", "sosbas", "DSOS", "Sos", "S", "Sosyal Bilgiler", "Sosyal Soru Sayısı"},
+    {"E_CEVING", "IngCev", "E_I", "E_INGPUAN", "ingbas", "DING", "Ing", "I", "Yabancı Dil", "Y. Dil Soru Sayısı"}};
 const char* const kUniteKoku[4] = {"fen", "mat", "tur", "sos"};
 
 std::vector<KonuDersi> SbsKonuDersleri() {
@@ -105,6 +106,21 @@ std::optional<short> SbsDegerlendirmesi::SabitleriOku(const db::Recordset& satir
   sabitler_ = *c;
   uniteler_ = SbsUniteAraliklari(sabitler_);
   return sabitler_.dy;
+}
+
+std::vector<GerekliSabit> SbsDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  std::vector<GerekliSabit> g = {CezaKutusu(satir)};
+  for (const SbsSiniri& s : SbsSinirlari())
+    g.push_back({QString::fromUtf8(s.kutu), SabitKutusuDurumu(satir, s.alan), -1, {}, QString()});
+  // Every subject is judged over its 30 positions whatever its count; the count gives the
+  // success percentages.
+  for (size_t s = 0; s < size_t(kSbsDers); ++s)
+    g.push_back({QString::fromUtf8(kDersler[s].kutu),
+                 SabitKutusuDurumu(satir, SbsSoruSayisiAlani(s)),
+                 int(s),
+                 {{1, kSbsSoru}},
+                 QStringLiteral("dersin başarı yüzdesi boş kalacak.")});
+  return g;
 }
 
 db::Database* SbsDegerlendirmesi::VeriTabani(startup::Oturum& o) const {

@@ -38,6 +38,7 @@ class SbsDegerlendirmesi : public Degerlendirme {
   QString SabitIndexi() const override { return QStringLiteral("S_NO"); }
   QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
+  std::vector<GerekliSabit> GerekliSabitler(const db::Recordset& satir) const override;
   bool SabitYokkenFormAcilsin() const override { return false; }
   db::Database* VeriTabani(startup::Oturum& oturum) const override;
   db::Recordset* KagitTablosu(startup::Oturum& oturum) const override;

@@ -52,6 +52,16 @@ const std::array<const char*, 35>& SbsSabitAlanlari() {
   return a;
 }
 
+const char* SbsSoruSayisiAlani(size_t ders) { return kDersAlanlari[ders].soru; }
+
+const std::array<SbsSiniri, 4>& SbsSinirlari() {
+  static const std::array<SbsSiniri, 4> s = {{{"EKMFASP", "En Küçük MF_ASP"},
+                                              {"EBMFASP", "En Büyük MF_ASP"},
+                                              {"EKTMASP", "En Küçük TM_ASP"},
+                                              {"EBTMASP", "En Büyük TM_ASP"}}};
+  return s;
+}
+
 std::optional<SbsSabitleri> SbsSabitleriniOku(const db::Recordset& r) {
   SbsSabitleri c;
   const std::optional<double> dy = SayiOku(r, "dy");
@@ -60,9 +70,8 @@ std::optional<SbsSabitleri> SbsSabitleriniOku(const db::Recordset& r) {
   if (!dy16) return std::nullopt;
   c.dy = *dy16;
   double* sinirlar[4] = {&c.ekMf, &c.ebMf, &c.ekTm, &c.ebTm};
-  const char* sinirAdi[4] = {"EKMFASP", "EBMFASP", "EKTMASP", "EBTMASP"};
-  for (int i = 0; i < 4; ++i) {
-    const std::optional<double> v = SayiOku(r, sinirAdi[i]);
+  for (size_t i = 0; i < 4; ++i) {
+    const std::optional<double> v = SayiOku(r, SbsSinirlari()[i].alan);
     if (!v) return std::nullopt;
     *sinirlar[i] = *v;
   }

@@ -42,6 +42,16 @@ std::optional<SbsSabitleri> SbsSabitleriniOku(const db::Recordset& satir);
 // Every field SbsSabitleriniOku reads by name and needs (the TM coefficients may be missing).
 const std::array<const char*, 35>& SbsSabitAlanlari();
 
+// The question-count field of subject `ders` (0..4, subject order): "FenSS" .. "ingss".
+const char* SbsSoruSayisiAlani(size_t ders);
+// The four score bounds as the constants window labels them, with their fields, in the order
+// SbsSabitleriniOku reads them.
+struct SbsSiniri {
+  const char* alan;
+  const char* kutu;
+};
+const std::array<SbsSiniri, 4>& SbsSinirlari();
+
 // Sorts each subject's three booklet-B limits ascending, moving their unit numbers along; equal
 // limits keep their order.
 void UniteSinirlariniSirala(std::array<int, 16>& sinir, std::array<int, 16>& sira);

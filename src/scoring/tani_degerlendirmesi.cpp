@@ -113,6 +113,26 @@ std::optional<short> TaniDegerlendirmesi::SabitleriOku(const db::Recordset& sati
   return dy_;
 }
 
+std::vector<GerekliSabit> TaniDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  std::vector<GerekliSabit> g = {CezaKutusu(satir, "DY")};
+  // Every lesson is judged over its 50 places whatever its count: the count gives the success
+  // percentages, the weight the points.
+  for (size_t s = 0; s < size_t(kTaniDers); ++s) {
+    const TaniDersi& d = kDersler[s];
+    const db::Value ad = satir.Get(QString::fromLatin1(d.ad));
+    const QString dersAdi = db::IsNull(ad) ? QString() : ad.toString().trimmed();
+    auto kutu = [&](const char* sutun) {
+      const QString k = QStringLiteral("%1. Ders %2").arg(s + 1).arg(QString::fromUtf8(sutun));
+      return dersAdi.isEmpty() ? k : k + QStringLiteral(" (") + dersAdi + QLatin1Char(')');
+    };
+    g.push_back({kutu("Soru Sayısı"), SabitKutusuDurumu(satir, d.soru), int(s), {{1, kTaniSoru}},
+                 QStringLiteral("dersin başarı yüzdesi boş kalacak.")});
+    g.push_back({kutu("Katsayı"), SabitKutusuDurumu(satir, d.katsayi), int(s), {{1, kTaniSoru}},
+                 QStringLiteral("dersin puanı herkes için 0 olacak.")});
+  }
+  return g;
+}
+
 db::Database* TaniDegerlendirmesi::VeriTabani(startup::Oturum& o) const {
   return o.VeriTabaniYgs.get();
 }

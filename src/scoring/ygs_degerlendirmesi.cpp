@@ -75,6 +75,24 @@ std::optional<short> YgsDegerlendirmesi::SabitleriOku(const db::Recordset& satir
   return sabitler_.dy;
 }
 
+std::vector<GerekliSabit> YgsDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
+  std::vector<GerekliSabit> g = {CezaKutusu(satir)};
+  const std::array<std::vector<AltTestAraligi>, 2> araliklar =
+      YgsAltTestAraliklari(YgsSoruSayilari(satir));
+  // Matematik and Geometri share the Sayısal string's first test, Türkçe the Sözel one's.
+  const size_t ilkTest[2] = {2, 1};
+  for (size_t b = 0; b < 2; ++b) {
+    std::vector<std::pair<QString, SabitDurumu>> kutular;
+    for (const YgsAltTest& t : YGSAltTestleri())
+      if (size_t(t.blok) == b)
+        kutular.push_back({QString::fromUtf8(t.kutu), SabitKutusuDurumu(satir, t.sayi)});
+    for (GerekliSabit& k : BlokSayiKutulari(int(b), kUzunluk, araliklar[b], ilkTest[b], kutular,
+                                            PuanlanmayacakSonucu()))
+      g.push_back(std::move(k));
+  }
+  return g;
+}
+
 db::Database* YgsDegerlendirmesi::VeriTabani(startup::Oturum& o) const {
   return o.VeriTabaniYgs.get();
 }

@@ -33,6 +33,7 @@ class YgsDegerlendirmesi : public Degerlendirme {
   QStringList SabitAlanlari() const override;
   std::optional<short> SabitleriOku(const db::Recordset& satir) override;
   QString SabitOkumaHatasi() const override { return okumaHatasi_; }
+  std::vector<GerekliSabit> GerekliSabitler(const db::Recordset& satir) const override;
   db::Database* VeriTabani(startup::Oturum& oturum) const override;
   db::Recordset* KagitTablosu(startup::Oturum& oturum) const override;
   const startup::OptikDuzeni& OptikDuzeni() const override;

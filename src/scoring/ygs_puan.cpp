@@ -33,15 +33,15 @@ constexpr double kKisayol[6][5] = {{98.196, 2.569, 3.759, 1.03, 2.684},
 
 const std::array<YgsAltTest, 9>& YGSAltTestleri() {
   static const std::array<YgsAltTest, 9> t = {{
-      {"MAT1", "MatSS", YgsSay, TestM},
-      {"GEO1", "geoss", YgsSay, TestM},
-      {"FIZ1", "fizikss", YgsSay, TestF},
-      {"KIM1", "kimyass", YgsSay, TestF},
-      {"BIY1", "biyoss", YgsSay, TestF},
-      {"TUR1", "TurSS", YgsSoz, TestT},
-      {"TAR1", "tarss", YgsSoz, TestS},
-      {"COG1", "Cogss", YgsSoz, TestS},
-      {"FEL1", "felss", YgsSoz, TestS},
+      {"MAT1", "MatSS", YgsSay, TestM, "Matematik Soru Sayısı"},
+      {"GEO1", "geoss", YgsSay, TestM, "Geometri Soru Sayısı"},
+      {"FIZ1", "fizikss", YgsSay, TestF, "Fizik Soru Sayısı"},
+      {"KIM1", "kimyass", YgsSay, TestF, "Kimya Soru Sayısı"},
+      {"BIY1", "biyoss", YgsSay, TestF, "Biyoloji Soru Sayısı"},
+      {"TUR1", "TurSS", YgsSoz, TestT, "Türkçe Soru Sayısı"},
+      {"TAR1", "tarss", YgsSoz, TestS, "Tarih Soru Sayısı"},
+      {"COG1", "Cogss", YgsSoz, TestS, "Coğrafya Soru Sayısı"},
+      {"FEL1", "felss", YgsSoz, TestS, "Felsefe Soru Sayısı"},
   }};
   return t;
 }
@@ -53,6 +53,16 @@ const std::vector<const char*>& YgsSabitAlanlari() {
     return v;
   }();
   return a;
+}
+
+std::array<int, 9> YgsSoruSayilari(const db::Recordset& r) {
+  std::array<int, 9> sayilar{};
+  for (size_t i = 0; i < 9; ++i) {
+    const std::optional<double> s = SayiOku(r, YGSAltTestleri()[i].sayi);
+    // An empty count is 0, so that an empty box does not empty every score.
+    sayilar[i] = s ? int(std::clamp(text::RoundHalfEven(*s), -999.0, 999.0)) : 0;
+  }
+  return sayilar;
 }
 
 std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& r, QString* hata) {
@@ -69,11 +79,7 @@ std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& r, QString* h
   if (!formul || (*formul != 0 && *formul != 1))
     return hatali(QStringLiteral("Bu sınava ait sabit değerlerde formül seçimi geçersiz."));
   c.formulmu = int(*formul);
-  for (size_t i = 0; i < 9; ++i) {
-    const std::optional<double> s = SayiOku(r, YGSAltTestleri()[i].sayi);
-    // An empty count is 0, so that an empty box does not empty every score.
-    c.soruSayilari[i] = s ? int(std::clamp(text::RoundHalfEven(*s), -999.0, 999.0)) : 0;
-  }
+  c.soruSayilari = YgsSoruSayilari(r);
   const std::array<std::vector<AltTestAraligi>, 2> bloklar = YgsAltTestAraliklari(c.soruSayilari);
   const char* const blokAdlari[2] = {"Sayısal", "Sözel"};
   for (size_t b = 0; b < bloklar.size(); ++b)

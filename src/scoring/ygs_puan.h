@@ -26,6 +26,7 @@ struct YgsAltTest {
   const char* sayi;  // "MatSS"
   YgsBlok blok;
   YgsTest test;
+  const char* kutu;  // the label of its count in the constants window
 };
 // Matematik, Geometri, Fizik, Kimya, Biyoloji (Sayısal), Türkçe, Tarih, Coğrafya, Felsefe (Sözel).
 const std::array<YgsAltTest, 9>& YGSAltTestleri();
@@ -42,6 +43,9 @@ struct YgsSabitleri {
 // past position 100 of their string (those questions would never be counted). In the last two
 // cases the row is there but wrong, and `hata` (when given) receives the message naming why.
 std::optional<YgsSabitleri> YgsSabitleriniOku(const db::Recordset& satir, QString* hata = nullptr);
+// The nine question counts of the current `sabit2` row as the scoring takes them, in
+// YGSAltTestleri order: an empty count is 0.
+std::array<int, 9> YgsSoruSayilari(const db::Recordset& satir);
 // The `sabit2` fields YgsSabitleriniOku reads.
 const std::vector<const char*>& YgsSabitAlanlari();
 

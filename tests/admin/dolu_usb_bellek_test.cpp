@@ -12,6 +12,8 @@
 #include <QFile>
 #include <csignal>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "admin/admin_gorevleri.h"
 #include "bakim_fixture.h"
@@ -38,8 +40,9 @@ const QString kDoldu = QStringLiteral("Diskte yer kalmadı.");
 // lengthening of one region takes, fewer than the whole region.
 constexpr long long kKalan = 10;
 
-class DoluUsbBellek : public ::testing::Test {
+class DoluBellekTemeli : public ::testing::Test {
  protected:
+  explicit DoluBellekTemeli(testsupport::DosyaSistemi tur) : disk(tur) {}
   void SetUp() override {
     if (!disk.Sorun().isEmpty()) GTEST_SKIP() << Metin(disk.Sorun());
   }
@@ -89,6 +92,11 @@ class DoluUsbBellek : public ::testing::Test {
 
   testsupport::KucukBlokluDisk disk;
   testsupport::TempFolder yerel;  // on the computer's own disk
+};
+
+class DoluUsbBellek : public DoluBellekTemeli {
+ protected:
+  DoluUsbBellek() : DoluBellekTemeli(testsupport::DosyaSistemi::Ext4) {}
 };
 
 // The pair of `klasor` is whole and of one state: both files open and pass the check (Cift),
@@ -174,6 +182,110 @@ TEST_F(DoluUsbBellek, TheStartsSettlementOfASwapCutOffThereSaysTheDiskIsFull) {
   EXPECT_EQ(Cift(program), "1 | 1") << sonraki.Nasil();
   TekHalde(program);
 }
+
+// The other file systems of a desktop or a stick, each filled to a band of levels the moment
+// SQLite is to lengthen a wal-index there (btrfs and xfs: blocks of 4 KiB given back once nothing
+// more went in). On btrfs, where every write through a map needs new room, and on ext4 without
+// extents, which cannot allocate ahead, the wal-index lives in the program's memory; xfs
+// allocates ahead as ext4 does. Each step ends, saying the disk is full or done, and the pair is
+// whole and in one state.
+class DoluDosyaSistemi
+    : public DoluBellekTemeli,
+      public ::testing::WithParamInterface<std::tuple<testsupport::DosyaSistemi, long long>> {
+ protected:
+  DoluDosyaSistemi() : DoluBellekTemeli(std::get<0>(GetParam())) {}
+  static long long Kalan() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(DoluDosyaSistemi, ARestoreEndsAndThePairIsTheOneOrTheOther) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu geri = Calistir(
+      program,
+      [&](auto& kabuk, ui::ScriptedDialogs& d) {
+        d.Text(yerel.path());
+        d.Answer(ui::Answer::Yes);
+        kabuk.gorevler.YedektenGeriYukle();
+      },
+      Kalan());
+  disk.Bosalt();
+  ASSERT_TRUE(geri.Bitti()) << geri.Nasil();
+  const bool doldu = geri.soylenen.contains(kDoldu);
+  EXPECT_EQ(Cift(program), doldu ? "1,2 | 1,2" : "1 | 1") << geri.Nasil();
+  const AltSurecSonucu sonraki = Calistir(program, {}, std::nullopt);
+  ASSERT_TRUE(sonraki.Bitti()) << sonraki.Nasil();
+  EXPECT_EQ(Cift(program), doldu ? "1,2 | 1,2" : "1 | 1") << sonraki.Nasil();
+  TekHalde(program);
+}
+
+TEST_P(DoluDosyaSistemi, ABackupCopyEndsAndTheBackupIsTheOldOrTheNew) {
+  const QString yedek = disk.Klasor("yedek");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(yerel.path(), yedek));
+  const AltSurecSonucu yedekleme = Calistir(
+      yerel.path(),
+      [&](auto& kabuk, ui::ScriptedDialogs& d) {
+        d.Text(yedek);
+        d.Answer(ui::Answer::Yes);
+        kabuk.gorevler.DosyaDuzenle();
+      },
+      Kalan());
+  disk.Bosalt();
+  ASSERT_TRUE(yedekleme.Bitti()) << yedekleme.Nasil();
+  const bool doldu = yedekleme.soylenen.contains(kDoldu);
+  EXPECT_EQ(Cift(yedek), doldu ? "1 | 1" : "1,2 | 1,2") << yedekleme.Nasil();
+  EXPECT_EQ(Cift(yerel.path()), "1,2 | 1,2");
+  TekHalde(yedek);
+}
+
+TEST_P(DoluDosyaSistemi, ACompactionEndsAndKeepsThePair) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu sikistirma = Calistir(
+      program,
+      [&](auto& kabuk, ui::ScriptedDialogs& d) {
+        d.Text(std::nullopt);  // no backup
+        kabuk.gorevler.DosyaDuzenle();
+      },
+      Kalan());
+  disk.Bosalt();
+  ASSERT_TRUE(sikistirma.Bitti()) << sikistirma.Nasil();
+  EXPECT_EQ(Cift(program), "1,2 | 1,2") << sikistirma.Nasil();
+  TekHalde(program);
+}
+
+TEST_P(DoluDosyaSistemi, TheStartsSettlementOfASwapCutOffThereEnds) {
+  const QString program = disk.Klasor("sinav");
+  ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
+  const AltSurecSonucu kesilen = Calistir(
+      program,
+      [&](auto& kabuk, ui::ScriptedDialogs& d) {
+        startup::BakimKancasiKur(Kanca(startup::BakimAdimi::CiftArasi, "dbs.mdb", true));
+        d.Text(yerel.path());
+        d.Answer(ui::Answer::Yes);
+        kabuk.gorevler.YedektenGeriYukle();
+      },
+      std::nullopt);
+  ASSERT_EQ(kesilen.sinyal, SIGKILL) << kesilen.Nasil();
+  const AltSurecSonucu acilis = Calistir(program, {}, Kalan());
+  disk.Bosalt();
+  ASSERT_TRUE(acilis.Bitti()) << acilis.Nasil();
+  // Settled then or at the next start with room: the pair holds the backup.
+  const AltSurecSonucu sonraki = Calistir(program, {}, std::nullopt);
+  ASSERT_TRUE(sonraki.Bitti()) << sonraki.Nasil();
+  EXPECT_EQ(Cift(program), "1 | 1") << sonraki.Nasil();
+  TekHalde(program);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diskler, DoluDosyaSistemi,
+    ::testing::Combine(::testing::Values(testsupport::DosyaSistemi::Btrfs,
+                                         testsupport::DosyaSistemi::Ext4Uzantisiz,
+                                         testsupport::DosyaSistemi::Xfs),
+                       ::testing::Values(0LL, 10LL, 40LL)),
+    [](const auto& p) {
+      return std::string(testsupport::Ad(std::get<0>(p.param))) + "_" +
+             std::to_string(std::get<1>(p.param));
+    });
 
 }  // namespace
 }  // namespace admintest

@@ -317,6 +317,10 @@ void PencereSigmasi::HepsiniGez() {
     ASSERT_TRUE(sabit7.FindFirst({db::WhereEqual("S_NO", "12")}));
     ASSERT_TRUE(sabit7.Edit().ok());
     sabit7.Set(QStringLiteral("DY"), 4);
+    // Every keyed lesson needs its count and weight, or the run stops before the file.
+    for (const char* soru : {"TurSS", "MatSS", "FenSS", "SosSS"}) sabit7.Set(QString::fromLatin1(soru), 50);
+    sabit7.Set(QStringLiteral("KAT3"), 1);
+    sabit7.Set(QStringLiteral("KAT4"), 1);
     ASSERT_TRUE(sabit7.Update().ok());
     db::Recordset& cevap7 = *oturum.TabloCevap7;  // the key window above may have added the row
     cevap7.Requery();

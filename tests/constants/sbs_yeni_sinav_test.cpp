@@ -71,9 +71,11 @@ TEST_F(SbsYeniSinav, TakesTheUnitsNotTheBoundsAndIsNotScoredUntilHesapla) {
   const QString dosya = o.SbsDosyaYaz({{"AYŞE YILMAZ", "101", "00001", "A", {a, a, a, a, a}}});
   o.dialogs->clear();
   EXPECT_NE(o.SbsCalistir("12", dosya).sonuc, DegerlendirmeSonucu::Tamamlandi);
-  EXPECT_EQ(o.dialogs->messages(),
-            QStringList{"Bu sınava ait sabit değerler girilmemiş." + ui::SatirSonu +
-                        "Bilgileri girdikten sonra tekrar değerlendirin."});
+  // The four bounds "Hesapla" fills, each named.
+  const QStringList satirlar = {"Bu sınavın sabit değerlerinde şu kutular boş:", "En Küçük MF_ASP",
+                                "En Büyük MF_ASP",  "En Küçük TM_ASP", "En Büyük TM_ASP",
+                                "Sabit'te doldurup tekrar değerlendirin."};
+  EXPECT_EQ(o.dialogs->messages(), QStringList{satirlar.join(ui::SatirSonu)});
   {
     const auto sonuclar = o.oturum.VeriTabaniYgs->OpenRecordset("fen12");
     EXPECT_TRUE(!sonuclar || sonuclar->RecordCount() == 0) << "no sheet scored";

@@ -236,7 +236,8 @@ TEST_F(DbsDegerlendirme, StopsChangeNothing) {
     std::function<void()> geriAl;
   } durumlar[] = {
       {"no constants row", sabitSil, yeni, false, sabitYok, true, sabitGeri},
-      {"empty penalty", sabit({{"dy", db::Value()}}), yeni, false, sabitYok, true, sabitGeri},
+      {"empty penalty", sabit({{"dy", db::Value()}}), yeni, false, BosKutularMesaji({kCeza}), true,
+       sabitGeri},
       {"missing file", [] {}, yok, false, yok + " isimli dosya bulunamadı", false, [] {}},
       {"no sheet", [] {}, bos, true,
        bos + " isimli dosyada okunmuş kağıt yok." + ui::SatirSonu + "Önceki sonuçlar değiştirilmedi.",

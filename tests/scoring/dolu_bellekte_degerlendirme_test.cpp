@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <string>
 
 #include "oss_fixture.h"
 #include "support/alt_surec.h"
@@ -30,8 +32,18 @@ std::vector<Kagit> Sinif() {
   return s;
 }
 
-TEST(DoluBellekteDegerlendirme, AJournalThatFillsTheStickSaysTheDiskIsFullAndRollsBack) {
-  testsupport::KucukBlokluDisk disk(true, 32768);
+// On each file system a desktop or a stick has: where the wal-index lives in the program's memory
+// (btrfs, ext4 without extents) the disk fills as the run first writes.
+class DoluBellekteDegerlendirme : public ::testing::TestWithParam<testsupport::DosyaSistemi> {};
+
+TEST_P(DoluBellekteDegerlendirme, AJournalThatFillsTheStickSaysTheDiskIsFullAndRollsBack) {
+  const testsupport::DosyaSistemi tur = GetParam();
+  const bool bellekte =
+      tur == testsupport::DosyaSistemi::Btrfs || tur == testsupport::DosyaSistemi::Ext4Uzantisiz;
+  testsupport::KucukBlokluDisk disk(
+      tur, tur == testsupport::DosyaSistemi::Ext4 || tur == testsupport::DosyaSistemi::Ext4Uzantisiz
+               ? 32768
+               : 0);
   if (!disk.Sorun().isEmpty()) GTEST_SKIP() << disk.Sorun().toStdString();
   const QString yer = disk.Klasor(QStringLiteral("gecici"));
   const testsupport::AltSurecSonucu run = testsupport::AltSurecte([&]() -> QString {
@@ -63,10 +75,13 @@ TEST(DoluBellekteDegerlendirme, AJournalThatFillsTheStickSaysTheDiskIsFullAndRol
     if (Kareler(vt) >= kIlkBolge) return "the journal is past the region";
     o.dialogs->clear();
     o.dialogs->Answer(ui::Answer::Yes);  // evaluated before: again
-    disk.ShmBuyurkenDoldur(10);
+    // Fewer bytes than a region of the wal-index takes (32 KiB), more than SQLite's own
+    // lengthening.
+    disk.ShmBuyurkenDoldur(std::max(2LL, 10240 / disk.BlokBoyu()));
     const DegerlendirmeRaporu rapor = o.Calistir("12", o.DosyaYaz(Sinif(), "yeni.dat"));
     QStringList soylenen = o.dialogs->messages();
-    if (rapor.sonuc != DegerlendirmeSonucu::Durdu) soylenen << "not stopped";
+    if (rapor.sonuc != DegerlendirmeSonucu::Durdu && !(bellekte && soylenen.isEmpty()))
+      soylenen << "not stopped";
     // Every table as the evaluation before left it, the file whole.
     if (o.Goruntu() != once) soylenen << "the tables changed";
     if (const db::Status s = o.oturum.VeriTabaniYgs->IntegrityCheck(); !s) soylenen << s.message();
@@ -74,9 +89,17 @@ TEST(DoluBellekteDegerlendirme, AJournalThatFillsTheStickSaysTheDiskIsFullAndRol
   });
   disk.Bosalt();
   ASSERT_TRUE(run.Bitti()) << run.Nasil();
-  EXPECT_EQ(run.soylenen.toStdString(),
-            "Değerlendirme sonuçları kaydedilemedi.\nDiskte yer kalmadı.");
+  const std::string doldu = "Değerlendirme sonuçları kaydedilemedi.\nDiskte yer kalmadı.";
+  // Without a -shm to grow the run may instead be done, the results the same sheets give again.
+  if (bellekte && run.soylenen.isEmpty()) return;
+  EXPECT_EQ(run.soylenen.toStdString(), doldu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Diskler, DoluBellekteDegerlendirme,
+                         ::testing::Values(testsupport::DosyaSistemi::Ext4,
+                                           testsupport::DosyaSistemi::Ext4Uzantisiz,
+                                           testsupport::DosyaSistemi::Btrfs),
+                         [](const auto& p) { return std::string(testsupport::Ad(p.param)); });
 
 }  // namespace
 }  // namespace scoringtest

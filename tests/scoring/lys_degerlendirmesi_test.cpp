@@ -203,7 +203,10 @@ TEST_F(LysDegerlendirme, QuestionBoundAndTheMarksString) {
     QString beklenen;  // FizD|FizY|C_Say1
   } durumlar[] = {
       {"25.5 admits 25", 25.5, QString(30, 'A'), QString(30, 'A'), "25|0|" + QString(25, 'A')},
-      {"empty count counts nothing", db::Value(), QString(30, 'A'), QString(30, 'B'), "0|0| "},
+      // With the subject keyed, an empty count stops the run before the file (see
+      // sabit_kontrolu_test.cpp).
+      {"empty count, no key, counts nothing", db::Value(), QString(30, ' '), QString(30, 'B'),
+       "0|0|" + QString(30, 'b')},
       {"a count above the block", 50.0, QString(30, 'A'), QString(30, 'B'), "0|30|" + QString(30, 'b')},
       {"blank key past the count", 25.0, Pad(QString(25, 'A'), 30), QString(30, 'A'),
        "25|0|" + QString(25, 'A') + "aaaaa"},
@@ -353,7 +356,8 @@ TEST_F(LysDegerlendirme, StopsChangeNothing) {
   };
   const std::vector<Durum> durumlar = {
       {"no row for the exam", [&] { o.LysSabitYaz(1, "8"); sabitSil(); }, dosya, {}, m2, true, sabitGeri},
-      {"empty penalty", [&] { o.LysSabitYaz(1, "7", {{"DY", db::Value()}}); }, dosya, {}, m2, true, sabitGeri},
+      {"empty penalty", [&] { o.LysSabitYaz(1, "7", {{"DY", db::Value()}}); }, dosya, {},
+       BosKutularMesaji({kCeza}), true, sabitGeri},
       {"cancelled dialog", [] {}, QString(), {}, "", false, [] {}},
       {"missing file", [] {}, o.klasor.file("yok.dat"), {}, o.klasor.file("yok.dat") + " isimli dosya bulunamadı",
        false, [] {}},

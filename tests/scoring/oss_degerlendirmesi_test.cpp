@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                 o.AnahtarYaz("13");
               },
               {},
-              "Bu sınava ait sabit değerler girilmemiş.",
+              BosKutularMesaji({kCeza}),
               DegerlendirmeSonucu::Durdu,
               {"kilidiAc", "sabitlerAc"}},
         Durus{"deviation_zero",

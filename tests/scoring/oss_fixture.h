@@ -26,6 +26,13 @@ using scoring::DegerlendirmeRaporu;
 using scoring::DegerlendirmeSonucu;
 using scoring::OSSDegerlendir;
 
+// The stop naming the constants boxes that scoring needs and the row leaves empty.
+inline QString BosKutularMesaji(const QStringList& kutular) {
+  return "Bu sınavın sabit değerlerinde şu kutular boş:\n" + kutular.join('\n') +
+         "\nSabit'te doldurup tekrar değerlendirin.";
+}
+inline const QString kCeza = "Kaç Yanlış 1 Doğruyu Götürsün?";
+
 inline QString Pad(const QString& s, int n) { return s + QString(n - s.size(), QLatin1Char(' ')); }
 
 // One sheet; the answer blocks in file order, each up to 30 characters.

@@ -415,8 +415,9 @@ TEST_F(SbsDegerlendirme, StopsChangeNothing) {
   const std::vector<Durum> durumlar = {
       {"no row for the exam", [this] { o.SbsSabitYaz("13"); auto& t = *o.oturum.TabloSabit1; t.SetIndex("S_NO"); t.Seek({"12"}); t.Delete(); },
        dosya, {}, m2, sabitGeri},
-      {"empty penalty", sabit({{"dy", db::Value()}}), dosya, {}, m2, sabitGeri},
-      {"empty bound", sabit({{"EBTMASP", db::Value()}}), dosya, {}, m2, sabitGeri},
+      {"empty penalty", sabit({{"dy", db::Value()}}), dosya, {}, BosKutularMesaji({kCeza}), sabitGeri},
+      {"empty bound", sabit({{"EBTMASP", db::Value()}}), dosya, {},
+       BosKutularMesaji({"En Büyük TM_ASP"}), sabitGeri},
       {"equal MF bounds", sabit({{"EBMFASP", 150.0}}), dosya, {ui::Answer::Ok},
        "En Küçük ve En Büyük MF_ASP değerlerini kontrol edin", sabitGeri},
       {"equal TM bounds", sabit({{"EBTMASP", 150.0}}), dosya, {ui::Answer::Ok},

@@ -42,6 +42,7 @@ TEST_F(TaniDegerlendirme, WorkedLessons) {
   o.TaniSabitYaz("5", {{"MatSS", 20.0}, {"FenSS", 0.0}, {"SosSS", 10.0}, {"KAT2", 3.0},
                        {"KAT3", 1.0}, {"KAT4", 2.0}});
   o.TaniAnahtarYaz("5", 'A', {QString(20, 'A'), QString(20, 'A'), "", QString(10, 'A')});
+  o.TaniAnahtarYaz("5", 'B', {QString(20, 'B'), QString(20, 'B'), "", QString(10, 'B')});
   // Lesson 1: 12 right 8 wrong, net 10; lesson 2: net 8; lesson 3: cancelled; lesson 4: net 5.
   const TaniKagit k = Kagit("00123", {QString(12, 'A') + QString(8, 'B'), QString(8, 'A'), "ABC",
                                       QString(5, 'A')});
@@ -242,7 +243,8 @@ TEST_F(TaniDegerlendirme, StopsChangeNothing) {
          sil(*o.oturum.TabloSabit7, "S_NO");
        },
        yeni, false, sabitYok, true, sabitGeri},
-      {"empty penalty", sabit({{"DY", db::Value()}}), yeni, false, sabitYok, true, sabitGeri},
+      {"empty penalty", sabit({{"DY", db::Value()}}), yeni, false, BosKutularMesaji({kCeza}), true,
+       sabitGeri},
       {"missing file", [] {}, yok, false, yok + " isimli dosya bulunamadı", false, [] {}},
       {"no sheet", [] {}, bos, true,
        bos + " isimli dosyada okunmuş kağıt yok." + ui::SatirSonu + "Önceki sonuçlar değiştirilmedi.",

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kSabitYok, DegerlendirmeSonucu::Durdu, kSabitSonrasi},
         YgsDurus{"constants_without_dy",
                  [](YgsOrtami& o, QString&, QString&) { o.YgsSabitYaz("12", {{"dy", db::Value()}}); },
-                 {}, kSabitYok, DegerlendirmeSonucu::Durdu, kSabitSonrasi},
+                 {}, BosKutularMesaji({kCeza}), DegerlendirmeSonucu::Durdu, kSabitSonrasi},
         YgsDurus{"constants_formula_other",
                  [](YgsOrtami& o, QString&, QString&) { o.YgsSabitYaz("12", {{"formulmu", 2}}); },
                  {},

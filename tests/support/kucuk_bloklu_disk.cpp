@@ -124,33 +124,72 @@ QString ImajYeri() {
 }  // namespace
 
 KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib)
-    : yer_(ImajYeri() + QStringLiteral("/sinav-disk-XXXXXX")) {
+    : KucukBlokluDisk(onAyirma ? DosyaSistemi::Ext4 : DosyaSistemi::Ext4Uzantisiz, kib) {}
+
+const char* Ad(DosyaSistemi tur) {
+  switch (tur) {
+    case DosyaSistemi::Ext4:
+      return "Ext4";
+    case DosyaSistemi::Ext4Uzantisiz:
+      return "Ext4WithoutExtents";
+    case DosyaSistemi::Btrfs:
+      return "Btrfs";
+    case DosyaSistemi::Xfs:
+      return "Xfs";
+  }
+  return "";
+}
+
+KucukBlokluDisk::KucukBlokluDisk(DosyaSistemi tur, int kib)
+    : yer_(ImajYeri() + QStringLiteral("/sinav-disk-XXXXXX")), tur_(tur) {
+  const bool ext4 = tur == DosyaSistemi::Ext4 || tur == DosyaSistemi::Ext4Uzantisiz;
+  if (kib == 0) kib = ext4 ? 8192 : tur == DosyaSistemi::Btrfs ? 160 * 1024 : 300 * 1024;
   if (::geteuid() != 0) {
     sorun_ = QStringLiteral("needs root to mount a loop device");
     return;
   }
-  const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.ext4"),
-                                                      {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+  const QString araci = ext4                         ? QStringLiteral("mkfs.ext4")
+                        : tur == DosyaSistemi::Btrfs ? QStringLiteral("mkfs.btrfs")
+                                                     : QStringLiteral("mkfs.xfs");
+  const QString mkfs =
+      QStandardPaths::findExecutable(araci, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
   if (mkfs.isEmpty()) {
-    sorun_ = QStringLiteral("needs mkfs.ext4 (e2fsprogs) to make a file system");
+    sorun_ = QStringLiteral("needs ") + araci +
+             (ext4                         ? QStringLiteral(" (e2fsprogs)")
+              : tur == DosyaSistemi::Btrfs ? QStringLiteral(" (btrfs-progs)")
+                                           : QStringLiteral(" (xfsprogs)")) +
+             QStringLiteral(" to make a file system");
     return;
   }
   const QString imaj = yer_.filePath(QStringLiteral("disk.img"));
   kok_ = yer_.filePath(QStringLiteral("disk"));
   QFile dosya(imaj);
+  // Sparse: the image takes only what the file system writes.
   if (!yer_.isValid() || !QDir().mkpath(kok_) || !dosya.open(QIODevice::WriteOnly) ||
       !dosya.resize(qint64(kib) * 1024)) {
     sorun_ = QStringLiteral("cannot make the image file in ") + yer_.path();
     return;
   }
   dosya.close();
-  // No reserved blocks: the tests run as root, who may take those.
-  const QString ozellikler =
-      onAyirma ? QStringLiteral("^has_journal") : QStringLiteral("^has_journal,^extent,^64bit");
-  if (const QString s =
-          Calistir(mkfs, {"-q", "-F", "-b", "1024", "-m", "0", "-O", ozellikler, imaj});
-      !s.isEmpty()) {
-    sorun_ = QStringLiteral("mkfs.ext4 cannot make the file system: ") + s;
+  QStringList argumanlar;
+  if (ext4) {
+    // No reserved blocks: the tests run as root, who may take those.
+    argumanlar = {"-q",
+                  "-F",
+                  "-b",
+                  "1024",
+                  "-m",
+                  "0",
+                  "-O",
+                  tur == DosyaSistemi::Ext4 ? QStringLiteral("^has_journal")
+                                            : QStringLiteral("^has_journal,^extent,^64bit")};
+  } else if (tur == DosyaSistemi::Btrfs) {
+    argumanlar = {"-q", "-f", "-M"};
+  } else {
+    argumanlar = {"-q", "-f"};
+  }
+  if (const QString s = Calistir(mkfs, argumanlar << imaj); !s.isEmpty()) {
+    sorun_ = araci + QStringLiteral(" cannot make the file system: ") + s;
     return;
   }
   if (const QString s = Calistir(QStringLiteral("mount"), {"-o", "loop", imaj, kok_});
@@ -160,10 +199,11 @@ KucukBlokluDisk::KucukBlokluDisk(bool onAyirma, int kib)
   }
   bagli_ = true;
   struct statvfs v {};
-  if (::statvfs(QFile::encodeName(kok_).constData(), &v) != 0 || v.f_frsize != 1024) {
+  if (::statvfs(QFile::encodeName(kok_).constData(), &v) != 0 || (ext4 && v.f_frsize != 1024)) {
     sorun_ = QStringLiteral("the file system mounted has no 1 KiB blocks");
     return;
   }
+  blok_ = static_cast<long long>(v.f_frsize);
   // Under every database opened from here on, until ShmBuyurkenDoldur says when to fill.
   Tetik& t = T();
   t.asil = sqlite3_vfs_find(nullptr);
@@ -214,7 +254,7 @@ bool KucukBlokluDisk::Doldur(long long kalan) {
   // system cannot allocate ahead.
   static const char kSifirlar[1 << 16] = {};
   const auto ekle = [&](long long blok) {
-    const off_t bayt = off_t(blok) * 1024;
+    const off_t bayt = off_t(blok) * blok_;
     if (::fallocate(fd, 0, boy, bayt) != 0) {
       if (errno != EOPNOTSUPP) return false;
       for (off_t yazilan = 0; yazilan < bayt;) {
@@ -228,15 +268,33 @@ bool KucukBlokluDisk::Doldur(long long kalan) {
     boy += bayt;
     return true;
   };
-  if (const long long fazla = BosBlok() - kalan - 64; fazla > 0) ekle(fazla);
+  if (tur_ == DosyaSistemi::Btrfs || tur_ == DosyaSistemi::Xfs) {
+    // Halving the step until not a block more goes in; then `kalan` blocks back, committed so
+    // that the file system counts them free.
+    for (long long adim = 1 << 14; adim > 0;)
+      if (!ekle(adim)) adim /= 2;
+    const bool geri = kalan == 0 || ::ftruncate(fd, boy - off_t(kalan) * blok_) == 0;
+    ::fsync(fd);
+    ::syncfs(fd);
+    ::close(fd);
+    return geri;
+  }
+  // The margin: without extents every 256 blocks written take an indirect block too.
+  if (const long long fazla = BosBlok() - kalan - 64 - BosBlok() / 128; fazla > 0) ekle(fazla);
   while (BosBlok() > kalan && ekle(1)) {
   }
   ::close(fd);
   return BosBlok() == kalan;
 }
 
-void KucukBlokluDisk::Bosalt() { QFile::remove(QDir(kok_).filePath(".dolgu")); }
-
+void KucukBlokluDisk::Bosalt() {
+  QFile::remove(QDir(kok_).filePath(".dolgu"));
+  // btrfs counts what a removed file freed once its transaction commits.
+  if (const int fd = ::open(QFile::encodeName(kok_).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    ::syncfs(fd);
+    ::close(fd);
+  }
+}
 void KucukBlokluDisk::ShmBuyurkenDoldur(long long kalan) {
   Tetik& t = T();
   const std::lock_guard<std::mutex> kilit(t.kilit);

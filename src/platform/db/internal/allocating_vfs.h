@@ -5,10 +5,19 @@
 // grows the -shm by writing the last byte of each 4 KiB page, so on a file system with smaller
 // blocks the rest of each page stays a hole, and a write into a hole on a full disk kills the
 // process with SIGBUS. Here the map fails instead: SQLITE_FULL, which reads "Diskte yer kalmadı."
-// (ENOSPC, EDQUOT); another failure to allocate is SQLITE_IOERR_SHMSIZE. Where the file system
-// cannot allocate ahead (vfat, ext4 without extents), the part SQLite adds to the -shm is written
-// with zeros instead; a part another program added stays as it is. Files, locks and the -shm
-// itself stay as SQLite's own layer has them, so other programs still share the wal-index.
+// (ENOSPC, EDQUOT); another failure to allocate is SQLITE_IOERR_SHMSIZE. Files, locks and the
+// -shm itself stay as SQLite's own layer has them (ext4, xfs, tmpfs), so other programs still
+// share the wal-index.
+//
+// Allocating ahead promises nothing on a copy-on-write or log-structured disk (btrfs, f2fs, zfs,
+// bcachefs, nilfs2: every write through the map needs new room) nor where fallocate is missing
+// (ext4 without extents). There the wal-index lives in this process's memory, shared by all its
+// connections to the file (by device and inode), and the -shm is never mapped: the layer holds a
+// write lock on the -shm's byte that SQLite's own layer takes while it has the wal-index open
+// (128), so another program gets SQLITE_BUSY instead of a stale index. Where another program
+// already holds it, a copy-on-write disk waits as for its lock (SQLITE_BUSY); a disk without
+// fallocate maps the -shm as SQLite does and fills the holes of the mapped part under the
+// wal-index's write lock. A journal or WAL file a full disk cannot make is SQLITE_FULL too.
 
 namespace db::detail {
 
