@@ -1,5 +1,8 @@
 #include "support/kucuk_disk.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +68,23 @@ bool KucukDisk::Birak(long long kalan) {
   if (!blok_) return DolguylaBirak(QDir(kok_).filePath(QStringLiteral(".dolgu")), kalan);
   // ext4 fills only forward: from empty each time, as every kind then starts alike.
   blok_->Bosalt();
-  return blok_->Doldur(kalan / blok_->BlokBoyu());
+  const long long bloklar = kalan / blok_->BlokBoyu();
+  if (tur_ == DiskTuru::Ext4Uzantisiz || bloklar == 0) return blok_->Doldur(bloklar);
+  // btrfs frees no part of an extent a truncation cuts into: the room is held in a file of its
+  // own while the rest fills, and that file's extents go whole.
+  const QByteArray ayrilan = QFile::encodeName(QDir(kok_).filePath(QStringLiteral(".ayrilan")));
+  const int fd = ::open(ayrilan.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const bool ayrildi =
+      fd >= 0 && ::fallocate(fd, 0, 0, off_t(bloklar * blok_->BlokBoyu())) == 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  const bool doldu = ayrildi && blok_->Doldur(0);
+  ::unlink(ayrilan.constData());
+  // btrfs counts what a removed file freed once its transaction commits.
+  if (const int kok = ::open(QFile::encodeName(kok_).constData(), O_RDONLY | O_CLOEXEC); kok >= 0) {
+    ::syncfs(kok);
+    ::close(kok);
+  }
+  return doldu;
 }
 
 void KucukDisk::Bosalt() {
