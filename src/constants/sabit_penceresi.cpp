@@ -20,12 +20,21 @@ bool KayitBasarili(QWidget* pencere, const KayitSonucu& sonuc) {
                                   "Bilgiler kaydedilmedi."),
                 ui::Icon::Critical);
       return false;
-    case KayitSonucu::Durum::Hata:
+    case KayitSonucu::Durum::Hata: {
+      if (sonuc.status.busy()) {
+        ui::Mesaj(pencere, QString::fromUtf8(db::kBusyMessage), ui::Icon::Critical);
+        return false;
+      }
+      // The database's reason on its own line, as every other save gives it: a full disk says so.
+      QString metin = QString::fromUtf8("Bilgiler kaydedilemedi.");
+      if (!sonuc.status.message().isEmpty()) metin += ui::SatirSonu + sonuc.status.message();
       ui::Mesaj(pencere,
-                sonuc.status.busy() ? QString::fromUtf8(db::kBusyMessage)
-                                    : QString::fromUtf8("Bilgiler kaydedilemedi."),
+                metin + ui::SatirSonu +
+                    QString::fromUtf8("Kayıtlı bilgiler değiştirilmedi; yazdıklarınız pencerede "
+                                      "duruyor. Sorunu giderip yeniden kaydedin."),
                 ui::Icon::Critical);
       return false;
+    }
     case KayitSonucu::Durum::Kaydedildi:
       break;
   }

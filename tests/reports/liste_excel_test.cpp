@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <string>
 #include <sys/stat.h>
 
 #include "platform/text/system_error.h"
@@ -19,7 +20,7 @@
 #include "startup/duzenler.h"
 #include "startup/sbs_tablosu.h"
 #include "support/bul.h"
-#include "support/kucuk_tmpfs.h"
+#include "support/kucuk_disk.h"
 #include "support/oturum_testi.h"
 #include "support/sahte_kabuk.h"
 #include "support/xlsx_oku.h"
@@ -205,36 +206,37 @@ TEST_F(ListeExcel, AFolderThatCannotHoldTheFileGivesTheWriteMessage) {
 }
 
 
-// "Liste Excel" on a nearly full program folder's disk, at every level of free space short of the
+// "Liste Excel" on a nearly full program folder's disk, at the levels of free space short of the
 // workbook: the message gives the disk's reason on its own line and says the earlier workbook
 // stayed, which it did, byte for byte, with nothing left beside it. In a child process on a small
-// tmpfs of its own, the program folder moved there.
-TEST_F(ListeExcel, OnANearlyFullDiskTheMessageSaysTheDiskIsFullAndTheEarlierWorkbookStays) {
+// disk of its own, of each kind, the program folder moved there.
+class ListeExcelDoluDisk : public ListeExcel,
+                           public ::testing::WithParamInterface<testsupport::DiskTuru> {};
+
+TEST_P(ListeExcelDoluDisk, TheMessageSaysTheDiskIsFullAndTheEarlierWorkbookStays) {
   Tablo({0, 1, 2, 3});
-  QTemporaryDir disk;
+  testsupport::KucukDisk disk(GetParam(), 1 << 20);
   QString neden;
-  const auto sonuc = testsupport::KucukTmpfsta(
-      disk.path(), 1 << 20,
-      [&]() -> QString {
-        oturum.programKlasoru = disk.path();
-        yol = QDir(disk.path()).filePath(QStringLiteral("sonuc.xlsx"));
+  const auto sonuc = disk.Calistir(
+      [&](const QString& klasor) -> QString {
+        oturum.programKlasoru = klasor;
+        yol = QDir(klasor).filePath(QStringLiteral("sonuc.xlsx"));
         Disa("Adı Soyadı");
         const QByteArray onceki = Icerik(yol);
         if (onceki.isEmpty()) return "no workbook on an empty disk";
         const QString beklenen = QStringLiteral("sonuc.xlsx isimli Excel dosyası yazılamadı.\n") +
                                  text::SystemErrorText(ENOSPC) +
                                  QStringLiteral("\nÖnceki dosya değiştirilmedi.");
-        for (qint64 kalan = 0; kalan < onceki.size(); kalan += 4096) {
+        for (const qint64 kalan : disk.Duzeyler(onceki.size())) {
           const QString nerede = QStringLiteral(" with %1 bytes free").arg(kalan);
           dialoglar->clear();
-          if (!testsupport::DolguylaBirak(QDir(disk.path()).filePath("dolgu"), kalan))
-            return "cannot fill" + nerede;
+          if (!disk.Birak(kalan)) return "cannot fill" + nerede;
           Disa("Öğrenci No");
           if (dialoglar->messages() != QStringList{beklenen})
             return "said " + dialoglar->messages().join(" | ") + nerede;
           if (Icerik(yol) != onceki) return "the workbook changed" + nerede;
-          const QStringList kalanlar = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
-          if (kalanlar != QStringList({"dolgu", "sonuc.xlsx"})) return "left " + kalanlar.join(' ') + nerede;
+          const QStringList kalanlar = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
+          if (kalanlar != QStringList({"sonuc.xlsx"})) return "left " + kalanlar.join(' ') + nerede;
         }
         return {};
       },
@@ -243,6 +245,9 @@ TEST_F(ListeExcel, OnANearlyFullDiskTheMessageSaysTheDiskIsFullAndTheEarlierWork
   ASSERT_TRUE(sonuc->Bitti()) << sonuc->Nasil();
   EXPECT_EQ(sonuc->soylenen.toStdString(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Diskler, ListeExcelDoluDisk, ::testing::ValuesIn(testsupport::kDiskTurleri),
+                         [](const auto& p) { return std::string(testsupport::Ad(p.param)); });
 
 }  // namespace
 }  // namespace raporlartest
