@@ -527,5 +527,22 @@ TEST_F(FrmSabitlerTest, ShortcutFormulasWrapAtBlanksOnly) {
   }
 }
 
+// The institution and the penalty are among the boxes a save fills with "0" when empty: the
+// reopened window shows "0" for the institution, and no penalty is stored as 0.
+TEST_F(FrmSabitlerTest, AnEmptyInstitutionAndPenaltyAreStoredAsZero) {
+  Ac("3");
+  Yaz(13, "05.03.2009");
+  Yaz(1, "30");
+  Yaz(12, "");
+  Yaz(10, "");
+  QTest::mouseClick(Dugme("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(Kapandi()) << dialoglar->messages().join('|').toStdString();
+  EXPECT_EQ(Alan(*oturum.TabloSabit, "3", "der_adi").toString(), "0");
+  EXPECT_DOUBLE_EQ(Alan(*oturum.TabloSabit, "3", "dy").toDouble(), 0);
+  Ac("3");
+  EXPECT_EQ(Kutu(12)->text(), "0");
+  EXPECT_EQ(Kutu(10)->text(), "0");
+}
+
 }  // namespace
 }  // namespace constantstest
