@@ -8,6 +8,7 @@
 
 #include "constants/frm_sabitfen.h"
 #include "sabit_oturumu.h"
+#include "sbs_izgarasi.h"
 #include "startup/genel_ayarlar.h"
 #include "support/bul.h"
 
@@ -18,14 +19,6 @@ using constants::frmSABITfen;
 using sinav::SinavTuru;
 using testsupport::Bul;
 
-// Grid cells (Ortalama, Sapma, Katsayı 1, Artım, MF Katsayı, TM Katsayı) of Fen Bilgisi,
-// Matematik, Türkçe, Sosyal, Yabancı Dil.
-constexpr int kHucreler[5][6] = {{0, 1, 2, 3, 4, 23},
-                                 {5, 6, 7, 8, 9, 22},
-                                 {10, 11, 12, 13, 14, 21},
-                                 {15, 16, 17, 18, 19, 20},
-                                 {29, 28, 27, 26, 25, 24}};
-constexpr int kSayiKutulari[5] = {0, 1, 2, 3, 49};
 
 // sinav.ini as the general settings write it, with line 14 as the defaults test needs it.
 QStringList TamDosya() {

@@ -9,6 +9,7 @@
 
 #include "constants/frm_sabitfen.h"
 #include "scoring/sbs_fixture.h"
+#include "sbs_izgarasi.h"
 #include "support/bul.h"
 
 namespace constantstest {
@@ -19,12 +20,6 @@ using scoringtest::DegerlendirmeSonucu;
 using scoringtest::Otuz;
 using testsupport::Bul;
 
-constexpr int kHucreler[5][6] = {{0, 1, 2, 3, 4, 23},
-                                 {5, 6, 7, 8, 9, 22},
-                                 {10, 11, 12, 13, 14, 21},
-                                 {15, 16, 17, 18, 19, 20},
-                                 {29, 28, 27, 26, 25, 24}};
-constexpr int kSayiKutulari[5] = {0, 1, 2, 3, 49};
 
 class SbsYeniSinav : public ::testing::Test {
  protected:
