@@ -90,6 +90,35 @@ class DoluBellekTemeli : public ::testing::Test {
     });
   }
 
+  using Adim = std::function<void(testsupport::SahteKabuk&, ui::ScriptedDialogs&)>;
+  // A restore from `yedek`, answered "Evet".
+  static Adim GeriYukleme(const QString& yedek) {
+    return [yedek](testsupport::SahteKabuk& kabuk, ui::ScriptedDialogs& d) {
+      d.Text(yedek);
+      d.Answer(ui::Answer::Yes);
+      kabuk.gorevler.YedektenGeriYukle();
+    };
+  }
+  // A compaction with a backup copy into `yedek`, answered "Evet"; none: with no backup.
+  static Adim Sikistirma(std::optional<QString> yedek) {
+    return [yedek](testsupport::SahteKabuk& kabuk, ui::ScriptedDialogs& d) {
+      d.Text(yedek);
+      if (yedek) d.Answer(ui::Answer::Yes);
+      kabuk.gorevler.DosyaDuzenle();
+    };
+  }
+  // A restore of `program` from `yerel` killed between the pair's two files, on a disk with room.
+  void GeriYuklemeyiKes(const QString& program) {
+    const AltSurecSonucu kesilen = Calistir(
+        program,
+        [&](testsupport::SahteKabuk& kabuk, ui::ScriptedDialogs& d) {
+          startup::BakimKancasiKur(Kanca(startup::BakimAdimi::CiftArasi, "dbs.mdb", true));
+          GeriYukleme(yerel.path())(kabuk, d);
+        },
+        std::nullopt);
+    ASSERT_EQ(kesilen.sinyal, SIGKILL) << kesilen.Nasil();
+  }
+
   testsupport::KucukBlokluDisk disk;
   testsupport::TempFolder yerel;  // on the computer's own disk
 };
@@ -109,11 +138,7 @@ void TekHalde(const QString& klasor) {
 TEST_F(DoluUsbBellek, ARestoreOntoItSaysTheDiskIsFullAndKeepsThePair) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu geri = Calistir(program, [&](auto& kabuk, ui::ScriptedDialogs& d) {
-    d.Text(yerel.path());
-    d.Answer(ui::Answer::Yes);
-    kabuk.gorevler.YedektenGeriYukle();
-  });
+  const AltSurecSonucu geri = Calistir(program, GeriYukleme(yerel.path()));
   disk.Bosalt();
   ASSERT_TRUE(geri.Bitti()) << geri.Nasil();
   EXPECT_TRUE(geri.soylenen.contains(kDoldu)) << geri.Nasil();
@@ -128,11 +153,7 @@ TEST_F(DoluUsbBellek, ARestoreOntoItSaysTheDiskIsFullAndKeepsThePair) {
 TEST_F(DoluUsbBellek, ABackupCopyOntoItSaysTheDiskIsFullAndKeepsTheBackup) {
   const QString yedek = disk.Klasor("yedek");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(yerel.path(), yedek));
-  const AltSurecSonucu yedekleme = Calistir(yerel.path(), [&](auto& kabuk, ui::ScriptedDialogs& d) {
-    d.Text(yedek);
-    d.Answer(ui::Answer::Yes);
-    kabuk.gorevler.DosyaDuzenle();
-  });
+  const AltSurecSonucu yedekleme = Calistir(yerel.path(), Sikistirma(yedek));
   disk.Bosalt();
   ASSERT_TRUE(yedekleme.Bitti()) << yedekleme.Nasil();
   EXPECT_TRUE(yedekleme.soylenen.contains(kDoldu)) << yedekleme.Nasil();
@@ -144,10 +165,7 @@ TEST_F(DoluUsbBellek, ABackupCopyOntoItSaysTheDiskIsFullAndKeepsTheBackup) {
 TEST_F(DoluUsbBellek, ACompactionOnItSaysTheDiskIsFullAndKeepsThePair) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu sikistirma = Calistir(program, [&](auto& kabuk, ui::ScriptedDialogs& d) {
-    d.Text(std::nullopt);  // no backup
-    kabuk.gorevler.DosyaDuzenle();
-  });
+  const AltSurecSonucu sikistirma = Calistir(program, Sikistirma(std::nullopt));
   disk.Bosalt();
   ASSERT_TRUE(sikistirma.Bitti()) << sikistirma.Nasil();
   EXPECT_TRUE(sikistirma.soylenen.contains(kDoldu)) << sikistirma.Nasil();
@@ -160,16 +178,7 @@ TEST_F(DoluUsbBellek, ACompactionOnItSaysTheDiskIsFullAndKeepsThePair) {
 TEST_F(DoluUsbBellek, TheStartsSettlementOfASwapCutOffThereSaysTheDiskIsFull) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu kesilen = Calistir(
-      program,
-      [&](auto& kabuk, ui::ScriptedDialogs& d) {
-        startup::BakimKancasiKur(Kanca(startup::BakimAdimi::CiftArasi, "dbs.mdb", true));
-        d.Text(yerel.path());
-        d.Answer(ui::Answer::Yes);
-        kabuk.gorevler.YedektenGeriYukle();
-      },
-      std::nullopt);
-  ASSERT_EQ(kesilen.sinyal, SIGKILL) << kesilen.Nasil();
+  ASSERT_NO_FATAL_FAILURE(GeriYuklemeyiKes(program));
   ASSERT_TRUE(QFile::exists(QDir(program).filePath(startup::kCiftDegisimi)));
 
   const AltSurecSonucu acilis = Calistir(program);
@@ -200,14 +209,7 @@ class DoluDosyaSistemi
 TEST_P(DoluDosyaSistemi, ARestoreEndsAndThePairIsTheOneOrTheOther) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu geri = Calistir(
-      program,
-      [&](auto& kabuk, ui::ScriptedDialogs& d) {
-        d.Text(yerel.path());
-        d.Answer(ui::Answer::Yes);
-        kabuk.gorevler.YedektenGeriYukle();
-      },
-      Kalan());
+  const AltSurecSonucu geri = Calistir(program, GeriYukleme(yerel.path()), Kalan());
   disk.Bosalt();
   ASSERT_TRUE(geri.Bitti()) << geri.Nasil();
   const bool doldu = geri.soylenen.contains(kDoldu);
@@ -221,14 +223,7 @@ TEST_P(DoluDosyaSistemi, ARestoreEndsAndThePairIsTheOneOrTheOther) {
 TEST_P(DoluDosyaSistemi, ABackupCopyEndsAndTheBackupIsTheOldOrTheNew) {
   const QString yedek = disk.Klasor("yedek");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(yerel.path(), yedek));
-  const AltSurecSonucu yedekleme = Calistir(
-      yerel.path(),
-      [&](auto& kabuk, ui::ScriptedDialogs& d) {
-        d.Text(yedek);
-        d.Answer(ui::Answer::Yes);
-        kabuk.gorevler.DosyaDuzenle();
-      },
-      Kalan());
+  const AltSurecSonucu yedekleme = Calistir(yerel.path(), Sikistirma(yedek), Kalan());
   disk.Bosalt();
   ASSERT_TRUE(yedekleme.Bitti()) << yedekleme.Nasil();
   const bool doldu = yedekleme.soylenen.contains(kDoldu);
@@ -240,13 +235,7 @@ TEST_P(DoluDosyaSistemi, ABackupCopyEndsAndTheBackupIsTheOldOrTheNew) {
 TEST_P(DoluDosyaSistemi, ACompactionEndsAndKeepsThePair) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu sikistirma = Calistir(
-      program,
-      [&](auto& kabuk, ui::ScriptedDialogs& d) {
-        d.Text(std::nullopt);  // no backup
-        kabuk.gorevler.DosyaDuzenle();
-      },
-      Kalan());
+  const AltSurecSonucu sikistirma = Calistir(program, Sikistirma(std::nullopt), Kalan());
   disk.Bosalt();
   ASSERT_TRUE(sikistirma.Bitti()) << sikistirma.Nasil();
   EXPECT_EQ(Cift(program), "1,2 | 1,2") << sikistirma.Nasil();
@@ -256,16 +245,7 @@ TEST_P(DoluDosyaSistemi, ACompactionEndsAndKeepsThePair) {
 TEST_P(DoluDosyaSistemi, TheStartsSettlementOfASwapCutOffThereEnds) {
   const QString program = disk.Klasor("sinav");
   ASSERT_NO_FATAL_FAILURE(CiftleriHazirla(program, yerel.path()));
-  const AltSurecSonucu kesilen = Calistir(
-      program,
-      [&](auto& kabuk, ui::ScriptedDialogs& d) {
-        startup::BakimKancasiKur(Kanca(startup::BakimAdimi::CiftArasi, "dbs.mdb", true));
-        d.Text(yerel.path());
-        d.Answer(ui::Answer::Yes);
-        kabuk.gorevler.YedektenGeriYukle();
-      },
-      std::nullopt);
-  ASSERT_EQ(kesilen.sinyal, SIGKILL) << kesilen.Nasil();
+  ASSERT_NO_FATAL_FAILURE(GeriYuklemeyiKes(program));
   const AltSurecSonucu acilis = Calistir(program, {}, Kalan());
   disk.Bosalt();
   ASSERT_TRUE(acilis.Bitti()) << acilis.Nasil();
