@@ -98,6 +98,14 @@ db::Status Write(const QString& path) {
   return s ? rs->Update() : s;
 }
 
+// Write in a child process, so that a signal fails the test: "done", or what the write said.
+testsupport::AltSurecSonucu WriteInAChild(const QString& path) {
+  return AltSurecte([&] {
+    const db::Status s = Write(path);
+    return s ? QStringLiteral("done") : s.message();
+  });
+}
+
 // The disk may allocate ahead (fallocate) or not.
 class SmallBlocks : public ::testing::TestWithParam<bool> {
  protected:
@@ -190,10 +198,7 @@ TEST_P(SmallBlocks, AWriteWhateverRoomIsLeftIsDoneOrSaysTheDiskIsFull) {
     ASSERT_NO_FATAL_FAILURE(Fresh());
     const QString path = File("a.mdb");
     ASSERT_TRUE(disk.Doldur(left)) << disk.BosBlok();
-    const testsupport::AltSurecSonucu run = AltSurecte([&] {
-      const db::Status s = Write(path);
-      return s ? QStringLiteral("done") : s.message();
-    });
+    const testsupport::AltSurecSonucu run = WriteInAChild(path);
     disk.Bosalt();
     EXPECT_TRUE(run.Bitti()) << run.Nasil();
     const bool written = run.soylenen == "done";
@@ -382,10 +387,7 @@ TEST_P(WalIndex, BesideAnotherProgramReadingTheFileNoMapOfItIsEverUnsafe) {
   if (GetParam() == DosyaSistemi::Ext4Uzantisiz) GTEST_SKIP() << "the holes' own test below";
   OtherProgram other(path);
   ASSERT_EQ(other.Rows(), 3);
-  const testsupport::AltSurecSonucu run = AltSurecte([&] {
-    const db::Status s = Write(path);
-    return s ? QStringLiteral("done") : s.message();
-  });
+  const testsupport::AltSurecSonucu run = WriteInAChild(path);
   ASSERT_TRUE(run.Bitti()) << run.Nasil();
   if (GetParam() == DosyaSistemi::Btrfs)
     EXPECT_TRUE(run.soylenen.contains(kBusy)) << run.Nasil();
@@ -461,10 +463,7 @@ TEST(SmallBlocksTest, WithoutExtentsTheHolesAnotherProgramLeftAreFilledBeforeAWr
   for (const int left : {0, 2, 6, 12, 24}) {
     SCOPED_TRACE(left);
     ASSERT_TRUE(disk.Doldur(left)) << disk.BosBlok();
-    const testsupport::AltSurecSonucu run = AltSurecte([&] {
-      const db::Status s = Write(path);
-      return s ? QStringLiteral("done") : s.message();
-    });
+    const testsupport::AltSurecSonucu run = WriteInAChild(path);
     disk.Bosalt();
     ASSERT_TRUE(run.Bitti()) << run.Nasil();
     written += run.soylenen == "done";
