@@ -118,6 +118,27 @@ GerekliSabit CezaKutusu(const db::Recordset& satir, const char* alan = "dy");
 // What a count of 0 does where the count cuts the key: the test's questions are not judged.
 QString PuanlanmayacakSonucu();
 
+// BlokSayiKutulari for every answer block of a type whose sub-tests (`testler`, each with its
+// `blok`, count field `sayi` and label `kutu`) the cutting gives per block as `araliklar`, blocks
+// `uzunluk` positions long, block b's first `ilkTestAdedi[b]` sub-tests sharing its first test.
+template <class Testler, size_t N>
+std::vector<GerekliSabit> AltTestSayiKutulari(
+    const db::Recordset& satir, const Testler& testler,
+    const std::array<std::vector<AltTestAraligi>, N>& araliklar, int uzunluk,
+    const std::array<size_t, N>& ilkTestAdedi) {
+  std::vector<GerekliSabit> g;
+  for (size_t b = 0; b < N; ++b) {
+    std::vector<std::pair<QString, SabitDurumu>> kutular;
+    for (const auto& t : testler)
+      if (size_t(t.blok) == b)
+        kutular.push_back({QString::fromUtf8(t.kutu), SabitKutusuDurumu(satir, t.sayi)});
+    for (GerekliSabit& k : BlokSayiKutulari(int(b), uzunluk, araliklar[b], ilkTestAdedi[b], kutular,
+                                            PuanlanmayacakSonucu()))
+      g.push_back(std::move(k));
+  }
+  return g;
+}
+
 // A results table's fields found once, before the sheets: their positions, and the names the
 // table lacks (the run's stop message).
 class SonucAlanlari {

@@ -127,17 +127,10 @@ QStringList OssDegerlendirmesi::SabitAlanlari() const {
 std::vector<GerekliSabit> OssDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
   // The window stores an empty penalty as 0, no penalty: only a row never saved leaves it empty.
   std::vector<GerekliSabit> g = {CezaKutusu(satir)};
-  const std::array<std::vector<AltTestAraligi>, 4> araliklar =
-      OssAltTestAraliklari(OssSoruSayilari(satir));
-  for (size_t b = 0; b < 4; ++b) {
-    std::vector<std::pair<QString, SabitDurumu>> kutular;
-    for (const OssAltTest& t : OSSAltTestleri())
-      if (size_t(t.blok) == b)
-        kutular.push_back({QString::fromUtf8(t.kutu), SabitKutusuDurumu(satir, t.sayi)});
-    for (GerekliSabit& k : BlokSayiKutulari(int(b), 60, araliklar[b], kOssIlkTestAltTestleri[b],
-                                            kutular, PuanlanmayacakSonucu()))
-      g.push_back(std::move(k));
-  }
+  for (GerekliSabit& k :
+       AltTestSayiKutulari(satir, OSSAltTestleri(), OssAltTestAraliklari(OssSoruSayilari(satir)),
+                           60, kOssIlkTestAltTestleri))
+    g.push_back(std::move(k));
   return g;
 }
 

@@ -77,19 +77,11 @@ std::optional<short> YgsDegerlendirmesi::SabitleriOku(const db::Recordset& satir
 
 std::vector<GerekliSabit> YgsDegerlendirmesi::GerekliSabitler(const db::Recordset& satir) const {
   std::vector<GerekliSabit> g = {CezaKutusu(satir)};
-  const std::array<std::vector<AltTestAraligi>, 2> araliklar =
-      YgsAltTestAraliklari(YgsSoruSayilari(satir));
   // Matematik and Geometri share the Sayısal string's first test, Türkçe the Sözel one's.
-  const size_t ilkTest[2] = {2, 1};
-  for (size_t b = 0; b < 2; ++b) {
-    std::vector<std::pair<QString, SabitDurumu>> kutular;
-    for (const YgsAltTest& t : YGSAltTestleri())
-      if (size_t(t.blok) == b)
-        kutular.push_back({QString::fromUtf8(t.kutu), SabitKutusuDurumu(satir, t.sayi)});
-    for (GerekliSabit& k : BlokSayiKutulari(int(b), kUzunluk, araliklar[b], ilkTest[b], kutular,
-                                            PuanlanmayacakSonucu()))
-      g.push_back(std::move(k));
-  }
+  for (GerekliSabit& k :
+       AltTestSayiKutulari(satir, YGSAltTestleri(), YgsAltTestAraliklari(YgsSoruSayilari(satir)),
+                           kUzunluk, std::array<size_t, 2>{2, 1}))
+    g.push_back(std::move(k));
   return g;
 }
 
